@@ -1,0 +1,2 @@
+# Public headers and package files of the installed tree.
+install(DIRECTORY include/visa DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

@@ -1,0 +1,53 @@
+// Error information store, status descriptions, elaborations and parameter validators.
+#pragma once
+
+#include "kvcore/types.h"
+
+// One entry of a driver's status table; the table ends with an entry whose text is null.
+struct KvStatusTableEntry {
+    ViStatus status;
+    const char *text;
+};
+
+// The describing function of KvCore_GetErrorDescription (a driver's error_message).
+typedef ViStatus (*KvDescribeStatusPtr)(ViSession io, ViStatus status, ViChar message[]);
+
+ViStatus KvCore_SetErrorInfo(ViSession io, ViBoolean overwrite, ViStatus primary,
+                             ViStatus secondary, ViConstString elaboration);
+ViStatus KvCore_ClearErrorInfo(ViSession io);
+ViStatus KvCore_GetErrorInfo(ViSession io, ViStatus *primary, ViStatus *secondary,
+                             ViChar elaboration[]);
+ViStatus KvCore_StatusDescription(ViStatus status, ViInt32 bufferSize, ViChar buffer[]);
+ViStatus KvCore_ErrorMessage(ViSession io, ViStatus status, ViChar buffer[],
+                             ViInt32 bufferSize, const KvStatusTableEntry *driverTable);
+ViStatus KvCore_GetErrorDescription(ViSession io, KvDescribeStatusPtr describe,
+                                    ViStatus *primary, ViInt32 bufferSize, ViChar buffer[]);
+ViStatus KvCore_ParamErrorCode(ViInt32 parameterNumber);
+ViStatus KvCore_ElaborateParamError(ViSession io, ViStatus status, ViStatus parameterCode,
+                                    ViConstString parameterName);
+ViStatus KvCore_ElaborateAttributeError(ViSession io, const KvAttrProperties *attr,
+                                        ViBoolean overwrite, ViStatus primary,
+                                        ViStatus secondary, ViConstString text);
+
+// printf-style recording: formats into `size` bytes (cut, never overflowed) and records
+// with KvCore_SetErrorInfo. The format is always a literal of the core.
+ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus primary,
+                               ViStatus secondary, size_t size, const char *format, ...)
+    __attribute__((format(printf, 6, 7)));
+
+// The session-less error set, for tests and the drivers' VI_NULL queries.
+void KvCoreInt_GetSessionlessError(ViStatus *primary, ViStatus *secondary,
+                                   const char **elaboration);
+
+ViStatus InvalidNullPointer(ViSession io, const void *pointer);
+ViStatus InvalidStringLength(ViSession io, ViConstString text, ViInt32 minLength,
+                             ViInt32 maxLength);
+ViStatus InvalidViInt32Range(ViSession io, ViInt32 value, ViInt32 minimum, ViInt32 maximum);
+ViStatus InvalidViInt32RangeMin(ViSession io, ViInt32 value, ViInt32 minimum);
+ViStatus InvalidViInt32Value(ViSession io, ViInt32 value);
+ViStatus InvalidViUInt32Range(ViSession io, ViUInt32 value, ViUInt32 minimum,
+                              ViUInt32 maximum);
+ViStatus InvalidViReal64Range(ViSession io, ViReal64 value, ViReal64 minimum,
+                              ViReal64 maximum);
+ViStatus InvalidViInt32ArrayRange(ViSession io, const ViInt32 array[], ViInt32 count,
+                                  ViInt32 minimum, ViInt32 maximum);

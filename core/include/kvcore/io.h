@@ -1,0 +1,27 @@
+// Instrument I/O: the only road between the core and VISA for text messages.
+#pragma once
+
+#include "kvcore/types.h"
+
+ViStatus KvCore_Write(ViSession io, ViConstString command);
+ViStatus KvCoreInt_Read(ViSession io, ViBoolean lineCompletion, ViInt32 count, ViChar buffer[],
+                        ViInt32 *readCount);
+ViStatus KvCore_Query(ViSession io, ViConstString command, ViBoolean trim, ViInt32 bufferSize,
+                      ViChar buffer[], ViInt32 *length);
+// The new buffer is allocated with malloc; the caller releases it with free().
+ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion,
+                                          ViChar **buffer, ViInt32 *length);
+ViStatus KvCore_QueryViStringUnknownLength(ViSession io, ViConstString command,
+                                           ViInt32 bufferSize, ViChar buffer[],
+                                           ViInt32 *length);
+ViStatus KvCore_ReadUpToCharacter(ViSession io, ViChar stopCharacter, ViInt32 count,
+                                  ViChar buffer[], ViInt32 *readCount);
+ViStatus FlushJunkData(ViSession io, ViBoolean unlimited);
+ViStatus KvCore_QueryViBoolean(ViSession io, ViConstString command, ViBoolean *value);
+ViStatus KvCore_QueryViInt32(ViSession io, ViConstString command, ViInt32 *value);
+ViStatus KvCore_QueryViReal64(ViSession io, ViConstString command, ViReal64 *value);
+ViStatus KvCore_QueryDiscard(ViSession io, ViConstString command, ViChar buffer[]);
+ViStatus KvCore_QueryShortDiscard(ViSession io, ViConstString command, ViChar buffer[]);
+ViStatus KvCore_GetVisaTimeout(ViSession io, ViUInt32 *timeoutMs);
+ViStatus KvCore_ElaborateIoError(ViSession io, ViStatus status, ViConstString functionName,
+                                 ViConstString command);

@@ -1,0 +1,13 @@
+// The driver core engine: every concern's operations.
+#pragma once
+
+#include "kvcore/types.h"
+#include "kvcore/status.h"
+#include "kvcore/session.h"
+#include "kvcore/errors.h"
+#include "kvcore/attrstore.h"
+#include "kvcore/options.h"
+#include "kvcore/io.h"
+#include "kvcore/convert.h"
+#include "kvcore/format.h"
+#include "kvcore/repcap.h"

@@ -1,0 +1,35 @@
+// Session table, initialisation, lock, close.
+#pragma once
+
+#include "kvcore/types.h"
+
+ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc resourceName,
+                            ViConstString optionString, ViSession *handle);
+ViStatus KvCore_CheckCoreVersion(ViSession io, ViInt32 major, ViInt32 minor, ViInt32 build);
+ViStatus KvCore_DeviceClear(ViSession io);
+ViStatus KvCore_GetSession(ViSession io, KvSession **session);
+ViStatus KvCore_LockSession(ViSession io);
+ViStatus KvCore_UnlockSession(ViSession io);
+ViBoolean KvCore_Simulating(ViSession io);
+ViBoolean KvCore_QueryInstrStatusEnabled(ViSession io);
+ViBoolean KvCore_RangeCheckEnabled(ViSession io);
+ViStatus KvCore_CloseVisaSession(ViSession io);
+ViStatus KvCore_FreeSession(ViSession io);
+ViStatus KvCore_SetVisaTimeout(ViSession io, ViUInt32 timeoutMs);
+
+// Number of occupied slots; -1 while the table was never used.
+ViInt32 KvCoreInt_SessionCount();
+
+// RAII pair of KvCore_LockSession / KvCore_UnlockSession.
+class KvSessionLock {
+public:
+    explicit KvSessionLock(ViSession io) : io_(io), status_(KvCore_LockSession(io)) {}
+    ~KvSessionLock() { KvCore_UnlockSession(io_); }
+    KvSessionLock(const KvSessionLock &) = delete;
+    KvSessionLock &operator=(const KvSessionLock &) = delete;
+    ViStatus status() const { return status_; }
+
+private:
+    ViSession io_;
+    ViStatus status_;
+};

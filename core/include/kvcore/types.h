@@ -1,0 +1,254 @@
+// Core records and constants shared by every concern of the driver core: data type and
+// access codes, attribute records and their range tables, repeated-capability rows, the
+// driver descriptor and the per-session record.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "visa/visa.h"
+
+// Data type codes of attributes and of values handed to the attribute operations.
+#define KV_VAL_INT32 1
+#define KV_VAL_INT64 2
+#define KV_VAL_REAL64 4
+#define KV_VAL_STRING 5
+#define KV_VAL_BOOLEAN 13
+#define KV_VAL_UNKNOWN_TYPE 14
+#define KV_VAL_EVENT 15
+#define KV_VAL_RAWSTRING 16
+
+// Access codes.
+#define KV_VAL_READ_ONLY 0
+#define KV_VAL_WRITE_ONLY 1
+#define KV_VAL_READ_WRITE 2
+
+// Attribute flags.
+#define KV_VAL_WAIT_FOR_OPC 0x1u
+#define KV_VAL_SKIP_STATUS_CHECK 0x2u
+
+// Inherent attribute ids (the same 33 in both drivers).
+#define KV_ATTR_RANGE_CHECK 1050002
+#define KV_ATTR_QUERY_INSTRUMENT_STATUS 1050003
+#define KV_ATTR_SIMULATE 1050005
+#define KV_ATTR_DRIVER_SETUP 1050007
+#define KV_ATTR_PRIMARY_ERROR 1050101
+#define KV_ATTR_SECONDARY_ERROR 1050102
+#define KV_ATTR_ERROR_ELABORATION 1050103
+#define KV_ATTR_CHANNEL_COUNT 1050203
+#define KV_ATTR_DRIVER_PREFIX 1050302
+#define KV_ATTR_DRIVER_LOCATOR 1050303
+#define KV_ATTR_RESOURCE_DESCRIPTOR 1050304
+#define KV_ATTR_LOGICAL_NAME 1050305
+#define KV_ATTR_SUPPORTED_INSTRUMENT_MODELS 1050327
+#define KV_ATTR_GROUP_CAPABILITIES 1050401
+#define KV_ATTR_FUNCTION_CAPABILITIES 1050402
+#define KV_ATTR_ENGINE_MAJOR_VERSION 1050501
+#define KV_ATTR_ENGINE_MINOR_VERSION 1050502
+#define KV_ATTR_SPECIFIC_DRIVER_MAJOR_VERSION 1050503
+#define KV_ATTR_SPECIFIC_DRIVER_MINOR_VERSION 1050504
+#define KV_ATTR_CLASS_DRIVER_MAJOR_VERSION 1050505
+#define KV_ATTR_CLASS_DRIVER_MINOR_VERSION 1050506
+#define KV_ATTR_INSTRUMENT_FIRMWARE_REVISION 1050510
+#define KV_ATTR_INSTRUMENT_MANUFACTURER 1050511
+#define KV_ATTR_INSTRUMENT_MODEL 1050512
+#define KV_ATTR_SPECIFIC_DRIVER_VENDOR 1050513
+#define KV_ATTR_SPECIFIC_DRIVER_DESCRIPTION 1050514
+#define KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MAJOR_VERSION 1050515
+#define KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MINOR_VERSION 1050516
+#define KV_ATTR_ENGINE_REVISION 1050553
+#define KV_ATTR_SPECIFIC_DRIVER_REVISION 1050551
+#define KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION 1050590
+#define KV_ATTR_OPTIONS_LIST 1050591
+#define KV_ATTR_OPC_TIMEOUT 1051001
+
+// Ids below this belong to the core's inherent attributes, ids above to the driver.
+#define KV_ATTR_DRIVER_BASE 1100000
+
+// The core's own revision.
+#define KV_CORE_MAJOR_VERSION 4
+#define KV_CORE_MINOR_VERSION 3
+#define KV_CORE_BUILD_VERSION 0
+#define KV_CORE_REVISION "Rev 4.3.0, 04/2022"
+
+#define KV_MAX_SESSIONS 50
+#define KV_ELABORATION_SIZE 4096
+#define KV_SIMULATED_HANDLE_BASE 0xF0000000u
+
+struct KvAttrProperties;
+
+typedef ViStatus (*KvReadCallbackPtr)(ViSession io, ViConstString repCapName,
+                                      KvAttrProperties *attr);
+typedef ViStatus (*KvWriteCallbackPtr)(ViSession io, ViConstString repCapName,
+                                       KvAttrProperties *attr, void *value);
+
+struct KvDiscreteEntry {
+    ViInt32 value;
+    const char *cmdString;
+};
+
+struct KvDiscreteRangeTable {
+    ViInt32 count;
+    const KvDiscreteEntry *entries;
+};
+
+struct KvRangeLimits {
+    ViReal64 minValue;
+    ViReal64 maxValue;
+    const char *units;
+};
+
+struct KvCoercedRangeTable {
+    ViInt32 count;
+    const ViReal64 *values;
+};
+
+// One attribute record. In a driver's static table `value` is null; in a session's copy
+// it is the buffer holding the current value, and for string types `defaultInt32` holds
+// that buffer's capacity in bytes.
+struct KvAttrProperties {
+    ViAttr attributeId;
+    const char *attributeName;
+    ViInt32 access;
+    ViInt32 dataType;
+    const KvDiscreteRangeTable *discreteRangeTable;
+    const KvRangeLimits *rangeLimits;
+    const KvCoercedRangeTable *coercedRangeTable;
+    const char *command;
+    ViInt32 defaultInt32;
+    ViInt64 defaultInt64;
+    ViReal64 defaultReal64;
+    ViBoolean defaultBoolean;
+    const char *defaultString;
+    ViUInt32 flags;
+    ViBoolean usercaps;
+    const char *supportedModels;
+    const char *requiredOptions;
+    KvReadCallbackPtr readCallback;
+    KvWriteCallbackPtr writeCallback;
+    void *value;
+};
+
+// One repeated-capability row of a driver: the k-th id of idList stands for the k-th
+// command fragment of cmdList.
+struct KvRepCapEntry {
+    const char *name;
+    const char *idList;
+    const char *cmdList;
+};
+
+// A session's own copy of a repeated-capability row.
+struct KvRepCapRow {
+    std::string name;
+    std::string idList;
+    std::string cmdList;
+};
+
+typedef ViStatus (*KvDefaultSetupPtr)(ViSession io);
+
+// What a driver hands the core when it opens a session.
+struct KvDriverDescriptor {
+    const char *prefix;
+    KvAttrProperties *const *attributes;
+    ViInt32 attributeCount;
+    ViBoolean useFullModelName;
+    ViInt32 writeDelay;
+    ViInt32 readDelay;
+    ViInt32 ioSegmentSize;
+    ViInt32 opcWaitMode;
+    ViInt32 opcTimeout;
+    ViInt32 visaTimeout;
+    ViInt32 selfTestTimeout;
+    ViInt32 binFloatFormat;
+    ViInt32 binIntegerFormat;
+    ViInt32 requiredCoreVersion[3];
+    const KvRepCapEntry *repCaps;
+    ViInt32 repCapCount;
+    const char *simulatedIdn;
+    const char *idnFormat;
+    const char *modelMap;
+    const char *simulatedOptions;
+    ViInt32 optionsParseMode;
+    const char *idnPattern;
+    const char *idnPattern2;
+    KvDefaultSetupPtr defaultSetup;
+};
+
+// OPC wait modes.
+#define KV_OPC_WAIT_STB_POLLING 0
+#define KV_OPC_WAIT_STB_POLLING_SLOW 1
+#define KV_OPC_WAIT_STB_POLLING_SUPER_SLOW 2
+#define KV_OPC_WAIT_SERVICE_REQUEST 3
+#define KV_OPC_WAIT_OPC_QUERY 4
+
+// Cache of used attributes: record pointers in order of first use, grown by 64 entries.
+struct KvAttrCache {
+    std::vector<ViAttr> IDs;
+    std::vector<KvAttrProperties *> attrs;
+    ViInt32 count = 0;
+    ViInt32 capacity = 0;
+};
+
+// The per-session record. Reachable only through the session table.
+struct KvSession {
+    ViSession io = 0;
+    ViSession rmSession = 0;
+    std::recursive_mutex *lockMutex = nullptr;
+    ViBoolean multiThreadLocking = VI_FALSE;
+    char resourceName[64] = {};
+    char driverPrefix[64] = {};
+    ViInt32 sessionIndex = 0;
+    ViBoolean deviceClearEnabled = VI_FALSE;
+    ViBoolean reuseSession = VI_FALSE;
+    ViInt32 interfaceType = 0;
+    ViBoolean vxiCapable = VI_FALSE;
+    ViInt32 opcWaitMode = 0;
+    ViBoolean optionChecking = VI_FALSE;
+    char idnResponse[255] = {};
+    char modelDescription[65] = {};
+    ViBoolean useFullModelName = VI_FALSE;
+
+    // attribute storage
+    std::vector<KvAttrProperties> attributes;
+    ViInt32 attributeCount = 0;
+    KvAttrCache attrCache;
+
+    // repeated-capability table
+    std::vector<KvRepCapRow> repCaps;
+    ViInt32 repCapCount = 0;
+    bool hasRepCapTable = false;
+
+    ViStatus primaryError = 0;
+    ViStatus secondaryError = 0;
+    char errorElaboration[KV_ELABORATION_SIZE] = {};
+    ViInt32 fastSweep = 0;
+    ViInt32 selfTestTimeout = 0;
+    ViInt32 readDelay = 0;
+    ViInt32 writeDelay = 0;
+    ViInt32 ioSegmentSize = 0;
+    ViBoolean addTermCharToWriteBinBlock = VI_FALSE;
+    ViBoolean assureWriteWithLf = VI_FALSE;
+    ViInt32 viReadStbVisaTimeout = 0;
+    ViBoolean sendOpcQueryInCheckStatus = VI_FALSE;
+    ViBoolean autoSystemErrorQuery = VI_FALSE;
+    ViInt32 binFloatFormat = 0;
+    ViInt32 binIntegerFormat = 0;
+    ViBoolean smartEnumMatching = VI_FALSE;
+    ViBoolean reportAttrDataTypeMismatch = VI_FALSE;
+    ViBoolean recogniseScalarNumberBinFormat = VI_FALSE;
+    ViBoolean instrStatusStbQueryFirst = VI_FALSE;
+    ViBoolean assureResponseEndWithLf = VI_FALSE;
+    ViBoolean useExternalSession = VI_FALSE;
+    ViBoolean recordLastCommand = VI_FALSE;
+    char lastCommand[KV_ELABORATION_SIZE] = {};
+    ViBoolean k0Installed = VI_FALSE;
+    ViBoolean allowK0Override = VI_FALSE;
+
+    // cached attribute references, fixed at session creation
+    KvAttrProperties *simulateAttr = nullptr;
+    KvAttrProperties *queryInstrStatusAttr = nullptr;
+    KvAttrProperties *rangeCheckAttr = nullptr;
+    KvAttrProperties *optionsListAttr = nullptr;
+    KvAttrProperties *instrumentModelAttr = nullptr;
+};

@@ -1,0 +1,113 @@
+// The error information store: one set per session, mirrored into the session's error
+// attributes, and one session-less set for the whole process.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "kvcore/kvcore.h"
+
+namespace {
+
+struct SessionlessError {
+    ViStatus primary = 0;
+    ViStatus secondary = 0;
+    char elaboration[KV_ELABORATION_SIZE] = {};
+};
+
+SessionlessError &sessionless() {
+    static SessionlessError set;
+    return set;
+}
+
+void copyText(char *dst, size_t size, const char *src) {
+    std::snprintf(dst, size, "%s", src ? src : "");
+}
+
+void mirrorIntoAttributes(KvSession *session) {
+    if (KvAttrProperties *a = KvCoreInt_LookupAttribute(session, KV_ATTR_PRIMARY_ERROR))
+        KvCoreInt_StoreInt32Value(a, session->primaryError);
+    if (KvAttrProperties *a = KvCoreInt_LookupAttribute(session, KV_ATTR_SECONDARY_ERROR))
+        KvCoreInt_StoreInt32Value(a, session->secondaryError);
+    if (KvAttrProperties *a = KvCoreInt_LookupAttribute(session, KV_ATTR_ERROR_ELABORATION))
+        KvCoreInt_StoreStringValue(a, session->errorElaboration);
+}
+
+void storeSessionless(ViStatus primary, ViStatus secondary, const char *elaboration) {
+    SessionlessError &set = sessionless();
+    set.primary = primary;
+    set.secondary = secondary;
+    copyText(set.elaboration, sizeof set.elaboration, elaboration);
+}
+
+} // namespace
+
+ViStatus KvCore_SetErrorInfo(ViSession io, ViBoolean overwrite, ViStatus primary,
+                             ViStatus secondary, ViConstString elaboration) {
+    KvSession *session = nullptr;
+    if (KvCore_GetSession(io, &session) == VI_SUCCESS) {
+        bool keepEarlier = session->primaryError < 0 || primary >= 0;
+        if (!overwrite && keepEarlier) return VI_SUCCESS;
+        session->primaryError = primary;
+        session->secondaryError = secondary;
+        copyText(session->errorElaboration, sizeof session->errorElaboration, elaboration);
+        mirrorIntoAttributes(session);
+        storeSessionless(primary, secondary, session->errorElaboration);
+        return VI_SUCCESS;
+    }
+    if (overwrite || (sessionless().primary >= 0 && primary < 0)) {
+        storeSessionless(primary, secondary, elaboration);
+        return primary;
+    }
+    return VI_ERROR_INV_OBJECT;
+}
+
+ViStatus KvCore_ClearErrorInfo(ViSession io) {
+    KvSession *session = nullptr;
+    if (KvCore_GetSession(io, &session) == VI_SUCCESS) {
+        session->primaryError = 0;
+        session->secondaryError = 0;
+        session->errorElaboration[0] = '\0';
+        mirrorIntoAttributes(session);
+    }
+    storeSessionless(0, 0, "");
+    return VI_SUCCESS;
+}
+
+ViStatus KvCore_GetErrorInfo(ViSession io, ViStatus *primary, ViStatus *secondary,
+                             ViChar elaboration[]) {
+    KvSession *session = nullptr;
+    ViStatus p, s;
+    const char *text;
+    if (KvCore_GetSession(io, &session) == VI_SUCCESS) {
+        p = session->primaryError;
+        s = session->secondaryError;
+        text = session->errorElaboration;
+    } else {
+        p = sessionless().primary;
+        s = sessionless().secondary;
+        text = sessionless().elaboration;
+    }
+    if (primary) *primary = p;
+    if (secondary) *secondary = s;
+    if (elaboration) copyText(elaboration, KV_ELABORATION_SIZE, text);
+    KvCore_ClearErrorInfo(io);
+    return VI_SUCCESS;
+}
+
+ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus primary,
+                               ViStatus secondary, size_t size, const char *format, ...) {
+    char text[KV_ELABORATION_SIZE];
+    if (size == 0 || size > sizeof text) size = sizeof text;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, size, format, args);
+    va_end(args);
+    return KvCore_SetErrorInfo(io, overwrite, primary, secondary, text);
+}
+
+void KvCoreInt_GetSessionlessError(ViStatus *primary, ViStatus *secondary,
+                                   const char **elaboration) {
+    if (primary) *primary = sessionless().primary;
+    if (secondary) *secondary = sessionless().secondary;
+    if (elaboration) *elaboration = sessionless().elaboration;
+}
