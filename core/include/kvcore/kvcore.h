@@ -11,3 +11,5 @@
 #include "kvcore/convert.h"
 #include "kvcore/format.h"
 #include "kvcore/repcap.h"
+#include "kvcore/attr.h"
+#include "kvcore/sync.h"
