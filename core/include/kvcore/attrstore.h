@@ -25,3 +25,7 @@ ViStatus KvCoreInt_StoreInt32Value(KvAttrProperties *attr, ViInt32 value);
 ViStatus KvCoreInt_StoreBooleanValue(KvAttrProperties *attr, ViBoolean value);
 // Finds the session's copy of a record without recording an error (null when absent).
 KvAttrProperties *KvCoreInt_LookupAttribute(KvSession *session, ViAttr attributeId);
+
+// The inherent attributes, in the order with which every driver table begins.
+#define KV_INHERENT_ATTRIBUTE_COUNT 33
+extern KvAttrProperties kvInherentAttributes[KV_INHERENT_ATTRIBUTE_COUNT];

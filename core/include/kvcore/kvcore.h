@@ -13,3 +13,4 @@
 #include "kvcore/repcap.h"
 #include "kvcore/attr.h"
 #include "kvcore/sync.h"
+#include "kvcore/modelcheck.h"

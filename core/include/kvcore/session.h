@@ -33,3 +33,7 @@ private:
     ViSession io_;
     ViStatus status_;
 };
+
+// The close of both drivers: lock, close the VISA sessions, free the record. Returns the
+// lock's status when the handle is unknown, else 0; does not check instrument status.
+ViStatus KvCore_CloseSession(ViSession io);

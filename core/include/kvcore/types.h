@@ -3,8 +3,11 @@
 // driver descriptor and the per-session record.
 #pragma once
 
+#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "visa/visa.h"
@@ -190,11 +193,28 @@ struct KvAttrCache {
     ViInt32 capacity = 0;
 };
 
+// The session lock: recursive for its owning thread. Only the owner can release it, so an
+// unlock from a thread that does not hold it releases nothing. Closing the session wakes
+// every waiter, which then fails instead of taking a lock of a session that is gone.
+class KvRecursiveLock {
+public:
+    bool lock();
+    bool unlockIfOwner();
+    void close();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    std::thread::id owner_;
+    int depth_ = 0;
+    bool closed_ = false;
+};
+
 // The per-session record. Reachable only through the session table.
 struct KvSession {
     ViSession io = 0;
     ViSession rmSession = 0;
-    std::recursive_mutex *lockMutex = nullptr;
+    std::shared_ptr<KvRecursiveLock> lockMutex;
     ViBoolean multiThreadLocking = VI_FALSE;
     char resourceName[64] = {};
     char driverPrefix[64] = {};
@@ -215,7 +235,7 @@ struct KvSession {
     KvAttrCache attrCache;
 
     // repeated-capability table
-    std::vector<KvRepCapRow> repCaps;
+    std::vector<KvRepCapRow> repCaps; // iterate this; its size is the number of rows built
     ViInt32 repCapCount = 0;
     bool hasRepCapTable = false;
 
@@ -242,6 +262,8 @@ struct KvSession {
     ViBoolean useExternalSession = VI_FALSE;
     ViBoolean recordLastCommand = VI_FALSE;
     char lastCommand[KV_ELABORATION_SIZE] = {};
+    // Suffix the next attribute query appends after its command; emptied by that query.
+    char querySuffix[255] = {};
     ViBoolean k0Installed = VI_FALSE;
     ViBoolean allowK0Override = VI_FALSE;
 
