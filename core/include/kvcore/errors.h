@@ -1,6 +1,8 @@
 // Error information store, status descriptions, elaborations and parameter validators.
 #pragma once
 
+#include <cstddef>
+
 #include "kvcore/types.h"
 
 // One entry of a driver's status table; the table ends with an entry whose text is null.
@@ -39,6 +41,22 @@ ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus prima
 void KvCoreInt_GetSessionlessError(ViStatus *primary, ViStatus *secondary,
                                    const char **elaboration);
 
+// The core status table, in search order: `count` entries of code and text.
+struct KvStatusTableView {
+    const KvStatusTableEntry *entries;
+    size_t count;
+};
+KvStatusTableView KvCoreInt_CoreStatusTable();
+// Text of the first entry of the core status table with this code, or null.
+const char *KvCoreInt_FindCoreStatusText(ViStatus status);
+
+// Copies a text into a caller buffer of `bufferSize` bytes, cut to bufferSize - 1
+// characters and always terminated; does nothing for a null buffer or a size of 0 or less.
+// A null text copies as the empty text. Returns the length of the whole text.
+size_t KvCoreInt_CopyCut(ViChar buffer[], ViInt32 bufferSize, const char *text);
+
+// Parameter validators: 0 when the value is acceptable, else KV_ERROR_INVALID_PARAMETER,
+// recorded with its message. Only the null checks run while "Range Check" is off.
 ViStatus InvalidNullPointer(ViSession io, const void *pointer);
 ViStatus InvalidStringLength(ViSession io, ViConstString text, ViInt32 minLength,
                              ViInt32 maxLength);
