@@ -1,0 +1,173 @@
+// Attribute reads: the query of the expanded command template and the parsing of its
+// response into the record's value buffer.
+#include <cstdio>
+#include <cstring>
+
+#include "kvcore/kvcore.h"
+
+namespace {
+
+ViStatus recordTypeContext(ViSession io, ViInt32 dataType, const char *context) {
+    return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0,
+                                 KV_ELABORATION_SIZE, "Invalid data type - %s. %s",
+                                 KvCore_GetDataTypeName(dataType), context);
+}
+
+// A known-length query into a fixed response buffer.
+struct FixedResponse {
+    ViChar text[KV_ATTR_RESPONSE_SIZE] = {};
+    ViInt32 length = 0;
+};
+
+ViStatus queryFixed(ViSession io, const KvAttrProperties *attr, ViConstString command,
+                    ViBoolean trim, FixedResponse &response) {
+    ViChar *buffer = response.text;
+    return KvCoreInt_QueryAttribute(io, attr, command, VI_FALSE, trim, &buffer,
+                                    &response.length);
+}
+
+ViStatus readDiscrete(ViSession io, KvAttrProperties *attr, ViConstString command,
+                      ViInt32 *value) {
+    FixedResponse response;
+    ViStatus status = queryFixed(io, attr, command, VI_TRUE, response);
+    if (status < 0) return status;
+    return KvCoreInt_DiscreteCmdToValue(io, attr->discreteRangeTable, response.text, value);
+}
+
+ViStatus readInt32(ViSession io, KvAttrProperties *attr, ViConstString command) {
+    ViInt32 value = 0;
+    ViStatus status;
+    if (attr->discreteRangeTable) {
+        status = readDiscrete(io, attr, command, &value);
+    } else {
+        FixedResponse response;
+        status = queryFixed(io, attr, command, VI_FALSE, response);
+        if (status >= 0)
+            status = Convert_BinOrAsciiData_To_ScalarInteger(
+                io, reinterpret_cast<ViByte *>(response.text), response.length, &value);
+    }
+    if (status < 0) return status;
+    return KvCore_SetAttributeP2Value(io, attr, &value);
+}
+
+ViStatus readReal64(ViSession io, KvAttrProperties *attr, ViConstString command) {
+    ViReal64 value = 0.0;
+    ViStatus status;
+    if (attr->discreteRangeTable) {
+        ViInt32 discrete = 0;
+        status = readDiscrete(io, attr, command, &discrete);
+        value = discrete;
+    } else {
+        FixedResponse response;
+        status = queryFixed(io, attr, command, VI_FALSE, response);
+        if (status >= 0)
+            status = Convert_BinOrAsciiData_To_ScalarFloat(
+                io, reinterpret_cast<ViByte *>(response.text), response.length, &value);
+    }
+    if (status < 0) return status;
+    return KvCore_SetAttributeP2Value(io, attr, &value);
+}
+
+ViStatus readInt64(ViSession io, KvAttrProperties *attr, ViConstString command) {
+    FixedResponse response;
+    ViStatus status = queryFixed(io, attr, command, VI_TRUE, response);
+    if (status < 0) return status;
+    ViInt64 value = KvCore_ParseViInt64(response.text);
+    return KvCore_SetAttributeP2Value(io, attr, &value);
+}
+
+ViStatus readBoolean(ViSession io, KvAttrProperties *attr, ViConstString command) {
+    FixedResponse response;
+    ViStatus status = queryFixed(io, attr, command, VI_TRUE, response);
+    if (status < 0) return status;
+    ViBoolean value = KvCore_ParseViBoolean(response.text);
+    return KvCore_SetAttributeP2Value(io, attr, &value);
+}
+
+ViStatus readText(ViSession io, KvAttrProperties *attr, ViConstString command) {
+    KvMallocText response;
+    ViInt32 length = 0;
+    ViStatus status =
+        KvCoreInt_QueryAttribute(io, attr, command, VI_TRUE, VI_TRUE, response.out(), &length);
+    if (status < 0) return status;
+    if (response.get() == nullptr) return KV_ERROR_UNEXPECTED_RESPONSE;
+    KvCore_TrimAndUnquote(response.get(), 0);
+    return KvCore_SetAttributeP2Value(io, attr, response.get());
+}
+
+ViStatus readByType(ViSession io, KvAttrProperties *attr, ViConstString command) {
+    switch (attr->dataType) {
+    case KV_VAL_INT32:
+        return readInt32(io, attr, command);
+    case KV_VAL_INT64:
+        return readInt64(io, attr, command);
+    case KV_VAL_REAL64:
+        return readReal64(io, attr, command);
+    case KV_VAL_STRING:
+    case KV_VAL_RAWSTRING:
+        return readText(io, attr, command);
+    case KV_VAL_BOOLEAN:
+        return readBoolean(io, attr, command);
+    default:
+        return recordTypeContext(io, attr->dataType,
+                                 "KvCore_ReadCallback: Allowed data types: KV_VAL_INT32, "
+                                 "KV_VAL_INT64, KV_VAL_REAL64, KV_VAL_STRING, KV_VAL_BOOLEAN, "
+                                 "KV_VAL_RAWSTRING");
+    }
+}
+
+bool isTextType(ViInt32 dataType) {
+    return dataType == KV_VAL_STRING || dataType == KV_VAL_RAWSTRING;
+}
+
+// "#H0123,..." gives "0123": the radix mark (B, H, O or Q) is dropped and the text ends
+// at the first comma. Null for a response that is not of this form.
+ViChar *patternValue(ViChar *response, ViInt32 length) {
+    if (length <= 0 || response[0] == '\0') return nullptr;
+    ViChar *value = response;
+    if (response[0] == '#') {
+        if (length < 3 || std::memchr("BHOQ", response[1], 4) == nullptr) return nullptr;
+        value += 2;
+    }
+    if (ViChar *comma = std::strchr(value, ',')) *comma = '\0';
+    return value;
+}
+
+} // namespace
+
+ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
+                             ViConstString commandOverride) {
+    if (attr == nullptr) return KV_ERROR_NULL_POINTER;
+    ViConstString templateText = commandOverride ? commandOverride : attr->command;
+    if (templateText == nullptr || templateText[0] == '\0') return VI_SUCCESS;
+    KvMallocText command;
+    ViStatus status =
+        Kv_BuildAttrCommandString(io, attr, repCapName, commandOverride, command.out());
+    if (status < 0) return status;
+    if (KvCore_Simulating(io)) return VI_SUCCESS;
+    if (attr->discreteRangeTable && attr->dataType != KV_VAL_INT32 &&
+        attr->dataType != KV_VAL_REAL64)
+        return recordTypeContext(io, attr->dataType,
+                                 "KvCore_ReadCallback: Discrete Range table data type must be "
+                                 "either KV_VAL_INT32 or KV_VAL_REAL64");
+    return readByType(io, attr, command.get());
+}
+
+ViStatus KvCore_SpecialCallback_BinOrHexPatternRead(ViSession io, ViConstString repCapName,
+                                                    KvAttrProperties *attr) {
+    if (attr == nullptr) return KV_ERROR_NULL_POINTER;
+    if (attr->command == nullptr || attr->command[0] == '\0') return VI_SUCCESS;
+    KvMallocText command;
+    ViStatus status = Kv_BuildAttrCommandString(io, attr, repCapName, nullptr, command.out());
+    if (status < 0) return status;
+    if (!isTextType(attr->dataType))
+        return recordTypeContext(io, attr->dataType,
+                                 "KvCore_SpecialCallback_BinOrHexPatternRead only accepts "
+                                 "KV_VAL_STRING and KV_VAL_RAWSTRING data types");
+    FixedResponse response;
+    status = queryFixed(io, attr, command.get(), VI_TRUE, response);
+    if (status < 0) return status;
+    ViChar *value = patternValue(response.text, response.length);
+    if (value == nullptr) return KV_ERROR_INVALID_VALUE;
+    return KvCore_SetAttributeP2Value(io, attr, value);
+}
