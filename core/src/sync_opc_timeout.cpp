@@ -1,0 +1,49 @@
+// The OPC timeout of a wait and the message of a wait that ran out of it.
+#include <cstdio>
+
+#include "kvcore/kvcore.h"
+
+namespace {
+
+// The session's "Operation Complete (OPC) Timeout" in ms; 0 when the session has none.
+ViInt32 opcTimeoutAttribute(KvSession *session) {
+    const KvAttrProperties *attr = KvCoreInt_LookupAttribute(session, KV_ATTR_OPC_TIMEOUT);
+    return attr && attr->value ? *static_cast<const ViInt32 *>(attr->value) : 0;
+}
+
+} // namespace
+
+ViInt32 KvCoreInt_ResolveOpcTimeout(KvSession *session, ViInt32 timeoutMs) {
+    return timeoutMs > 0 ? timeoutMs : opcTimeoutAttribute(session);
+}
+
+ViStatus KvCoreInt_ElaborateOpcTimeout(ViSession io, ViStatus status, ViInt32 timeoutMs) {
+    if (status != VI_ERROR_TMO) return status;
+    KvSession *session = nullptr;
+    if (KvCore_GetSession(io, &session) < VI_SUCCESS) return status;
+
+    ViUInt32 visaTimeoutMs = 10000;
+    if (!KvCore_Simulating(io)) KvCore_GetVisaTimeout(io, &visaTimeoutMs);
+    const ViInt32 attribute = opcTimeoutAttribute(session);
+    if (timeoutMs <= 0) timeoutMs = attribute;
+
+    char text[512];
+    if (timeoutMs == attribute)
+        std::snprintf(text, sizeof text,
+                      KV_OPC_TIMEOUT_MARK ". OPC timeout is set to %ld ms. Change it with "
+                                          "%s_SetTimeout / %s_SetOpcTimeout. Note, that the "
+                                          "OPC Timeout is not the same as VISA Timeout.",
+                      static_cast<long>(timeoutMs), session->driverPrefix,
+                      session->driverPrefix);
+    else
+        std::snprintf(text, sizeof text,
+                      KV_OPC_TIMEOUT_MARK ". Entered timeout: %ld ms. Note, that the OPC "
+                                          "Timeout is not the same as VISA Timeout.",
+                      static_cast<long>(timeoutMs));
+    char visaPart[64] = "";
+    if (session->vxiCapable && session->opcWaitMode != KV_OPC_WAIT_OPC_QUERY)
+        std::snprintf(visaPart, sizeof visaPart, " VISA timeout current value: %lu ms.",
+                      static_cast<unsigned long>(visaTimeoutMs));
+    KvCoreInt_RecordError(io, VI_TRUE, status, 0, KV_ELABORATION_SIZE, "%s%s", text, visaPart);
+    return status;
+}
