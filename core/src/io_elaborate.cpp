@@ -1,5 +1,4 @@
 // Elaboration of VISA time-outs and closed VISA sessions, and the VISA timeout read.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -9,17 +8,14 @@ namespace {
 
 constexpr ViUInt32 kSimulatedTimeoutMs = 10000;
 
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
 // " Sent command: "<command trimmed>". " for a non-empty command, else an empty text.
 void describeSentCommand(ViConstString command, char *text, size_t size) {
     text[0] = '\0';
     if (command == nullptr || command[0] == '\0') return;
-    const char *begin = command;
-    while (*begin && isSpace(*begin)) ++begin;
-    const char *end = begin + std::strlen(begin);
-    while (end > begin && isSpace(end[-1])) --end;
-    std::snprintf(text, size, " Sent command: \"%.*s\". ", static_cast<int>(end - begin), begin);
+    char trimmed[KV_ELABORATION_SIZE];
+    std::snprintf(trimmed, sizeof trimmed, "%s", command);
+    KvCore_TrimAndUnquote(trimmed, 3);
+    std::snprintf(text, size, " Sent command: \"%s\". ", trimmed);
 }
 
 const char *currentElaboration(ViSession io) {

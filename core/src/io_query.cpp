@@ -1,6 +1,5 @@
 // Fixed-buffer queries: write a command, read its response into the caller's buffer and
 // refuse a response that did not fit.
-#include <cctype>
 #include <cstring>
 
 #include "kvcore/kvcore.h"
@@ -19,20 +18,6 @@ ViInt32 storeSimulatedQuery(ViInt32 bufferSize, ViChar buffer[]) {
     }
     std::memcpy(buffer, "0", 2);
     return 2;
-}
-
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// Removes white space at both ends in place; returns the new length.
-ViInt32 trimInPlace(ViChar buffer[], ViInt32 length) {
-    ViInt32 begin = 0;
-    while (begin < length && isSpace(buffer[begin])) ++begin;
-    ViInt32 end = length;
-    while (end > begin && isSpace(buffer[end - 1])) --end;
-    ViInt32 trimmed = end - begin;
-    if (begin > 0) std::memmove(buffer, buffer + begin, static_cast<size_t>(trimmed));
-    buffer[trimmed] = '\0';
-    return trimmed;
 }
 
 ViStatus responseTooLong(ViSession io, ViConstString command, ViInt32 bufferSize,
@@ -65,7 +50,7 @@ ViStatus queryInto(ViSession io, ViConstString command, ViBoolean trim, ViInt32 
         buffer[bufferSize - 1] = '\0';
         if (!endsWithLineFeed) return responseTooLong(io, command, bufferSize, buffer);
     }
-    if (length) *length = trim ? trimInPlace(buffer, static_cast<ViInt32>(std::strlen(buffer))) : got;
+    if (length) *length = trim ? KvCore_TrimAndUnquote(buffer, 3) : got;
     return status;
 }
 
