@@ -13,4 +13,5 @@
 #include "kvcore/repcap.h"
 #include "kvcore/attr.h"
 #include "kvcore/sync.h"
+#include "kvcore/blocks.h"
 #include "kvcore/modelcheck.h"
