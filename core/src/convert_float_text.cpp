@@ -1,10 +1,13 @@
 // Reading a floating-point number from response text, independent of the process locale.
 // The common decimal forms go through fast_float when it is available; the hexadecimal
 // floating form (and everything, without fast_float) through strtod_l in a private "C"
-// locale object.
+// locale object, on a NUL-terminated copy so that nothing past the range is read.
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
+#include <memory>
+#include <new>
 
 #include "kvcore/convert.h"
 
@@ -24,12 +27,32 @@ locale_t classicLocale() {
     return locale;
 }
 
-// strtod stops at the first character that cannot continue a number, so it never reads
-// past a comma or NUL at `last`, which the caller guarantees.
-ViReal64 readWithStrtod(const char *first) {
+// Characters that can occur inside a number as strtod reads it, "nan(chars)" included.
+bool canContinueNumber(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           c == '.' || c == '+' || c == '-' || c == '(' || c == ')' || c == '_';
+}
+
+ViReal64 strtodOnTerminatedCopy(const char *first, size_t length) {
     locale_t locale = classicLocale();
     if (locale == static_cast<locale_t>(0)) return 0.0;
-    return strtod_l(first, nullptr, locale);
+    char small[128];
+    std::unique_ptr<char[]> large;
+    char *copy = small;
+    if (length >= sizeof small) {
+        large.reset(new (std::nothrow) char[length + 1]);
+        if (!large) return 0.0;
+        copy = large.get();
+    }
+    std::memcpy(copy, first, length);
+    copy[length] = '\0';
+    return strtod_l(copy, nullptr, locale);
+}
+
+ViReal64 readWithStrtod(const char *first, const char *last) {
+    const char *end = first;
+    while (end != last && canContinueNumber(*end)) ++end;
+    return strtodOnTerminatedCopy(first, static_cast<size_t>(end - first));
 }
 
 #if defined(ONDRI_HAVE_FAST_FLOAT)
@@ -45,7 +68,7 @@ ViReal64 readWithFastFloat(const char *first, const char *last) {
         ++body;
         if (body == last || *body == '+' || *body == '-') return 0.0;
     }
-    if (startsWithHexPrefix(body, last)) return readWithStrtod(first);
+    if (startsWithHexPrefix(body, last)) return readWithStrtod(first, last);
     double value = 0.0;
     auto result = fast_float::from_chars(body, last, value);
     return result.ec == std::errc() ? value : 0.0;
@@ -61,6 +84,6 @@ ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last) {
 #if defined(ONDRI_HAVE_FAST_FLOAT)
     return readWithFastFloat(first, last);
 #else
-    return readWithStrtod(first);
+    return readWithStrtod(first, last);
 #endif
 }

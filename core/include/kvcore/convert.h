@@ -23,9 +23,49 @@ ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response,
 ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
                                                  ViInt32 byteCount, ViInt32 *value);
 
-// The same parsers over the characters [first, last), which need not end in a NUL, but
-// the character at `last` (if any) must not be able to continue a number: a NUL, a comma
-// or the end of readable memory the caller owns is fine. Used for comma-separated pieces.
+// Binary format codes of the session's binFloatFormat and binIntegerFormat.
+#define KV_BIN_FLOAT_SINGLE 0
+#define KV_BIN_FLOAT_SINGLE_SWAPPED 1
+#define KV_BIN_FLOAT_DOUBLE 2
+#define KV_BIN_FLOAT_DOUBLE_SWAPPED 3
+#define KV_BIN_INT32 0
+#define KV_BIN_INT32_SWAPPED 1
+#define KV_BIN_INT16 2
+#define KV_BIN_INT16_SWAPPED 3
+
+// Comma-separated text to a newly allocated array (malloc; the caller frees it with
+// free()). An empty text gives a count of 0 and one element holding 0.
+ViStatus Kv_ConvertCsvStringToViReal64Array(ViSession io, ViConstString text,
+                                            ViReal64 **array, ViInt32 *count);
+ViStatus KvCore_Convert_String_To_ViInt32Array(ViSession io, ViConstString text,
+                                               ViInt32 **array, ViInt32 *count);
+ViStatus KvCore_Convert_String_To_ViBooleanArray(ViSession io, ViConstString text,
+                                                 ViBoolean **array, ViInt32 *count);
+
+// Arrays to a newly allocated text (malloc; free()), behind an optional prefix.
+ViStatus KvCore_Convert_ViBooleanArray_To_String(ViSession io, const ViBoolean array[],
+                                                 ViInt32 count, ViConstString prefix,
+                                                 ViChar **text);
+ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count,
+                                               const ViInt32 array1[], const ViInt32 array2[],
+                                               const ViInt32 array3[], const ViInt32 array4[],
+                                               const ViInt32 array5[], const ViInt32 array6[],
+                                               ViConstString prefix, ViChar **text);
+
+// Single floats of a block (4 bytes each, most significant byte first when `swapped`) to
+// a newly allocated ViReal64 array (malloc; free()). Trailing bytes short of a value are
+// ignored.
+ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
+                                            ViInt32 byteCount, ViReal64 **array,
+                                            ViInt32 *count, ViBoolean swapped);
+
+// Copies min(destinationLength, sourceLength) values; returns sourceLength when the
+// destination was too short, else 0.
+ViInt32 KvCore_CopyViReal64Array(ViReal64 destination[], ViInt32 destinationLength,
+                                 const ViReal64 source[], ViInt32 sourceLength);
+
+// The same parsers over the characters [first, last), which need not end in a NUL; nothing
+// at or past `last` is read. Used for comma-separated pieces and counted responses.
 ViBoolean KvCoreInt_ParseViBoolean(const char *first, const char *last);
 ViInt32 KvCoreInt_ParseViInt32(const char *first, const char *last);
 ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last);
@@ -34,5 +74,5 @@ ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last);
 // Reads the longest prefix of [first, last) that forms a floating-point number in the
 // classic "C" locale: leading white space skipped, decimal with optional sign, point and
 // exponent, hexadecimal floating form, INF, INFINITY or NAN in any letter case. Text
-// without such a prefix gives 0. Same precondition on `last` as above.
+// without such a prefix gives 0.
 ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last);
