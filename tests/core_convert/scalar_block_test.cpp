@@ -99,17 +99,42 @@ TEST_F(ScalarConversion, WrongByteCountNamesTheFormatAndTheAvailableBytes) {
     }
 }
 
-struct FloatResponse {
+template <typename T>
+struct ResponseCase {
     std::string response;
     ViInt32 format;
     ViStatus status;
-    double value;           // when status is success
-    const char *message;    // when it is not
+    T value;              // when status is success
+    const char *message;  // when it is not
 };
+
+// Runs each case through `convert` with its format in the session's `formatSetting`.
+template <typename T, typename Convert>
+void expectResponses(KvSession &session, ViInt32 KvSession::*formatSetting,
+                     const std::vector<ResponseCase<T>> &cases, Convert convert) {
+    for (const ResponseCase<T> &c : cases) {
+        SCOPED_TRACE(testing::Message() << "response of " << c.response.size() << " bytes, format " << c.format);
+        session.*formatSetting = c.format;
+        std::vector<ViByte> bytes = bytesOf(c.response);
+        T value{};
+        ViStatus status = convert(session.io, bytes.data(), static_cast<ViInt32>(bytes.size()), &value);
+        EXPECT_EQ(status, c.status);
+        ViStatus primary = 0, secondary = 0;
+        ViChar text[KV_ELABORATION_SIZE] = {};
+        KvCore_GetErrorInfo(session.io, &primary, &secondary, text);
+        if (c.status == VI_SUCCESS) {
+            EXPECT_EQ(value, c.value);
+            EXPECT_EQ(primary, VI_SUCCESS);
+        } else {
+            EXPECT_EQ(primary, c.status);
+            EXPECT_STREQ(text, c.message);
+        }
+    }
+}
 
 TEST_F(ScalarConversion, FloatResponses) {
     record().recogniseScalarNumberBinFormat = VI_TRUE;
-    const FloatResponse cases[] = {
+    const std::vector<ResponseCase<double>> cases = {
         {"1.5\n", 0, VI_SUCCESS, 1.5, nullptr},
         {"NAV", 0, VI_SUCCESS, 9.91e37, nullptr},
         {"", 0, VI_SUCCESS, 0.0, nullptr},
@@ -138,23 +163,8 @@ TEST_F(ScalarConversion, FloatResponses) {
         {"#14" + singleBytes(1.0f), 7, VI_ERROR_NSUP_MODE, 0,
          "Convert_BinData_To_ScalarFloat: Unsupported mode 7 of conversion BinDataBlock -> FloatNumber"},
     };
-    for (const FloatResponse &c : cases) {
-        SCOPED_TRACE(testing::Message() << "response of " << c.response.size() << " bytes, format " << c.format);
-        record().binFloatFormat = c.format;
-        std::vector<ViByte> bytes = bytesOf(c.response);
-        ViReal64 value = -1.0;
-        ViStatus status = Convert_BinOrAsciiData_To_ScalarFloat(
-            io(), bytes.data(), static_cast<ViInt32>(bytes.size()), &value);
-        EXPECT_EQ(status, c.status);
-        Recorded error = takeError();
-        if (c.status == VI_SUCCESS) {
-            EXPECT_EQ(value, c.value);
-            EXPECT_EQ(error.primary, VI_SUCCESS);
-        } else {
-            EXPECT_EQ(error.primary, c.status);
-            EXPECT_EQ(error.elaboration, c.message);
-        }
-    }
+    expectResponses(record(), &KvSession::binFloatFormat, cases,
+                    Convert_BinOrAsciiData_To_ScalarFloat);
 }
 
 TEST_F(ScalarConversion, BlocksAreNotANumberWhileRecognitionIsOff) {
@@ -172,17 +182,9 @@ TEST_F(ScalarConversion, BlocksAreNotANumberWhileRecognitionIsOff) {
     EXPECT_EQ(Convert_BinOrAsciiData_To_ScalarFloat(io(), shortBlock.data(), 5, &value), VI_ERROR_INV_RESPONSE);
 }
 
-struct IntegerResponse {
-    std::string response;
-    ViInt32 format;
-    ViStatus status;
-    ViInt32 value;
-    const char *message;
-};
-
 TEST_F(ScalarConversion, IntegerResponses) {
     record().recogniseScalarNumberBinFormat = VI_TRUE;
-    const IntegerResponse cases[] = {
+    const std::vector<ResponseCase<ViInt32>> cases = {
         {"42\n", 0, VI_SUCCESS, 42, nullptr},
         {"INV", 0, VI_SUCCESS, std::numeric_limits<ViInt32>::min(), nullptr},
         {"#HFF", 2, VI_SUCCESS, 255, nullptr},
@@ -208,22 +210,8 @@ TEST_F(ScalarConversion, IntegerResponses) {
         {"#12ab", 5, VI_ERROR_NSUP_MODE, 0,
          "Convert_BinData_To_ScalarInteger: Unsupported mode 5 of conversion BinDataBlock -> IntegerNumber"},
     };
-    for (const IntegerResponse &c : cases) {
-        SCOPED_TRACE(testing::Message() << "response of " << c.response.size() << " bytes, format " << c.format);
-        record().binIntegerFormat = c.format;
-        std::vector<ViByte> bytes = bytesOf(c.response);
-        ViInt32 value = -7;
-        ViStatus status = Convert_BinOrAsciiData_To_ScalarInteger(
-            io(), bytes.data(), static_cast<ViInt32>(bytes.size()), &value);
-        EXPECT_EQ(status, c.status);
-        Recorded error = takeError();
-        if (c.status == VI_SUCCESS) {
-            EXPECT_EQ(value, c.value);
-        } else {
-            EXPECT_EQ(error.primary, c.status);
-            EXPECT_EQ(error.elaboration, c.message);
-        }
-    }
+    expectResponses(record(), &KvSession::binIntegerFormat, cases,
+                    Convert_BinOrAsciiData_To_ScalarInteger);
 }
 
 TEST_F(ScalarConversion, AnEarlierErrorOfTheCallIsKept) {
