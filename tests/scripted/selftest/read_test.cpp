@@ -24,6 +24,8 @@ struct ReadCase {
   std::vector<Delivery> expected;
 };
 
+void PrintTo(const ReadCase &c, std::ostream *out) { *out << c.name; }
+
 class ReadRules : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadRules, DeliversBytesAndStatusPerRead) {

@@ -44,6 +44,8 @@ struct Mismatch {
   const char *message;
 };
 
+void PrintTo(const Mismatch &c, std::ostream *out) { *out << c.name; }
+
 class WriteMismatch : public testing::TestWithParam<Mismatch> {};
 
 TEST_P(WriteMismatch, FailsTheTestAndConsumesTheStep) {

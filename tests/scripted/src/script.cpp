@@ -38,6 +38,13 @@ Script::~Script() {
 
 namespace {
 
+Step makeStep(StepKind kind, ViStatus status) {
+  Step step;
+  step.kind = kind;
+  step.status = status;
+  return step;
+}
+
 Script &addStep(Script &script, Script::State &state, Step step) {
   Lock lock(registryMutex());
   state.steps.push_back(std::move(step));
@@ -47,29 +54,22 @@ Script &addStep(Script &script, Script::State &state, Step step) {
 }  // namespace
 
 Script &Script::write(std::string_view bytes, bool end, ViStatus status) {
-  Step step;
-  step.kind = StepKind::Write;
+  Step step = makeStep(StepKind::Write, status);
   step.bytes = bytes;
   step.end = end;
-  step.status = status;
   return addStep(*this, *state_, std::move(step));
 }
 
 Script &Script::writeAny(ViStatus status) {
-  Step step;
-  step.kind = StepKind::WriteAny;
-  step.status = status;
-  return addStep(*this, *state_, std::move(step));
+  return addStep(*this, *state_, makeStep(StepKind::WriteAny, status));
 }
 
 Script &Script::writeBulk(std::size_t length, bool end, std::optional<std::uint64_t> sum,
                           ViStatus status) {
-  Step step;
-  step.kind = StepKind::WriteBulk;
+  Step step = makeStep(StepKind::WriteBulk, status);
   step.length = length;
   step.end = end;
   step.checksum = sum;
-  step.status = status;
   return addStep(*this, *state_, std::move(step));
 }
 
@@ -80,48 +80,34 @@ Script &Script::read(std::string reply) {
 }
 
 Script &Script::readPieces(std::vector<std::string> pieces) {
-  Step step;
-  step.kind = StepKind::Read;
+  Step step = makeStep(StepKind::Read, VI_SUCCESS);
   step.pieces = std::move(pieces);
   if (step.pieces.empty()) step.pieces.emplace_back();
   return addStep(*this, *state_, std::move(step));
 }
 
 Script &Script::readStatus(ViStatus status, std::string bytes) {
-  Step step;
-  step.kind = StepKind::ReadStatus;
-  step.status = status;
+  Step step = makeStep(StepKind::ReadStatus, status);
   step.bytes = std::move(bytes);
   return addStep(*this, *state_, std::move(step));
 }
 
 Script &Script::stb(ViUInt16 value, ViStatus status) {
-  Step step;
-  step.kind = StepKind::Stb;
+  Step step = makeStep(StepKind::Stb, status);
   step.stbValue = value;
-  step.status = status;
   return addStep(*this, *state_, std::move(step));
 }
 
 Script &Script::clear(ViStatus status) {
-  Step step;
-  step.kind = StepKind::Clear;
-  step.status = status;
-  return addStep(*this, *state_, std::move(step));
+  return addStep(*this, *state_, makeStep(StepKind::Clear, status));
 }
 
 Script &Script::waitEvent(ViStatus status) {
-  Step step;
-  step.kind = StepKind::WaitEvent;
-  step.status = status;
-  return addStep(*this, *state_, std::move(step));
+  return addStep(*this, *state_, makeStep(StepKind::WaitEvent, status));
 }
 
 Script &Script::trigger(ViStatus status) {
-  Step step;
-  step.kind = StepKind::Trigger;
-  step.status = status;
-  return addStep(*this, *state_, std::move(step));
+  return addStep(*this, *state_, makeStep(StepKind::Trigger, status));
 }
 
 namespace {

@@ -55,19 +55,28 @@ ViStatus openInstrument(Script::State &state, ViSession rm, const char *name, Vi
   return VI_SUCCESS;
 }
 
-// Parses a name on behalf of a resource-manager session.
-ViStatus parseOnManager(Script::State &state, ViSession rmSesn, ViConstRsrc name,
-                        scripted::ResourceName &parsed) {
-  const Object *rm = state.find(rmSesn);
-  if (rm == nullptr || rm->kind != ObjectKind::ResourceManager) return VI_ERROR_INV_OBJECT;
-  auto result = name ? scripted::parseResourceName(name) : std::nullopt;
-  if (!result) return VI_ERROR_INV_RSRC_NAME;
-  parsed = std::move(*result);
-  return VI_SUCCESS;
-}
-
 void copyText(ViChar out[], const std::string &text) {
   if (out) std::snprintf(out, 256, "%s", text.c_str());
+}
+
+// viParseRsrc and viParseRsrcEx: a name parsed on behalf of a resource-manager session; every
+// output may be null.
+ViStatus parseRsrc(const char *function, ViSession rmSesn, ViConstRsrc rsrcName,
+                   ViPUInt16 intfType, ViPUInt16 intfNum, ViChar rsrcClass[],
+                   ViChar expandedUnaliasedName[], ViChar aliasIfExists[]) {
+  return scripted::withActiveScript(function, [&](Script::State &state) -> ViStatus {
+    state.record(std::string(function) + " " + nameText(rsrcName));
+    const Object *rm = state.find(rmSesn);
+    if (rm == nullptr || rm->kind != ObjectKind::ResourceManager) return VI_ERROR_INV_OBJECT;
+    const auto parsed = rsrcName ? scripted::parseResourceName(rsrcName) : std::nullopt;
+    if (!parsed) return VI_ERROR_INV_RSRC_NAME;
+    if (intfType) *intfType = parsed->interfaceType;
+    if (intfNum) *intfNum = parsed->board;
+    copyText(rsrcClass, parsed->resourceClass);
+    copyText(expandedUnaliasedName, parsed->expanded());
+    copyText(aliasIfExists, "");
+    return VI_SUCCESS;
+  });
 }
 
 }  // namespace
@@ -120,32 +129,15 @@ ViStatus viClose(ViObject vi) {
 
 ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType,
                      ViPUInt16 intfNum) {
-  return scripted::withActiveScript("viParseRsrc", [&](Script::State &state) -> ViStatus {
-    state.record("viParseRsrc " + nameText(rsrcName));
-    scripted::ResourceName parsed;
-    const ViStatus status = parseOnManager(state, rmSesn, rsrcName, parsed);
-    if (status != VI_SUCCESS) return status;
-    if (intfType) *intfType = parsed.interfaceType;
-    if (intfNum) *intfNum = parsed.board;
-    return VI_SUCCESS;
-  });
+  return parseRsrc("viParseRsrc", rmSesn, rsrcName, intfType, intfNum, nullptr, nullptr,
+                   nullptr);
 }
 
 ViStatus viParseRsrcEx(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType,
                        ViPUInt16 intfNum, ViChar rsrcClass[], ViChar expandedUnaliasedName[],
                        ViChar aliasIfExists[]) {
-  return scripted::withActiveScript("viParseRsrcEx", [&](Script::State &state) -> ViStatus {
-    state.record("viParseRsrcEx " + nameText(rsrcName));
-    scripted::ResourceName parsed;
-    const ViStatus status = parseOnManager(state, rmSesn, rsrcName, parsed);
-    if (status != VI_SUCCESS) return status;
-    if (intfType) *intfType = parsed.interfaceType;
-    if (intfNum) *intfNum = parsed.board;
-    copyText(rsrcClass, parsed.resourceClass);
-    copyText(expandedUnaliasedName, parsed.expanded());
-    copyText(aliasIfExists, "");
-    return VI_SUCCESS;
-  });
+  return parseRsrc("viParseRsrcEx", rmSesn, rsrcName, intfType, intfNum, rsrcClass,
+                   expandedUnaliasedName, aliasIfExists);
 }
 
 }  // extern "C"
