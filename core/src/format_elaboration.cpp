@@ -7,7 +7,7 @@
 void KvElaborationText::add(std::string_view part) {
     size_t room = sizeof text_ - 1 - length_;
     size_t n = part.size() < room ? part.size() : room;
-    std::memcpy(text_ + length_, part.data(), n);
+    if (n > 0) std::memcpy(text_ + length_, part.data(), n);
     length_ += n;
     text_[length_] = '\0';
 }

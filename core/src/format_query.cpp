@@ -18,34 +18,24 @@ constexpr size_t kQueryRoom = 10;
 ViStatus buildQueryText(ViSession io, ViConstString command, KvMallocText &query) {
     size_t length = std::strlen(command);
     *query.out() = static_cast<ViChar *>(std::malloc(length + kQueryRoom + 1));
-    if (query.get() == nullptr)
-        return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_ALLOC, 0, KV_ELABORATION_SIZE,
-                                     "KvCore_StrCatDynamicString: Allocation of a new buffer "
-                                     "buffer");
+    if (query.get() == nullptr) {
+        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_ALLOC, 0, KV_ELABORATION_SIZE,
+                              "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
+        return KV_ERROR_ALLOC;
+    }
     std::memcpy(query.get(), command, length + 1);
     ViInt32 trimmed = KvCore_TrimAndUnquote(query.get(), 3);
     if (std::strchr(query.get(), '?') == nullptr) std::memcpy(query.get() + trimmed, "?", 2);
     return VI_SUCCESS;
 }
 
-// The session's pending query suffix buffer (written by the attribute get), or null while
-// the session record carries none.
-template <typename Session>
-char *pendingSuffix(Session *session) {
-    if constexpr (requires { session->querySuffix[0]; })
-        return session->querySuffix;
-    else
-        return nullptr;
-}
-
 // Appends " <suffix>" when the session has a pending query suffix, and empties it.
 ViStatus appendPendingSuffix(ViSession io, KvMallocText &query) {
     KvSession *session = nullptr;
     if (KvCore_GetSession(io, &session) != VI_SUCCESS) return VI_SUCCESS;
-    char *suffix = pendingSuffix(session);
-    if (suffix == nullptr || suffix[0] == '\0') return VI_SUCCESS;
-    ViStatus status = KvCoreInt_StrCatParts(io, query.out(), {" ", suffix});
-    suffix[0] = '\0';
+    if (session->querySuffix[0] == '\0') return VI_SUCCESS;
+    ViStatus status = KvCoreInt_StrCatParts(io, query.out(), {" ", session->querySuffix});
+    session->querySuffix[0] = '\0';
     return status;
 }
 

@@ -8,9 +8,10 @@
 namespace {
 
 ViStatus recordTypeContext(ViSession io, ViInt32 dataType, const char *context) {
-    return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0,
-                                 KV_ELABORATION_SIZE, "Invalid data type - %s. %s",
-                                 KvCore_GetDataTypeName(dataType), context);
+    KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, KV_ELABORATION_SIZE,
+                          "Invalid data type - %s. %s", KvCore_GetDataTypeName(dataType),
+                          context);
+    return KV_ERROR_TYPES_DO_NOT_MATCH;
 }
 
 // A known-length query into a fixed response buffer.

@@ -19,11 +19,12 @@ struct ValueForm {
 ViStatus recordTypeError(ViSession io, ViInt32 dataType, const char *context) {
     const char *name = KvCore_GetDataTypeName(dataType);
     if (context)
-        return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0,
-                                     KV_ELABORATION_SIZE, "Invalid data type - %s. %s", name,
-                                     context);
-    return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0,
-                                 KV_ELABORATION_SIZE, "Invalid data type - %s", name);
+        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, KV_ELABORATION_SIZE,
+                              "Invalid data type - %s. %s", name, context);
+    else
+        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, KV_ELABORATION_SIZE,
+                              "Invalid data type - %s", name);
+    return KV_ERROR_TYPES_DO_NOT_MATCH;
 }
 
 // (value + 0.5) truncated, saturated at the ViInt32 limits (not-a-number as the minimum)
@@ -36,8 +37,9 @@ ViInt32 discreteValueOfReal(ViReal64 value) {
 }
 
 ViStatus recordNullValue(ViSession io, const ValueForm &form) {
-    return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_NULL_POINTER, 0, KV_ELABORATION_SIZE,
-                                 "%s: The value pointer is NULL", form.caller);
+    KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_NULL_POINTER, 0, KV_ELABORATION_SIZE,
+                          "%s: The value pointer is NULL", form.caller);
+    return KV_ERROR_NULL_POINTER;
 }
 
 ViStatus appendDiscrete(ViSession io, ViChar **command, const KvAttrProperties *attr,
@@ -64,11 +66,11 @@ ViStatus appendDiscrete(ViSession io, ViChar **command, const KvAttrProperties *
 // command of its own; such a value is refused before anything is sent.
 ViStatus checkTextValue(ViSession io, ViConstString text, const ValueForm &form) {
     if (text == nullptr || std::strchr(text, '\n') == nullptr) return VI_SUCCESS;
-    return KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_INVALID_VALUE, 0, KV_ELABORATION_SIZE,
-                                 "%s: The text value contains a line feed, which the "
-                                 "instrument would take as the end of the command; nothing "
-                                 "was sent",
-                                 form.caller);
+    KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_INVALID_VALUE, 0, KV_ELABORATION_SIZE,
+                          "%s: The text value contains a line feed, which the instrument "
+                          "would take as the end of the command; nothing was sent",
+                          form.caller);
+    return KV_ERROR_INVALID_VALUE;
 }
 
 ViStatus appendText(ViSession io, ViChar **command, const KvAttrProperties *attr,
