@@ -1,0 +1,94 @@
+// An open instrument session: its resource, transport, attribute values, buffers, events
+// and the lock that serialises its I/O between threads.
+#pragma once
+
+#include "events.h"
+#include "input_buffer.h"
+#include "objects.h"
+#include "resource_name.h"
+#include "transport.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace ondri::visa {
+
+class InstrumentSession final : public Resource {
+ public:
+  InstrumentSession(ViSession resourceManager, ParsedResource resource);
+
+  const ParsedResource &resource() const { return resource_; }
+  void attach(std::unique_ptr<Transport> transport) { transport_ = std::move(transport); }
+  Transport &transport() { return *transport_; }
+  SessionEvents &events() { return events_; }
+
+  // Basic I/O (viRead, viWrite and their relatives).
+  ViStatus read(ViByte *buf, ViUInt32 count, ViUInt32 &returned);
+  ViStatus write(const ViByte *buf, ViUInt32 count, ViUInt32 &returned);
+  ViStatus readToFile(const char *path, ViUInt32 count, ViUInt32 &returned);
+  ViStatus writeFromFile(const char *path, ViUInt32 count, ViUInt32 &returned);
+  ViStatus readStatusByte(ViUInt16 &status);
+  ViStatus assertTrigger(ViUInt16 protocol);
+  ViStatus clear();
+
+  // Formatted I/O buffers (viSetBuf, viFlush, viBufRead, viBufWrite).
+  ViStatus setBuffers(ViUInt16 mask, ViUInt32 size);
+  ViStatus flush(ViUInt16 mask);
+  ViStatus bufferedRead(ViByte *buf, ViUInt32 count, ViUInt32 &returned);
+  ViStatus bufferedWrite(const ViByte *buf, ViUInt32 count, ViUInt32 &returned);
+
+  // Asynchronous forms: carried out at once, completion reported as an event.
+  ViStatus readAsync(ViByte *buf, ViUInt32 count, ViJobId &job);
+  ViStatus writeAsync(const ViByte *buf, ViUInt32 count, ViJobId &job);
+
+  ViUInt32 readBufferSize() const;
+  ViUInt32 writeBufferSize() const;
+  ViUInt32 bytesBuffered();
+
+  void onClose() override;
+
+ private:
+  struct ReadBuffer {
+    std::vector<ViByte> bytes;
+    std::size_t begin = 0;
+    bool messageEnded = true;  // the last refill ended on END or the termination character
+    ViStatus endStatus = VI_SUCCESS;
+    ViUInt32 size = 4096;
+  };
+  struct WriteBuffer {
+    std::vector<ViByte> bytes;
+    ViUInt32 size = 4096;
+  };
+
+  ViStatus checkAccess() const;
+  ViStatus readLocked(ViByte *buf, ViUInt32 count, ViUInt32 &returned);
+  ViStatus writeLocked(const ViByte *buf, ViUInt32 count, bool end, ViUInt32 &returned);
+  ViStatus flushWriteBuffer(bool end);
+  ViStatus discardUntilMessageEnd();
+  ViStatus refillReadBuffer();
+  ViStatus queryStatusByteText(ViUInt16 &status);
+  ViJobId completeJob(const char *operation, ViStatus status, ViByte *buf, ViUInt32 count);
+
+  const ParsedResource resource_;
+  std::unique_ptr<Transport> transport_;
+  SessionEvents events_;
+  std::mutex ioMutex_;  // one I/O operation at a time; guards everything below
+  InputBuffer input_;
+  ReadBuffer readBuffer_;
+  WriteBuffer writeBuffer_;
+  std::atomic<ViJobId> nextJob_{1};
+};
+
+std::shared_ptr<InstrumentSession> findInstrument(ViObject handle);
+
+}  // namespace ondri::visa
+
+namespace ondri::visa {
+
+// The instrument session named by a handle: VI_ERROR_INV_OBJECT for an unknown handle,
+// VI_ERROR_NSUP_OPER for an object of another kind.
+ViStatus lookupInstrument(ViObject handle, std::shared_ptr<InstrumentSession> &out);
+
+}  // namespace ondri::visa
