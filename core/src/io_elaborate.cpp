@@ -12,7 +12,7 @@ constexpr ViUInt32 kSimulatedTimeoutMs = 10000;
 void describeSentCommand(ViConstString command, char *text, size_t size) {
     text[0] = '\0';
     if (command == nullptr || command[0] == '\0') return;
-    char trimmed[KV_ELABORATION_SIZE];
+    char trimmed[KV_ELABORATION_SIZE - 64];
     std::snprintf(trimmed, sizeof trimmed, "%s", command);
     KvCore_TrimAndUnquote(trimmed, 3);
     std::snprintf(text, size, " Sent command: \"%s\". ", trimmed);

@@ -50,7 +50,8 @@ ViStatus queryInto(ViSession io, ViConstString command, ViBoolean trim, ViInt32 
         buffer[bufferSize - 1] = '\0';
         if (!endsWithLineFeed) return responseTooLong(io, command, bufferSize, buffer);
     }
-    if (length) *length = trim ? KvCore_TrimAndUnquote(buffer, 3) : got;
+    const ViInt32 reported = trim ? KvCore_TrimAndUnquote(buffer, 3) : got;
+    if (length) *length = reported;
     return status;
 }
 
