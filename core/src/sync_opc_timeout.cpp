@@ -5,10 +5,13 @@
 
 namespace {
 
-// The session's "Operation Complete (OPC) Timeout" in ms; 0 when the session has none.
-ViInt32 opcTimeoutAttribute(KvSession *session) {
-    const KvAttrProperties *attr = KvCoreInt_LookupAttribute(session, KV_ATTR_OPC_TIMEOUT);
-    return attr && attr->value ? *static_cast<const ViInt32 *>(attr->value) : 0;
+// The session's "Operation Complete (OPC) Timeout" in ms; 0 when it cannot be read.
+ViInt32 opcTimeoutAttribute(const KvSession *session) {
+    ViInt32 timeoutMs = 0;
+    if (KvCore_GetAttributeViInt32(session->io, VI_NULL, KV_ATTR_OPC_TIMEOUT, 0, &timeoutMs) <
+        VI_SUCCESS)
+        return 0;
+    return timeoutMs;
 }
 
 } // namespace

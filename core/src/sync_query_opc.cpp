@@ -7,82 +7,25 @@
 
 namespace {
 
-// Where a query's response goes: a new buffer of any length, or a fixed caller buffer.
-class ResponseTarget {
-public:
-    virtual ~ResponseTarget() = default;
-    virtual ViStatus read(ViSession io) = 0;
-    virtual void discard() {}
-};
-
-class NewBufferTarget final : public ResponseTarget {
-public:
-    NewBufferTarget(ViChar **buffer, ViInt32 *length) : buffer_(buffer), length_(length) {}
-    ViStatus read(ViSession io) override {
-        return KvCore_ReadViStringUnknownLength(io, VI_TRUE, buffer_, length_);
-    }
-    void discard() override {
-        std::free(*buffer_);
-        *buffer_ = nullptr;
-        if (length_) *length_ = 0;
-    }
-
-private:
-    ViChar **buffer_;
-    ViInt32 *length_;
-};
-
-class CallerBufferTarget final : public ResponseTarget {
-public:
-    CallerBufferTarget(ViBoolean trim, ViInt32 size, ViChar *buffer, ViInt32 *length)
-        : trim_(trim), size_(size), buffer_(buffer), length_(length) {}
-    ViStatus read(ViSession io) override {
-        ViInt32 count = 0;
-        ViStatus status = KvCoreInt_Read(io, VI_TRUE, size_, buffer_, &count);
-        if (status < VI_SUCCESS) {
-            buffer_[0] = '\0';
-            return status;
-        }
-        terminate(count);
-        if (length_) *length_ = static_cast<ViInt32>(std::strlen(buffer_));
-        return status;
-    }
-
-private:
-    // The response terminator gives way to the string terminator; a response that filled the
-    // buffer loses its last byte to it.
-    void terminate(ViInt32 count) {
-        if (count <= 0) buffer_[0] = '\0';
-        else if (count >= size_ || buffer_[count - 1] == '\n') buffer_[count - 1] = '\0';
-        else buffer_[count] = '\0';
-        if (trim_) KvCore_TrimAndUnquote(buffer_, 3);
-    }
-
-    ViBoolean trim_;
-    ViInt32 size_;
-    ViChar *buffer_;
-    ViInt32 *length_;
-};
-
 // The ";*OPC" rides on the query and the status byte or service request tells completion.
 ViStatus queryWithOpcEvent(ViSession io, ViConstString command, ViBoolean checkStatus,
-                           ViInt32 timeoutMs, ResponseTarget &target) {
+                           ViInt32 timeoutMs, const KvResponseReader &readResponse) {
     ViStatus status = KvCoreInt_WriteWithOpc(io, command, VI_FALSE, timeoutMs);
-    if (status >= VI_SUCCESS) status = target.read(io);
+    if (status >= VI_SUCCESS) status = readResponse(io);
     return KvCoreInt_FinishOpcWait(io, status, checkStatus, VI_TRUE);
 }
 
 // The response itself and a following "*OPC?" are read with the VISA timeout raised to the
 // OPC timeout.
 ViStatus queryWithOpcQuery(ViSession io, ViConstString command, ViBoolean checkStatus,
-                           ViInt32 timeoutMs, ResponseTarget &target) {
+                           ViInt32 timeoutMs, const KvResponseReader &readResponse) {
     ViStatus status = KvCore_ClearInstrumentStatus(io);
     if (status >= VI_SUCCESS) status = KvCore_Write(io, command);
     if (status >= VI_SUCCESS) {
         KvVisaTimeoutOverride timeout(io);
         status = timeout.apply(static_cast<ViUInt32>(timeoutMs));
         if (status >= VI_SUCCESS)
-            status = KvCoreInt_ElaborateOpcTimeout(io, target.read(io), timeoutMs);
+            status = KvCoreInt_ElaborateOpcTimeout(io, readResponse(io), timeoutMs);
         if (status >= VI_SUCCESS)
             status = KvCoreInt_ElaborateOpcTimeout(
                 io, KvCore_QueryShortDiscard(io, "*OPC?", nullptr), timeoutMs);
@@ -92,23 +35,52 @@ ViStatus queryWithOpcQuery(ViSession io, ViConstString command, ViBoolean checkS
     return KvCoreInt_FinishOpcWait(io, status, checkStatus, VI_FALSE);
 }
 
+// The response terminator gives way to the string terminator; a response that filled the
+// buffer loses its last byte to it.
+void terminateResponse(ViChar *buffer, ViInt32 size, ViInt32 count, ViBoolean trim) {
+    if (count <= 0) buffer[0] = '\0';
+    else if (count >= size || buffer[count - 1] == '\n') buffer[count - 1] = '\0';
+    else buffer[count] = '\0';
+    if (trim) KvCore_TrimAndUnquote(buffer, 3);
+}
+
+ViStatus readIntoCallerBuffer(ViSession io, ViBoolean trim, ViInt32 size, ViChar *buffer,
+                              ViInt32 *length) {
+    ViInt32 count = 0;
+    ViStatus status = KvCoreInt_Read(io, VI_TRUE, size, buffer, &count);
+    if (status < VI_SUCCESS) {
+        buffer[0] = '\0';
+        return status;
+    }
+    terminateResponse(buffer, size, count, trim);
+    if (length) *length = static_cast<ViInt32>(std::strlen(buffer));
+    return status;
+}
+
+// Simulation answers with the simulated read alone; otherwise the synchronised query.
 ViStatus queryWithOpc(ViSession io, ViConstString command, ViBoolean checkStatus,
-                      ViInt32 opcTimeoutMs, ResponseTarget &target, const char *name) {
+                      ViInt32 opcTimeoutMs, const KvResponseReader &readResponse,
+                      const char *name) {
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status < VI_SUCCESS) return status;
     if (!command || !*command) return KV_ERROR_INVALID_VALUE;
-    if (KvCore_Simulating(io)) return target.read(io);
+    if (KvCore_Simulating(io)) return readResponse(io);
     const ViInt32 timeoutMs = KvCoreInt_ResolveOpcTimeout(session, opcTimeoutMs);
-    if (session->vxiCapable && session->opcWaitMode != KV_OPC_WAIT_OPC_QUERY)
-        status = queryWithOpcEvent(io, command, checkStatus, timeoutMs, target);
-    else
-        status = queryWithOpcQuery(io, command, checkStatus, timeoutMs, target);
-    if (status < VI_SUCCESS) target.discard();
+    status = KvCoreInt_SynchronisedQuery(io, session, command, checkStatus, timeoutMs,
+                                         readResponse);
     return KvCore_ElaborateIoError(io, status, name, command);
 }
 
 } // namespace
+
+ViStatus KvCoreInt_SynchronisedQuery(ViSession io, const KvSession *session,
+                                     ViConstString command, ViBoolean checkStatus,
+                                     ViInt32 timeoutMs, const KvResponseReader &readResponse) {
+    if (session->vxiCapable && session->opcWaitMode != KV_OPC_WAIT_OPC_QUERY)
+        return queryWithOpcEvent(io, command, checkStatus, timeoutMs, readResponse);
+    return queryWithOpcQuery(io, command, checkStatus, timeoutMs, readResponse);
+}
 
 ViStatus KvCoreInt_QueryUnknownLengthWithOpc(ViSession io, ViConstString command,
                                              ViBoolean checkStatus, ViInt32 opcTimeoutMs,
@@ -116,9 +88,17 @@ ViStatus KvCoreInt_QueryUnknownLengthWithOpc(ViSession io, ViConstString command
     if (!buffer) return KV_ERROR_NULL_POINTER;
     *buffer = nullptr;
     if (length) *length = 0;
-    NewBufferTarget target(buffer, length);
-    return queryWithOpc(io, command, checkStatus, opcTimeoutMs, target,
-                        "KvCoreInt_QueryUnknownLengthWithOpc");
+    auto read = [&](ViSession session) {
+        return KvCore_ReadViStringUnknownLength(session, VI_TRUE, buffer, length);
+    };
+    ViStatus status = queryWithOpc(io, command, checkStatus, opcTimeoutMs, read,
+                                   "KvCoreInt_QueryUnknownLengthWithOpc");
+    if (status < VI_SUCCESS) {
+        std::free(*buffer);
+        *buffer = nullptr;
+        if (length) *length = 0;
+    }
+    return status;
 }
 
 ViStatus QueryWithOpc(ViSession io, ViConstString command, ViBoolean checkStatus,
@@ -128,8 +108,10 @@ ViStatus QueryWithOpc(ViSession io, ViConstString command, ViBoolean checkStatus
     if (bufferSize < 1) return KV_ERROR_INVALID_VALUE;
     buffer[0] = '\0';
     if (length) *length = 0;
-    CallerBufferTarget target(trim, bufferSize, buffer, length);
-    return queryWithOpc(io, command, checkStatus, opcTimeoutMs, target, "QueryWithOpc");
+    auto read = [&](ViSession session) {
+        return readIntoCallerBuffer(session, trim, bufferSize, buffer, length);
+    };
+    return queryWithOpc(io, command, checkStatus, opcTimeoutMs, read, "QueryWithOpc");
 }
 
 ViStatus KvCore_QueryViStringWithOpc(ViSession io, ViConstString command, ViInt32 opcTimeoutMs,

@@ -1,6 +1,8 @@
 // Operation-complete synchronisation and instrument status checking.
 #pragma once
 
+#include <functional>
+
 #include "kvcore/types.h"
 
 ViStatus KvCore_SetupStatusReporting(ViSession io);
@@ -47,6 +49,17 @@ ViStatus KvCoreInt_ElaborateOpcTimeout(ViSession io, ViStatus status, ViInt32 ti
 // The OPC timeout to use: timeoutMs when above 0, else the session's "Operation Complete
 // (OPC) Timeout" attribute.
 ViInt32 KvCoreInt_ResolveOpcTimeout(KvSession *session, ViInt32 timeoutMs);
+// Reads the response of a query that was just sent; returns the read's status.
+using KvResponseReader = std::function<ViStatus(ViSession io)>;
+// A query with operation-complete synchronisation in the session's wait mode: on
+// END-delimited sessions (other than in OpcQuery mode) the ";*OPC" rides on the query and the
+// status byte or service request tells completion; elsewhere the response and a following
+// "*OPC?" are read with the VISA timeout raised to the OPC timeout. Then, with checkStatus,
+// the status check. The caller handles simulation, releases a partial response on failure
+// and elaborates I/O errors.
+ViStatus KvCoreInt_SynchronisedQuery(ViSession io, const KvSession *session,
+                                     ViConstString command, ViBoolean checkStatus,
+                                     ViInt32 timeoutMs, const KvResponseReader &readResponse);
 // The status check and event-status clearing that close a wait for OPC (writes and queries
 // with OPC on the status-byte and service-request paths).
 ViStatus KvCoreInt_FinishOpcWait(ViSession io, ViStatus result, ViBoolean checkStatus,
