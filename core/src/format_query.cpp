@@ -96,6 +96,15 @@ ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr,
                        length ? length : &ignored);
 }
 
+ViStatus KvCoreInt_ExpandAttributeCommand(ViSession io, const KvAttrProperties *attr,
+                                          ViConstString repCapName,
+                                          ViConstString commandOverride, KvMallocText &command) {
+    if (attr == nullptr) return KV_ERROR_NULL_POINTER;
+    ViConstString templateText = commandOverride ? commandOverride : attr->command;
+    if (templateText == nullptr || templateText[0] == '\0') return VI_SUCCESS;
+    return Kv_BuildAttrCommandString(io, attr, repCapName, commandOverride, command.out());
+}
+
 ViStatus KvCoreInt_WriteAttributeCommand(ViSession io, const KvAttrProperties *attr,
                                          ViConstString command) {
     if (waitsForOpc(attr)) return KvCoreInt_WriteWithOpc(io, command, VI_FALSE, 0);

@@ -35,53 +35,35 @@ ViStatus readDiscrete(ViSession io, KvAttrProperties *attr, ViConstString comman
     return KvCoreInt_DiscreteCmdToValue(io, attr->discreteRangeTable, response.text, value);
 }
 
-ViStatus readInt32(ViSession io, KvAttrProperties *attr, ViConstString command) {
-    ViInt32 value = 0;
-    ViStatus status;
-    if (attr->discreteRangeTable) {
-        status = readDiscrete(io, attr, command, &value);
-    } else {
-        FixedResponse response;
-        status = queryFixed(io, attr, command, VI_FALSE, response);
-        if (status >= 0)
-            status = Convert_BinOrAsciiData_To_ScalarInteger(
-                io, reinterpret_cast<ViByte *>(response.text), response.length, &value);
-    }
-    if (status < 0) return status;
-    return KvCore_SetAttributeP2Value(io, attr, &value);
-}
-
-ViStatus readReal64(ViSession io, KvAttrProperties *attr, ViConstString command) {
-    ViReal64 value = 0.0;
+// A number attribute: its mnemonic when it has a discrete table, else the raw response
+// bytes through the text-or-binary scalar conversion.
+template <typename Number, typename Convert>
+ViStatus readNumber(ViSession io, KvAttrProperties *attr, ViConstString command,
+                    Convert convert) {
+    Number value = 0;
     ViStatus status;
     if (attr->discreteRangeTable) {
         ViInt32 discrete = 0;
         status = readDiscrete(io, attr, command, &discrete);
-        value = discrete;
+        value = static_cast<Number>(discrete);
     } else {
         FixedResponse response;
         status = queryFixed(io, attr, command, VI_FALSE, response);
         if (status >= 0)
-            status = Convert_BinOrAsciiData_To_ScalarFloat(
-                io, reinterpret_cast<ViByte *>(response.text), response.length, &value);
+            status = convert(io, reinterpret_cast<ViByte *>(response.text), response.length,
+                             &value);
     }
     if (status < 0) return status;
     return KvCore_SetAttributeP2Value(io, attr, &value);
 }
 
-ViStatus readInt64(ViSession io, KvAttrProperties *attr, ViConstString command) {
+// A value parsed from the trimmed response.
+template <typename Parse>
+ViStatus readParsed(ViSession io, KvAttrProperties *attr, ViConstString command, Parse parse) {
     FixedResponse response;
     ViStatus status = queryFixed(io, attr, command, VI_TRUE, response);
     if (status < 0) return status;
-    ViInt64 value = KvCore_ParseViInt64(response.text);
-    return KvCore_SetAttributeP2Value(io, attr, &value);
-}
-
-ViStatus readBoolean(ViSession io, KvAttrProperties *attr, ViConstString command) {
-    FixedResponse response;
-    ViStatus status = queryFixed(io, attr, command, VI_TRUE, response);
-    if (status < 0) return status;
-    ViBoolean value = KvCore_ParseViBoolean(response.text);
+    auto value = parse(response.text);
     return KvCore_SetAttributeP2Value(io, attr, &value);
 }
 
@@ -99,16 +81,16 @@ ViStatus readText(ViSession io, KvAttrProperties *attr, ViConstString command) {
 ViStatus readByType(ViSession io, KvAttrProperties *attr, ViConstString command) {
     switch (attr->dataType) {
     case KV_VAL_INT32:
-        return readInt32(io, attr, command);
+        return readNumber<ViInt32>(io, attr, command, Convert_BinOrAsciiData_To_ScalarInteger);
     case KV_VAL_INT64:
-        return readInt64(io, attr, command);
+        return readParsed(io, attr, command, KvCore_ParseViInt64);
     case KV_VAL_REAL64:
-        return readReal64(io, attr, command);
+        return readNumber<ViReal64>(io, attr, command, Convert_BinOrAsciiData_To_ScalarFloat);
     case KV_VAL_STRING:
     case KV_VAL_RAWSTRING:
         return readText(io, attr, command);
     case KV_VAL_BOOLEAN:
-        return readBoolean(io, attr, command);
+        return readParsed(io, attr, command, KvCore_ParseViBoolean);
     default:
         return recordTypeContext(io, attr->dataType,
                                  "KvCore_ReadCallback: Allowed data types: KV_VAL_INT32, "
@@ -138,13 +120,10 @@ ViChar *patternValue(ViChar *response, ViInt32 length) {
 
 ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
                              ViConstString commandOverride) {
-    if (attr == nullptr) return KV_ERROR_NULL_POINTER;
-    ViConstString templateText = commandOverride ? commandOverride : attr->command;
-    if (templateText == nullptr || templateText[0] == '\0') return VI_SUCCESS;
     KvMallocText command;
-    ViStatus status =
-        Kv_BuildAttrCommandString(io, attr, repCapName, commandOverride, command.out());
-    if (status < 0) return status;
+    ViStatus status = KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, commandOverride,
+                                                       command);
+    if (status < 0 || command.get() == nullptr) return status;
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     if (attr->discreteRangeTable && attr->dataType != KV_VAL_INT32 &&
         attr->dataType != KV_VAL_REAL64)
@@ -156,11 +135,9 @@ ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrPrope
 
 ViStatus KvCore_SpecialCallback_BinOrHexPatternRead(ViSession io, ViConstString repCapName,
                                                     KvAttrProperties *attr) {
-    if (attr == nullptr) return KV_ERROR_NULL_POINTER;
-    if (attr->command == nullptr || attr->command[0] == '\0') return VI_SUCCESS;
     KvMallocText command;
-    ViStatus status = Kv_BuildAttrCommandString(io, attr, repCapName, nullptr, command.out());
-    if (status < 0) return status;
+    ViStatus status = KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, nullptr, command);
+    if (status < 0 || command.get() == nullptr) return status;
     if (!isTextType(attr->dataType))
         return recordTypeContext(io, attr->dataType,
                                  "KvCore_SpecialCallback_BinOrHexPatternRead only accepts "

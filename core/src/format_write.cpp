@@ -110,13 +110,10 @@ ViStatus appendByType(ViSession io, ViChar **command, const KvAttrProperties *at
 
 ViStatus writeValue(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
                     ViConstString commandOverride, void *value, const ValueForm &form) {
-    if (attr == nullptr) return KV_ERROR_NULL_POINTER;
-    ViConstString templateText = commandOverride ? commandOverride : attr->command;
-    if (templateText == nullptr || templateText[0] == '\0') return VI_SUCCESS;
     KvMallocText command;
-    ViStatus status =
-        Kv_BuildAttrCommandString(io, attr, repCapName, commandOverride, command.out());
-    if (status < 0) return status;
+    ViStatus status = KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, commandOverride,
+                                                       command);
+    if (status < 0 || command.get() == nullptr) return status;
     status = attr->discreteRangeTable ? appendDiscrete(io, command.out(), attr, value, form)
                                       : appendByType(io, command.out(), attr, value, form);
     if (status < 0) return status;

@@ -57,6 +57,11 @@ ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrPrope
 ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr,
                                   ViConstString command, ViBoolean unknownLength,
                                   ViBoolean trim, ViChar **response, ViInt32 *length);
+// Expands the override, or else the record's template, into `command`. A record without a
+// template (null or empty) has nothing to send: the result is 0 and `command` stays null.
+ViStatus KvCoreInt_ExpandAttributeCommand(ViSession io, const KvAttrProperties *attr,
+                                          ViConstString repCapName,
+                                          ViConstString commandOverride, KvMallocText &command);
 // Sends an attribute's command, with operation-complete synchronisation when the record
 // has KV_VAL_WAIT_FOR_OPC.
 ViStatus KvCoreInt_WriteAttributeCommand(ViSession io, const KvAttrProperties *attr,
