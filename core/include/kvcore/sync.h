@@ -1,7 +1,7 @@
 // Operation-complete synchronisation and instrument status checking.
 #pragma once
 
-#include <functional>
+#include <type_traits>
 
 #include "kvcore/types.h"
 
@@ -49,8 +49,22 @@ ViStatus KvCoreInt_ElaborateOpcTimeout(ViSession io, ViStatus status, ViInt32 ti
 // The OPC timeout to use: timeoutMs when above 0, else the session's "Operation Complete
 // (OPC) Timeout" attribute.
 ViInt32 KvCoreInt_ResolveOpcTimeout(KvSession *session, ViInt32 timeoutMs);
-// Reads the response of a query that was just sent; returns the read's status.
-using KvResponseReader = std::function<ViStatus(ViSession io)>;
+// Reads the response of a query that was just sent and returns the read's status: a
+// non-owning reference to a callable ViStatus(ViSession), valid for the call it is passed
+// to. It never allocates.
+class KvResponseReader {
+public:
+    template <typename F>
+        requires(!std::is_same_v<std::decay_t<F>, KvResponseReader>)
+    KvResponseReader(const F &reader)
+        : reader_(&reader),
+          call_([](const void *r, ViSession io) { return (*static_cast<const F *>(r))(io); }) {}
+    ViStatus operator()(ViSession io) const { return call_(reader_, io); }
+
+private:
+    const void *reader_;
+    ViStatus (*call_)(const void *, ViSession);
+};
 // A query with operation-complete synchronisation in the session's wait mode: on
 // END-delimited sessions (other than in OpcQuery mode) the ";*OPC" rides on the query and the
 // status byte or service request tells completion; elsewhere the response and a following
