@@ -100,6 +100,49 @@ TEST(QueryWithOpc, InvalidVisaSessionIsElaboratedWithTheCommand) {
     EXPECT_THAT(in.elaboration(), testing::HasSubstr("SENS:BLU:SIGN:EUT:NAME?"));
 }
 
+struct Termination {
+    const char *name;
+    std::string reply;
+    ViInt32 bufferSize;
+    std::string text;
+};
+
+const Termination kTerminations[] = {
+    {"LineFeedGivesWayToTerminator", "1.5\n", 16, "1.5"},
+    {"ReplyWithoutLineFeedKeepsItsLastByte", "1.5", 16, "1.5"},
+    {"FilledBufferLosesLastByte", "12345", 4, "123"},
+    {"WhiteSpaceKeptWithoutTrim", " 7 \n", 16, " 7 "},
+};
+
+class QueryWithOpcBuffer : public testing::TestWithParam<Termination> {};
+
+TEST_P(QueryWithOpcBuffer, TerminatesTheResponse) {
+    const Termination &c = GetParam();
+    Instrument in(kInstr);
+    in.clearStatusRead().write("SENS:BLU:SIGN:EUT:PCL?;*OPC");
+    in.script.stb(32).read(c.reply);
+    std::string buffer(static_cast<size_t>(c.bufferSize), '#');
+    ViInt32 length = -1;
+    EXPECT_GE(QueryWithOpc(in.io(), "SENS:BLU:SIGN:EUT:PCL?", VI_FALSE, 0, VI_FALSE,
+                           c.bufferSize, buffer.data(), &length),
+              VI_SUCCESS);
+    EXPECT_EQ(std::string(buffer.c_str()), c.text);
+    EXPECT_EQ(length, static_cast<ViInt32>(c.text.size()));
+    // What did not fit stays in the instrument's output queue.
+    const size_t unread = c.reply.size() > static_cast<size_t>(c.bufferSize)
+                              ? c.reply.size() - static_cast<size_t>(c.bufferSize)
+                              : 0;
+    if (unread) {
+        ViByte rest[16];
+        ViUInt32 count = 0;
+        EXPECT_EQ(viRead(in.io(), rest, sizeof rest, &count), VI_SUCCESS);
+        EXPECT_EQ(count, unread);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, QueryWithOpcBuffer, testing::ValuesIn(kTerminations),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct StringCase {
     const char *name;
     ViInt32 bufferSize;

@@ -203,6 +203,45 @@ TEST(WriteWithOpc, ErrorBitDuringWaitReportsInstrumentErrors) {
     EXPECT_THAT(in.elaboration(), HasSubstr("kvtest_error_query()"));
 }
 
+// How a service-request wait ends: the status byte after the event decides, and the event
+// is disabled again on every path.
+struct ServiceRequestEnd {
+    const char *name;
+    ViStatus waitStatus;
+    bool statusByteRead;
+    ViUInt16 statusByte;
+    ViStatus readStatus;
+    ViStatus expected;
+};
+
+const ServiceRequestEnd kServiceRequestEnds[] = {
+    {"Completed", VI_SUCCESS, true, 0x60, VI_SUCCESS, VI_SUCCESS},
+    {"CompletedWithQueuedErrors", VI_SUCCESS, true, 0x64, VI_SUCCESS,
+     KV_ERROR_INSTRUMENT_STATUS},
+    {"StatusByteReadFailsAfterEvent", VI_SUCCESS, true, 0, VI_ERROR_IO, VI_ERROR_IO},
+    {"TimeoutWithQueuedErrors", VI_ERROR_TMO, true, 0x04, VI_SUCCESS,
+     KV_ERROR_INSTRUMENT_STATUS},
+    {"TimeoutAndStatusByteReadFails", VI_ERROR_TMO, true, 0, VI_ERROR_CONN_LOST,
+     VI_ERROR_CONN_LOST},
+    {"WaitFailsOtherwise", VI_ERROR_INV_OBJECT, false, 0, VI_SUCCESS, VI_ERROR_INV_OBJECT},
+};
+
+class ServiceRequestWait : public testing::TestWithParam<ServiceRequestEnd> {};
+
+TEST_P(ServiceRequestWait, EndsByTheStatusByteAndDisablesTheEvent) {
+    const ServiceRequestEnd &c = GetParam();
+    Instrument in(kInstr);
+    in.record().opcWaitMode = KV_OPC_WAIT_SERVICE_REQUEST;
+    in.clearStatusRead().write("*RST;*OPC");
+    in.script.waitEvent(c.waitStatus);
+    if (c.statusByteRead) in.script.stb(c.statusByte, c.readStatus);
+    EXPECT_EQ(KvCoreInt_WriteWithOpc(in.io(), "*RST", VI_FALSE, 0), c.expected);
+    EXPECT_EQ(in.traffic().back(), "viDisableEvent VI_EVENT_SERVICE_REQ 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ServiceRequestWait, testing::ValuesIn(kServiceRequestEnds),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // With status checking off the event status register is still cleared, but an error seen
 // during the wait (the operation's end was never confirmed) is not turned into success.
 TEST(WriteWithOpc, ErrorBitWithStatusCheckOffStaysAFailure) {
