@@ -51,6 +51,9 @@ ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command,
                               "%s: File '%s' cannot be opened for writing", kName, path);
         return KV_ERROR_CANNOT_OPEN_FILE;
     }
+    // Unbuffered: the data go out in whole segments anyway, and a write the file refuses
+    // shows at once instead of being lost at close.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     status = KvCore_Write(io, command);
     if (status >= VI_SUCCESS) status = readBlockToFile(io, session, file.get());

@@ -34,13 +34,14 @@ ViStatus readMore(ViSession io, HeaderBytes &bytes, ViInt32 wanted) {
     return VI_SUCCESS;
 }
 
-// Reads until `total` bytes are there or the message ends.
+// Reads until `total` bytes are there or the message ends; nothing is read once a read
+// has ended the message.
 ViStatus readUpTo(ViSession io, HeaderBytes &bytes, ViInt32 total) {
-    while (bytes.count < total) {
+    while (bytes.count < total && bytes.lastStatus == VI_SUCCESS_MAX_CNT) {
         ViInt32 before = bytes.count;
         ViStatus status = readMore(io, bytes, total - bytes.count);
         if (status < VI_SUCCESS) return status;
-        if (bytes.count == before || bytes.lastStatus != VI_SUCCESS_MAX_CNT) break;
+        if (bytes.count == before) break;
     }
     return VI_SUCCESS;
 }
@@ -86,6 +87,7 @@ ViStatus parseParenthesised(ViSession io, HeaderBytes &bytes, ParsedHeader &head
     const char *close = static_cast<const char *>(
         std::memchr(bytes.data + 2, ')', static_cast<size_t>(bytes.count - 2)));
     if (close == nullptr) {
+        if (bytes.lastStatus != VI_SUCCESS_MAX_CNT) return invalidHeader(io, bytes);
         ViInt32 read = 0;
         ViStatus status = KvCore_ReadUpToCharacter(
             io, ')', std::min(kParenthesisedDigitsMax, kScratchSize - bytes.count),
