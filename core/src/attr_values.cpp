@@ -9,7 +9,6 @@
 
 namespace {
 
-bool isText(ViInt32 type) { return type == KV_VAL_STRING || type == KV_VAL_RAWSTRING; }
 bool isNumeric(ViInt32 type) {
     return type == KV_VAL_INT32 || type == KV_VAL_INT64 || type == KV_VAL_REAL64 ||
            type == KV_VAL_BOOLEAN;

@@ -127,7 +127,12 @@ ViStatus applyOpcWaitMode(ViSession io, KvSession &session, std::string value) {
     lowerAscii(value);
     for (const auto &entry : kOpcWaitModes) {
         if (value == entry.word) {
-            session.opcWaitMode = entry.mode;
+            // Service requests need an interface that has them; a termination-character
+            // interface polls the status byte instead, as the interface set-up decided.
+            const bool noServiceRequests = !KvCore_Simulating(io) && !session.vxiCapable;
+            session.opcWaitMode = entry.mode == KV_OPC_WAIT_SERVICE_REQUEST && noServiceRequests
+                                      ? KV_OPC_WAIT_STB_POLLING_SLOW
+                                      : entry.mode;
             return VI_SUCCESS;
         }
     }

@@ -11,6 +11,21 @@
 
 namespace {
 
+// A failure found while the table lock is held; recorded once the lock is released,
+// because recording looks sessions up under the same lock.
+struct PendingError {
+    ViStatus status = VI_SUCCESS;
+    char elaboration[256] = {};
+    template <typename... Args> ViStatus set(ViStatus s, const char *format, Args... args) {
+        status = s;
+        std::snprintf(elaboration, sizeof elaboration, format, args...);
+        return s;
+    }
+    void record() const {
+        if (status < VI_SUCCESS) KvCore_SetErrorInfo(VI_NULL, VI_TRUE, status, 0, elaboration);
+    }
+};
+
 struct PreParsedOptions {
     ViBoolean simulate = VI_FALSE;
     ViBoolean reuseSession = VI_FALSE;
@@ -43,65 +58,56 @@ void firstUseLocked(KvSessionTable &table) {
     table.count = 0;
 }
 
-ViStatus adoptExternalSession(ViSession external, bool simulate, ViSession &rm) {
+ViStatus adoptExternalSession(ViSession external, bool simulate, ViSession &rm,
+                              PendingError &error) {
     rm = external;
     if (simulate) return VI_SUCCESS;
     ViSession rmOfExternal = 0;
     ViStatus status = viGetAttribute(external, VI_ATTR_RM_SESSION, &rmOfExternal);
-    if (status < VI_SUCCESS) {
-        KvCoreInt_RecordError(VI_NULL, VI_TRUE, status, 0, 256,
-                              "The externally entered VISA session is invalid. Session value: "
-                              "%ld (0x%lx).",
-                              static_cast<long>(external), static_cast<unsigned long>(external));
-        return status;
-    }
+    if (status < VI_SUCCESS)
+        return error.set(status,
+                         "The externally entered VISA session is invalid. Session value: %ld "
+                         "(0x%lx).",
+                         static_cast<long>(external), static_cast<unsigned long>(external));
     rm = rmOfExternal;
     return VI_SUCCESS;
 }
 
-ViStatus openVisa(const char *resourceName, ViSession &io, ViSession &rm) {
+ViStatus openVisa(const char *resourceName, ViSession &io, ViSession &rm, PendingError &error) {
     ViStatus status = viOpenDefaultRM(&rm);
-    if (status < VI_SUCCESS) {
-        KvCoreInt_RecordError(VI_NULL, VI_TRUE, status, 0, 256,
-                              "Opening VISA Resource Manager: Entered resource name: '%s' Make "
-                              "sure your VISA installation is correct.",
-                              resourceName);
-        return status;
-    }
+    if (status < VI_SUCCESS)
+        return error.set(status,
+                         "Opening VISA Resource Manager: Entered resource name: '%s' Make sure "
+                         "your VISA installation is correct.",
+                         resourceName);
     status = viOpen(rm, resourceName, VI_NULL, 0, &io);
     if (status == VI_ERROR_RSRC_NFOUND || status == VI_ERROR_INV_RSRC_NAME) {
         viClose(rm);
-        KvCoreInt_RecordError(VI_NULL, VI_TRUE, VI_ERROR_RSRC_NFOUND, 0, 256,
-                              "VISA Open error: The entered resource name '%s' is invalid or "
-                              "not found. Make sure you enter a valid resource name.",
-                              resourceName);
-        return VI_ERROR_RSRC_NFOUND;
+        return error.set(VI_ERROR_RSRC_NFOUND,
+                         "VISA Open error: The entered resource name '%s' is invalid or not "
+                         "found. Make sure you enter a valid resource name.",
+                         resourceName);
     }
     if (status < VI_SUCCESS) {
         viClose(rm);
-        KvCore_SetErrorInfo(VI_NULL, VI_TRUE, status, 0, "");
-        return status;
+        return error.set(status, "%s", "");
     }
     return VI_SUCCESS;
 }
 
 // Places a new record into the first free slot; the caller holds the table lock.
 ViStatus createRecordLocked(KvSessionTable &table, const KvDriverDescriptor &descriptor,
-                            const char *resourceName, ViSession io, ViSession rm) {
-    if (table.count >= KV_MAX_SESSIONS) {
-        KvCore_SetErrorInfo(VI_NULL, VI_TRUE, KV_ERROR_MAX_SESSIONS, 0,
-                            "Maximum number of sessions (50) reached. Make sure you are closing "
-                            "the opened sessions. Alternatively, use the InitWithOptions "
-                            "optionString parameter to enter 'ReuseSession = 1'");
-        return KV_ERROR_MAX_SESSIONS;
-    }
+                            const char *resourceName, ViSession io, ViSession rm,
+                            PendingError &error) {
+    if (table.count >= KV_MAX_SESSIONS)
+        return error.set(KV_ERROR_MAX_SESSIONS, "%s",
+                         "Maximum number of sessions (50) reached. Make sure you are closing the "
+                         "opened sessions. Alternatively, use the InitWithOptions optionString "
+                         "parameter to enter 'ReuseSession = 1'");
     for (size_t i = 0; i < table.slots.size(); ++i) {
         if (table.slots[i]) continue;
         std::unique_ptr<KvSession> record(new (std::nothrow) KvSession());
-        if (!record) {
-            KvCore_SetErrorInfo(VI_NULL, VI_TRUE, KV_ERROR_ALLOC, 0, "");
-            return KV_ERROR_ALLOC;
-        }
+        if (!record) return error.set(KV_ERROR_ALLOC, "%s", "");
         record->io = io;
         record->rmSession = rm;
         copyBounded(record->resourceName, sizeof record->resourceName, resourceName);
@@ -111,10 +117,9 @@ ViStatus createRecordLocked(KvSessionTable &table, const KvDriverDescriptor &des
             const bool listFailed =
                 record->attributes.capacity() < static_cast<size_t>(descriptor.attributeCount);
             KvCoreInt_FreeAttributeStore(record.get());
-            KvCore_SetErrorInfo(VI_NULL, VI_TRUE, KV_ERROR_ALLOC, 0,
-                                listFailed ? "Allocation of memory for Attributes list"
-                                           : "Allocation of memory for Attribute values");
-            return KV_ERROR_ALLOC;
+            return error.set(KV_ERROR_ALLOC, "%s",
+                             listFailed ? "Allocation of memory for Attributes list"
+                                        : "Allocation of memory for Attribute values");
         }
         table.slots[i] = std::move(record);
         ++table.count;
@@ -125,7 +130,8 @@ ViStatus createRecordLocked(KvSessionTable &table, const KvDriverDescriptor &des
 
 // Finds or creates the record of the session to open; `handle` is in/out.
 ViStatus openSession(const KvDriverDescriptor &descriptor, const char *resourceName,
-                     const PreParsedOptions &options, ViSession &handle, bool &created) {
+                     const PreParsedOptions &options, ViSession &handle, bool &created,
+                     PendingError &error) {
     created = false;
     KvSessionTable &table = KvCoreInt_SessionTable();
     std::lock_guard<std::mutex> guard(table.lock);
@@ -134,7 +140,7 @@ ViStatus openSession(const KvDriverDescriptor &descriptor, const char *resourceN
         if (KvSession *existing = findByResourceLocked(table, resourceName)) {
             if (options.useExternalSession) {
                 ViSession rm = 0;
-                ViStatus status = adoptExternalSession(handle, options.simulate, rm);
+                ViStatus status = adoptExternalSession(handle, options.simulate, rm, error);
                 if (status < VI_SUCCESS) return status;
                 existing->io = handle;
                 existing->rmSession = rm;
@@ -150,14 +156,14 @@ ViStatus openSession(const KvDriverDescriptor &descriptor, const char *resourceN
         io = rm = nextSimulatedHandleLocked(table);
     } else if (options.useExternalSession) {
         io = handle;
-        status = adoptExternalSession(handle, options.simulate, rm);
+        status = adoptExternalSession(handle, options.simulate, rm, error);
     } else {
-        status = openVisa(resourceName, io, rm);
+        status = openVisa(resourceName, io, rm, error);
     }
     if (status < VI_SUCCESS) return status;
 
     firstUseLocked(table);
-    status = createRecordLocked(table, descriptor, resourceName, io, rm);
+    status = createRecordLocked(table, descriptor, resourceName, io, rm, error);
     if (status < VI_SUCCESS) {
         if (!options.simulate && !options.useExternalSession) {
             viClose(io);
@@ -351,8 +357,12 @@ ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc re
                                    &options.useExternalSession, &options.additionalFlags);
     ViSession io = *handle;
     bool created = false;
-    ViStatus status = openSession(*descriptor, resourceName, options, io, created);
-    if (status < VI_SUCCESS) return status;
+    PendingError error;
+    ViStatus status = openSession(*descriptor, resourceName, options, io, created, error);
+    if (status < VI_SUCCESS) {
+        error.record();
+        return status;
+    }
 
     status = configureSession(io, *descriptor, resourceName, options);
     if (status < VI_SUCCESS) {

@@ -1,0 +1,200 @@
+// The option string: both passes, every key, token rules and "Driver Setup".
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scripted/scripted.h"
+#include "testsupport/test_driver.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct PreParsed {
+    ViBoolean simulate, reuse, external;
+    ViInt32 flags;
+    bool operator==(const PreParsed &o) const {
+        return simulate == o.simulate && reuse == o.reuse && external == o.external &&
+               flags == o.flags;
+    }
+};
+
+PreParsed preParse(const char *options) {
+    PreParsed p{7, 7, 7, 7};
+    EXPECT_EQ(KvCoreInt_PreParseOptionString(options, &p.simulate, &p.reuse, &p.external,
+                                             &p.flags),
+              VI_SUCCESS);
+    return p;
+}
+
+TEST(OptionPreParse, ReadsTheFourOpeningKeys) {
+    struct Case {
+        const char *options;
+        PreParsed expected;
+    } cases[] = {
+        {nullptr, {0, 0, 0, 0}},
+        {"", {0, 0, 0, 0}},
+        {"simulate=on", {1, 0, 0, 0}},
+        {" Simulate = 'true' , ReuseSession=\"1\"", {1, 1, 0, 0}},
+        {"UseExternalSession=1", {0, 1, 1, 0}},
+        {"AdditionalFlags=#H6", {0, 0, 0, 6}},
+        {"Simulate=1,Simulate=0", {0, 0, 0, 0}},
+        {"Simulate,=1,QueryInstrStatus=0", {0, 0, 0, 0}},
+        {"Simulate=2", {1, 0, 0, 0}},
+        {"Simulate=maybe", {0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.options ? c.options : "(null)");
+        EXPECT_EQ(preParse(c.options), c.expected);
+    }
+}
+
+std::string driverSetup(ViSession io) {
+    ViChar text[1024] = {};
+    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_DRIVER_SETUP, 0, sizeof text, text);
+    return text;
+}
+
+TEST(OptionParse, KeysAreCaseInsensitiveBlanksAndQuotesRemoved) {
+    testsupport::Session session("simulate=on, QueryInstrStatus = 0 , RangeCheck='false'");
+    ASSERT_EQ(session.status(), VI_SUCCESS);
+    EXPECT_EQ(KvCore_Simulating(session.handle()), VI_TRUE);
+    EXPECT_EQ(KvCore_QueryInstrStatusEnabled(session.handle()), VI_FALSE);
+    EXPECT_EQ(KvCore_RangeCheckEnabled(session.handle()), VI_FALSE);
+    EXPECT_EQ(driverSetup(session.handle()), "");
+}
+
+TEST(OptionParse, EverySessionSetting) {
+    testsupport::Session session;
+    const ViSession io = session.handle();
+    ASSERT_EQ(KvCoreInt_ParseOptionString(
+                  io, "MultiThreadLocking=1,FastSweep=3,ReadDelay=#H10,WriteDelay=7,"
+                      "SendOpcQueryInCheckStatus=1,SmartEnumMatching=0,"
+                      "ReportAttrDataTypeMismatch=1,ViReadStbVisaTimeout=250,IoSegmentSize=2048,"
+                      "AssureWriteWithLf=1,AddTermCharToWriteBinBlock=1,AutoSystemErrorQuery=1,"
+                      "RecogniseScalarNumberBinFormat=0,InstrStatusStbQueryFirst=0,"
+                      "AssureResponseEndWithLf=1,SelfTestTimeout=#Q17,AllowK0Override=0,"
+                      "OpcTimeout=1234,OpcWaitMode=OPCQUERY"),
+              VI_SUCCESS);
+    KvSession *s = session.record();
+    EXPECT_EQ(s->multiThreadLocking, VI_TRUE);
+    EXPECT_EQ(s->fastSweep, 3);
+    EXPECT_EQ(s->readDelay, 16);
+    EXPECT_EQ(s->writeDelay, 7);
+    EXPECT_EQ(s->sendOpcQueryInCheckStatus, VI_TRUE);
+    EXPECT_EQ(s->smartEnumMatching, VI_FALSE);
+    EXPECT_EQ(s->reportAttrDataTypeMismatch, VI_TRUE);
+    EXPECT_EQ(s->viReadStbVisaTimeout, 250);
+    EXPECT_EQ(s->ioSegmentSize, 2048);
+    EXPECT_EQ(s->assureWriteWithLf, VI_TRUE);
+    EXPECT_EQ(s->addTermCharToWriteBinBlock, VI_TRUE);
+    EXPECT_EQ(s->autoSystemErrorQuery, VI_TRUE);
+    EXPECT_EQ(s->recogniseScalarNumberBinFormat, VI_FALSE);
+    EXPECT_EQ(s->instrStatusStbQueryFirst, VI_FALSE);
+    EXPECT_EQ(s->assureResponseEndWithLf, VI_TRUE);
+    EXPECT_EQ(s->selfTestTimeout, 15);
+    EXPECT_EQ(s->allowK0Override, VI_FALSE);
+    EXPECT_EQ(s->opcWaitMode, KV_OPC_WAIT_OPC_QUERY);
+    ViInt32 opc = 0;
+    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_OPC_TIMEOUT, 0, &opc);
+    EXPECT_EQ(opc, 1234);
+    EXPECT_EQ(driverSetup(io), "");
+}
+
+TEST(OptionParse, OpcWaitModeWords) {
+    const struct {
+        const char *word;
+        ViInt32 mode;
+    } cases[] = {{"StbPolling", 0}, {"stbpollingslow", 1}, {"STBPOLLINGSUPERSLOW", 2},
+                 {"ServiceRequest", 3}, {"OpcQuery", 4}};
+    testsupport::Session session;
+    for (const auto &c : cases) {
+        std::string option = std::string("OpcWaitMode=") + c.word;
+        EXPECT_EQ(KvCoreInt_ParseOptionString(session.handle(), option.c_str()), VI_SUCCESS);
+        EXPECT_EQ(session.record()->opcWaitMode, c.mode) << c.word;
+    }
+}
+
+TEST(OptionParse, UnknownOpcWaitModeFailsAndStopsBeforeDriverSetup) {
+    testsupport::Session session;
+    const ViSession io = session.handle();
+    EXPECT_EQ(KvCoreInt_ParseOptionString(io, "FastSweep=2,Foo=1,OpcWaitMode=Fast,WriteDelay=9"),
+              KV_ERROR_INVALID_VALUE);
+    EXPECT_EQ(session.record()->fastSweep, 2) << "settings before the failing token stay";
+    EXPECT_EQ(session.record()->writeDelay, 0);
+    EXPECT_EQ(driverSetup(io), "");
+    ViStatus primary = 0;
+    ViChar text[KV_ELABORATION_SIZE];
+    KvCore_GetErrorInfo(io, &primary, nullptr, text);
+    EXPECT_EQ(primary, KV_ERROR_INVALID_VALUE);
+    EXPECT_STREQ(text, "Option string token 'OpcWaitMode', value 'fast' is unrecognised.Defined "
+                       "values: 'StbPolling / StbPollingSlow / StbPollingSuperSlow / "
+                       "ServiceRequest'");
+}
+
+TEST(OptionParse, UnknownTokensAreCollectedIntoDriverSetup) {
+    const struct {
+        const char *options;
+        const char *driverSetup;
+    } cases[] = {
+        {"Simulate=1,Model:ABC,Foo=Bar", "Model:ABC,Foo=Bar"},
+        {"DriverSetup=Mode:1", "DriverSetup=Mode:1"},
+        {"DriverSetup=Mode:1,Trace:2", "DriverSetup=Mode:1,Trace:2"},
+        {" 'quoted token' ,=5", "quoted token,=5"},
+        {"Simulate=1", ""},
+    };
+    for (const auto &c : cases) {
+        testsupport::Session session;
+        ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(), c.options), VI_SUCCESS);
+        EXPECT_EQ(driverSetup(session.handle()), c.driverSetup) << c.options;
+    }
+}
+
+TEST(OptionParse, ATokenIsCutToItsFirst254Characters) {
+    testsupport::Session session;
+    const std::string longToken = "Unknown=" + std::string(300, 'x');
+    ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(), longToken.c_str()), VI_SUCCESS);
+    EXPECT_EQ(driverSetup(session.handle()), longToken.substr(0, 254));
+
+    const std::string longValue = "ReadDelay=" + std::string(244, '0') + "123";
+    ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(), longValue.c_str()), VI_SUCCESS);
+    EXPECT_EQ(session.record()->readDelay, 0) << "the digits beyond 254 characters are not read";
+}
+
+TEST(OptionParse, DelaysAreNeverNegativeAndSegmentsNeverEmpty) {
+    testsupport::Session session;
+    ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(),
+                                          "ReadDelay=-1,WriteDelay=never,IoSegmentSize=0"),
+              VI_SUCCESS);
+    EXPECT_EQ(session.record()->readDelay, 0);
+    EXPECT_EQ(session.record()->writeDelay, 0);
+    EXPECT_EQ(session.record()->ioSegmentSize, 1024);
+    ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(), "IoSegmentSize=-5"), VI_SUCCESS);
+    EXPECT_EQ(session.record()->ioSegmentSize, 1024);
+}
+
+TEST(OptionParse, VisaTimeoutChangesARealSessionAndIsIgnoredInSimulation) {
+    scripted::Script script;
+    testsupport::Session real("", "TCPIP::192.0.2.1::INSTR");
+    testsupport::Session simulated;
+    script.resetLog();
+    ASSERT_EQ(KvCoreInt_ParseOptionString(real.handle(), "VisaTimeout=30000"), VI_SUCCESS);
+    ASSERT_EQ(KvCoreInt_ParseOptionString(simulated.handle(), "VisaTimeout=30000"), VI_SUCCESS);
+    EXPECT_THAT(script.calls(), ElementsAre("viSetAttribute VI_ATTR_TMO_VALUE 30000"));
+}
+
+TEST(OptionParse, VisaFailureEndsThePass) {
+    scripted::Script script;
+    testsupport::Session real("", "TCPIP::192.0.2.1::INSTR");
+    script.attributeStatus(VI_ATTR_TMO_VALUE, VI_ERROR_NSUP_ATTR_STATE);
+    EXPECT_EQ(KvCoreInt_ParseOptionString(real.handle(), "VisaTimeout=1,FastSweep=4"),
+              VI_ERROR_NSUP_ATTR_STATE);
+    EXPECT_EQ(real.record()->fastSweep, 0);
+}
+
+TEST(OptionParse, InvalidHandle) {
+    EXPECT_EQ(KvCoreInt_ParseOptionString(0x1234u, "Simulate=1"), KV_ERROR_INVALID_SESSION_HANDLE);
+}
+
+} // namespace
