@@ -24,8 +24,9 @@ struct CommandText {
 };
 
 // The first "{" of the text and the first "}" after it; false when either is missing.
-bool findPlaceholder(const CommandText &command, size_t &open, size_t &close) {
-    const char *brace = std::strchr(command.text, '{');
+// The text before `from` holds no "{" (it precedes the last replacement).
+bool findPlaceholder(const CommandText &command, size_t from, size_t &open, size_t &close) {
+    const char *brace = std::strchr(command.text + from, '{');
     if (!brace) return false;
     const char *end = std::strchr(brace + 1, '}');
     if (!end) return false;
@@ -56,9 +57,9 @@ bool replace(CommandText &command, size_t open, size_t close, const char *fragme
 ViStatus expandPlaceholders(ViSession io, CommandText &command, ViConstString selector,
                             ViChar **out) {
     KvSession *session = nullptr;
+    size_t open = 0, close = 0;
     for (int round = 0; round < KV_MAX_TEMPLATE_PLACEHOLDERS; ++round) {
-        size_t open = 0, close = 0;
-        if (!findPlaceholder(command, open, close)) break;
+        if (!findPlaceholder(command, open, open, close)) break;
         if (!session) {
             ViStatus status = KvCore_GetSession(io, &session);
             if (status != VI_SUCCESS) return status;

@@ -4,6 +4,8 @@
 #include "kvcore/kvcore.h"
 #include "repcap_internal.h"
 
+using kvrepcap::ListElement;
+
 namespace {
 
 constexpr char kListDelimiter = ',';
@@ -17,7 +19,7 @@ ViStatus elementOfRowList(ViSession io, const std::string *list, const RowList &
                           ViInt32 index, ViInt32 bufferSize, ViChar buffer[],
                           ViInt32 *position) {
     ViStatus status =
-        KvCore_GetListElement(list->c_str(), kListDelimiter, index, buffer, bufferSize, position);
+        kvrepcap::copyElement(*list, kListDelimiter, index, buffer, bufferSize, position);
     if (status != KV_ERROR_INDEX_OUT_OF_RANGE) return status;
     long count = static_cast<long>(kvrepcap::elementCount(*list, kListDelimiter));
     KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_INDEX_OUT_OF_RANGE, 0, KV_ELABORATION_SIZE,
@@ -30,12 +32,12 @@ ViStatus elementOfRowList(ViSession io, const std::string *list, const RowList &
 
 } // namespace
 
-ViStatus KvCore_GetListElement(ViConstString list, ViChar delimiter, ViInt32 index,
+ViStatus kvrepcap::copyElement(std::string_view list, char delimiter, ViInt32 index,
                                ViChar buffer[], ViInt32 bufferSize, ViInt32 *start) {
     if (bufferSize <= 0) return KV_ERROR_INVALID_PARAMETER;
-    if (!list || !buffer) return KV_ERROR_NULL_POINTER;
-    std::optional<kvrepcap::ListElement> element;
-    if (index >= 0) element = kvrepcap::elementAt(list, delimiter, static_cast<size_t>(index));
+    if (!buffer) return KV_ERROR_NULL_POINTER;
+    std::optional<ListElement> element;
+    if (index >= 0) element = elementAt(list, delimiter, static_cast<size_t>(index));
     if (!element) {
         buffer[0] = '\0';
         return KV_ERROR_INDEX_OUT_OF_RANGE;
@@ -46,6 +48,13 @@ ViStatus KvCore_GetListElement(ViConstString list, ViChar delimiter, ViInt32 ind
     buffer[copied] = '\0';
     if (start) *start = static_cast<ViInt32>(element->start);
     return VI_SUCCESS;
+}
+
+ViStatus KvCore_GetListElement(ViConstString list, ViChar delimiter, ViInt32 index,
+                               ViChar buffer[], ViInt32 bufferSize, ViInt32 *start) {
+    if (bufferSize <= 0) return KV_ERROR_INVALID_PARAMETER;
+    if (!list) return KV_ERROR_NULL_POINTER;
+    return kvrepcap::copyElement(list, delimiter, index, buffer, bufferSize, start);
 }
 
 ViStatus GetRepCapCmdAtIndex(ViSession io, const KvRepCapRow *row, ViInt32 index,

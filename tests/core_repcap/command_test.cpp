@@ -1,6 +1,7 @@
 // Template expansion: placeholders filled from the session's repeated-capability table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -198,6 +199,26 @@ TEST_F(Resolve, FoundFlagTellsWhetherSelectorApplied) {
             << c.name << " / " << (c.selector ? c.selector : "<null>");
         EXPECT_STREQ(fragment, c.fragment);
         EXPECT_EQ(found, c.found);
+    }
+}
+
+TEST_F(Resolve, EveryIdSelectsTheFragmentAtItsPosition) {
+    for (const KvRepCapRow &row : record()->repCaps) {
+        size_t idStart = 0, cmdStart = 0;
+        for (size_t index = 0; idStart <= row.idList.size(); ++index) {
+            size_t idEnd = std::min(row.idList.find(',', idStart), row.idList.size());
+            size_t cmdEnd = std::min(row.cmdList.find(',', cmdStart), row.cmdList.size());
+            std::string id = row.idList.substr(idStart, idEnd - idStart);
+            std::string selector = "x9," + id + ",i1,s1";  // the first matching id wins
+            char fragment[32] = "";
+            ASSERT_EQ(KvCoreInt_ResolveRepCap(io(), row.name.c_str(), selector.c_str(),
+                                              sizeof fragment, fragment, nullptr),
+                      VI_SUCCESS);
+            EXPECT_EQ(fragment, row.cmdList.substr(cmdStart, cmdEnd - cmdStart))
+                << row.name << " id " << id << " at " << index;
+            idStart = idEnd + 1;
+            cmdStart = cmdEnd + 1;
+        }
     }
 }
 
