@@ -52,8 +52,9 @@ ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrPrope
 // Sends an attribute's query (a "?" is appended when the command has none, then the
 // session's pending query suffix) and reads the response. With `unknownLength` off,
 // *response must point to a buffer of KV_ATTR_RESPONSE_SIZE bytes; with it on, *response
-// receives a malloc'd text that the caller releases with free(). With `trim`, white space
-// is removed at both ends and *length is the text length, else the byte count read.
+// receives a malloc'd text that the caller releases with free(). With `trim`, *length is
+// the text length, else the byte count read; trimming removes white space at both ends,
+// except that a plain unknown-length response only loses its final line feed.
 ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr,
                                   ViConstString command, ViBoolean unknownLength,
                                   ViBoolean trim, ViChar **response, ViInt32 *length);
