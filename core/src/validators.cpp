@@ -1,7 +1,5 @@
 // Parameter validators of the exported functions. A rejected value is recorded (always
 // replacing what was there) with a message that names the validator and the value.
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "kvcore/kvcore.h"
@@ -11,18 +9,19 @@ namespace {
 // Validator messages hold at most 254 characters.
 constexpr size_t kMessageSize = 255;
 
-__attribute__((format(printf, 2, 3))) ViStatus reject(ViSession io, const char *format, ...) {
-    char message[kMessageSize];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
-    va_end(args);
-    KvCore_SetErrorInfo(io, VI_TRUE, KV_ERROR_INVALID_PARAMETER, 0, message);
+// Records a rejection, always replacing what was recorded; the format is one of the
+// literals below.
+template <typename... Args>
+ViStatus reject(ViSession io, const char *format, Args... args) {
+    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_PARAMETER, 0, kMessageSize, format,
+                          args...);
     return KV_ERROR_INVALID_PARAMETER;
 }
 
 ViStatus rejectNull(ViSession io) {
-    return reject(io, "InvalidNullPointer: parameter pointer is NULL");
+    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_PARAMETER, 0, kMessageSize,
+                          "InvalidNullPointer: parameter pointer is NULL");
+    return KV_ERROR_INVALID_PARAMETER;
 }
 
 } // namespace

@@ -100,14 +100,7 @@ TEST_F(ParamElaborationStore, LongPreviousTextIsCutToTheStore) {
     EXPECT_EQ(info.elaboration.substr(0, head.size()), head);
 }
 
-class AttributeElaboration : public errortest::SessionTest {
-protected:
-    KvAttrProperties *attribute(ViAttr id) {
-        KvAttrProperties *attr = nullptr;
-        EXPECT_EQ(KvCoreInt_FindAttribute(io(), id, &attr), VI_SUCCESS);
-        return attr;
-    }
-};
+class AttributeElaboration : public errortest::SessionTest {};
 
 TEST_F(AttributeElaboration, NamesAttributeAndTemplate) {
     struct Case {

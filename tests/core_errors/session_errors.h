@@ -35,6 +35,16 @@ protected:
     }
     ViSession io() const { return session_.handle(); }
     KvSession *record() const { return session_.record(); }
+    KvAttrProperties *attribute(ViAttr id) {
+        KvAttrProperties *attr = nullptr;
+        EXPECT_EQ(KvCoreInt_FindAttribute(io(), id, &attr), VI_SUCCESS) << "attribute " << id;
+        return attr;
+    }
+    const KvRepCapRow *repCapRow(const char *name) {
+        const KvRepCapRow *row = nullptr;
+        EXPECT_EQ(FindRepCap(io(), nullptr, name, &row), VI_SUCCESS) << name;
+        return row;
+    }
 
     scripted::Script script_;
     testsupport::Session session_;

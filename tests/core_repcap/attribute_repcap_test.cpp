@@ -14,16 +14,6 @@ using namespace testsupport;
 
 class AttributeRepCaps : public errortest::SessionTest {
 protected:
-    KvAttrProperties *attribute(ViAttr id) {
-        KvAttrProperties *attr = nullptr;
-        EXPECT_EQ(KvCoreInt_FindAttribute(io(), id, &attr), VI_SUCCESS);
-        return attr;
-    }
-    const KvRepCapRow *row(const char *name) {
-        const KvRepCapRow *found = nullptr;
-        EXPECT_EQ(FindRepCap(io(), nullptr, name, &found), VI_SUCCESS);
-        return found;
-    }
     void expectError(ViStatus primary, const std::string &elaboration) {
         ErrorInfo info = takeError(io());
         EXPECT_EQ(info.primary, primary);
@@ -73,24 +63,24 @@ TEST_F(AttributeRepCaps, IdsNeedRepCapAttributeAndBuffer) {
 }
 
 TEST_F(AttributeRepCaps, CheckTellsWhetherAttributeUsesRow) {
-    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), row("Segment"), attribute(kSegmentMsc)),
+    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), repCapRow("Segment"), attribute(kSegmentMsc)),
               VI_SUCCESS);
     EXPECT_EQ(takeError(io()).primary, 0);
 
-    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), row("Segment"), attribute(kCenterFrequency)),
+    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), repCapRow("Segment"), attribute(kCenterFrequency)),
               KV_ERROR_REPCAP_NOT_ALLOWED);
     expectError(KV_ERROR_REPCAP_NOT_ALLOWED,
                 "Required repCapNameId 'Segment' is not in the attribute's list of repCapIDs "
                 "'instance'");
 
-    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), row("instance"), attribute(kVerbatim)),
+    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), repCapRow("instance"), attribute(kVerbatim)),
               KV_ERROR_NOT_REPCAP_ATTRIBUTE);
     expectError(KV_ERROR_NOT_REPCAP_ATTRIBUTE,
                 "Attribute has no repCaps allowed (property usercaps is FALSE)");
 
     KvAttrProperties plain = *attribute(kCenterFrequency);
     plain.command = "CONF:BLU:MEAS:RFS:FREQ";
-    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), row("instance"), &plain),
+    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), repCapRow("instance"), &plain),
               KV_ERROR_NO_REPCAP_STRINGS);
     expectError(KV_ERROR_NO_REPCAP_STRINGS,
                 "Attribute has empty RepCaps list, required repCapNameId: 'instance'");

@@ -19,11 +19,6 @@ struct Expansion {
 
 class CommandBuilding : public errortest::SessionTest {
 protected:
-    const KvAttrProperties *attribute(ViAttr id) {
-        KvAttrProperties *attr = nullptr;
-        EXPECT_EQ(KvCoreInt_FindAttribute(io(), id, &attr), VI_SUCCESS);
-        return attr;
-    }
     Expansion build(const KvAttrProperties *attr, const char *selector,
                     const char *override = nullptr) {
         ViChar *text = nullptr;

@@ -63,26 +63,19 @@ TEST(ListElementBuffer, NullBufferAndNoErrorRecorded) {
     EXPECT_EQ(takeError(VI_NULL).primary, 0);
 }
 
-class RepCapRowAtIndex : public errortest::SessionTest {
-protected:
-    const KvRepCapRow *row(const char *name) {
-        const KvRepCapRow *found = nullptr;
-        EXPECT_EQ(FindRepCap(io(), nullptr, name, &found), VI_SUCCESS);
-        return found;
-    }
-};
+class RepCapRowAtIndex : public errortest::SessionTest {};
 
 TEST_F(RepCapRowAtIndex, NamesAndCommandsByIndex) {
     char buffer[16];
     ViInt32 position = -1;
-    EXPECT_EQ(GetRepCapNameAtIndex(io(), row("instance"), 15, sizeof buffer, buffer, &position),
+    EXPECT_EQ(GetRepCapNameAtIndex(io(), repCapRow("instance"), 15, sizeof buffer, buffer, &position),
               VI_SUCCESS);
     EXPECT_STREQ(buffer, "i16");
     EXPECT_EQ(position, 51);
-    EXPECT_EQ(GetRepCapCmdAtIndex(io(), row("Result"), 11, sizeof buffer, buffer, nullptr),
+    EXPECT_EQ(GetRepCapCmdAtIndex(io(), repCapRow("Result"), 11, sizeof buffer, buffer, nullptr),
               VI_SUCCESS);
     EXPECT_STREQ(buffer, "SGAC");
-    EXPECT_EQ(GetRepCapNameAtIndex(io(), row("Result"), 11, sizeof buffer, buffer, nullptr),
+    EXPECT_EQ(GetRepCapNameAtIndex(io(), repCapRow("Result"), 11, sizeof buffer, buffer, nullptr),
               VI_SUCCESS);
     EXPECT_STREQ(buffer, "resSGACP");
 }
@@ -108,7 +101,7 @@ TEST_F(RepCapRowAtIndex, IndexPastEndRecordsRangeOfTheList) {
     for (const Case &c : cases) {
         char buffer[16];
         auto lookup = c.names ? GetRepCapNameAtIndex : GetRepCapCmdAtIndex;
-        EXPECT_EQ(lookup(io(), row(c.rowName), c.index, sizeof buffer, buffer, nullptr),
+        EXPECT_EQ(lookup(io(), repCapRow(c.rowName), c.index, sizeof buffer, buffer, nullptr),
                   KV_ERROR_INDEX_OUT_OF_RANGE);
         errortest::ErrorInfo info = takeError(io());
         EXPECT_EQ(info.primary, KV_ERROR_INDEX_OUT_OF_RANGE);
@@ -119,9 +112,9 @@ TEST_F(RepCapRowAtIndex, IndexPastEndRecordsRangeOfTheList) {
 
 TEST_F(RepCapRowAtIndex, OtherFailuresAreNotRecorded) {
     char buffer[16];
-    EXPECT_EQ(GetRepCapCmdAtIndex(io(), row("instance"), 0, 0, buffer, nullptr),
+    EXPECT_EQ(GetRepCapCmdAtIndex(io(), repCapRow("instance"), 0, 0, buffer, nullptr),
               KV_ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(GetRepCapNameAtIndex(io(), row("instance"), 0, sizeof buffer, nullptr, nullptr),
+    EXPECT_EQ(GetRepCapNameAtIndex(io(), repCapRow("instance"), 0, sizeof buffer, nullptr, nullptr),
               KV_ERROR_NULL_POINTER);
     EXPECT_EQ(GetRepCapNameAtIndex(io(), nullptr, 0, sizeof buffer, buffer, nullptr),
               KV_ERROR_NULL_POINTER);
