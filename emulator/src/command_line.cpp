@@ -1,0 +1,181 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace zarnemu {
+
+namespace {
+bool parseInteger(const std::string& text, int64_t min, int64_t max, int64_t& out) {
+  int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+  out = value;
+  return true;
+}
+
+// A reply count: a number, or "all" for every reply.
+bool parseCount(const std::string& text, int64_t& out) {
+  if (text == "all") {
+    out = kEveryReply;
+    return true;
+  }
+  return parseInteger(text, 0, 1000000000, out);
+}
+
+// "<code>,<text>" for an error pushed at start-up.
+bool parseError(const std::string& text, Options& options) {
+  auto comma = text.find(',');
+  int64_t code = 0;
+  if (!parseInteger(text.substr(0, comma), -32768, 32767, code) || code == 0) return false;
+  options.initialErrors.emplace_back(static_cast<int>(code),
+                                     comma == std::string::npos ? std::string() : text.substr(comma + 1));
+  return true;
+}
+
+using Setter = std::function<bool(const std::string&, Options&)>;
+
+Setter integerInto(int64_t min, int64_t max, std::function<void(Options&, int64_t)> store) {
+  return [=](const std::string& text, Options& options) {
+    int64_t value = 0;
+    if (!parseInteger(text, min, max, value)) return false;
+    store(options, value);
+    return true;
+  };
+}
+
+Setter textInto(std::string Options::*field) {
+  return [field](const std::string& text, Options& options) {
+    options.*field = text;
+    return true;
+  };
+}
+
+Setter countInto(int64_t FaultSettings::*field) {
+  return [field](const std::string& text, Options& options) { return parseCount(text, options.faults.*field); };
+}
+
+const std::map<std::string, Setter>& setters() {
+  using std::chrono::milliseconds;
+  static const std::map<std::string, Setter> table = {
+      {"--port", integerInto(0, 65535, [](Options& o, int64_t v) { o.port = static_cast<uint16_t>(v); })},
+      {"--listen", textInto(&Options::listenAddress)},
+      {"--root", textInto(&Options::root)},
+      {"--manufacturer", textInto(&Options::manufacturer)},
+      {"--model", textInto(&Options::model)},
+      {"--serial", textInto(&Options::serial)},
+      {"--firmware", textInto(&Options::firmware)},
+      {"--options", textInto(&Options::installedOptions)},
+      {"--reset-time", integerInto(0, 600000, [](Options& o, int64_t v) { o.resetDuration = milliseconds(v); })},
+      {"--error-queue", integerInto(2, 100000, [](Options& o, int64_t v) { o.errorQueueLength = v; })},
+      {"--max-clients", integerInto(1, 1024, [](Options& o, int64_t v) { o.maxClients = v; })},
+      {"--max-message", integerInto(256, 1LL << 30, [](Options& o, int64_t v) { o.maxMessageText = v; })},
+      {"--max-block", integerInto(0, 1LL << 32, [](Options& o, int64_t v) { o.maxBlockBytes = v; })},
+      {"--reply-delay",
+       integerInto(0, 600000, [](Options& o, int64_t v) { o.faults.replyDelay = milliseconds(v); })},
+      {"--drop-after", integerInto(0, 1LL << 40,
+                                   [](Options& o, int64_t v) {
+                                     o.faults.dropAfterBytes = v;
+                                     o.faults.dropCount = kEveryReply;
+                                   })},
+      {"--garbage-replies", countInto(&FaultSettings::garbageCount)},
+      {"--truncate-replies", countInto(&FaultSettings::truncateCount)},
+      {"--stuck-stb",
+       integerInto(0, 255, [](Options& o, int64_t v) { o.faults.stuckStatusBits = static_cast<uint8_t>(v); })},
+      {"--push-error", parseError},
+  };
+  return table;
+}
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine result;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool hasValue = false;
+    if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
+      value = name.substr(eq + 1);
+      name.resize(eq);
+      hasValue = true;
+    }
+    if (name == "--help" || name == "-h") {
+      result.help = true;
+      continue;
+    }
+    auto setter = setters().find(name);
+    if (setter == setters().end()) {
+      result.error = "unknown option " + name;
+      return result;
+    }
+    if (!hasValue) {
+      if (i + 1 >= args.size()) {
+        result.error = "option " + name + " needs a value";
+        return result;
+      }
+      value = args[++i];
+    }
+    if (!setter->second(value, result.options)) {
+      result.error = "invalid value for " + name + ": " + value;
+      return result;
+    }
+  }
+  return result;
+}
+
+const char* helpText() {
+  return R"(Usage: zarnemu [options]
+
+A virtual ZARN radio-communication tester that speaks SCPI and IEEE 488.2 over a raw TCP
+socket. It prints the VISA resource name to use (TCPIP::<address>::<port>::SOCKET) on its
+first line and serves until it receives SIGTERM or SIGINT.
+
+Connection:
+  --port N             TCP port to listen on (default 5025; 0 picks a free port)
+  --listen ADDRESS     IP address to listen on (default 127.0.0.1)
+  --max-clients N      clients served at once; more are refused (default 16)
+  --max-message N      bytes of a program message outside blocks (default 1048576);
+                       a longer message is discarded with -363 "Input buffer overrun"
+  --max-block N        bytes of one block in a program message (default 67108864);
+                       a larger block is discarded with -223 "Too much data"
+
+Instrument:
+  --manufacturer TEXT  *IDN? manufacturer (default Vexholm)
+  --model TEXT         *IDN? model (default ZARN42)
+  --serial TEXT        *IDN? serial number
+  --firmware TEXT      *IDN? firmware version
+  --options LIST       *OPT? answer, comma-separated (default KB12,K21,B31X; empty: "0")
+  --root DIR           directory of the MMEMory file store (default: a fresh temporary
+                       directory, removed on exit); names never leave it
+  --reset-time MS      how long *RST and SYST:PRES take in simulated time (default 20)
+  --error-queue N      length of the error queue (default 32)
+
+Faults (also switched at run time by the EMULator commands below):
+  --reply-delay MS     hold every reply back for MS milliseconds
+  --drop-after N       close the connection after N bytes of each reply
+  --garbage-replies C  replace the next C replies by garbage ("all": every reply)
+  --truncate-replies C cut the next C replies to half their length; a block keeps its
+                       header and loses half its data ("all": every reply)
+  --stuck-stb MASK     status byte bits (0-255) that *STB? always reports
+  --push-error CODE[,TEXT]
+                       put an error into the queue at start (repeatable)
+
+Emulator commands (a private header tree; <count> is a number of replies, -1 every
+reply, 1 when left out):
+  EMULator:FAULt:DELay <ms>            reply delay; DELay? reads it
+  EMULator:FAULt:DROP <bytes>[,<count>] drop the connection after <bytes> of a reply
+  EMULator:FAULt:GARBage [<count>]     garbage replies
+  EMULator:FAULt:TRUNcate [<count>]    truncated replies and blocks
+  EMULator:FAULt:STB <mask>            stuck status byte bits (0 clears)
+  EMULator:FAULt:ERRor <code>[,'<text>'] push an error into the queue
+  EMULator:FAULt:CLEar                 switch every fault off
+  EMULator:OPERation[:STARt] <ms>      start an operation that completes after <ms>
+  EMULator:OPERation:PENDing?          1 while an operation is pending
+  EMULator:TIME:RST <ms>               reset duration; RST? reads it
+
+  -h, --help           show this text
+)";
+}
+
+}  // namespace zarnemu

@@ -1,0 +1,15 @@
+#include "subsystems/registry.h"
+
+namespace zarnemu {
+
+CommandTree buildCommandTree() {
+  CommandTree tree;
+  registerCommonCommands(tree);
+  registerSystemCommands(tree);
+  registerFormatCommands(tree);
+  registerMassMemoryCommands(tree);
+  registerEmulationCommands(tree);
+  return tree;
+}
+
+}  // namespace zarnemu
