@@ -184,6 +184,19 @@ TEST_F(DefaultWrite, SimulationSendsNothing) {
     EXPECT_TRUE(script.writes().empty());
 }
 
+// Through the attribute engine: the quoted form reaches the wire, and a refused text is
+// neither sent nor stored.
+TEST_F(DefaultWrite, EngineSendsQuotedStringsAndRefusesLineFeeds) {
+    script.write("CONF:BLU:MEAS1:DUT:NAME 'it''s'");
+    ASSERT_EQ(KvCore_SetAttributeViString(io(), "i1", testsupport::kDutName, 0, "it's"),
+              VI_SUCCESS);
+    EXPECT_EQ(KvCore_SetAttributeViString(io(), "i1", testsupport::kDutName, 0, "x'\n*RST"),
+              KV_ERROR_INVALID_VALUE);
+    EXPECT_THAT(takeElaboration(),
+                HasSubstr("KvCore_WriteCallback: The text value contains a line feed"));
+    EXPECT_STREQ(static_cast<const char *>(attr(testsupport::kDutName)->value), "it's");
+}
+
 struct SurroundCase {
     const char *name;
     ViAttr id;
