@@ -6,9 +6,7 @@
 
 namespace {
 
-using synctest::Instrument;
-using synctest::kInstr;
-using synctest::kSocket;
+using namespace synctest;
 using testing::ElementsAre;
 
 TEST(ClearInstrumentStatus, DrainsErrorsEventsAndOutputUntilClean) {

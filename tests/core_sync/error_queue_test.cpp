@@ -6,9 +6,8 @@
 
 namespace {
 
-using synctest::Instrument;
-using synctest::PrintTo;
-using synctest::kInstr;
+using namespace synctest;
+using synctest::PrintTo;  // found by argument lookup for the case rows
 
 struct QueueCase {
     const char *name;

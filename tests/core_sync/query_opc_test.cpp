@@ -8,11 +8,8 @@
 
 namespace {
 
-using synctest::Instrument;
-using synctest::PrintTo;
-using synctest::kInstr;
-using synctest::kSocket;
-using synctest::timeoutLine;
+using namespace synctest;
+using synctest::PrintTo;  // found by argument lookup for the case rows
 using testing::ElementsAre;
 
 struct FreeBuffer {
@@ -72,7 +69,7 @@ TEST(QueryWithOpc, ResponseTimeoutIsAnOpcTimeoutAndLeavesNoBuffer) {
               "Waiting for OPC resulted in timeout. OPC timeout is set to 5000 ms. Change it "
               "with kvtest_SetTimeout / kvtest_SetOpcTimeout. Note, that the OPC Timeout is not "
               "the same as VISA Timeout.");
-    EXPECT_EQ(in.visaTimeout(), synctest::kSessionVisaTimeout);
+    EXPECT_EQ(in.visaTimeout(), kSessionVisaTimeout);
 }
 
 TEST(QueryWithOpc, InstrOpcQueryModeTakesTheTimeoutPath) {

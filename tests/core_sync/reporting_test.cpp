@@ -6,11 +6,8 @@
 
 namespace {
 
-using synctest::Instrument;
-using synctest::PrintTo;
-using synctest::kInstr;
-using synctest::kSocket;
-using synctest::timeoutLine;
+using namespace synctest;
+using synctest::PrintTo;  // found by argument lookup for the case rows
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 

@@ -6,10 +6,8 @@
 
 namespace {
 
-using synctest::Instrument;
-using synctest::PrintTo;
-using synctest::kInstr;
-using synctest::kSocket;
+using namespace synctest;
+using synctest::PrintTo;  // found by argument lookup for the case rows
 using testing::ElementsAre;
 
 constexpr const char *kHint =
@@ -190,8 +188,8 @@ TEST(QueryTimeout, SocketReadsPendingOutputWithShortTimeout) {
     in.script.read("2,OK\n");
     in.query("*STB?", "0\n");
     EXPECT_EQ(KvCore_CheckInstrumentStatus(in.io(), VI_ERROR_TMO), VI_ERROR_TMO);
-    EXPECT_THAT(in.traffic(), ElementsAre(synctest::timeoutLine(500), in.written("*STB?"),
-                                          synctest::timeoutLine(15000)));
+    EXPECT_THAT(in.traffic(), ElementsAre(timeoutLine(500), in.written("*STB?"),
+                                          timeoutLine(15000)));
     EXPECT_EQ(in.elaboration(), kEarlier + unreadText(5, "2,OK."));
 }
 
@@ -207,7 +205,7 @@ TEST(QueryTimeout, SocketWithoutStatusByteQueryReadsErrorQueue) {
                   "\nAdditionally, the instrument reports error(s) in the error queue:\n"
                   "Undefined header");
     EXPECT_EQ(in.secondary(), KV_ERROR_INSTRUMENT_STATUS);
-    EXPECT_EQ(in.visaTimeout(), synctest::kSessionVisaTimeout);
+    EXPECT_EQ(in.visaTimeout(), kSessionVisaTimeout);
 }
 
 struct Shown {

@@ -7,11 +7,8 @@
 
 namespace {
 
-using synctest::Instrument;
-using synctest::PrintTo;
-using synctest::kInstr;
-using synctest::kSocket;
-using synctest::timeoutLine;
+using namespace synctest;
+using synctest::PrintTo;  // found by argument lookup for the case rows
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
@@ -109,7 +106,7 @@ TEST_P(RstWithOpc, SendsCommandWaitsAndChecksStatus) {
 
     EXPECT_EQ(KvCoreInt_WriteWithOpc(in.io(), "*RST", VI_TRUE, 0), VI_SUCCESS);
     EXPECT_THAT(in.traffic(), ElementsAreArray(c.traffic(in)));
-    EXPECT_EQ(in.visaTimeout(), synctest::kSessionVisaTimeout);
+    EXPECT_EQ(in.visaTimeout(), kSessionVisaTimeout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RstWithOpc, testing::ValuesIn(kRstCases),
@@ -187,7 +184,7 @@ TEST_P(RstTimeout, ReportsOpcTimeoutAndRestoresVisaTimeout) {
     EXPECT_THAT(traffic, ElementsAreArray(c.waitTraffic));
     EXPECT_EQ(in.elaboration(), c.text);
     EXPECT_EQ(in.primary(), VI_ERROR_TMO);
-    EXPECT_EQ(in.visaTimeout(), synctest::kSessionVisaTimeout);
+    EXPECT_EQ(in.visaTimeout(), kSessionVisaTimeout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RstTimeout, testing::ValuesIn(kTimeoutCases),
