@@ -15,3 +15,4 @@
 #include "kvcore/sync.h"
 #include "kvcore/blocks.h"
 #include "kvcore/modelcheck.h"
+#include "kvcore/ident.h"

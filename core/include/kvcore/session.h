@@ -37,3 +37,12 @@ private:
 // The close of both drivers: lock, close the VISA sessions, free the record. Returns the
 // lock's status when the handle is unknown, else 0; does not check instrument status.
 ViStatus KvCore_CloseSession(ViSession io);
+
+// The initialisation sequence of both drivers' InitWithOptions: opens the session, checks
+// the core version, clears the device, parses the option string, builds the
+// repeated-capability table, identifies the instrument, optionally resets it, runs the
+// driver's default set-up and the status check. The handle reaches the caller only on
+// success; on failure nothing of the session is left.
+ViStatus KvCore_InitDriverSession(const KvDriverDescriptor *descriptor, ViConstRsrc resourceName,
+                                  ViBoolean idQuery, ViBoolean reset, ViConstString optionString,
+                                  ViSession *handle);

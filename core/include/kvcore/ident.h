@@ -1,0 +1,10 @@
+// Identification of the instrument, its installed options and the driver revision text.
+#pragma once
+
+#include "kvcore/types.h"
+
+ViStatus KvCore_QueryIdentification(ViSession io, ViConstString simulatedIdn,
+                                    ViConstString idnFormat, ViConstString modelMap);
+ViStatus KvCore_QueryOptions(ViSession io, ViConstString simulatedOptions, ViInt32 parseMode);
+ViStatus KvCore_CheckIdnPattern(ViSession io, ViConstString pattern, ViConstString pattern2);
+ViStatus KvCore_BuildDriverRevision(ViSession io, ViAttr attributeId);
