@@ -2,10 +2,17 @@
 // trimmed of white space at both ends; each piece between commas is parsed as it stands.
 // The parsers read only within each piece, so the text is read in place, not copied.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "convert_plain_decimal.h"
 #include "convert_record.h"
 #include "kvcore/kvcore.h"
 
@@ -51,16 +58,73 @@ T *allocateArray(size_t elements) {
     return static_cast<T *>(std::malloc(elements * sizeof(T)));
 }
 
+struct TextScan {
+    size_t length = 0;
+    size_t commas = 0;
+};
+
+// Length and comma count of a NUL-terminated text in one pass. The loads are aligned 16
+// bytes, so they never cross into another page, but they may read past the terminator
+// within its block, which the address sanitizer would report.
+__attribute__((no_sanitize_address)) TextScan scanText(const char *text) {
+    TextScan scan;
+    const char *p = text;
+#if defined(__SSE2__)
+    for (; reinterpret_cast<uintptr_t>(p) % 16 != 0; ++p) {
+        if (*p == '\0') {
+            scan.length = static_cast<size_t>(p - text);
+            return scan;
+        }
+        scan.commas += *p == ',';
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i comma = _mm_set1_epi8(',');
+    for (;;) {
+        // Byte lanes count matches (0 - (-1) each) for up to 255 blocks, then a sum of
+        // absolute differences folds them.
+        __m128i lanes = zero;
+        for (int block = 0; block < 255; ++block, p += 16) {
+            __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i *>(p));
+            auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero)));
+            if (ends != 0) {
+                __m128i sums = _mm_sad_epu8(lanes, zero);
+                scan.commas += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+                               static_cast<size_t>(_mm_extract_epi16(sums, 4));
+                const char *end = p + __builtin_ctz(ends);
+                for (; p != end; ++p) scan.commas += *p == ',';
+                scan.length = static_cast<size_t>(end - text);
+                return scan;
+            }
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, comma));
+        }
+        __m128i sums = _mm_sad_epu8(lanes, zero);
+        scan.commas += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+                       static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+#else
+    for (; *p != '\0'; ++p) scan.commas += *p == ',';
+    scan.length = static_cast<size_t>(p - text);
+    return scan;
+#endif
+}
+
+// Parses `count` pieces; the text holds exactly count - 1 commas.
 template <typename T>
 void parsePieces(const char *first, const char *last, size_t count, T *out,
                  const CsvTarget<T> &target) {
-    for (size_t i = 0; i + 1 < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
+        if constexpr (std::is_same_v<T, ViReal64>) {
+            if (const char *end = kvconvert::readPlainDecimal(first, last, &out[i])) {
+                first = end + 1;
+                continue;
+            }
+        }
         const char *comma = static_cast<const char *>(
             std::memchr(first, ',', static_cast<size_t>(last - first)));
-        out[i] = target.parse(first, comma);
-        first = comma + 1;
+        const char *pieceEnd = comma ? comma : last;
+        out[i] = target.parse(first, pieceEnd);
+        first = pieceEnd + 1;
     }
-    out[count - 1] = target.parse(first, last);
 }
 
 template <typename T>
@@ -68,12 +132,14 @@ ViStatus convertCsv(ViSession io, ViConstString text, T **array, ViInt32 *count,
                     const CsvTarget<T> &target) {
     if (text == nullptr || array == nullptr || count == nullptr)
         return kvconvert::recordFailure(io, KV_ERROR_NULL_POINTER, "%s", target.nullPointerText);
+    // Trimmed white space holds no commas, so the whole text's count serves.
+    TextScan scan = scanText(text);
     const char *first = text;
-    const char *last = text + std::strlen(text);
+    const char *last = text + scan.length;
     while (first != last && isCSpace(*first)) ++first;
     while (last != first && isCSpace(last[-1])) --last;
 
-    size_t elements = first == last ? 1 : static_cast<size_t>(std::count(first, last, ',')) + 1;
+    size_t elements = first == last ? 1 : scan.commas + 1;
     if (elements > static_cast<size_t>(std::numeric_limits<ViInt32>::max()))
         return recordAllocationFailure(io, target, elements);
     T *result = allocateArray<T>(elements);

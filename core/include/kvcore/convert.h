@@ -64,6 +64,19 @@ ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
 ViInt32 KvCore_CopyViReal64Array(ViReal64 destination[], ViInt32 destinationLength,
                                  const ViReal64 source[], ViInt32 sourceLength);
 
+// Sends `command` and reads an array response: comma-separated text or a binary block in
+// the session's binFloatFormat (binIntegerFormat), optionally behind a text header read up
+// to `headerStop` (at most headerLength bytes into `header`, the stop character replaced by
+// the terminator). With an OPC timeout the query is synchronised with operation complete
+// and followed by the status check. The array is allocated with malloc; free() releases it.
+// In simulation the array holds one 0.
+ViStatus QueryFloatArray(ViSession io, ViConstString command, ViInt32 headerLength,
+                         ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
+                         ViReal64 **array, ViInt32 *count);
+ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViInt32 headerLength,
+                           ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
+                           ViInt32 **array, ViInt32 *count);
+
 // The same parsers over the characters [first, last), which need not end in a NUL; nothing
 // at or past `last` is read. Used for comma-separated pieces and counted responses.
 ViBoolean KvCoreInt_ParseViBoolean(const char *first, const char *last);

@@ -1,0 +1,177 @@
+// The float and integer array queries: a response of either form, comma-separated text or
+// a binary block, becomes a newly allocated array (malloc; the caller frees it with free()).
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "convert_record.h"
+#include "kvcore/kvcore.h"
+
+namespace {
+
+// The response as the block reader handed it over; freed unless it became the array.
+class Response {
+public:
+    ~Response() { std::free(data); }
+    ViChar *release() {
+        ViChar *taken = data;
+        data = nullptr;
+        return taken;
+    }
+    ViChar *data = nullptr;
+    ViInt32 length = 0;
+    ViInt32 kind = 0;
+};
+
+template <size_t Width>
+void reverseGroups(ViChar *data, size_t groups) {
+    for (size_t g = 0; g < groups; ++g) {
+        ViChar *group = data + g * Width;
+        for (size_t i = 0; i < Width / 2; ++i) std::swap(group[i], group[Width - 1 - i]);
+    }
+}
+
+// A block whose values already have the array's width becomes the array itself, after
+// swapped values are put into host order.
+template <typename T>
+void adoptBlock(Response &response, bool swapped, T **array, ViInt32 *count) {
+    size_t values = static_cast<size_t>(response.length) / sizeof(T);
+    if (swapped) reverseGroups<sizeof(T)>(response.data, values);
+    *count = static_cast<ViInt32>(values);
+    *array = reinterpret_cast<T *>(response.release());
+}
+
+ViStatus floatsFromBlock(ViSession io, ViInt32 format, Response &response, ViReal64 **array,
+                         ViInt32 *count) {
+    switch (format) {
+    case KV_BIN_FLOAT_SINGLE:
+    case KV_BIN_FLOAT_SINGLE_SWAPPED:
+        return KvCore_ConvertBlockToViReal64Array(
+            io, reinterpret_cast<const ViByte *>(response.data), response.length, array, count,
+            format == KV_BIN_FLOAT_SINGLE_SWAPPED ? VI_TRUE : VI_FALSE);
+    case KV_BIN_FLOAT_DOUBLE:
+    case KV_BIN_FLOAT_DOUBLE_SWAPPED:
+        adoptBlock(response, format == KV_BIN_FLOAT_DOUBLE_SWAPPED, array, count);
+        return VI_SUCCESS;
+    default:
+        return kvconvert::recordFailure(
+            io, VI_ERROR_NSUP_MODE,
+            "QueryFloatArray: Unsupported mode of conversion BinDataBlock -> FloatArray[]");
+    }
+}
+
+ViStatus integersFromBlock(ViSession io, ViInt32 format, Response &response, ViInt32 **array,
+                           ViInt32 *count) {
+    if (format != KV_BIN_INT32 && format != KV_BIN_INT32_SWAPPED)
+        return kvconvert::recordFailure(
+            io, VI_ERROR_NSUP_MODE,
+            "QueryIntegerArray: Unsupported mode of conversion BinDataBlock -> Integer32Array[]");
+    adoptBlock(response, format == KV_BIN_INT32_SWAPPED, array, count);
+    return VI_SUCCESS;
+}
+
+// What differs between the two queries.
+template <typename T>
+struct ArrayQuery {
+    const char *name;
+    ViInt32 KvSession::*formatSetting;
+    ViStatus (*fromBlock)(ViSession, ViInt32, Response &, T **, ViInt32 *);
+    ViStatus (*fromText)(ViSession, ViConstString, T **, ViInt32 *);
+};
+
+const ArrayQuery<ViReal64> floatQuery{"QueryFloatArray", &KvSession::binFloatFormat,
+                                      floatsFromBlock, Kv_ConvertCsvStringToViReal64Array};
+const ArrayQuery<ViInt32> integerQuery{"QueryIntegerArray", &KvSession::binIntegerFormat,
+                                       integersFromBlock, KvCore_Convert_String_To_ViInt32Array};
+
+template <typename T>
+ViStatus simulatedArray(ViSession io, const ArrayQuery<T> &query, T **array, ViInt32 *count) {
+    auto *one = static_cast<T *>(std::malloc(sizeof(T)));
+    if (one == nullptr)
+        return kvconvert::recordFailure(io, KV_ERROR_ALLOC, "%s: Allocation of the simulated array",
+                                        query.name);
+    *one = T{};
+    *array = one;
+    *count = 1;
+    return VI_SUCCESS;
+}
+
+// Writes the command, reads the optional header up to its stop character (which the
+// terminator replaces) and then the block or text response.
+ViStatus writeAndRead(ViSession io, ViConstString command, ViInt32 headerLength,
+                      ViChar headerStop, ViChar header[], Response &response) {
+    ViStatus status = KvCore_Write(io, command);
+    if (status < VI_SUCCESS) return status;
+    if (headerLength > 0) {
+        ViInt32 readCount = 0;
+        status = KvCore_ReadUpToCharacter(io, headerStop, headerLength, header, &readCount);
+        if (status < VI_SUCCESS) return status;
+        if (readCount > 0) header[readCount - 1] = '\0';
+    }
+    return ReadBinaryDataBlock(io, VI_FALSE, &response.kind, &response.data, &response.length);
+}
+
+template <typename T>
+ViStatus convertResponse(ViSession io, const ArrayQuery<T> &query, KvSession &session,
+                         Response &response, T **array, ViInt32 *count) {
+    switch (response.kind) {
+    case KV_BLOCK_DEFINITE:
+    case KV_BLOCK_INDEFINITE:
+        return query.fromBlock(io, session.*query.formatSetting, response, array, count);
+    case KV_BLOCK_EMPTY:
+        return query.fromText(io, "", array, count);
+    default:
+        if (response.data == nullptr) return query.fromText(io, "", array, count);
+        KvCore_TrimAndUnquote(response.data, 0);
+        return query.fromText(io, response.data, array, count);
+    }
+}
+
+template <typename T>
+ViStatus queryArray(ViSession io, const ArrayQuery<T> &query, ViConstString command,
+                    ViInt32 headerLength, ViChar headerStop, ViChar header[],
+                    const ViInt32 *opcTimeout, T **array, ViInt32 *count) {
+    KvSession *session = nullptr;
+    ViStatus status = KvCore_GetSession(io, &session);
+    if (status != VI_SUCCESS) return status;
+    if (array == nullptr || count == nullptr || command == nullptr ||
+        (headerLength > 0 && header == nullptr))
+        return kvconvert::recordFailure(io, KV_ERROR_NULL_POINTER,
+                                        "%s: NULL command, header, array or count pointer",
+                                        query.name);
+    if (KvCore_Simulating(io)) return simulatedArray(io, query, array, count);
+
+    Response response;
+    if (opcTimeout)
+        status = KvCoreInt_QueryBinaryDataBlockWithOpc(
+            io, command, VI_FALSE, &response.kind, VI_TRUE, headerLength, headerStop, header,
+            *opcTimeout, &response.data, &response.length);
+    else
+        status = writeAndRead(io, command, headerLength, headerStop, header, response);
+    if (status < VI_SUCCESS) return status;
+
+    T *result = nullptr;
+    ViInt32 resultCount = 0;
+    ViStatus converted = convertResponse(io, query, *session, response, &result, &resultCount);
+    if (converted < VI_SUCCESS) return converted;
+    *array = result;
+    *count = resultCount;
+    return status;
+}
+
+} // namespace
+
+ViStatus QueryFloatArray(ViSession io, ViConstString command, ViInt32 headerLength,
+                         ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
+                         ViReal64 **array, ViInt32 *count) {
+    return queryArray(io, floatQuery, command, headerLength, headerStop, header, opcTimeout,
+                      array, count);
+}
+
+ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViInt32 headerLength,
+                           ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
+                           ViInt32 **array, ViInt32 *count) {
+    return queryArray(io, integerQuery, command, headerLength, headerStop, header, opcTimeout,
+                      array, count);
+}
