@@ -30,26 +30,33 @@ bool ResourceLocks::grantable(const State &state, ViSession session, ViAccessMod
   return true;
 }
 
+// The caller's key, the key this session already shares, or a new one.
+std::string ResourceLocks::sharedKeyFor(const std::string &resource, ViSession session,
+                                        ViConstKeyId requestedKey) {
+  if (requestedKey && *requestedKey) return requestedKey;
+  auto state = states_.find(resource);
+  if (state != states_.end()) {
+    auto own = state->second.holders.find(session);
+    if (own != state->second.holders.end() && own->second.shared > 0) return state->second.sharedKey;
+  }
+  char generated[64];
+  std::snprintf(generated, sizeof generated, "ondri-%u-%u", session, ++keyCounter_);
+  return generated;
+}
+
 ViStatus ResourceLocks::lock(const std::string &resource, ViSession session, ViAccessMode type,
                              ViUInt32 timeoutMs, ViConstKeyId requestedKey, ViChar *accessKey) {
   if (type != VI_EXCLUSIVE_LOCK && type != VI_SHARED_LOCK) return VI_ERROR_INV_LOCK_TYPE;
   if (type == VI_SHARED_LOCK && requestedKey && std::strlen(requestedKey) >= kKeySize)
     return VI_ERROR_INV_ACCESS_KEY;
   std::unique_lock guard(mutex_);
-  State &state = states_[resource];
   std::string key;
-  if (type == VI_SHARED_LOCK) {
-    if (requestedKey && *requestedKey) {
-      key = requestedKey;
-    } else if (!state.sharedKey.empty() && state.holders[session].shared > 0) {
-      key = state.sharedKey;
-    } else {
-      char generated[64];
-      std::snprintf(generated, sizeof generated, "ondri-%u-%u", session, ++keyCounter_);
-      key = generated;
-    }
-  }
-  auto ready = [&] { return grantable(state, session, type, key); };
+  if (type == VI_SHARED_LOCK) key = sharedKeyFor(resource, session, requestedKey);
+  // Waits never hold a reference into the map: a release may erase the entry meanwhile.
+  auto ready = [&] {
+    auto state = states_.find(resource);
+    return state == states_.end() || grantable(state->second, session, type, key);
+  };
   if (!ready()) {
     if (timeoutMs == VI_TMO_IMMEDIATE) return VI_ERROR_RSRC_LOCKED;
     const Deadline deadline = Deadline::afterMs(timeoutMs);
@@ -59,12 +66,13 @@ ViStatus ResourceLocks::lock(const std::string &resource, ViSession session, ViA
       return VI_ERROR_TMO;
     }
   }
-  Holder &held = state.holders[session];
+  State &granted = states_[resource];
+  Holder &held = granted.holders[session];
   if (type == VI_EXCLUSIVE_LOCK) {
     ++held.exclusive;
     return held.exclusive > 1 ? VI_SUCCESS_NESTED_EXCLUSIVE : VI_SUCCESS;
   }
-  state.sharedKey = key;
+  granted.sharedKey = key;
   copyKey(key, accessKey);
   ++held.shared;
   return held.shared > 1 ? VI_SUCCESS_NESTED_SHARED : VI_SUCCESS;

@@ -41,6 +41,8 @@ class ResourceLocks {
 
   static bool grantable(const State &state, ViSession session, ViAccessMode type,
                         const std::string &key);
+  std::string sharedKeyFor(const std::string &resource, ViSession session,
+                           ViConstKeyId requestedKey);
   void settle(std::map<std::string, State>::iterator state);
 
   mutable std::mutex mutex_;

@@ -78,7 +78,9 @@ ViStatus configureLine(int fd, const SessionSettings &s) {
   tio.c_cc[VMIN] = 1;
   tio.c_cc[VTIME] = 0;
   if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) return VI_ERROR_IO;
-  return ::tcsetattr(fd, TCSANOW, &tio) == 0 ? VI_SUCCESS : VI_ERROR_IO;
+  if (::tcsetattr(fd, TCSANOW, &tio) == 0) return VI_SUCCESS;
+  // The device refused a setting it cannot do (a pseudo-terminal keeps 8 data bits).
+  return errno == EINVAL ? VI_ERROR_NSUP_ATTR_STATE : VI_ERROR_IO;
 }
 
 bool isLineAttribute(ViAttr attribute) {

@@ -70,12 +70,13 @@ class SocketTransport final : public Transport {
   SocketTransport(UniqueFd fd, std::string peer) : channel_(std::move(fd)), peer_(std::move(peer)) {}
 
   IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline) override {
+    if (lost_) return {VI_ERROR_CONN_LOST, 0};
     for (;;) {
       const ssize_t n = ::recv(channel_.fd(), buf, max, 0);
       if (n > 0) return {VI_SUCCESS, static_cast<std::size_t>(n)};
-      if (n == 0) return {VI_ERROR_CONN_LOST, 0};
+      if (n == 0) return {markLost(VI_ERROR_CONN_LOST), 0};
       if (errno == EINTR) continue;
-      if (errno != EAGAIN && errno != EWOULDBLOCK) return {statusOfSocketError(errno), 0};
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return {markLost(statusOfSocketError(errno)), 0};
       const WaitResult waited = channel_.waitFor(POLLIN, deadline);
       if (waited != WaitResult::Ready) return {statusOfWait(waited), 0};
     }
@@ -83,6 +84,7 @@ class SocketTransport final : public Transport {
 
   IoResult write(const ViByte *buf, std::size_t count, bool end, const SessionSettings &,
                  const Deadline &deadline) override {
+    if (lost_) return {VI_ERROR_CONN_LOST, 0};
     const int flags = MSG_NOSIGNAL | (end ? 0 : MSG_MORE);
     std::size_t done = 0;
     while (done < count) {
@@ -93,7 +95,7 @@ class SocketTransport final : public Transport {
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-        return {statusOfSocketError(errno), done};
+        return {markLost(statusOfSocketError(errno)), done};
       const WaitResult waited = channel_.waitFor(POLLOUT, deadline);
       if (waited != WaitResult::Ready) return {statusOfWait(waited), done};
     }
@@ -127,6 +129,13 @@ class SocketTransport final : public Transport {
   void cancel() override { channel_.cancel(); }
 
  private:
+  // A peer that closed or reset the connection stays lost: every later transfer says so.
+  ViStatus markLost(ViStatus status) {
+    if (status == VI_ERROR_CONN_LOST) lost_ = true;
+    return status;
+  }
+
+  bool lost_ = false;
   FdChannel channel_;
   std::string peer_;
 };

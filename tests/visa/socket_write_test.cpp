@@ -1,0 +1,57 @@
+// Writes of a SOCKET session: what reaches the peer, END handling, timeouts, delays.
+#include "visa_fixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace ondri::visa::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SocketWriteTest : public VisaTest {};
+
+TEST_F(SocketWriteTest, MessageSplitByEndSuppressionArrivesWhole) {
+  // A long command with END suppressed, then its line feed alone with END.
+  const std::string command(5000, 'C');
+  std::string received;
+  {
+    LoopbackServer server([&](Peer &peer) { received = peer.receiveUntil('\n'); });
+    const ViSession vi = open(server.resource());
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_SEND_END_EN, VI_FALSE), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, command), VI_SUCCESS);
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_SEND_END_EN, VI_TRUE), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "\n"), VI_SUCCESS);
+  }
+  EXPECT_TRUE(received == command + "\n") << received.size() << " bytes received";
+}
+
+TEST_F(SocketWriteTest, PeerThatStopsReadingTimesOutTheWriteWithTheCountSent) {
+  LoopbackServer server([](Peer &peer) { peer.receiveFor(1500ms); }, /*accept=*/false);
+  const ViSession vi = open(server.resource(), 200);
+  std::string big(64 << 20, 'x');
+  ViUInt32 written = 0;
+  const ViStatus status = viWrite(vi, reinterpret_cast<ViConstBuf>(big.data()),
+                                  static_cast<ViUInt32>(big.size()), &written);
+  EXPECT_EQ(status, VI_ERROR_TMO);
+  EXPECT_GT(written, 0u);
+  EXPECT_LT(written, big.size());
+  viClose(vi);
+}
+
+TEST_F(SocketWriteTest, WriteToAClosedPeerReportsConnectionLost) {
+  LoopbackServer server([](Peer &) {});
+  const ViSession vi = open(server.resource());
+  std::this_thread::sleep_for(100ms);
+  ViStatus status = VI_SUCCESS;
+  // The first write may still be accepted by the system; a reset follows within a few.
+  for (int i = 0; i < 20 && status == VI_SUCCESS; ++i) {
+    status = writeText(vi, "*IDN?\n");
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(status, VI_ERROR_CONN_LOST);
+  viClose(vi);
+}
+
+}  // namespace
+}  // namespace ondri::visa::test
