@@ -1,4 +1,5 @@
 #include "command_tree.h"
+#include "text_util.h"
 
 #include "error_codes.h"
 
@@ -24,8 +25,7 @@ Lookup CommandTree::find(const std::vector<std::string>& mnemonics, bool query) 
   int suffix = 0;
   splitSuffix(mnemonics.front(), name, suffix);
   // A node whose own name ends in digits is found under its full name.
-  std::string fullName = mnemonics.front();
-  for (char& c : fullName) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  std::string fullName = upperCase(mnemonics.front());
   for (const std::string* key : {&name, &fullName}) {
     auto candidates = byFirstName_.find(*key);
     if (candidates == byFirstName_.end()) continue;

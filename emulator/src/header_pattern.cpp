@@ -1,4 +1,5 @@
 #include "header_pattern.h"
+#include "text_util.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -6,15 +7,6 @@
 namespace zarnemu {
 
 namespace {
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string upperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = upper(c);
-  return out;
-}
-
 [[noreturn]] void malformed(std::string_view notation) {
   throw std::invalid_argument("malformed command pattern: " + std::string(notation));
 }

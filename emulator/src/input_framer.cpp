@@ -1,4 +1,5 @@
 #include "input_framer.h"
+#include "text_util.h"
 
 #include <algorithm>
 
@@ -7,7 +8,6 @@
 namespace zarnemu {
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Enough for any length we accept; longer length fields are refused as too much data.
 constexpr uint64_t kLengthLimit = uint64_t{1} << 50;
 }  // namespace

@@ -25,8 +25,6 @@ class InputFramer {
 
   // Consumes `data` and appends every completed message to `out`.
   void feed(std::string_view data, std::vector<ProgramMessage>& out);
-  // True while a message has begun but not ended (for a client that disconnects mid-way).
-  bool midMessage() const { return !current_.text.empty() || state_ != State::Text || discarding_; }
 
  private:
   enum class State { Text, SingleQuote, DoubleQuote, Hash, LengthDigits, ParenLength, BlockData };

@@ -1,4 +1,5 @@
 #include "numeric_data.h"
+#include "text_util.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,18 +13,9 @@ namespace {
 constexpr std::size_t kMaxMantissaDigits = 255;
 constexpr long kMaxExponent = 32000;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalsUpper(std::string_view text, std::string_view upperWord) {
-  if (text.size() != upperWord.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (upper(text[i]) != upperWord[i]) return false;
-  return true;
-}
 
 int digitValue(char c) {
-  c = upper(c);
+  c = toUpper(c);
   if (isDigit(c)) return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return 99;
@@ -53,7 +45,7 @@ int scanDecimal(std::string_view text, std::size_t& pos, double& value) {
   }
   if (mantissaDigits == 0) return err::kInvalidCharacterInNumber;
   if (mantissaDigits > kMaxMantissaDigits) return err::kTooManyDigits;
-  if (i < text.size() && upper(text[i]) == 'E') {
+  if (i < text.size() && toUpper(text[i]) == 'E') {
     std::size_t e = i + 1;
     bool negative = false;
     if (e < text.size() && (text[e] == '+' || text[e] == '-')) negative = text[e++] == '-';
@@ -81,7 +73,7 @@ int scanDecimal(std::string_view text, std::size_t& pos, double& value) {
 
 int scanNonDecimal(char radix, std::string_view text, std::size_t& pos, double& value) {
   int base = 0;
-  switch (upper(radix)) {
+  switch (toUpper(radix)) {
     case 'H': base = 16; break;
     case 'Q': base = 8; break;
     case 'B': base = 2; break;
@@ -92,7 +84,7 @@ int scanNonDecimal(char radix, std::string_view text, std::size_t& pos, double& 
   std::size_t digits = 0;
   for (; i < text.size(); ++i) {
     int d = digitValue(text[i]);
-    if (d == 99 && (upper(text[i]) >= 'G' && upper(text[i]) <= 'Z')) return err::kInvalidCharacterInNumber;
+    if (d == 99 && (toUpper(text[i]) >= 'G' && toUpper(text[i]) <= 'Z')) return err::kInvalidCharacterInNumber;
     if (d == 99) break;
     if (d >= base) return err::kInvalidCharacterInNumber;
     result = result * base + d;
@@ -115,14 +107,14 @@ bool suffixMultiplier(std::string_view suffix, std::string_view unit, double& fa
                                          {"G", 1e9},  {"MA", 1e6},  {"K", 1e3},   {"M", 1e-3},
                                          {"U", 1e-6}, {"N", 1e-9},  {"P", 1e-12}, {"F", 1e-15}};
   if (unit.empty()) return false;
-  bool megaM = equalsUpper(unit, "HZ") || equalsUpper(unit, "OHM");
+  bool megaM = equalsIgnoringCase(unit, "HZ") || equalsIgnoringCase(unit, "OHM");
   for (const auto& prefix : kPrefixes) {
     std::string_view p = prefix.text;
     if (suffix.size() != p.size() + unit.size()) continue;
-    if (!equalsUpper(suffix.substr(0, p.size()), p) || !equalsUpper(suffix.substr(p.size()), unit)) continue;
+    if (!equalsIgnoringCase(suffix.substr(0, p.size()), p) || !equalsIgnoringCase(suffix.substr(p.size()), unit)) continue;
     factor = (megaM && p == "M") ? 1e6 : prefix.factor;
     // dB-based units take no prefixes: "MDBM" is not a unit.
-    if (!p.empty() && (equalsUpper(unit, "DB") || equalsUpper(unit, "DBM"))) return false;
+    if (!p.empty() && (equalsIgnoringCase(unit, "DB") || equalsIgnoringCase(unit, "DBM"))) return false;
     return true;
   }
   return false;

@@ -1,4 +1,5 @@
 #include "params.h"
+#include "text_util.h"
 
 #include <cmath>
 
@@ -8,21 +9,7 @@
 namespace zarnemu {
 
 namespace {
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool isLowerAlpha(char c) { return c >= 'a' && c <= 'z'; }
-
-std::string upperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = upper(c);
-  return out;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
-}
 
 // The error for a token of the wrong kind.
 int notAllowed(Token::Kind kind) {

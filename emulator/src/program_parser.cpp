@@ -1,4 +1,5 @@
 #include "program_parser.h"
+#include "text_util.h"
 
 #include "error_codes.h"
 #include "numeric_data.h"
@@ -8,8 +9,6 @@ namespace zarnemu {
 namespace {
 constexpr std::size_t kMaxMnemonicLength = 12;  // without a numeric suffix
 
-bool isAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // IEEE 488.2 white space: every control character except line feed, and space.
 bool isWhitespace(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -196,6 +195,10 @@ bool ProgramParser::parseDefiniteBlock(Token& token, std::size_t lengthDigits) {
       return false;
     }
   }
+  return takeBlockData(token, length);
+}
+
+bool ProgramParser::takeBlockData(Token& token, std::size_t length) {
   if (msg_.size() - pos_ < length) {
     failWith(err::kInvalidBlockData);
     return false;
@@ -222,14 +225,7 @@ bool ProgramParser::parseParenBlock(Token& token) {
     return false;
   }
   ++pos_;
-  if (msg_.size() - pos_ < length) {
-    failWith(err::kInvalidBlockData);
-    return false;
-  }
-  token.kind = Token::Kind::Block;
-  token.bytes = msg_.substr(pos_, length);
-  pos_ += length;
-  return true;
+  return takeBlockData(token, length);
 }
 
 bool ProgramParser::parseExpression(Token& token) {

@@ -51,6 +51,7 @@ class ProgramParser {
   bool parseHashData(Token& token);
   bool parseDefiniteBlock(Token& token, std::size_t lengthDigits);
   bool parseParenBlock(Token& token);
+  bool takeBlockData(Token& token, std::size_t length);
   bool parseExpression(Token& token);
   bool parseCharacterData(Token& token);
   bool parseDecimal(Token& token);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 
 #include "command_line.h"
@@ -108,9 +107,13 @@ TEST(Executable, PrintsItsResourceServesAndStopsOnSigterm) {
     child.out = pipeFds[0];
 
     std::string first = readFirstLine(child.out);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(first, match, std::regex(R"(TCPIP::127\.0\.0\.1::(\d+)::SOCKET)"))) << first;
-    test::ScpiClient client(static_cast<uint16_t>(std::stoi(match[1])));
+    const std::string head = "TCPIP::127.0.0.1::", tail = "::SOCKET";
+    ASSERT_EQ(first.rfind(head, 0), 0u) << first;
+    ASSERT_GT(first.size(), head.size() + tail.size()) << first;
+    ASSERT_EQ(first.substr(first.size() - tail.size()), tail) << first;
+    std::string port = first.substr(head.size(), first.size() - head.size() - tail.size());
+    ASSERT_EQ(port.find_first_not_of("0123456789"), std::string::npos) << first;
+    test::ScpiClient client(static_cast<uint16_t>(std::stoi(port)));
     EXPECT_EQ(client.query("*IDN?").substr(0, 8), "Vexholm,");
 
     ASSERT_EQ(::kill(child.pid, signal), 0);

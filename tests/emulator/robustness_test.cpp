@@ -31,7 +31,7 @@ TEST_F(Robustness, OverlongLineIsDiscardedWithInputBufferOverrun) {
   // A block over the limit is read past (its bytes still belong to it) and refused.
   client->send("MMEM:DATA 'f',#48000" + std::string(8000, '\n') + "\n");
   EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
-  EXPECT_EQ(client->query("MMEM:DATA? 'f'"), "");
+  client->write("MMEM:DATA? 'f'");  // nothing was stored, so no block comes back
   EXPECT_EQ(client->query("SYST:ERR?"), "-256,\"File name not found;f\"");
 }
 
