@@ -1,7 +1,40 @@
 #include "testsupport/test_driver.h"
 
+#include <cstring>
+
 namespace testsupport {
+
+CallbackCounters &callbackCounters() {
+    static CallbackCounters counters;
+    return counters;
+}
+
 namespace {
+
+ViStatus countingWrite(ViSession, ViConstString, KvAttrProperties *, void *) {
+    ++callbackCounters().writes;
+    return VI_SUCCESS;
+}
+
+ViStatus countingRead(ViSession, ViConstString, KvAttrProperties *attr) {
+    ++callbackCounters().reads;
+    std::memcpy(attr->value, &callbackCounters().readValue, sizeof(ViInt32));
+    return VI_SUCCESS;
+}
+
+KvAttrProperties makeCallbackOpc() {
+    KvAttrProperties r{};
+    r.attributeId = kCallbackOpc;
+    r.attributeName = "Callback Attribute";
+    r.access = KV_VAL_READ_WRITE;
+    r.dataType = KV_VAL_INT32;
+    r.command = "CONF:BLU:MEAS{instance}:CALL";
+    r.usercaps = VI_TRUE;
+    r.flags = KV_VAL_WAIT_FOR_OPC;
+    r.readCallback = countingRead;
+    r.writeCallback = countingWrite;
+    return r;
+}
 
 const KvDiscreteEntry kBurstEntries[] = {{0, "BR"}, {1, "EDR"}, {2, "LE"}};
 const KvDiscreteRangeTable kBurstTable = {3, kBurstEntries};
@@ -93,6 +126,7 @@ KvAttrProperties gAbort = record(kAbort, "Abort", KV_VAL_WRITE_ONLY, KV_VAL_EVEN
                                  "ABOR:BLU:MEAS{instance}:MEV");
 KvAttrProperties gMeasState = record(kMeasState, "Measurement State", KV_VAL_READ_ONLY,
                                      KV_VAL_INT32, "FETC:BLU:MEAS{instance}:MEV:STAT?");
+KvAttrProperties gCallbackOpc = makeCallbackOpc();
 KvAttrProperties gVerbatim = record(kVerbatim, "Verbatim", KV_VAL_READ_WRITE, KV_VAL_INT32,
                                     "CONF:{instance}:VERB", VI_FALSE);
 
@@ -106,6 +140,7 @@ KvAttrProperties *const kAttributes[] = {
     INHERENT(30), INHERENT(31), INHERENT(32), &gAttenuation, &gExpectedPower, &gFrequency,
     &gBurstType,  &gDeviceAddress, &gSegmentMsc, &gResultView, &gChannel, &gPacketCount,
     &gDutName,    &gDutLabel,   &gRawPattern, &gAbort, &gMeasState, &gVerbatim,
+    &gCallbackOpc,
 };
 #undef INHERENT
 

@@ -22,7 +22,16 @@ enum TestAttribute : ViAttr {
     kAbort = 1150017,               // Event, write-only
     kMeasState = 1150018,           // Int32, read-only query
     kVerbatim = 1150019,            // Int32, usercaps 0, braces sent as they stand
+    kCallbackOpc = 1150020,         // Int32, own callbacks (no traffic), wait for OPC
 };
+
+// How often the own callbacks of kCallbackOpc ran, and the value the read callback stores.
+struct CallbackCounters {
+    int writes = 0;
+    int reads = 0;
+    ViInt32 readValue = 0;
+};
+CallbackCounters &callbackCounters();
 
 constexpr const char *kPrefix = "kvtest";
 
