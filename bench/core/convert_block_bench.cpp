@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "kvcore/kvcore.h"
@@ -57,5 +58,78 @@ void BM_Core_BlockToViReal64Array(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
 }
 BENCHMARK(BM_Core_BlockToViReal64Array)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// The same through the scripted instrument: a block response read into a preallocated
+// buffer by the block reader, against the float array query that reads it and hands out
+// a ViReal64 array.
+#include "scripted/scripted.h"
+#include "testsupport/test_driver.h"
+
+namespace {
+
+const std::string &blockResponse() {
+    static const std::string response = [] {
+        const std::vector<ViByte> &block = singlesBlock();
+        return "#7" + std::to_string(kBytes) + std::string(block.begin(), block.end()) + "\n";
+    }();
+    return response;
+}
+
+struct ScriptedTester {
+    scripted::Script script;
+    testsupport::Session session{"", "TCPIP::127.0.0.1::INSTR"};
+
+    // Programs the next exchange outside the timed region.
+    void expectQuery(benchmark::State &state) {
+        state.PauseTiming();
+        script.resetLog();
+        script.write("TRAC?").read(blockResponse());
+        state.ResumeTiming();
+    }
+};
+
+void BM_Scripted_ReadBlockIntoPreallocatedBuffer(benchmark::State &state) {
+    ScriptedTester tester;
+    std::vector<ViChar> buffer(kBytes);
+    ViSession io = tester.session.handle();
+    for (auto _ : state) {
+        tester.expectQuery(state);
+        ViInt32 kind = 0, headCount = 0;
+        ViInt64 length = 0;
+        ViChar head[64];
+        if (KvCore_Write(io, "TRAC?") < VI_SUCCESS ||
+            KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head, sizeof head, &headCount) < VI_SUCCESS ||
+            length != static_cast<ViInt64>(kBytes) ||
+            KvCoreInt_ReadDataKnownLength(io, length, buffer.data()) < VI_SUCCESS) {
+            state.SkipWithError("block read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
+}
+BENCHMARK(BM_Scripted_ReadBlockIntoPreallocatedBuffer)->Unit(benchmark::kMicrosecond);
+
+void BM_Scripted_QueryFloatArraySingles(benchmark::State &state) {
+    ScriptedTester tester;
+    tester.session.record()->binFloatFormat = KV_BIN_FLOAT_SINGLE;
+    ViSession io = tester.session.handle();
+    for (auto _ : state) {
+        tester.expectQuery(state);
+        ViReal64 *array = nullptr;
+        ViInt32 count = 0;
+        if (QueryFloatArray(io, "TRAC?", 0, ',', nullptr, nullptr, &array, &count) < VI_SUCCESS ||
+            count != kValues) {
+            state.SkipWithError("array query failed");
+            break;
+        }
+        benchmark::DoNotOptimize(array);
+        std::free(array);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
+}
+BENCHMARK(BM_Scripted_QueryFloatArraySingles)->Unit(benchmark::kMicrosecond);
 
 } // namespace

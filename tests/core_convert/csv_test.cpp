@@ -86,7 +86,6 @@ TEST_F(CsvConversion, IntegerAndBooleanPieces) {
 TEST_F(CsvConversion, NullPointersAreRefusedWithTheirTexts) {
     ViReal64 *reals = nullptr;
     ViInt32 *integers = nullptr;
-    ViBoolean *booleans = nullptr;
     ViInt32 count = 0;
     struct Case {
         std::function<ViStatus()> call;
