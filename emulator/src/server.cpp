@@ -166,7 +166,10 @@ void Server::stop() {
 uint16_t Server::port() const { return impl_->port; }
 
 std::string Server::resourceName() const {
-  return "TCPIP::" + impl_->options.listenAddress + "::" + std::to_string(impl_->port) + "::SOCKET";
+  const std::string& address = impl_->options.listenAddress;
+  // An IPv6 literal is bracketed so that its colons do not read as field separators.
+  std::string host = address.find(':') == std::string::npos ? address : "[" + address + "]";
+  return "TCPIP::" + host + "::" + std::to_string(impl_->port) + "::SOCKET";
 }
 
 std::string Server::storeRoot() const { return impl_->instrument ? impl_->instrument->files().root() : ""; }

@@ -8,8 +8,9 @@ import sys
 
 try:
     import pyvisa
+    import pyvisa_py  # noqa: F401  the "@py" backend
 except ImportError:
-    print("pyvisa is not installed: skipped")
+    print("pyvisa or pyvisa-py is not installed: skipped")
     sys.exit(77)
 
 
