@@ -12,11 +12,14 @@
 #include <emmintrin.h>
 #endif
 
+#include "convert_chars.h"
 #include "convert_plain_decimal.h"
 #include "convert_record.h"
 #include "kvcore/kvcore.h"
 
 namespace {
+
+using kvconvert::isCSpace;
 
 // What differs between the three conversions: element type, parser and their texts.
 template <typename T>
@@ -42,10 +45,6 @@ const CsvTarget<ViBoolean> booleanTarget{
     "KvCore_Convert_String_To_ViBooleanArray: NULL inputString or booleanArray pointer",
     "KvCore_Convert_String_To_ViBooleanArray: Allocation of the result ViBoolean array %ld "
     "elements"};
-
-bool isCSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 
 template <typename T>
 ViStatus recordAllocationFailure(ViSession io, const CsvTarget<T> &target, size_t elements) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "convert_chars.h"
 #include "kvcore/convert.h"
 
 #if defined(ONDRI_HAVE_FAST_FLOAT)
@@ -17,11 +18,9 @@
 
 namespace {
 
-// White space as the "C" locale's isspace knows it.
-bool isCSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+using kvconvert::isCSpace;
 
+// White space as the "C" locale's isspace knows it.
 locale_t classicLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     return locale;

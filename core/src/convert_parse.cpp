@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "convert_chars.h"
 #include "convert_words.h"
 #include "kvcore/convert.h"
 
@@ -13,6 +14,9 @@ using kvconvert::BooleanWord;
 using kvconvert::NumberWord;
 
 namespace {
+
+using kvconvert::isCSpace;
+using kvconvert::isDecimalDigit;
 
 constexpr ViReal64 notANumberValue = 9.91e37;
 constexpr ViReal64 overflowValue = 1e299;
@@ -23,14 +27,6 @@ std::string_view viewOf(const char *first, const char *last) {
 
 const char *endOf(ViConstString text) {
     return text ? text + std::strlen(text) : nullptr;
-}
-
-bool isCSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool isDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Value of `c` as a digit of `radix` (2, 8 or 16), or -1.

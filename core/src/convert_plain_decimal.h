@@ -3,6 +3,7 @@
 // everything it accepts.
 #pragma once
 
+#include "convert_chars.h"
 #include "kvcore/types.h"
 
 #if defined(ONDRI_HAVE_FAST_FLOAT)
@@ -10,10 +11,6 @@
 #endif
 
 namespace kvconvert {
-
-inline bool isDigitOrPoint(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
 
 // When [first, last) begins with a plain decimal number (digit or point first, or a minus
 // and then one) that ends at `last` or at a comma, stores its value and returns where it

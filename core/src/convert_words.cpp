@@ -1,4 +1,5 @@
 // Word lists of instrument responses.
+#include "convert_chars.h"
 #include "convert_words.h"
 
 #include <array>
@@ -56,10 +57,6 @@ constexpr std::array<BooleanWordEntry, 22> booleanWords{{
     {"NONE", BooleanWord::False},    {"None", BooleanWord::False},
     {"none", BooleanWord::False},
 }};
-
-bool isDigitOrPoint(char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-}
 
 // No number word begins like a decimal number; this spares the list walk for the
 // common numeric response.

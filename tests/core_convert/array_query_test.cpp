@@ -28,30 +28,27 @@ protected:
         return text;
     }
 
-    std::vector<double> floats(const char *command, ViStatus expected = VI_SUCCESS) {
-        ViReal64 *array = nullptr;
+    // Runs one array query; on failure it must hand out nothing.
+    template <typename T, typename Query>
+    std::vector<T> arrayOf(Query query, const char *command, ViStatus expected) {
+        T *array = nullptr;
         ViInt32 count = -1;
-        ViStatus status = QueryFloatArray(io(), command, 0, ',', nullptr, nullptr, &array, &count);
+        ViStatus status = query(io(), command, 0, ',', nullptr, nullptr, &array, &count);
         EXPECT_EQ(status, expected) << elaboration();
         auto owned = own(array);
         if (status != VI_SUCCESS) {
             EXPECT_EQ(array, nullptr);
             return {};
         }
-        return std::vector<double>(array, array + count);
+        return std::vector<T>(array, array + count);
+    }
+
+    std::vector<double> floats(const char *command, ViStatus expected = VI_SUCCESS) {
+        return arrayOf<ViReal64>(QueryFloatArray, command, expected);
     }
 
     std::vector<ViInt32> integers(const char *command, ViStatus expected = VI_SUCCESS) {
-        ViInt32 *array = nullptr;
-        ViInt32 count = -1;
-        ViStatus status = QueryIntegerArray(io(), command, 0, ',', nullptr, nullptr, &array, &count);
-        EXPECT_EQ(status, expected) << elaboration();
-        auto owned = own(array);
-        if (status != VI_SUCCESS) {
-            EXPECT_EQ(array, nullptr);
-            return {};
-        }
-        return std::vector<ViInt32>(array, array + count);
+        return arrayOf<ViInt32>(QueryIntegerArray, command, expected);
     }
 };
 

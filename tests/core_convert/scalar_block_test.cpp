@@ -20,48 +20,39 @@ std::string reversed(std::string bytes) {
 std::string singleBytes(float value) { return littleEndianOf(&value, 4); }
 std::string doubleBytes(double value) { return littleEndianOf(&value, 8); }
 
-TEST_F(ScalarConversion, FloatFromEachBinaryFormat) {
-    struct Case {
-        ViInt32 format;
-        std::string data;
-        double expected;
-    };
-    const Case cases[] = {
-        {KV_BIN_FLOAT_SINGLE, singleBytes(-2.25f), -2.25},
-        {KV_BIN_FLOAT_SINGLE_SWAPPED, reversed(singleBytes(0.1f)), double(0.1f)},
-        {KV_BIN_FLOAT_DOUBLE, doubleBytes(2402000000.125), 2402000000.125},
-        {KV_BIN_FLOAT_DOUBLE_SWAPPED, reversed(doubleBytes(-1e-300)), -1e-300},
-    };
-    for (const Case &c : cases) {
+template <typename T>
+struct BinDataCase {
+    ViInt32 format;
+    std::string data;
+    T expected;
+};
+
+template <typename T, typename Convert>
+void expectBinData(ViSession io, const std::vector<BinDataCase<T>> &cases, Convert convert) {
+    for (const BinDataCase<T> &c : cases) {
         std::vector<ViByte> data = bytesOf(c.data);
-        ViReal64 value = 0;
-        ASSERT_EQ(Convert_BinData_To_ScalarFloat(io(), c.format, data.data(),
-                                                 static_cast<ViInt32>(data.size()), &value),
-                  VI_SUCCESS);
+        T value{};
+        ASSERT_EQ(convert(io, c.format, data.data(), static_cast<ViInt32>(data.size()), &value), VI_SUCCESS);
         EXPECT_EQ(value, c.expected) << "format " << c.format;
     }
 }
 
+TEST_F(ScalarConversion, FloatFromEachBinaryFormat) {
+    expectBinData<ViReal64>(io(),
+                            {{KV_BIN_FLOAT_SINGLE, singleBytes(-2.25f), -2.25},
+                             {KV_BIN_FLOAT_SINGLE_SWAPPED, reversed(singleBytes(0.1f)), double(0.1f)},
+                             {KV_BIN_FLOAT_DOUBLE, doubleBytes(2402000000.125), 2402000000.125},
+                             {KV_BIN_FLOAT_DOUBLE_SWAPPED, reversed(doubleBytes(-1e-300)), -1e-300}},
+                            Convert_BinData_To_ScalarFloat);
+}
+
 TEST_F(ScalarConversion, IntegerFromEachBinaryFormat) {
-    struct Case {
-        ViInt32 format;
-        std::string data;
-        ViInt32 expected;
-    };
-    const Case cases[] = {
-        {KV_BIN_INT32, std::string("\x78\x56\x34\x12", 4), 0x12345678},
-        {KV_BIN_INT32_SWAPPED, std::string("\xFF\xFF\xFF\xFE", 4), -2},
-        {KV_BIN_INT16, std::string("\xFE\xFF", 2), -2},  // sign-extended
-        {KV_BIN_INT16_SWAPPED, std::string("\x7F\x01", 2), 0x7F01},
-    };
-    for (const Case &c : cases) {
-        std::vector<ViByte> data = bytesOf(c.data);
-        ViInt32 value = 0;
-        ASSERT_EQ(Convert_BinData_To_ScalarInteger(io(), c.format, data.data(),
-                                                   static_cast<ViInt32>(data.size()), &value),
-                  VI_SUCCESS);
-        EXPECT_EQ(value, c.expected) << "format " << c.format;
-    }
+    expectBinData<ViInt32>(io(),
+                           {{KV_BIN_INT32, std::string("\x78\x56\x34\x12", 4), 0x12345678},
+                            {KV_BIN_INT32_SWAPPED, std::string("\xFF\xFF\xFF\xFE", 4), -2},
+                            {KV_BIN_INT16, std::string("\xFE\xFF", 2), -2},  // sign-extended
+                            {KV_BIN_INT16_SWAPPED, std::string("\x7F\x01", 2), 0x7F01}},
+                           Convert_BinData_To_ScalarInteger);
 }
 
 TEST_F(ScalarConversion, WrongByteCountNamesTheFormatAndTheAvailableBytes) {
