@@ -82,6 +82,7 @@ ViStatus KvCore_ErrorMessage(ViSession io, ViStatus status, ViChar buffer[],
 ViStatus KvCore_GetErrorDescription(ViSession io, KvDescribeStatusPtr describe,
                                     ViStatus *primary, ViInt32 bufferSize, ViChar buffer[]) {
     if (!describe) return KV_ERROR_NULL_POINTER;
+    KvCoreInt_CopyCut(buffer, bufferSize, "");  // a failed description leaves no stale text
     ViStatus primaryError = 0, secondaryError = 0;
     char elaboration[KV_ELABORATION_SIZE] = {};
     KvCore_GetErrorInfo(io, &primaryError, &secondaryError, elaboration);

@@ -213,6 +213,7 @@ TEST_F(ErrorDescription, FailingDescribingFunctionEndsWithItsStatus) {
     ViStatus primary = 0;
     std::string text;
     EXPECT_EQ(describe(io(), &primary, &text, failingDescribe), KV_ERROR_NULL_POINTER);
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(ErrorDescription, TextIsCutToTheCallerBuffer) {
