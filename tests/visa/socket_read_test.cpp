@@ -113,6 +113,19 @@ TEST_F(SocketReadTest, WithoutTerminationCharacterOnlyCountOrTimeoutEnds) {
   viClose(vi);
 }
 
+TEST_F(SocketReadTest, LongReadThatTimesOutReportsEveryByteThatArrived) {
+  // A large count waits for many bytes at once; a short transfer must still be reported.
+  LoopbackServer server([](Peer &peer) {
+    peer.send(std::string(5000, 'b'));
+    peer.awaitClose();
+  });
+  const ViSession vi = open(server.resource(), 200);
+  const ReadResult got = readText(vi, 100000);
+  EXPECT_EQ(got.status, VI_ERROR_TMO);
+  EXPECT_EQ(got.text.size(), 5000u);
+  viClose(vi);
+}
+
 TEST_F(SocketReadTest, SilentPeerTimesOutAndTheSessionStaysUsable) {
   LoopbackServer server([](Peer &peer) {
     const std::string first = peer.receiveUntil('\n');  // never answered

@@ -17,6 +17,8 @@ class Terminator {
         termChar_(s.termChar),
         lastBitMask_(s.suppressEndEnabled ? 0 : rule.lastBitMask) {}
 
+  bool canEnd() const { return charEnds_ || lastBitMask_ != 0; }
+
   // Index just past the first terminating byte, or 0 when none of `count` bytes ends.
   std::size_t find(const ViByte *bytes, std::size_t count, ViStatus &status) const {
     if (lastBitMask_ == 0) {
@@ -71,7 +73,8 @@ IoResult readMessage(Transport &transport, InputBuffer &input, const SessionSett
       input.commit(got.count);
       continue;
     }
-    const IoResult got = transport.readSome(buf + done, wanted, deadline);
+    const IoResult got =
+        transport.readSome(buf + done, wanted, deadline, terminator.canEnd() ? 1 : wanted);
     if (got.status != VI_SUCCESS) return {got.status, done};
     const std::size_t end = terminator.find(buf + done, got.count, endStatus);
     if (end) {

@@ -24,8 +24,11 @@ class Transport {
  public:
   virtual ~Transport() = default;
 
-  // At least one byte (up to max), or an error status with count 0.
-  virtual IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline) = 0;
+  // At least one byte (up to max), or an error status with count 0. `wanted` is how many
+  // bytes the caller needs before anything can end its read; a transport may wait for that
+  // many before it returns, to spare system calls on long transfers.
+  virtual IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
+                            std::size_t wanted = 1) = 0;
   // All bytes, or the count written before the error. `end` marks the end of a message.
   virtual IoResult write(const ViByte *buf, std::size_t count, bool end,
                          const SessionSettings &settings, const Deadline &deadline) = 0;

@@ -121,7 +121,8 @@ class SerialTransport final : public Transport {
  public:
   explicit SerialTransport(UniqueFd fd) : channel_(std::move(fd)) {}
 
-  IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline) override {
+  IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
+                    std::size_t) override {
     for (;;) {
       const ssize_t n = ::read(channel_.fd(), buf, max);
       if (n > 0) return {VI_SUCCESS, static_cast<std::size_t>(n)};

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
@@ -18,6 +19,7 @@ namespace {
 constexpr int kKeepAliveIdleSeconds = 60;
 constexpr int kKeepAliveIntervalSeconds = 60;
 constexpr int kKeepAliveProbes = 5;
+constexpr std::size_t kMaxLowWater = 256 * 1024;
 
 bool setIntOption(int fd, int level, int name, int value) {
   return ::setsockopt(fd, level, name, &value, sizeof value) == 0;
@@ -69,8 +71,10 @@ class SocketTransport final : public Transport {
  public:
   SocketTransport(UniqueFd fd, std::string peer) : channel_(std::move(fd)), peer_(std::move(peer)) {}
 
-  IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline) override {
+  IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
+                    std::size_t wanted) override {
     if (lost_) return {VI_ERROR_CONN_LOST, 0};
+    setLowWater(wanted);
     for (;;) {
       const ssize_t n = ::recv(channel_.fd(), buf, max, 0);
       if (n > 0) return {VI_SUCCESS, static_cast<std::size_t>(n)};
@@ -78,6 +82,11 @@ class SocketTransport final : public Transport {
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) return {markLost(statusOfSocketError(errno)), 0};
       const WaitResult waited = channel_.waitFor(POLLIN, deadline);
+      if (waited == WaitResult::TimedOut && lowWater_ > 1) {
+        // Fewer bytes than the low-water mark came: they still count as read.
+        const ssize_t last = ::recv(channel_.fd(), buf, max, MSG_DONTWAIT);
+        if (last > 0) return {VI_SUCCESS, static_cast<std::size_t>(last)};
+      }
       if (waited != WaitResult::Ready) return {statusOfWait(waited), 0};
     }
   }
@@ -135,7 +144,17 @@ class SocketTransport final : public Transport {
     return status;
   }
 
+  // Wakes the wait only once `wanted` bytes (at most kMaxLowWater) are there: a long read
+  // then moves large pieces per system call. Only used where nothing but the count can end
+  // the read, so it never delays a reply.
+  void setLowWater(std::size_t wanted) {
+    const int lowWater = static_cast<int>(std::min(wanted, kMaxLowWater));
+    if (lowWater == lowWater_) return;
+    if (setIntOption(channel_.fd(), SOL_SOCKET, SO_RCVLOWAT, lowWater)) lowWater_ = lowWater;
+  }
+
   bool lost_ = false;
+  int lowWater_ = 1;
   FdChannel channel_;
   std::string peer_;
 };
