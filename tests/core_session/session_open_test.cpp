@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SessionOpen, UnknownInterfaceTypeFailsAndLeavesNothingOpen) {
     scripted::Script script;
     script.interfaceType(VI_INTF_PXI);
-    const ViInt32 before = KvCoreInt_SessionCount();
+    const ViInt32 before = std::max(KvCoreInt_SessionCount(), 0); // -1 until first use
     ViSession io = 0;
     EXPECT_EQ(testsupport::open("PXI0::1::INSTR", "", &io), KV_ERROR_INVALID_TYPE);
     EXPECT_EQ(io, 0u);
