@@ -10,3 +10,8 @@ target_include_directories(zarnemu_program_message_fuzz PRIVATE ${PROJECT_SOURCE
                            ${PROJECT_SOURCE_DIR}/emulator/include)
 find_package(Threads REQUIRED)
 target_link_libraries(zarnemu_program_message_fuzz PRIVATE Threads::Threads)
+
+ondri_fuzz_target(zarnemu_session_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/emulator_session.cpp ${zarnemu_fuzz_sources})
+target_include_directories(zarnemu_session_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/emulator/src
+                           ${PROJECT_SOURCE_DIR}/emulator/include)
+target_link_libraries(zarnemu_session_fuzz PRIVATE Threads::Threads)
