@@ -1,5 +1,6 @@
 // A block query with operation-complete synchronisation: an optional text prefix up to a
-// stop character, then the block, read under the same OPC frame as other queries.
+// stop character, then the block, read within the synchronised query of the session's wait
+// mode.
 #include <cstdlib>
 
 #include "kvcore/kvcore.h"
@@ -34,34 +35,6 @@ struct BlockResponse {
     }
 };
 
-// The ";*OPC" rides on the query; the status byte or service request tells completion.
-ViStatus queryWithOpcEvent(ViSession io, ViConstString command, ViBoolean checkStatus,
-                           ViInt32 timeoutMs, const BlockResponse &response) {
-    ViStatus status = KvCoreInt_WriteWithOpc(io, command, VI_FALSE, timeoutMs);
-    if (status >= VI_SUCCESS) status = response.read(io);
-    return KvCoreInt_FinishOpcWait(io, status, checkStatus, VI_TRUE);
-}
-
-// The response and a following "*OPC?" are read with the VISA timeout raised to the OPC
-// timeout.
-ViStatus queryWithOpcQuery(ViSession io, ViConstString command, ViBoolean checkStatus,
-                           ViInt32 timeoutMs, const BlockResponse &response) {
-    ViStatus status = KvCore_ClearInstrumentStatus(io);
-    if (status >= VI_SUCCESS) status = KvCore_Write(io, command);
-    if (status >= VI_SUCCESS) {
-        KvVisaTimeoutOverride timeout(io);
-        status = timeout.apply(static_cast<ViUInt32>(timeoutMs));
-        if (status >= VI_SUCCESS)
-            status = KvCoreInt_ElaborateOpcTimeout(io, response.read(io), timeoutMs);
-        if (status >= VI_SUCCESS)
-            status = KvCoreInt_ElaborateOpcTimeout(
-                io, KvCore_QueryShortDiscard(io, "*OPC?", nullptr), timeoutMs);
-        ViStatus restored = timeout.restore();
-        if (status >= VI_SUCCESS) status = restored;
-    }
-    return KvCoreInt_FinishOpcWait(io, status, checkStatus, VI_FALSE);
-}
-
 ViStatus simulatedBlock(ViChar **buffer, ViInt32 *length) {
     auto *data = static_cast<ViChar *>(std::malloc(1));
     if (data == nullptr) return KV_ERROR_ALLOC;
@@ -92,10 +65,9 @@ ViStatus KvCoreInt_QueryBinaryDataBlockWithOpc(ViSession io, ViConstString comma
     const BlockResponse response{strict, kind, prefixLimit, stopCharacter,
                                  prefixBuffer, buffer, length};
     const ViInt32 timeoutMs = KvCoreInt_ResolveOpcTimeout(session, opcTimeoutMs);
-    if (session->vxiCapable && session->opcWaitMode != KV_OPC_WAIT_OPC_QUERY)
-        status = queryWithOpcEvent(io, command, checkStatus, timeoutMs, response);
-    else
-        status = queryWithOpcQuery(io, command, checkStatus, timeoutMs, response);
+    auto readResponse = [&response](ViSession handle) { return response.read(handle); };
+    status = KvCoreInt_SynchronisedQuery(io, session, command, checkStatus, timeoutMs,
+                                         readResponse);
     if (status < VI_SUCCESS) response.discard();
     return KvCore_ElaborateIoError(io, status, kName, command);
 }
