@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "Allocation or re-allocation of memory resource failed", VI_SUCCESS},
         DescriptionCase{"VisaErrorWithoutSymbolicName", VI_ERROR_TMO,
                         "Timeout expired before operation completed.", VI_SUCCESS},
+        DescriptionCase{"VisaCompletionKeepsItsName", VI_SUCCESS_MAX_CNT,
+                        "VI_SUCCESS_MAX_CNT: The number of bytes read is equal to the input "
+                        "count.",
+                        VI_SUCCESS},
         DescriptionCase{"DriverCodeUnknownToCore", KV_STATUS(0xBFFC2003u), kUninterpretable,
                         VI_WARN_UNKNOWN_STATUS},
         DescriptionCase{"Unknown", KV_STATUS(0x12345678), kUninterpretable,
