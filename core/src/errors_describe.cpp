@@ -69,8 +69,8 @@ ViStatus KvCore_StatusDescription(ViStatus status, ViInt32 bufferSize, ViChar bu
     return VI_WARN_UNKNOWN_STATUS;
 }
 
-ViStatus KvCore_ErrorMessage(ViSession io, ViStatus status, ViChar buffer[],
-                             ViInt32 bufferSize, const KvStatusTableEntry *driverTable) {
+ViStatus KvCore_ErrorMessage(ViSession io, ViStatus status, ViChar buffer[], ViInt32 bufferSize,
+                             const KvStatusTableEntry *driverTable) {
     ViStatus result = KvCore_StatusDescription(status, bufferSize, buffer);
     if (result != VI_WARN_UNKNOWN_STATUS) return result;
     const char *text = findInDriverTable(driverTable, status);
@@ -79,10 +79,10 @@ ViStatus KvCore_ErrorMessage(ViSession io, ViStatus status, ViChar buffer[],
     return VI_SUCCESS;
 }
 
-ViStatus KvCore_GetErrorDescription(ViSession io, KvDescribeStatusPtr describe,
-                                    ViStatus *primary, ViInt32 bufferSize, ViChar buffer[]) {
+ViStatus KvCore_GetErrorDescription(ViSession io, KvDescribeStatusPtr describe, ViStatus *primary,
+                                    ViInt32 bufferSize, ViChar buffer[]) {
     if (!describe) return KV_ERROR_NULL_POINTER;
-    KvCoreInt_CopyCut(buffer, bufferSize, "");  // a failed description leaves no stale text
+    KvCoreInt_CopyCut(buffer, bufferSize, ""); // a failed description leaves no stale text
     ViStatus primaryError = 0, secondaryError = 0;
     char elaboration[KV_ELABORATION_SIZE] = {};
     KvCore_GetErrorInfo(io, &primaryError, &secondaryError, elaboration);
@@ -100,8 +100,8 @@ ViStatus KvCore_GetErrorDescription(ViSession io, KvDescribeStatusPtr describe,
         result = describe(io, line.code, description);
         if (result < 0) return result;
         description[sizeof description - 1] = '\0';
-        text.append("%s Error: (Hex 0x%08X) %s\n", line.label,
-                    static_cast<unsigned>(line.code), description);
+        text.append("%s Error: (Hex 0x%08X) %s\n", line.label, static_cast<unsigned>(line.code),
+                    description);
     }
     if (elaboration[0] != '\0') text.append("Elaboration: %s", elaboration);
 

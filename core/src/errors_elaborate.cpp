@@ -23,11 +23,10 @@ long parameterNumber(ViStatus parameterCode) {
 void formatParameterText(char *text, size_t size, long number, const char *name,
                          const char *previous) {
     if (number > 0 && name)
-        std::snprintf(text, size, "Error related to function parameter no. %ld - '%s'.\n%s",
-                      number, name, previous);
+        std::snprintf(text, size, "Error related to function parameter no. %ld - '%s'.\n%s", number,
+                      name, previous);
     else if (number == 0 && name)
-        std::snprintf(text, size, "Error related to function parameter '%s'.\n%s", name,
-                      previous);
+        std::snprintf(text, size, "Error related to function parameter '%s'.\n%s", name, previous);
     else if (number > 0)
         std::snprintf(text, size, "Error related to function parameter no. %ld.\n%s", number,
                       previous);
@@ -52,16 +51,15 @@ ViStatus KvCore_ElaborateParamError(ViSession io, ViStatus status, ViStatus para
     KvCore_GetErrorInfo(io, &previousPrimary, &previousSecondary, previous);
 
     char text[kParamTextSize];
-    formatParameterText(text, sizeof text, parameterNumber(parameterCode), parameterName,
-                        previous);
+    formatParameterText(text, sizeof text, parameterNumber(parameterCode), parameterName, previous);
     KvCore_TrimAndUnquote(text, kTrimOnly);
     KvCore_SetErrorInfo(io, VI_TRUE, status, parameterCode, text);
     return VI_SUCCESS;
 }
 
 ViStatus KvCore_ElaborateAttributeError(ViSession io, const KvAttrProperties *attr,
-                                        ViBoolean overwrite, ViStatus primary,
-                                        ViStatus secondary, ViConstString text) {
+                                        ViBoolean overwrite, ViStatus primary, ViStatus secondary,
+                                        ViConstString text) {
     char message[KV_ELABORATION_SIZE];
     const char *detail = text ? text : "";
     if (!attr) {

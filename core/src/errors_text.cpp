@@ -7,8 +7,8 @@ size_t KvCoreInt_CopyCut(ViChar buffer[], ViInt32 bufferSize, const char *text) 
     if (!text) text = "";
     size_t length = std::strlen(text);
     if (!buffer || bufferSize <= 0) return length;
-    size_t copied = length < static_cast<size_t>(bufferSize) ? length
-                                                             : static_cast<size_t>(bufferSize) - 1;
+    size_t copied =
+        length < static_cast<size_t>(bufferSize) ? length : static_cast<size_t>(bufferSize) - 1;
     std::memcpy(buffer, text, copied);
     buffer[copied] = '\0';
     return length;

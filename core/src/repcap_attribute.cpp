@@ -68,8 +68,7 @@ ViStatus KvCoreInt_CheckAttributeRepCap(ViSession io, const KvRepCapRow *row,
                                         const KvAttrProperties *attr) {
     if (!row || !attr) return recordPlain(io, KV_ERROR_NULL_POINTER);
     if (!attr->usercaps) {
-        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_NOT_REPCAP_ATTRIBUTE, 0,
-                              KV_ELABORATION_SIZE,
+        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_NOT_REPCAP_ATTRIBUTE, 0, KV_ELABORATION_SIZE,
                               "Attribute has no repCaps allowed (property usercaps is FALSE)");
         return KV_ERROR_NOT_REPCAP_ATTRIBUTE;
     }
@@ -103,9 +102,8 @@ ViStatus KvCore_GetAttributeRepCapIdNames(ViSession io, ViAttr attributeId,
     return VI_SUCCESS;
 }
 
-ViStatus KvCore_GetAttributeRepCapName(ViSession io, ViAttr attributeId,
-                                       ViConstString repCapNameId, ViInt32 index,
-                                       ViInt32 bufferSize, ViChar buffer[]) {
+ViStatus KvCore_GetAttributeRepCapName(ViSession io, ViAttr attributeId, ViConstString repCapNameId,
+                                       ViInt32 index, ViInt32 bufferSize, ViChar buffer[]) {
     ViStatus status = checkOutputBuffer(io, bufferSize, buffer);
     if (status != VI_SUCCESS) return status;
     const KvRepCapRow *row = nullptr;

@@ -48,7 +48,7 @@ bool replace(CommandText &command, size_t open, size_t close, const char *fragme
         command.capacity = capacity;
     }
     std::memmove(command.text + open + inserted, command.text + close + 1,
-                 command.length - close);  // the tail with its terminator
+                 command.length - close); // the tail with its terminator
     std::memcpy(command.text + open, fragment, inserted);
     command.length = newLength;
     return true;

@@ -28,8 +28,7 @@ inline size_t countInBlock(const char *block, char delimiter) {
 }
 
 // Start of element `index`, or none when the list has fewer delimiters than `index`.
-inline std::optional<size_t> startOfElement(std::string_view list, char delimiter,
-                                            size_t index) {
+inline std::optional<size_t> startOfElement(std::string_view list, char delimiter, size_t index) {
     if (index == 0) return 0;
     size_t position = 0, seen = 0;
     while (position + kCountBlock <= list.size()) {
@@ -44,8 +43,7 @@ inline std::optional<size_t> startOfElement(std::string_view list, char delimite
 }
 
 // Element `index` (0-based) of a delimited list; none when the list is shorter.
-inline std::optional<ListElement> elementAt(std::string_view list, char delimiter,
-                                            size_t index) {
+inline std::optional<ListElement> elementAt(std::string_view list, char delimiter, size_t index) {
     std::optional<size_t> start = startOfElement(list, delimiter, index);
     if (!start) return std::nullopt;
     size_t end = list.find(delimiter, *start);
@@ -78,8 +76,7 @@ inline uint64_t delimiterBits(uint64_t word, char delimiter) {
 inline std::optional<size_t> indexOf(std::string_view list, char delimiter,
                                      std::string_view element) {
     // Ids of other repeated capabilities usually begin with a letter absent from this list.
-    if (!element.empty() && list.find(element[0]) == std::string_view::npos)
-        return std::nullopt;
+    if (!element.empty() && list.find(element[0]) == std::string_view::npos) return std::nullopt;
     size_t start = 0, index = 0, position = 0;
     for (; position + sizeof(uint64_t) <= list.size(); position += sizeof(uint64_t)) {
         uint64_t word;

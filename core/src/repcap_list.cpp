@@ -16,8 +16,7 @@ struct RowList {
 };
 
 ViStatus elementOfRowList(ViSession io, const std::string *list, const RowList &names,
-                          ViInt32 index, ViInt32 bufferSize, ViChar buffer[],
-                          ViInt32 *position) {
+                          ViInt32 index, ViInt32 bufferSize, ViChar buffer[], ViInt32 *position) {
     ViStatus status =
         kvrepcap::copyElement(*list, kListDelimiter, index, buffer, bufferSize, position);
     if (status != KV_ERROR_INDEX_OUT_OF_RANGE) return status;
@@ -50,8 +49,8 @@ ViStatus kvrepcap::copyElement(std::string_view list, char delimiter, ViInt32 in
     return VI_SUCCESS;
 }
 
-ViStatus KvCore_GetListElement(ViConstString list, ViChar delimiter, ViInt32 index,
-                               ViChar buffer[], ViInt32 bufferSize, ViInt32 *start) {
+ViStatus KvCore_GetListElement(ViConstString list, ViChar delimiter, ViInt32 index, ViChar buffer[],
+                               ViInt32 bufferSize, ViInt32 *start) {
     if (bufferSize <= 0) return KV_ERROR_INVALID_PARAMETER;
     if (!list) return KV_ERROR_NULL_POINTER;
     return kvrepcap::copyElement(list, delimiter, index, buffer, bufferSize, start);

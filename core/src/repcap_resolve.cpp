@@ -42,8 +42,8 @@ size_t selectedIndex(const KvRepCapRow &row, std::string_view selector) {
         size_t end = selector.find(kListDelimiter, start);
         std::string_view id = selector.substr(
             start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (std::optional<size_t> index = kvrepcap::indexOf(
-                row.idList, kListDelimiter, id.substr(0, kMaxSelectorIdLength)))
+        if (std::optional<size_t> index =
+                kvrepcap::indexOf(row.idList, kListDelimiter, id.substr(0, kMaxSelectorIdLength)))
             return *index;
         if (end == std::string_view::npos) return 0;
         start = end + 1;
@@ -70,8 +70,8 @@ ViStatus kvrepcap::resolve(ViSession io, const KvSession &session, std::string_v
     return GetRepCapCmdAtIndex(io, row, static_cast<ViInt32>(index), bufferSize, buffer, nullptr);
 }
 
-ViStatus FindRepCap(ViSession io, const std::vector<KvRepCapRow> *table,
-                    ViConstString repCapNameId, const KvRepCapRow **row) {
+ViStatus FindRepCap(ViSession io, const std::vector<KvRepCapRow> *table, ViConstString repCapNameId,
+                    const KvRepCapRow **row) {
     if (!row) return KV_ERROR_NULL_POINTER;
     *row = nullptr;
     std::string_view name = repCapNameId ? repCapNameId : "";
@@ -82,13 +82,12 @@ ViStatus FindRepCap(ViSession io, const std::vector<KvRepCapRow> *table,
     return kvrepcap::findRow(io, *session, name, row);
 }
 
-ViStatus KvCoreInt_ResolveRepCap(ViSession io, ViConstString repCapNameId,
-                                 ViConstString repCapName, ViInt32 bufferSize,
-                                 ViChar buffer[], ViBoolean *found) {
+ViStatus KvCoreInt_ResolveRepCap(ViSession io, ViConstString repCapNameId, ViConstString repCapName,
+                                 ViInt32 bufferSize, ViChar buffer[], ViBoolean *found) {
     if (found) *found = VI_FALSE;
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;
-    return kvrepcap::resolve(io, *session, repCapNameId ? repCapNameId : "", repCapName,
-                             bufferSize, buffer, found);
+    return kvrepcap::resolve(io, *session, repCapNameId ? repCapNameId : "", repCapName, bufferSize,
+                             buffer, found);
 }

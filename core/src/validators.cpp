@@ -11,8 +11,7 @@ constexpr size_t kMessageSize = 255;
 
 // Records a rejection, always replacing what was recorded; the format is one of the
 // literals below.
-template <typename... Args>
-ViStatus reject(ViSession io, const char *format, Args... args) {
+template <typename... Args> ViStatus reject(ViSession io, const char *format, Args... args) {
     KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_PARAMETER, 0, kMessageSize, format,
                           args...);
     return KV_ERROR_INVALID_PARAMETER;
@@ -38,29 +37,27 @@ ViStatus InvalidStringLength(ViSession io, ViConstString text, ViInt32 minLength
     if (maxLength < 0) {
         if (length >= minLength) return VI_SUCCESS;
         return reject(io,
-                         "InvalidStringLength: string length %ld is below defined minimum "
-                         "length %ld. String value: '%s'",
-                         length, static_cast<long>(minLength), text);
+                      "InvalidStringLength: string length %ld is below defined minimum "
+                      "length %ld. String value: '%s'",
+                      length, static_cast<long>(minLength), text);
     }
     if (length >= minLength && length <= maxLength) return VI_SUCCESS;
     return reject(io,
-                     "InvalidStringLength: string length %ld is out of defined range "
-                     "%ld..%ld. String value: '%s'",
-                     length, static_cast<long>(minLength), static_cast<long>(maxLength), text);
+                  "InvalidStringLength: string length %ld is out of defined range "
+                  "%ld..%ld. String value: '%s'",
+                  length, static_cast<long>(minLength), static_cast<long>(maxLength), text);
 }
 
 ViStatus InvalidViInt32Range(ViSession io, ViInt32 value, ViInt32 minimum, ViInt32 maximum) {
-    if (!KvCore_RangeCheckEnabled(io) || (value >= minimum && value <= maximum))
-        return VI_SUCCESS;
+    if (!KvCore_RangeCheckEnabled(io) || (value >= minimum && value <= maximum)) return VI_SUCCESS;
     return reject(io, "InvalidViInt32Range: value %ld is out of allowed range %ld..%ld",
-                     static_cast<long>(value), static_cast<long>(minimum),
-                     static_cast<long>(maximum));
+                  static_cast<long>(value), static_cast<long>(minimum), static_cast<long>(maximum));
 }
 
 ViStatus InvalidViInt32RangeMin(ViSession io, ViInt32 value, ViInt32 minimum) {
     if (!KvCore_RangeCheckEnabled(io) || value >= minimum) return VI_SUCCESS;
     return reject(io, "InvalidViInt32RangeMin: value %ld is smaller than allowed minimum %ld",
-                     static_cast<long>(value), static_cast<long>(minimum));
+                  static_cast<long>(value), static_cast<long>(minimum));
 }
 
 ViStatus InvalidViInt32Value(ViSession io, ViInt32 value) {
@@ -68,23 +65,18 @@ ViStatus InvalidViInt32Value(ViSession io, ViInt32 value) {
     return reject(io, "InvalidViInt32Value: value %ld is invalid", static_cast<long>(value));
 }
 
-ViStatus InvalidViUInt32Range(ViSession io, ViUInt32 value, ViUInt32 minimum,
-                              ViUInt32 maximum) {
-    if (!KvCore_RangeCheckEnabled(io) || (value >= minimum && value <= maximum))
-        return VI_SUCCESS;
+ViStatus InvalidViUInt32Range(ViSession io, ViUInt32 value, ViUInt32 minimum, ViUInt32 maximum) {
+    if (!KvCore_RangeCheckEnabled(io) || (value >= minimum && value <= maximum)) return VI_SUCCESS;
     return reject(io, "InvalidViUInt32Range: value %lu is out of allowed range %lu..%lu",
-                     static_cast<unsigned long>(value), static_cast<unsigned long>(minimum),
-                     static_cast<unsigned long>(maximum));
+                  static_cast<unsigned long>(value), static_cast<unsigned long>(minimum),
+                  static_cast<unsigned long>(maximum));
 }
 
-ViStatus InvalidViReal64Range(ViSession io, ViReal64 value, ViReal64 minimum,
-                              ViReal64 maximum) {
+ViStatus InvalidViReal64Range(ViSession io, ViReal64 value, ViReal64 minimum, ViReal64 maximum) {
     // Written as two comparisons so that a NaN passes.
-    if (!KvCore_RangeCheckEnabled(io) || !(value < minimum || value > maximum))
-        return VI_SUCCESS;
-    return reject(io,
-                     "InvalidViReal64Range: value %.12lG is out of allowed range %.12lG..%.12lG",
-                     value, minimum, maximum);
+    if (!KvCore_RangeCheckEnabled(io) || !(value < minimum || value > maximum)) return VI_SUCCESS;
+    return reject(io, "InvalidViReal64Range: value %.12lG is out of allowed range %.12lG..%.12lG",
+                  value, minimum, maximum);
 }
 
 ViStatus InvalidViInt32ArrayRange(ViSession io, const ViInt32 array[], ViInt32 count,
@@ -95,10 +87,10 @@ ViStatus InvalidViInt32ArrayRange(ViSession io, const ViInt32 array[], ViInt32 c
         ViInt32 value = array[index];
         if (value >= minimum && value <= maximum) continue;
         return reject(io,
-                         "InvalidViInt32ArrayRange: array element value %ld on index %ld is "
-                         "out of allowed range %ld..%ld",
-                         static_cast<long>(value), static_cast<long>(index),
-                         static_cast<long>(minimum), static_cast<long>(maximum));
+                      "InvalidViInt32ArrayRange: array element value %ld on index %ld is "
+                      "out of allowed range %ld..%ld",
+                      static_cast<long>(value), static_cast<long>(index),
+                      static_cast<long>(minimum), static_cast<long>(maximum));
     }
     return VI_SUCCESS;
 }

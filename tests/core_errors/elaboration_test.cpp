@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "cause\nBasic Packet Type"},
         ParamCase{"OtherCodeWithoutName", KV_ERROR_INVALID_VALUE, nullptr, "cause", "cause"},
         ParamCase{"EmptyPreviousIsTrimmed", VI_ERROR_PARAMETER1, "Null address for Error Message",
-                  "", "Error related to function parameter no. 1 - 'Null address for Error Message'."},
+                  "",
+                  "Error related to function parameter no. 1 - 'Null address for Error Message'."},
         ParamCase{"SurroundingWhiteSpaceTrimmed", VI_ERROR_PARAMETER3, "Level", " cause \n",
                   "Error related to function parameter no. 3 - 'Level'.\n cause"}),
     [](const testing::TestParamInfo<ParamCase> &info) { return info.param.label; });
@@ -233,9 +234,8 @@ TEST_F(ErrorDescription, SessionlessErrorIsReadWithNullHandle) {
     std::string text;
     EXPECT_EQ(describe(VI_NULL, &primary, &text), VI_SUCCESS);
     EXPECT_EQ(primary, KV_ERROR_INVALID_PARAMETER);
-    EXPECT_EQ(text,
-              "Primary Error: (Hex 0xBFFC000F) Invalid parameter.\n"
-              "Elaboration: InvalidNullPointer: parameter pointer is NULL");
+    EXPECT_EQ(text, "Primary Error: (Hex 0xBFFC000F) Invalid parameter.\n"
+                    "Elaboration: InvalidNullPointer: parameter pointer is NULL");
 }
 
 } // namespace

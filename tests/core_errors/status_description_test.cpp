@@ -29,7 +29,7 @@ struct DescriptionCase {
 class StatusDescription : public testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(StatusDescription, GivesTextAndResult) {
-    scripted::Script script;  // VISA's descriptions come from the scripted library
+    scripted::Script script; // VISA's descriptions come from the scripted library
     char buffer[256];
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(KvCore_StatusDescription(GetParam().status, sizeof buffer, buffer),
@@ -121,17 +121,16 @@ TEST_P(ErrorMessage, SearchesDriverTableOnlyForUnknownCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ErrorMessage,
-    testing::Values(
-        MessageCase{"CoreCode", VI_ERROR_PARAMETER1, kDriverTable,
-                    "Parameter 1 out of range, or error trying to set it.", VI_SUCCESS},
-        MessageCase{"DriverError", KV_STATUS(0xBFFC2003u), kDriverTable,
-                    "Instrument in incorrect state", VI_SUCCESS},
-        MessageCase{"DriverWarning", KV_STATUS(0x3FFC2001u), kDriverTable,
-                    "Reliability indicator is not OK", VI_SUCCESS},
-        MessageCase{"UnknownEverywhere", KV_STATUS(0x12345678), kDriverTable, kUninterpretable,
-                    VI_WARN_UNKNOWN_STATUS},
-        MessageCase{"NoDriverTable", KV_STATUS(0xBFFC2003u), nullptr, kUninterpretable,
-                    VI_WARN_UNKNOWN_STATUS}),
+    testing::Values(MessageCase{"CoreCode", VI_ERROR_PARAMETER1, kDriverTable,
+                                "Parameter 1 out of range, or error trying to set it.", VI_SUCCESS},
+                    MessageCase{"DriverError", KV_STATUS(0xBFFC2003u), kDriverTable,
+                                "Instrument in incorrect state", VI_SUCCESS},
+                    MessageCase{"DriverWarning", KV_STATUS(0x3FFC2001u), kDriverTable,
+                                "Reliability indicator is not OK", VI_SUCCESS},
+                    MessageCase{"UnknownEverywhere", KV_STATUS(0x12345678), kDriverTable,
+                                kUninterpretable, VI_WARN_UNKNOWN_STATUS},
+                    MessageCase{"NoDriverTable", KV_STATUS(0xBFFC2003u), nullptr, kUninterpretable,
+                                VI_WARN_UNKNOWN_STATUS}),
     [](const testing::TestParamInfo<MessageCase> &info) { return info.param.label; });
 
 } // namespace

@@ -16,10 +16,12 @@ struct RejectCase {
     const char *label;
     std::function<ViStatus(ViSession)> call;
     const char *message;
-    bool checkedWithoutRangeCheck;  // a null check, which "Range Check" does not switch off
+    bool checkedWithoutRangeCheck; // a null check, which "Range Check" does not switch off
 };
 
-void PrintTo(const RejectCase &c, std::ostream *os) { *os << c.label; }
+void PrintTo(const RejectCase &c, std::ostream *os) {
+    *os << c.label;
+}
 
 const ViInt32 kArray[] = {1, 5, 99, -3};
 
@@ -35,8 +37,7 @@ const RejectCase kRejected[] = {
      "InvalidStringLength: string length 6 is out of defined range 1..5. String value: 'abcdef'",
      false},
     {"StringBelowRange", [](ViSession io) { return InvalidStringLength(io, "", 1, 5); },
-     "InvalidStringLength: string length 0 is out of defined range 1..5. String value: ''",
-     false},
+     "InvalidStringLength: string length 0 is out of defined range 1..5. String value: ''", false},
     {"Int32AboveMaximum", [](ViSession io) { return InvalidViInt32Range(io, 17, 1, 16); },
      "InvalidViInt32Range: value 17 is out of allowed range 1..16", false},
     {"Int32BelowMinimum", [](ViSession io) { return InvalidViInt32Range(io, 0, 1, 16); },
@@ -48,10 +49,8 @@ const RejectCase kRejected[] = {
     {"UInt32ComparedUnsigned",
      [](ViSession io) { return InvalidViUInt32Range(io, 4294967295u, 0, 10); },
      "InvalidViUInt32Range: value 4294967295 is out of allowed range 0..10", false},
-    {"Real64AboveMaximum",
-     [](ViSession io) { return InvalidViReal64Range(io, 6.5e9, 1e8, 6e9); },
-     "InvalidViReal64Range: value 6500000000 is out of allowed range 100000000..6000000000",
-     false},
+    {"Real64AboveMaximum", [](ViSession io) { return InvalidViReal64Range(io, 6.5e9, 1e8, 6e9); },
+     "InvalidViReal64Range: value 6500000000 is out of allowed range 100000000..6000000000", false},
     {"Real64BelowMinimum", [](ViSession io) { return InvalidViReal64Range(io, -0.25, 0, 1); },
      "InvalidViReal64Range: value -0.25 is out of allowed range 0..1", false},
     {"ArrayFirstElementOutside",
@@ -74,9 +73,10 @@ TEST_P(Rejects, RecordsMessageReplacingEarlierError) {
     EXPECT_EQ(info.elaboration, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Validators, Rejects, testing::ValuesIn(kRejected),
-    [](const testing::TestParamInfo<RejectCase> &info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Validators, Rejects, testing::ValuesIn(kRejected),
+                         [](const testing::TestParamInfo<RejectCase> &info) {
+                             return info.param.label;
+                         });
 
 class RangeCheckOff : public errortest::SessionTest,
                       public testing::WithParamInterface<RejectCase> {
@@ -95,9 +95,10 @@ TEST_P(RangeCheckOff, OnlyNullChecksRemain) {
     EXPECT_EQ(takeError(io()).primary, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Validators, RangeCheckOff, testing::ValuesIn(kRejected),
-    [](const testing::TestParamInfo<RejectCase> &info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Validators, RangeCheckOff, testing::ValuesIn(kRejected),
+                         [](const testing::TestParamInfo<RejectCase> &info) {
+                             return info.param.label;
+                         });
 
 class Accepts : public errortest::SessionTest {};
 

@@ -32,7 +32,7 @@ TEST_F(AttributeRepCaps, IdsAreThePlaceholderNamesThatFit) {
     const Case cases[] = {
         {kSegmentMsc, nullptr, 64, "instance,Segment"},
         {kSegmentMsc, nullptr, 18, "instance,Segment"},
-        {kSegmentMsc, nullptr, 17, "instance"},  // "Segment," and the terminator must fit
+        {kSegmentMsc, nullptr, 17, "instance"}, // "Segment," and the terminator must fit
         {kSegmentMsc, nullptr, 10, "instance"},
         {kSegmentMsc, nullptr, 9, ""},
         {kResultView, nullptr, 64, "instance,Result"},
@@ -67,8 +67,9 @@ TEST_F(AttributeRepCaps, CheckTellsWhetherAttributeUsesRow) {
               VI_SUCCESS);
     EXPECT_EQ(takeError(io()).primary, 0);
 
-    EXPECT_EQ(KvCoreInt_CheckAttributeRepCap(io(), repCapRow("Segment"), attribute(kCenterFrequency)),
-              KV_ERROR_REPCAP_NOT_ALLOWED);
+    EXPECT_EQ(
+        KvCoreInt_CheckAttributeRepCap(io(), repCapRow("Segment"), attribute(kCenterFrequency)),
+        KV_ERROR_REPCAP_NOT_ALLOWED);
     expectError(KV_ERROR_REPCAP_NOT_ALLOWED,
                 "Required repCapNameId 'Segment' is not in the attribute's list of repCapIDs "
                 "'instance'");
@@ -88,9 +89,9 @@ TEST_F(AttributeRepCaps, CheckTellsWhetherAttributeUsesRow) {
 
 TEST_F(AttributeRepCaps, IdNamesListWholeIdList) {
     char buffer[256];
-    EXPECT_EQ(KvCore_GetAttributeRepCapIdNames(io(), kSegmentMsc, "instance", sizeof buffer,
-                                               buffer),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        KvCore_GetAttributeRepCapIdNames(io(), kSegmentMsc, "instance", sizeof buffer, buffer),
+        VI_SUCCESS);
     EXPECT_STREQ(buffer, "i1,i2,i3,i4,i5,i6,i7,i8,i9,i10,i11,i12,i13,i14,i15,i16");
     EXPECT_EQ(KvCore_GetAttributeRepCapIdNames(io(), kResultView, "Result", 12, buffer),
               VI_SUCCESS);
@@ -99,13 +100,13 @@ TEST_F(AttributeRepCaps, IdNamesListWholeIdList) {
 
 TEST_F(AttributeRepCaps, NameGivesOneIdOfTheList) {
     char buffer[16];
-    EXPECT_EQ(KvCore_GetAttributeRepCapName(io(), kSegmentMsc, "Segment", 47, sizeof buffer,
-                                            buffer),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        KvCore_GetAttributeRepCapName(io(), kSegmentMsc, "Segment", 47, sizeof buffer, buffer),
+        VI_SUCCESS);
     EXPECT_STREQ(buffer, "s48");
-    EXPECT_EQ(KvCore_GetAttributeRepCapName(io(), kSegmentMsc, "Segment", 48, sizeof buffer,
-                                            buffer),
-              KV_ERROR_INDEX_OUT_OF_RANGE);
+    EXPECT_EQ(
+        KvCore_GetAttributeRepCapName(io(), kSegmentMsc, "Segment", 48, sizeof buffer, buffer),
+        KV_ERROR_INDEX_OUT_OF_RANGE);
     expectError(KV_ERROR_INDEX_OUT_OF_RANGE,
                 "GetRepCapNameAtIndex: 0-based index 48 is out of range. Valid range: 0..47 "
                 "(RepCapName count is 48)");

@@ -14,7 +14,7 @@ using errortest::takeError;
 
 struct Expansion {
     ViStatus status;
-    std::string command;  // "<null>" when no text was returned
+    std::string command; // "<null>" when no text was returned
 };
 
 class CommandBuilding : public errortest::SessionTest {
@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"NoPlaceholder", "*RST", "i4", "*RST"},
         ExpansionCase{"UnclosedBraceStays", "CONF:BLU:MEAS{instance", "i4",
                       "CONF:BLU:MEAS{instance"},
-        ExpansionCase{"UnclosedLaterBraceStays", "{instance}:{Segment", "i3,s2",
-                      "3:{Segment"},
+        ExpansionCase{"UnclosedLaterBraceStays", "{instance}:{Segment", "i3,s2", "3:{Segment"},
         ExpansionCase{"EleventhPlaceholderStays",
                       "{instance}{instance}{instance}{instance}{instance}{instance}{instance}"
                       "{instance}{instance}{instance}{instance}",
@@ -188,9 +187,9 @@ TEST_F(Resolve, FoundFlagTellsWhetherSelectorApplied) {
     for (const Case &c : cases) {
         char fragment[32] = "";
         ViBoolean found = 2;
-        EXPECT_EQ(KvCoreInt_ResolveRepCap(io(), c.name, c.selector, sizeof fragment, fragment,
-                                          &found),
-                  c.status)
+        EXPECT_EQ(
+            KvCoreInt_ResolveRepCap(io(), c.name, c.selector, sizeof fragment, fragment, &found),
+            c.status)
             << c.name << " / " << (c.selector ? c.selector : "<null>");
         EXPECT_STREQ(fragment, c.fragment);
         EXPECT_EQ(found, c.found);
@@ -204,7 +203,7 @@ TEST_F(Resolve, EveryIdSelectsTheFragmentAtItsPosition) {
             size_t idEnd = std::min(row.idList.find(',', idStart), row.idList.size());
             size_t cmdEnd = std::min(row.cmdList.find(',', cmdStart), row.cmdList.size());
             std::string id = row.idList.substr(idStart, idEnd - idStart);
-            std::string selector = "x9," + id + ",i1,s1";  // the first matching id wins
+            std::string selector = "x9," + id + ",i1,s1"; // the first matching id wins
             char fragment[32] = "";
             ASSERT_EQ(KvCoreInt_ResolveRepCap(io(), row.name.c_str(), selector.c_str(),
                                               sizeof fragment, fragment, nullptr),
@@ -219,9 +218,9 @@ TEST_F(Resolve, EveryIdSelectsTheFragmentAtItsPosition) {
 
 TEST_F(Resolve, FragmentIsCutToBuffer) {
     char fragment[3] = "";
-    EXPECT_EQ(KvCoreInt_ResolveRepCap(io(), "Result", "resSOBW", sizeof fragment, fragment,
-                                      nullptr),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        KvCoreInt_ResolveRepCap(io(), "Result", "resSOBW", sizeof fragment, fragment, nullptr),
+        VI_SUCCESS);
     EXPECT_STREQ(fragment, "SO");
 }
 

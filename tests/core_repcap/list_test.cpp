@@ -32,25 +32,25 @@ TEST_P(ListElement, CopiesElementAndStart) {
               c.status);
     if (c.status != VI_SUCCESS) return;
     EXPECT_STREQ(buffer, c.element);
-    EXPECT_EQ(buffer[std::strlen(c.element) + 1], 'x');  // nothing written past the text
+    EXPECT_EQ(buffer[std::strlen(c.element) + 1], 'x'); // nothing written past the text
     EXPECT_EQ(start, c.start);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ListElement,
-    testing::Values(
-        ListCase{"First", "i1,i2,i3", ',', 0, 32, VI_SUCCESS, "i1", 0},
-        ListCase{"Middle", "i1,i22,i3", ',', 1, 32, VI_SUCCESS, "i22", 3},
-        ListCase{"Last", "i1,i2,i3", ',', 2, 32, VI_SUCCESS, "i3", 6},
-        ListCase{"PastEnd", "i1,i2,i3", ',', 3, 32, KV_ERROR_INDEX_OUT_OF_RANGE, "", 0},
-        ListCase{"NegativeIndex", "i1,i2", ',', -1, 32, KV_ERROR_INDEX_OUT_OF_RANGE, "", 0},
-        ListCase{"EmptyElement", "a,,c", ',', 1, 32, VI_SUCCESS, "", 2},
-        ListCase{"EmptyList", "", ',', 0, 32, VI_SUCCESS, "", 0},
-        ListCase{"OtherDelimiter", "a,b;c", ';', 1, 32, VI_SUCCESS, "c", 4},
-        ListCase{"CutToBuffer", "alpha,beta", ',', 0, 4, VI_SUCCESS, "alp", 0},
-        ListCase{"SizeOneGivesEmpty", "alpha", ',', 0, 1, VI_SUCCESS, "", 0},
-        ListCase{"SizeZero", "alpha", ',', 0, 0, KV_ERROR_INVALID_PARAMETER, "", 0},
-        ListCase{"NullList", nullptr, ',', 0, 32, KV_ERROR_NULL_POINTER, "", 0}),
+    testing::Values(ListCase{"First", "i1,i2,i3", ',', 0, 32, VI_SUCCESS, "i1", 0},
+                    ListCase{"Middle", "i1,i22,i3", ',', 1, 32, VI_SUCCESS, "i22", 3},
+                    ListCase{"Last", "i1,i2,i3", ',', 2, 32, VI_SUCCESS, "i3", 6},
+                    ListCase{"PastEnd", "i1,i2,i3", ',', 3, 32, KV_ERROR_INDEX_OUT_OF_RANGE, "", 0},
+                    ListCase{"NegativeIndex", "i1,i2", ',', -1, 32, KV_ERROR_INDEX_OUT_OF_RANGE, "",
+                             0},
+                    ListCase{"EmptyElement", "a,,c", ',', 1, 32, VI_SUCCESS, "", 2},
+                    ListCase{"EmptyList", "", ',', 0, 32, VI_SUCCESS, "", 0},
+                    ListCase{"OtherDelimiter", "a,b;c", ';', 1, 32, VI_SUCCESS, "c", 4},
+                    ListCase{"CutToBuffer", "alpha,beta", ',', 0, 4, VI_SUCCESS, "alp", 0},
+                    ListCase{"SizeOneGivesEmpty", "alpha", ',', 0, 1, VI_SUCCESS, "", 0},
+                    ListCase{"SizeZero", "alpha", ',', 0, 0, KV_ERROR_INVALID_PARAMETER, "", 0},
+                    ListCase{"NullList", nullptr, ',', 0, 32, KV_ERROR_NULL_POINTER, "", 0}),
     [](const testing::TestParamInfo<ListCase> &info) { return info.param.label; });
 
 TEST(ListElementBuffer, NullBufferAndNoErrorRecorded) {
@@ -68,8 +68,9 @@ class RepCapRowAtIndex : public errortest::SessionTest {};
 TEST_F(RepCapRowAtIndex, NamesAndCommandsByIndex) {
     char buffer[16];
     ViInt32 position = -1;
-    EXPECT_EQ(GetRepCapNameAtIndex(io(), repCapRow("instance"), 15, sizeof buffer, buffer, &position),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        GetRepCapNameAtIndex(io(), repCapRow("instance"), 15, sizeof buffer, buffer, &position),
+        VI_SUCCESS);
     EXPECT_STREQ(buffer, "i16");
     EXPECT_EQ(position, 51);
     EXPECT_EQ(GetRepCapCmdAtIndex(io(), repCapRow("Result"), 11, sizeof buffer, buffer, nullptr),
