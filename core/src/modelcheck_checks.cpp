@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kvcore/kvcore.h"
 
@@ -48,6 +49,20 @@ bool evaluateFormula(const std::string &formula, const std::string &options, boo
         if (op == std::string::npos) return result;
         pending = formula[op];
         start = op + 1;
+    }
+}
+
+// The trimmed tokens of a model list, each cut to 254 characters.
+std::vector<std::string> modelTokens(const std::string &list) {
+    std::vector<std::string> tokens;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = list.find('|', start);
+        std::string token = list.substr(start, bar == std::string::npos ? bar : bar - start);
+        if (token.size() > 254) token.resize(254);
+        tokens.push_back(trimmed(token));
+        if (bar == std::string::npos) return tokens;
+        start = bar + 1;
     }
 }
 
@@ -112,25 +127,18 @@ ViStatus KvCoreInt_CheckInstrumentModel(ViSession io, ViConstString modelsList,
 
     const std::string model = stringValue(session->instrumentModelAttr);
     const bool negated = modelsList[0] == '!';
-    const std::string list(modelsList + (negated ? 1 : 0));
-    bool matched = false;
-    size_t start = 0;
-    while (!matched) {
-        const size_t bar = list.find('|', start);
-        std::string token = list.substr(start, bar == std::string::npos ? bar : bar - start);
-        if (token.size() > 254) token.resize(254);
-        token = trimmed(token);
-        if (token.empty()) {
-            KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_VALUE, 0, KV_ELABORATION_SIZE,
-                                  "KvCoreInt_CheckInstrumentModel: Empty token in the modelsList "
-                                  "expression: '%s'",
-                                  modelsList);
-            return answer(negated, KV_ERROR_INVALID_VALUE);
-        }
-        matched = modelMatches(*session, model, token);
-        if (bar == std::string::npos) break;
-        start = bar + 1;
+    const std::vector<std::string> tokens = modelTokens(modelsList + (negated ? 1 : 0));
+    // An empty token makes the whole expression invalid, wherever it stands.
+    for (const std::string &token : tokens) {
+        if (!token.empty()) continue;
+        KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_VALUE, 0, KV_ELABORATION_SIZE,
+                              "KvCoreInt_CheckInstrumentModel: Empty token in the modelsList "
+                              "expression: '%s'",
+                              modelsList);
+        return answer(negated, KV_ERROR_INVALID_VALUE);
     }
+    bool matched = false;
+    for (const std::string &token : tokens) matched = matched || modelMatches(*session, model, token);
     if (matched != negated) return answer(true, VI_SUCCESS);
     if (!report) return answer(false, VI_SUCCESS);
     KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_MODEL_NOT_PRESENT, 0, KV_ELABORATION_SIZE,
