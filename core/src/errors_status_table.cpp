@@ -1,11 +1,13 @@
 // The core status table: every code the core knows with its text, in search order.
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "kvcore/kvcore.h"
 
 namespace {
 
-// Searched from the start for the first equal code, so the order is part of the table.
+// The table in its listed order, as KvCoreInt_CoreStatusTable hands it out.
 constexpr KvStatusTableEntry kCoreStatusTable[] = {
     {KV_STATUS(0x00000000u), "The call was successful."},
     {KV_STATUS(0xBFFC0000u), "Unrecoverable failure."},
@@ -209,6 +211,25 @@ constexpr KvStatusTableEntry kCoreStatusTable[] = {
 
 static_assert(std::size(kCoreStatusTable) == 147, "the core status table has 147 entries");
 
+constexpr bool byCode(const KvStatusTableEntry &a, const KvStatusTableEntry &b) {
+    return a.status < b.status;
+}
+
+// The same entries ordered by code for a binary search. Each code occurs once, so the
+// first equal entry in table order is the only one.
+constexpr auto kByCode = [] {
+    std::array<KvStatusTableEntry, std::size(kCoreStatusTable)> sorted{};
+    std::copy(std::begin(kCoreStatusTable), std::end(kCoreStatusTable), sorted.begin());
+    std::sort(sorted.begin(), sorted.end(), byCode);
+    return sorted;
+}();
+
+static_assert(std::adjacent_find(kByCode.begin(), kByCode.end(),
+                                 [](const KvStatusTableEntry &a, const KvStatusTableEntry &b) {
+                                     return a.status == b.status;
+                                 }) == kByCode.end(),
+              "each code occurs once in the core status table");
+
 } // namespace
 
 KvStatusTableView KvCoreInt_CoreStatusTable() {
@@ -216,7 +237,7 @@ KvStatusTableView KvCoreInt_CoreStatusTable() {
 }
 
 const char *KvCoreInt_FindCoreStatusText(ViStatus status) {
-    for (const KvStatusTableEntry &entry : kCoreStatusTable)
-        if (entry.status == status) return entry.text;
-    return nullptr;
+    const KvStatusTableEntry key{status, nullptr};
+    auto entry = std::lower_bound(kByCode.begin(), kByCode.end(), key, byCode);
+    return entry != kByCode.end() && entry->status == status ? entry->text : nullptr;
 }

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                         VI_WARN_UNKNOWN_STATUS}),
     [](const testing::TestParamInfo<DescriptionCase> &info) { return info.param.label; });
 
-TEST(CoreStatusTable, HoldsEachCodeOnceWithEightParameterTexts) {
+TEST(CoreStatusTable, FindsEveryEntryByItsCode) {
     KvStatusTableView table = KvCoreInt_CoreStatusTable();
     ASSERT_EQ(table.count, 147u);
     std::set<ViStatus> codes;
@@ -74,7 +74,11 @@ TEST(CoreStatusTable, HoldsEachCodeOnceWithEightParameterTexts) {
             << "code 0x" << std::hex << table.entries[i].status << " appears twice";
         ASSERT_NE(table.entries[i].text, nullptr);
         EXPECT_NE(table.entries[i].text[0], '\0');
+        EXPECT_EQ(KvCoreInt_FindCoreStatusText(table.entries[i].status), table.entries[i].text)
+            << "entry " << i;
     }
+    EXPECT_EQ(table.entries[0].status, VI_SUCCESS);
+    EXPECT_EQ(table.entries[table.count - 1].status, KV_ERROR_ALLOC);
     for (int n = 1; n <= 8; ++n) {
         std::string expected =
             "Parameter " + std::to_string(n) + " out of range, or error trying to set it.";
