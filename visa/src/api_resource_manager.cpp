@@ -17,11 +17,7 @@ constexpr ViUInt32 kDefaultOpenTimeoutMs = 2000;
 constexpr std::size_t kNameBufferSize = 256;
 
 ViStatus lookupManager(ViSession session, std::shared_ptr<ResourceManager> &out) {
-  std::shared_ptr<Object> object = ObjectTable::instance().find(session);
-  if (!object) return VI_ERROR_INV_OBJECT;
-  if (object->kind() != ObjectKind::ResourceManager) return VI_ERROR_NSUP_OPER;
-  out = std::static_pointer_cast<ResourceManager>(object);
-  return VI_SUCCESS;
+  return lookupObject(session, ObjectKind::ResourceManager, out);
 }
 
 void copyName(const std::string &text, ViChar *out) {
@@ -103,6 +99,11 @@ ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mo
   }
   table.publish(handle, session);
   manager->addChild(handle);
+  // The resource manager may have been closed by another thread meanwhile.
+  if (!table.find(sesn)) {
+    closeObject(handle);
+    return VI_ERROR_INV_OBJECT;
+  }
   *vi = handle;
   // There is no configuration store: VISA's defaults are what a session starts with.
   return (mode & VI_LOAD_CONFIG) ? VI_WARN_CONFIG_NLOADED : VI_SUCCESS;

@@ -65,11 +65,7 @@ std::shared_ptr<InstrumentSession> findInstrument(ViObject handle) {
 }
 
 ViStatus lookupInstrument(ViObject handle, std::shared_ptr<InstrumentSession> &out) {
-  std::shared_ptr<Object> object = ObjectTable::instance().find(handle);
-  if (!object) return VI_ERROR_INV_OBJECT;
-  if (object->kind() != ObjectKind::Instrument) return VI_ERROR_NSUP_OPER;
-  out = std::static_pointer_cast<InstrumentSession>(object);
-  return VI_SUCCESS;
+  return lookupObject(handle, ObjectKind::Instrument, out);
 }
 
 ViStatus InstrumentSession::checkAccess() const {
@@ -289,7 +285,7 @@ ViStatus InstrumentSession::bufferedWrite(const ViByte *buf, ViUInt32 count, ViU
   returned = 0;
   if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
   std::lock_guard io(ioMutex_);
-  const std::size_t capacity = writeBuffer_.size ? writeBuffer_.size : 1;
+  const std::size_t capacity = std::max<ViUInt32>(writeBuffer_.size.load(), 1);
   while (returned < count) {
     if (writeBuffer_.bytes.size() >= capacity) {
       if (ViStatus status = flushWriteBuffer(false); status < VI_SUCCESS) return status;
@@ -304,7 +300,7 @@ ViStatus InstrumentSession::bufferedWrite(const ViByte *buf, ViUInt32 count, ViU
 
 ViStatus InstrumentSession::refillReadBuffer() {
   ReadBuffer &rb = readBuffer_;
-  rb.bytes.resize(rb.size ? rb.size : 1);
+  rb.bytes.resize(std::max<ViUInt32>(rb.size.load(), 1));
   rb.begin = 0;
   ViUInt32 got = 0;
   const ViStatus status = readLocked(rb.bytes.data(), static_cast<ViUInt32>(rb.bytes.size()), got);
@@ -355,23 +351,16 @@ ViJobId InstrumentSession::completeJob(const char *operation, ViStatus status, V
 }
 
 ViStatus InstrumentSession::readAsync(ViByte *buf, ViUInt32 count, ViJobId &job) {
-  if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
-  ViUInt32 returned = 0;
-  const ViStatus status = read(buf, count, returned);
-  job = completeJob("viReadAsync", status, buf, returned);
-  return VI_SUCCESS_SYNC;
+  return runAsJob("viReadAsync", buf, job, [&](ViUInt32 &n) { return read(buf, count, n); });
 }
 
 ViStatus InstrumentSession::writeAsync(const ViByte *buf, ViUInt32 count, ViJobId &job) {
-  if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
-  ViUInt32 returned = 0;
-  const ViStatus status = write(buf, count, returned);
-  job = completeJob("viWriteAsync", status, const_cast<ViByte *>(buf), returned);
-  return VI_SUCCESS_SYNC;
+  return runAsJob("viWriteAsync", const_cast<ViByte *>(buf), job,
+                  [&](ViUInt32 &n) { return write(buf, count, n); });
 }
 
-ViUInt32 InstrumentSession::readBufferSize() const { return readBuffer_.size; }
-ViUInt32 InstrumentSession::writeBufferSize() const { return writeBuffer_.size; }
+ViUInt32 InstrumentSession::readBufferSize() const { return readBuffer_.size.load(); }
+ViUInt32 InstrumentSession::writeBufferSize() const { return writeBuffer_.size.load(); }
 
 ViUInt32 InstrumentSession::bytesBuffered() {
   std::unique_lock io(ioMutex_, std::try_to_lock);

@@ -55,11 +55,11 @@ class InstrumentSession final : public Resource {
     std::size_t begin = 0;
     bool messageEnded = true;  // the last refill ended on END or the termination character
     ViStatus endStatus = VI_SUCCESS;
-    ViUInt32 size = 4096;
+    std::atomic<ViUInt32> size{4096};  // read by viGetAttribute without the I/O lock
   };
   struct WriteBuffer {
     std::vector<ViByte> bytes;
-    ViUInt32 size = 4096;
+    std::atomic<ViUInt32> size{4096};
   };
 
   ViStatus checkAccess() const;
@@ -70,6 +70,16 @@ class InstrumentSession final : public Resource {
   ViStatus refillReadBuffer();
   ViStatus queryStatusByteText(ViUInt16 &status);
   ViJobId completeJob(const char *operation, ViStatus status, ViByte *buf, ViUInt32 count);
+
+  // An asynchronous request is carried out at once; its completion becomes an event.
+  template <class Operation>
+  ViStatus runAsJob(const char *name, ViByte *buf, ViJobId &job, Operation operation) {
+    if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
+    ViUInt32 returned = 0;
+    const ViStatus status = operation(returned);
+    job = completeJob(name, status, buf, returned);
+    return VI_SUCCESS_SYNC;
+  }
 
   const ParsedResource resource_;
   std::unique_ptr<Transport> transport_;

@@ -85,6 +85,17 @@ std::shared_ptr<T> findObject(ViObject handle, ObjectKind kind) {
   return std::static_pointer_cast<T>(object);
 }
 
+// The object of `kind` named by a handle: VI_ERROR_INV_OBJECT for an unknown handle,
+// VI_ERROR_NSUP_OPER for an object of another kind.
+template <class T>
+ViStatus lookupObject(ViObject handle, ObjectKind kind, std::shared_ptr<T> &out) {
+  std::shared_ptr<Object> object = ObjectTable::instance().find(handle);
+  if (!object) return VI_ERROR_INV_OBJECT;
+  if (object->kind() != kind) return VI_ERROR_NSUP_OPER;
+  out = std::static_pointer_cast<T>(object);
+  return VI_SUCCESS;
+}
+
 std::shared_ptr<Resource> findResource(ViObject handle);
 
 // Registers a new object under its parent; returns its handle or 0 when no handle is free.
