@@ -41,8 +41,9 @@
 //   readPieces({...})          a reply in pieces: a read returns at most the rest of one
 //                              piece; a read that ends a piece other than the last returns
 //                              VI_SUCCESS_MAX_CNT (no END yet), END comes with the last byte.
-//   readStatus(status, bytes)  the next viRead returns these bytes (at most the requested
-//                              count) with that status, e.g. VI_ERROR_TMO, VI_ERROR_CONN_LOST.
+//   readStatus(status, bytes)  the next viRead returns these bytes with that status, e.g.
+//                              VI_ERROR_TMO, VI_ERROR_CONN_LOST; bytes beyond the requested
+//                              count are cut off and fail the test (a script mistake).
 //   stb(value, status)         the next viReadSTB.
 //   clear(status)              the next viClear.
 //   waitEvent(status)          the next viWaitOnEvent.
@@ -51,7 +52,11 @@
 // Free calls (no step, always recorded): viOpenDefaultRM, viOpen, viClose, viGetAttribute,
 // viSetAttribute, viSetBuf, viFlush, viEnableEvent, viDisableEvent, viDiscardEvents,
 // viStatusDesc, viParseRsrc, viParseRsrcEx. Their results are programmable: each
-// *Status(status) call queues the status of one later call of that function.
+// *Status(status) call queues the status of one later call of that function (a failing
+// viClose still forgets the session); attributeStatus() holds for every later get and set.
+// Events follow VISA: viWaitOnEvent on an event whose queue is not enabled returns
+// VI_ERROR_NENABLED without consuming a step, enabling twice VI_SUCCESS_EVENT_EN, disabling
+// what is not enabled VI_SUCCESS_EVENT_DIS, and viDiscardEvents VI_SUCCESS_QUEUE_EMPTY.
 //
 // Sessions are numbered from kFirstSession in opening order (resource managers and instrument
 // sessions share the counter). viClose forgets a session (closing a resource manager closes
