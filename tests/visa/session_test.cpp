@@ -60,6 +60,36 @@ TEST_F(SessionTest, PortWithoutListenerIsNotFound) {
   EXPECT_EQ(vi, VI_NULL);
 }
 
+TEST_F(SessionTest, HostNamesAndIpv6AddressesConnect) {
+  LoopbackServer server([](Peer &peer) { peer.awaitClose(); });
+  // localhost may resolve to ::1 first, where nobody listens: the next address is tried.
+  const std::string byName = "TCPIP::localhost::" + std::to_string(server.port()) + "::SOCKET";
+  ViSession vi = VI_NULL;
+  ASSERT_EQ(viOpen(rm_, byName.c_str(), VI_NULL, 0, &vi), VI_SUCCESS);
+  ViChar address[256] = {};
+  ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_ADDR, address), VI_SUCCESS);
+  EXPECT_STREQ(address, "127.0.0.1");
+  viClose(vi);
+
+  const int listener = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in6 v6{};
+  v6.sin6_family = AF_INET6;
+  v6.sin6_addr = in6addr_loopback;
+  socklen_t length = sizeof v6;
+  if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr *>(&v6), sizeof v6) != 0 ||
+      ::listen(listener, 1) != 0 ||
+      ::getsockname(listener, reinterpret_cast<sockaddr *>(&v6), &length) != 0) {
+    if (listener >= 0) ::close(listener);
+    GTEST_SKIP() << "no IPv6 loopback on this machine";
+  }
+  const std::string v6Name = "TCPIP::[::1]::" + std::to_string(ntohs(v6.sin6_port)) + "::SOCKET";
+  EXPECT_EQ(viOpen(rm_, v6Name.c_str(), VI_NULL, 0, &vi), VI_SUCCESS);
+  ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_ADDR, address), VI_SUCCESS);
+  EXPECT_STREQ(address, "::1");
+  viClose(vi);
+  ::close(listener);
+}
+
 TEST_F(SessionTest, OpenTimeoutBoundsAConnectThatGetsNoAnswer) {
   // A listener with a full accept queue drops further connection requests unanswered.
   LoopbackServer server([](Peer &) {}, /*accept=*/false);
