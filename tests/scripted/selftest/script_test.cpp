@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 TEST(ScriptLifetime, UnconsumedStepsAreReportedTogether) {
   std::optional<scripted::Script> script(std::in_place);
-  script->write("*IDN?\n").read("Vexholm,ZARN,1,2\n").stb(32);
+  script->query("*IDN?\n", "Vexholm,ZARN,1,2\n").stb(32);
   OpenedSession s;
   EXPECT_EQ(writeText(s.vi, "*IDN?\n"), VI_SUCCESS);
   EXPECT_NONFATAL_FAILURE(script.reset(),

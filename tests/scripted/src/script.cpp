@@ -92,6 +92,10 @@ Script &Script::readStatus(ViStatus status, std::string bytes) {
   return addStep(*this, *state_, std::move(step));
 }
 
+Script &Script::query(std::string_view command, std::string reply) {
+  return write(command).read(std::move(reply));
+}
+
 Script &Script::stb(ViUInt16 value, ViStatus status) {
   Step step = makeStep(StepKind::Stb, status);
   step.stbValue = value;

@@ -44,6 +44,8 @@
 //   readStatus(status, bytes)  the next viRead returns these bytes with that status, e.g.
 //                              VI_ERROR_TMO, VI_ERROR_CONN_LOST; bytes beyond the requested
 //                              count are cut off and fail the test (a script mistake).
+//   query(command, reply)      write(command) then read(reply), e.g.
+//                              query("*IDN?\n", "Vexholm,ZARN,123456/789,1.23\n").
 //   stb(value, status)         the next viReadSTB.
 //   clear(status)              the next viClear.
 //   waitEvent(status)          the next viWaitOnEvent.
@@ -134,6 +136,7 @@ class Script {
   Script &read(std::string reply);
   Script &readPieces(std::vector<std::string> pieces);
   Script &readStatus(ViStatus status, std::string bytes = "");
+  Script &query(std::string_view command, std::string reply);
   Script &stb(ViUInt16 value, ViStatus status = VI_SUCCESS);
   Script &clear(ViStatus status = VI_SUCCESS);
   Script &waitEvent(ViStatus status);
