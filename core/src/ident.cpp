@@ -13,19 +13,6 @@ namespace {
 
 constexpr const char *kDefaultIdnFormat = "%[^,],%[^,],%*[^,],%256[^\n]";
 
-std::string lowered(std::string text) {
-    for (char &c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-std::string trimmedUnquoted(std::string text) {
-    text.push_back('\0');
-    const ViInt32 length = KvCore_TrimAndUnquote(text.data(), 0);
-    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    return text;
-}
-
 ViStatus readIdentification(ViSession io, ViConstString simulated, std::string &text) {
     if (KvCore_Simulating(io)) {
         text = std::string(simulated ? simulated : "").substr(0, 254);
@@ -46,16 +33,16 @@ std::string familyOf(const std::string &model) {
 // The first model-map entry that matches the model: its replacement, or none.
 bool mapModel(const std::string &model, const char *modelMap, std::string &replacement) {
     if (!modelMap || !*modelMap) return false;
-    const std::string lowModel = lowered(model);
+    const std::string lowModel = KvCoreInt_LowerAscii(model);
     std::string map(modelMap);
     size_t start = 0;
     while (start <= map.size()) {
         const size_t comma = map.find(',', start);
         const std::string entry = map.substr(start, comma == std::string::npos ? comma : comma - start);
         const size_t arrow = entry.find("->");
-        const std::string pattern = lowered(trimmedUnquoted(entry.substr(0, arrow)));
+        const std::string pattern = KvCoreInt_LowerAscii(KvCoreInt_TrimmedUnquoted(entry.substr(0, arrow)));
         const std::string target =
-            arrow == std::string::npos ? "" : trimmedUnquoted(entry.substr(arrow + 2));
+            arrow == std::string::npos ? "" : KvCoreInt_TrimmedUnquoted(entry.substr(arrow + 2));
         std::string field;
         const int stored = KvCoreInt_BoundedScan(lowModel, pattern.c_str(), 1, &field);
         const bool prefix = lowModel.compare(0, pattern.size(), pattern) == 0;
@@ -141,9 +128,9 @@ ViStatus KvCore_CheckIdnPattern(ViSession io, ViConstString pattern, ViConstStri
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;
-    const std::string idn = lowered(session->idnResponse);
+    const std::string idn = KvCoreInt_LowerAscii(session->idnResponse);
     const auto contains = [&idn](const char *p) {
-        return p && idn.find(lowered(p)) != std::string::npos;
+        return p && idn.find(KvCoreInt_LowerAscii(p)) != std::string::npos;
     };
     if (contains(pattern) || contains(pattern2)) return VI_SUCCESS;
     if (pattern2)

@@ -12,13 +12,6 @@ namespace {
 
 constexpr size_t kMaxItemLength = 254;
 
-std::string trimmedUnquoted(std::string text) {
-    text.push_back('\0');
-    const ViInt32 length = KvCore_TrimAndUnquote(text.data(), 0);
-    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
-    return text;
-}
-
 std::string beforeColon(const std::string &text) { return text.substr(0, text.find(':')); }
 
 // How many fields the pattern "%[KB]%ld" reads from a text.
@@ -39,22 +32,22 @@ int fieldsOf(const std::string &text) {
 std::string optionName(const std::string &item, ViInt32 form) {
     switch (form) {
     case 0:
-        return trimmedUnquoted(beforeColon(item));
+        return KvCoreInt_TrimmedUnquoted(beforeColon(item));
     case 1:
-        return trimmedUnquoted(beforeColon(trimmedUnquoted(item.substr(0, item.find('-')))));
+        return KvCoreInt_TrimmedUnquoted(beforeColon(KvCoreInt_TrimmedUnquoted(item.substr(0, item.find('-')))));
     case 2: {
         const size_t dash = item.find('-');
         if (dash == 0) return "";
-        if (dash == std::string::npos) return trimmedUnquoted(beforeColon(item));
-        return trimmedUnquoted(beforeColon(trimmedUnquoted(item.substr(dash + 1))));
+        if (dash == std::string::npos) return KvCoreInt_TrimmedUnquoted(beforeColon(item));
+        return KvCoreInt_TrimmedUnquoted(beforeColon(KvCoreInt_TrimmedUnquoted(item.substr(dash + 1))));
     }
     default: {
         std::string taken = beforeColon(item);
-        taken = trimmedUnquoted(taken.empty() ? item : taken);
+        taken = KvCoreInt_TrimmedUnquoted(taken.empty() ? item : taken);
         const size_t dash = taken.find('-');
         if (dash == std::string::npos || dash == 0) return taken;
-        const std::string before = trimmedUnquoted(taken.substr(0, dash));
-        const std::string after = trimmedUnquoted(taken.substr(dash + 1));
+        const std::string before = KvCoreInt_TrimmedUnquoted(taken.substr(0, dash));
+        const std::string after = KvCoreInt_TrimmedUnquoted(taken.substr(dash + 1));
         return fieldsOf(before) > fieldsOf(after) ? before : after;
     }
     }

@@ -20,27 +20,15 @@ struct Token {
     bool hasKey = false;
 };
 
-std::string trimmedUnquoted(std::string text) {
-    text.push_back('\0');
-    ViInt32 length = KvCore_TrimAndUnquote(text.data(), 0);
-    text.resize(static_cast<size_t>(length > 0 ? length : 0));
-    return text;
-}
-
-void lowerAscii(std::string &text) {
-    for (char &c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
 Token parseToken(std::string_view raw) {
     Token token;
     std::string text(raw.substr(0, kMaxTokenLength));
-    token.whole = trimmedUnquoted(text);
+    token.whole = KvCoreInt_TrimmedUnquoted(text);
     const size_t eq = text.find('=');
     if (eq == std::string::npos) return token;
-    token.key = trimmedUnquoted(text.substr(0, eq));
-    lowerAscii(token.key);
-    token.value = trimmedUnquoted(text.substr(eq + 1));
+    token.key = KvCoreInt_TrimmedUnquoted(text.substr(0, eq));
+    token.key = KvCoreInt_LowerAscii(token.key);
+    token.value = KvCoreInt_TrimmedUnquoted(text.substr(eq + 1));
     token.hasKey = !token.key.empty();
     return token;
 }
@@ -124,7 +112,7 @@ const struct {
 };
 
 ViStatus applyOpcWaitMode(ViSession io, KvSession &session, std::string value) {
-    lowerAscii(value);
+    value = KvCoreInt_LowerAscii(value);
     for (const auto &entry : kOpcWaitModes) {
         if (value == entry.word) {
             // Service requests need an interface that has them; a termination-character

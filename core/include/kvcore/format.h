@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "kvcore/types.h"
@@ -132,3 +133,8 @@ ViStatus KvCore_SpecialCallback_SurroundParamWrite(ViSession io, ViConstString r
 // text up to the first comma stored.
 ViStatus KvCore_SpecialCallback_BinOrHexPatternRead(ViSession io, ViConstString repCapName,
                                                     KvAttrProperties *attr);
+
+// KvCore_TrimAndUnquote (mode 0) of a copy of `text`.
+std::string KvCoreInt_TrimmedUnquoted(std::string_view text);
+// `text` with the letters A to Z lowered.
+std::string KvCoreInt_LowerAscii(std::string_view text);
