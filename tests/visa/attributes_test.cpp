@@ -6,19 +6,8 @@
 namespace ondri::visa::test {
 namespace {
 
-class AttributesTest : public VisaTest {
+class AttributesTest : public OpenSessionTest {
  protected:
-  void SetUp() override {
-    VisaTest::SetUp();
-    server_ = std::make_unique<LoopbackServer>([](Peer &peer) { peer.awaitClose(); });
-    vi_ = open(server_->resource());
-  }
-  void TearDown() override {
-    viClose(vi_);
-    server_.reset();
-    VisaTest::TearDown();
-  }
-
   // Reads any numeric attribute through a zeroed 8-byte value, as a caller of any width.
   ViUInt64 number(ViAttr attribute) {
     ViUInt64 value = 0;
@@ -31,8 +20,6 @@ class AttributesTest : public VisaTest {
     return value;
   }
 
-  std::unique_ptr<LoopbackServer> server_;
-  ViSession vi_ = VI_NULL;
 };
 
 TEST_F(AttributesTest, SocketSessionStartsWithVisaDefaults) {

@@ -6,26 +6,13 @@
 namespace ondri::visa::test {
 namespace {
 
-class EventsTest : public VisaTest {
+class EventsTest : public OpenSessionTest {
  protected:
-  void SetUp() override {
-    VisaTest::SetUp();
-    server_ = std::make_unique<LoopbackServer>([](Peer &peer) { peer.awaitClose(); });
-    vi_ = open(server_->resource());
-  }
-  void TearDown() override {
-    viClose(vi_);
-    server_.reset();
-    VisaTest::TearDown();
-  }
-
   ViStatus writeAsync(const char *text, ViJobId &job) {
     return viWriteAsync(vi_, reinterpret_cast<ViConstBuf>(text),
                         static_cast<ViUInt32>(std::strlen(text)), &job);
   }
 
-  std::unique_ptr<LoopbackServer> server_;
-  ViSession vi_ = VI_NULL;
 };
 
 TEST_F(EventsTest, EnableAndDisableReportTheirPreviousState) {

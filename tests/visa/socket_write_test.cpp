@@ -1,6 +1,10 @@
 // Writes of a SOCKET session: what reaches the peer, END handling, timeouts, delays.
 #include "visa_fixture.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <thread>
 
@@ -50,6 +54,46 @@ TEST_F(SocketWriteTest, WriteToAClosedPeerReportsConnectionLost) {
     std::this_thread::sleep_for(10ms);
   }
   EXPECT_EQ(status, VI_ERROR_CONN_LOST);
+  viClose(vi);
+}
+
+// The session's own socket, found among this process's descriptors by its peer port.
+int clientSocketTo(int port) {
+  for (int fd = 0; fd < 1024; ++fd) {
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0) continue;
+    if (peer.sin_family != AF_INET || ntohs(peer.sin_port) != port) continue;
+    sockaddr_in local{};
+    length = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length);
+    if (ntohs(local.sin_port) != port) return fd;  // not the server's accepted end
+  }
+  return -1;
+}
+
+int socketOption(int fd, int level, int name) {
+  int value = -1;
+  socklen_t length = sizeof value;
+  ::getsockopt(fd, level, name, &value, &length);
+  return value;
+}
+
+TEST_F(SocketWriteTest, SocketOptionsFollowTheAttributes) {
+  LoopbackServer server([](Peer &peer) { peer.awaitClose(); });
+  const ViSession vi = open(server.resource());
+  const int fd = clientSocketTo(server.port());
+  ASSERT_GE(fd, 0);
+  EXPECT_NE(socketOption(fd, IPPROTO_TCP, TCP_NODELAY), 0);
+  EXPECT_EQ(socketOption(fd, SOL_SOCKET, SO_KEEPALIVE), 0);
+
+  ASSERT_EQ(viSetAttribute(vi, VI_ATTR_TCPIP_NODELAY, VI_FALSE), VI_SUCCESS);
+  ASSERT_EQ(viSetAttribute(vi, VI_ATTR_TCPIP_KEEPALIVE, VI_TRUE), VI_SUCCESS);
+  EXPECT_EQ(socketOption(fd, IPPROTO_TCP, TCP_NODELAY), 0);
+  EXPECT_NE(socketOption(fd, SOL_SOCKET, SO_KEEPALIVE), 0);
+  EXPECT_EQ(socketOption(fd, IPPROTO_TCP, TCP_KEEPIDLE), 60);
+  EXPECT_EQ(socketOption(fd, IPPROTO_TCP, TCP_KEEPINTVL), 60);
+  EXPECT_EQ(socketOption(fd, IPPROTO_TCP, TCP_KEEPCNT), 5);
   viClose(vi);
 }
 

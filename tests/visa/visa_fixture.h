@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <visa/visa.h>
 
+#include <memory>
 #include <string>
 
 namespace ondri::visa::test {
@@ -41,6 +42,24 @@ class VisaTest : public ::testing::Test {
   }
 
   ViSession rm_ = VI_NULL;
+};
+
+// One SOCKET session to a server that accepts and stays silent.
+class OpenSessionTest : public VisaTest {
+ protected:
+  void SetUp() override {
+    VisaTest::SetUp();
+    server_ = std::make_unique<LoopbackServer>([](Peer &peer) { peer.awaitClose(); });
+    vi_ = open(server_->resource());
+  }
+  void TearDown() override {
+    viClose(vi_);
+    server_.reset();
+    VisaTest::TearDown();
+  }
+
+  std::unique_ptr<LoopbackServer> server_;
+  ViSession vi_ = VI_NULL;
 };
 
 }  // namespace ondri::visa::test
