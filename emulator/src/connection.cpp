@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,6 +131,14 @@ bool Connection::sendAll(const char* data, std::size_t size) {
 }
 }  // namespace
 
-void serveConnection(int fd, const ConnectionContext& context) { Connection(fd, context).run(); }
+void serveConnection(int fd, const ConnectionContext& context) {
+  Connection connection(fd, context);
+  try {
+    connection.run();
+  } catch (const std::exception&) {
+    // Out of memory for one client's input or reply: that client loses its connection,
+    // the server and the other clients go on.
+  }
+}
 
 }  // namespace zarnemu
