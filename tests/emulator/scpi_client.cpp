@@ -84,6 +84,9 @@ std::optional<std::string> ScpiClient::readBlock(std::chrono::milliseconds timeo
   std::string head = readBytes(2, timeout);
   if (head.size() != 2 || head[0] != '#' || head[1] < '1' || head[1] > '9') return std::nullopt;
   std::string digits = readBytes(static_cast<std::size_t>(head[1] - '0'), timeout);
+  if (digits.size() != static_cast<std::size_t>(head[1] - '0') ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
   std::size_t length = std::stoul(digits);
   std::string data = readBytes(length, timeout);
   if (data.size() != length || readBytes(1, timeout) != "\n") return std::nullopt;
