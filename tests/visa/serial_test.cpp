@@ -162,6 +162,17 @@ TEST_F(SerialTest, EndOutAppendsTheTerminationCharacter) {
   EXPECT_EQ(instrumentReceives(), "*RST");
 }
 
+TEST_F(SerialTest, EndAsTheHighestDataBit) {
+  ASSERT_EQ(viSetAttribute(vi_, VI_ATTR_ASRL_END_IN, VI_ASRL_END_LAST_BIT), VI_SUCCESS);
+  ASSERT_EQ(viSetAttribute(vi_, VI_ATTR_ASRL_END_OUT, VI_ASRL_END_LAST_BIT), VI_SUCCESS);
+  instrumentSends(std::string("ab\n") + static_cast<char>('c' | 0x80) + "d");
+  const ReadResult got = readText(vi_, 64);
+  EXPECT_EQ(got.status, VI_SUCCESS);
+  EXPECT_EQ(got.text, std::string("ab\n") + static_cast<char>('c' | 0x80));
+  ASSERT_EQ(writeText(vi_, std::string("x") + static_cast<char>(0xF9) + "z"), VI_SUCCESS);
+  EXPECT_EQ(instrumentReceives(), std::string("xy") + static_cast<char>('z' | 0x80));
+}
+
 TEST_F(SerialTest, VanishedDeviceIsAConnectionLoss) {
   instrumentSends("par");
   ::close(master_);

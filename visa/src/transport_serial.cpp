@@ -9,6 +9,8 @@
 #include <termios.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace ondri::visa {
@@ -143,8 +145,7 @@ class SerialTransport final : public Transport {
       const IoResult term = writeAll(&s.termChar, 1, deadline);
       if (term.status != VI_SUCCESS) result.status = term.status;
     } else if (s.endOut == VI_ASRL_END_BREAK) {
-      ::tcdrain(channel_.fd());
-      if (::tcsendbreak(channel_.fd(), 0) != 0) result.status = VI_ERROR_IO;
+      result.status = sendBreak(s.breakLengthMs);
     }
     return result;
   }
@@ -195,6 +196,14 @@ class SerialTransport final : public Transport {
   void cancel() override { channel_.cancel(); }
 
  private:
+  // A break of VI_ATTR_ASRL_BREAK_LEN milliseconds after the data has left.
+  ViStatus sendBreak(ViInt16 lengthMs) {
+    ::tcdrain(channel_.fd());
+    if (::ioctl(channel_.fd(), TIOCSBRK) != 0) return VI_ERROR_IO;
+    std::this_thread::sleep_for(std::chrono::milliseconds(lengthMs));
+    return ::ioctl(channel_.fd(), TIOCCBRK) == 0 ? VI_SUCCESS : VI_ERROR_IO;
+  }
+
   ViStatus lineState(int bit, ViAttrState &value) const {
     value = static_cast<ViAttrState>(static_cast<ViUInt16>(modemLineState(channel_.fd(), bit)));
     return VI_SUCCESS;
