@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 class Faults : public EmulatorTest {};
 
-const std::string kIdn = "Vexholm,ZARN42,1201.0002k42/101234,3.8.10";
+const std::string kIdn = "Vexholm,ZARN42,101234/042,3.8.10";
 
 TEST_F(Faults, ReplyDelayHoldsTheReplyBack) {
   auto client = connect();

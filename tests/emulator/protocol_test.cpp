@@ -16,7 +16,7 @@ class Protocol : public EmulatorTest {};
 
 TEST_F(Protocol, IdentificationOptionsAndConfiguredIdentity) {
   auto client = connect();
-  EXPECT_EQ(client->query("*IDN?"), "Vexholm,ZARN42,1201.0002k42/101234,3.8.10");
+  EXPECT_EQ(client->query("*IDN?"), "Vexholm,ZARN42,101234/042,3.8.10");
   EXPECT_EQ(client->query("*OPT?"), "KB12,K21,B31X");
   EXPECT_EQ(client->query("*TST?"), "0");
   EXPECT_EQ(client->query("SYST:VERS?"), "1999.0");

@@ -30,7 +30,7 @@ struct Options {
 
   std::string manufacturer = "Vexholm";
   std::string model = "ZARN42";
-  std::string serial = "1201.0002k42/101234";
+  std::string serial = "101234/042";
   std::string firmware = "3.8.10";
   std::string installedOptions = "KB12,K21,B31X";
 
