@@ -1,0 +1,138 @@
+// The export frame of the drivers' functions.
+#include "ondri_common/frame.h"
+
+#include <cstdio>
+
+namespace ondri {
+
+ExportFrame::ExportFrame(ViSession io, Lock lock)
+    : io_(io), lock_(io), status_(lock == Lock::Required ? lock_.status() : VI_SUCCESS),
+      halted_(status_ < VI_SUCCESS) {}
+
+void ExportFrame::elaborate(ViInt32 position, const char *name, ViStatus status) {
+    if (status == VI_SUCCESS) return;
+    KvCore_ElaborateParamError(io_, status, KvCore_ParamErrorCode(position), name);
+    status_ = status;
+    halted_ = true;
+}
+
+void ExportFrame::keep(ViStatus status) {
+    status_ = status;
+    if (status < VI_SUCCESS) halted_ = true;
+}
+
+ExportFrame &ExportFrame::instanceNumber(ViInt32 instance) {
+    return range(2, "Instance", instance, kInstanceMin, kInstanceMax);
+}
+
+ExportFrame &ExportFrame::instance(ViInt32 instance) {
+    instanceNumber(instance);
+    if (!halted_) std::snprintf(repCap_, sizeof repCap_, "i%ld", static_cast<long>(instance));
+    return *this;
+}
+
+ExportFrame &ExportFrame::notNull(ViInt32 position, const char *name, const void *pointer) {
+    return param(position, name, [&]() -> ViStatus { return InvalidNullPointer(io_, pointer); });
+}
+
+ExportFrame &ExportFrame::range(ViInt32 position, const char *name, ViInt32 value,
+                                ViInt32 minimum, ViInt32 maximum) {
+    return param(position, name,
+                 [&]() -> ViStatus { return InvalidViInt32Range(io_, value, minimum, maximum); });
+}
+
+ExportFrame &ExportFrame::rangeMin(ViInt32 position, const char *name, ViInt32 value,
+                                   ViInt32 minimum) {
+    return param(position, name, [&]() -> ViStatus { return InvalidViInt32RangeMin(io_, value, minimum); });
+}
+
+ExportFrame &ExportFrame::stringLength(ViInt32 position, const char *name, ViConstString text,
+                                       ViInt32 minimum, ViInt32 maximum) {
+    return param(position, name,
+                 [&]() -> ViStatus { return InvalidStringLength(io_, text, minimum, maximum); });
+}
+
+template <typename Access>
+ExportFrame &ExportFrame::attribute(ViInt32 position, const char *name, Access &&access) {
+    return param(position, name, [&]() -> ViStatus {
+        KvSessionLock nested(io_);
+        return access();
+    });
+}
+
+ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViInt32 value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_SetAttributeViInt32(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViInt64 value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_SetAttributeViInt64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViReal64 value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_SetAttributeViReal64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViBoolean value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_SetAttributeViBoolean(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id,
+                              ViConstString value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_SetAttributeViString(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::send(ViInt32 position, const char *name, ViAttr id) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCoreInt_SetAttribute(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, KV_VAL_EVENT,
+                                      nullptr);
+    });
+}
+
+ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt32 *value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_GetAttributeViInt32(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt64 *value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_GetAttributeViInt64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViReal64 *value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_GetAttributeViReal64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViBoolean *value) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_GetAttributeViBoolean(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
+    });
+}
+
+ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt32 bufferSize,
+                              ViChar value[]) {
+    return attribute(position, name, [&]() -> ViStatus {
+        return KvCore_GetAttributeViString(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL,
+                                           bufferSize, value);
+    });
+}
+
+ExportFrame &ExportFrame::checkStatus() {
+    if (!halted_) keep(KvCore_CheckStatus(io_));
+    return *this;
+}
+
+} // namespace ondri

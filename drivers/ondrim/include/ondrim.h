@@ -1,0 +1,416 @@
+/* ondrim: the measurement driver for the Bluetooth applications of ZARN radio-communication
+ * testers. Every function takes the session handle that ondrim_init or
+ * ondrim_InitWithOptions returned and returns a ViStatus: 0 success, negative an error,
+ * positive a warning. ondrim_GetError and ondrim_error_message describe a status.
+ *
+ *   ViSession vi = 0;
+ *   ViStatus status = ondrim_InitWithOptions("TCPIP::192.0.2.10::5025::SOCKET", VI_TRUE,
+ *                                            VI_FALSE, "", &vi);
+ *   ...
+ *   ondrim_close(vi);
+ */
+#ifndef ONDRIM_H
+#define ONDRIM_H
+
+#include <visa/visatype.h>
+
+#if defined(__GNUC__)
+#define ONDRIM_API __attribute__((visibility("default")))
+#else
+#define ONDRIM_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Status codes of the driver ------------------------------------------------------ */
+#define ONDRIM_WARN_MEASURE_UNCALIBRATED ((ViStatus)0x3FFC2001)
+#define ONDRIM_WARN_MEASURE_OVERRANGE ((ViStatus)0x3FFC2002)
+#define ONDRIM_ERROR_INSTRUMENT_STATE ((ViStatus)0xBFFC2003)
+#define ONDRIM_ERROR_INCORRECT_RESPONSE ((ViStatus)0xBFFC2002)
+#define ONDRIM_ERROR_MAX_TIME_EXCEEDED ((ViStatus)0xBFFC2001)
+#define ONDRIM_ERROR_RELIABILITY_INDICATOR ((ViStatus)0xBFFC4004)
+
+/* ---- Attribute ids ------------------------------------------------------------------- */
+/* Inherent attributes */
+#define ONDRIM_ATTR_RANGE_CHECK 1050002
+#define ONDRIM_ATTR_QUERY_INSTRUMENT_STATUS 1050003
+#define ONDRIM_ATTR_SIMULATE 1050005
+#define ONDRIM_ATTR_DRIVER_DESCRIPTION 1050514
+#define ONDRIM_ATTR_DRIVER_PREFIX 1050302
+#define ONDRIM_ATTR_DRIVER_LOCATOR 1050303
+#define ONDRIM_ATTR_DRIVER_VENDOR 1050513
+#define ONDRIM_ATTR_DRIVER_REVISION 1050551
+#define ONDRIM_ATTR_CLASS_SPECIFICATION_MAJOR_VERSION 1050515
+#define ONDRIM_ATTR_CLASS_SPECIFICATION_MINOR_VERSION 1050516
+#define ONDRIM_ATTR_SUPPORTED_INSTRUMENT_MODELS 1050327
+#define ONDRIM_ATTR_CLASS_GROUP_CAPABILITIES 1050401
+#define ONDRIM_ATTR_FUNCTION_CAPABILITIES 1050402
+#define ONDRIM_ATTR_CHANNEL_COUNT 1050203
+#define ONDRIM_ATTR_DRIVER_SETUP 1050007
+#define ONDRIM_ATTR_INSTRUMENT_MANUFACTURER 1050511
+#define ONDRIM_ATTR_INSTRUMENT_MODEL 1050512
+#define ONDRIM_ATTR_INSTRUMENT_FIRMWARE_REVISION 1050510
+#define ONDRIM_ATTR_OPTIONS_LIST 1050591
+#define ONDRIM_ATTR_RESOURCE_DESCRIPTOR 1050304
+#define ONDRIM_ATTR_LOGICAL_NAME 1050305
+#define ONDRIM_ATTR_PRIMARY_ERROR 1050101
+#define ONDRIM_ATTR_SECONDARY_ERROR 1050102
+#define ONDRIM_ATTR_ERROR_ELABORATION 1050103
+#define ONDRIM_ATTR_DRIVER_MAJOR_VERSION 1050503
+#define ONDRIM_ATTR_DRIVER_MINOR_VERSION 1050504
+#define ONDRIM_ATTR_DRIVER_MINOR_MINOR_VERSION 1050590
+#define ONDRIM_ATTR_CLASS_MAJOR_VERSION 1050505
+#define ONDRIM_ATTR_CLASS_MINOR_VERSION 1050506
+#define ONDRIM_ATTR_ENGINE_MAJOR_VERSION 1050501
+#define ONDRIM_ATTR_ENGINE_MINOR_VERSION 1050502
+#define ONDRIM_ATTR_ENGINE_REVISION 1050553
+#define ONDRIM_ATTR_OPERATION_COMPLETE_OPC_TIMEOUT 1051001
+/* Display, routing, analyzer and RF channel settings */
+#define ONDRIM_ATTR_CONFIGURE_DISPLAY 1150048
+#define ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION 1150002
+#define ONDRIM_ATTR_SCENARIO 1150082
+#define ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER 1150003
+#define ONDRIM_ATTR_ANALYZER_USER_MARGIN 1150004
+#define ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY 1150005
+#define ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH 1150049
+#define ONDRIM_ATTR_INPUT_CONNECTOR 1150034
+#define ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE 1150050
+#define ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE 1150051
+#define ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE_LE 1150095
+#define ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE 1150114
+/* Input signal */
+#define ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE 1150037
+#define ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE 1150006
+#define ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE 1150080
+#define ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS 1150007
+#define ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART 1150008
+#define ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART 1150009
+#define ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART 1150010
+#define ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE 1150083
+#define ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY 1150084
+#define ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD 1150081
+#define ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE 1150085
+#define ONDRIM_ATTR_INPUT_SIGNAL_EDR_PACKET_TYPE 1150011
+#define ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE 1150012
+#define ONDRIM_ATTR_INPUT_SIGNAL_LE_PACKET_TYPE 1150086
+#define ONDRIM_ATTR_INPUT_SIGNAL_LE_LR_PACKET_TYPE 1150123
+#define ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE 1150111
+#define ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN 1150013
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN 1150044
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH 1150045
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT 1150077
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN 1150087
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH 1150088
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN 1150089
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH 1150090
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT 1150091
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE 1150112
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_UNITS 1150113
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS 1150124
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_CTE_SLOT_TYPE 1150121
+#define ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_CTE_UNITS 1150122
+#define ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX 1150125
+#define ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY 1150126
+#define ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY 1150127
+#define ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY 1150128
+#define ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_1M_PHY 1150129
+#define ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_2M_PHY 1150130
+#define ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY 1150131
+#define ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION 1150132
+/* DUT and EUT control, event log */
+#define ONDRIM_ATTR_DUT_REFRESH_DEVICES 1150133
+#define ONDRIM_ATTR_DUT_HW_INTERFACE 1150134
+#define ONDRIM_ATTR_EUT_RESET 1150135
+#define ONDRIM_ATTR_QUERY_RESET_EUT_RESULT 1150136
+#define ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL 1150137
+#define ONDRIM_ATTR_DUT_VIRTUAL_COM_PORT 1150138
+#define ONDRIM_ATTR_DUT_BAUD_RATE 1150139
+#define ONDRIM_ATTR_DUT_STOP_BITS 1150140
+#define ONDRIM_ATTR_DUT_PARITY 1150141
+#define ONDRIM_ATTR_DUT_PROTOCOL 1150142
+#define ONDRIM_ATTR_EVENT_LOG_CLEAN 1150143
+/* Multi-evaluation measurement settings */
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE 1150014
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP_CONDITION 1150015
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_RESULTS_REJECTION 1150016
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_BASIC_RATE 1150038
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY 1150046
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY_2M 1150092
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_EDR 1150039
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STATISTIC_COUNT 1150017
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_PVT_STATISTIC_COUNT 1150018
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_STATISTIC_COUNT 1150040
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_GATED_ACP_STATISTIC_COUNT 1150043
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_FREQUENCY_RANGE_STATISTIC_COUNT 1150052
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_PHASE_ENC_STATISTIC_COUNT 1150053
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_SPECTRUM_OBW_STATISTIC_COUNT 1150032
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ASSIGN_VIEW 1150033
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_TRIGGER_THRESHOLD 1150019
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_TRIGGER_TIMEOUT 1150020
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_BASIC_FILTER_BANDWIDTH 1150021
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_FILTER_BANDWIDTH 1150047
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_LR_FILTER_BANDWIDTH 1150093
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_2M_FILTER_BANDWIDTH 1150094
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_EDR_FILTER_BANDWIDTH 1150022
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_TIMEOUT 1150036
+/* List mode */
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MODE 1150054
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_COUNT 1150055
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_ZARNS_CONNECTOR_MODE 1150078
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MSC 1150056
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PSC 1150057
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SACP 1150058
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SGACP 1150059
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SOBW 1150060
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_MSC 1150061
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_PSC 1150062
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SACP 1150063
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SGACP 1150064
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SOBW 1150065
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE 1150066
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_EXPECTED_NOMINAL_POWER 1150067
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FILTER_BANDWIDTH 1150068
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FREQUENCY 1150069
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MEASUREMENT_ON_EXCEPTION 1150070
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_UNUSED_SLOTS 1150071
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PATTERN 1150072
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PAYLOAD_LENGTH 1150073
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PACKET_TYPE 1150074
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_RETRIGGER 1150075
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_SEGMENT_LENGTH 1150076
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_ZARNS_CONNECTOR 1150079
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CODING_SCHEME 1150096
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PHYSICAL_LAYER 1150097
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_TYPE 1150171
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_UNITS 1150172
+/* Measurement control (events) */
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_INIT 1150023
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ABORT 1150024
+#define ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP 1150025
+#define ONDRIM_ATTR_TRX_MEASUREMENT_INIT 1150115
+#define ONDRIM_ATTR_TRX_MEASUREMENT_ABORT 1150116
+#define ONDRIM_ATTR_TRX_MEASUREMENT_STOP 1150117
+#define ONDRIM_ATTR_RXQ_MEASUREMENT_INIT 1150118
+#define ONDRIM_ATTR_RXQ_MEASUREMENT_ABORT 1150119
+#define ONDRIM_ATTR_RXQ_MEASUREMENT_STOP 1150120
+#define ONDRIM_ATTR_PER_MEASUREMENT_INIT 1150154
+#define ONDRIM_ATTR_PER_MEASUREMENT_ABORT 1150155
+#define ONDRIM_ATTR_PER_MEASUREMENT_STOP 1150156
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INIT 1150168
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_ABORT 1150169
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_STOP 1150170
+/* PER measurements */
+#define ONDRIM_ATTR_PER_MEASUREMENT_TX_LEVEL 1150144
+#define ONDRIM_ATTR_PER_MEASUREMENT_INTEGRITY_LE_1M_PHY 1150145
+#define ONDRIM_ATTR_PER_MEASUREMENT_INTEGRITY_LE_2M_PHY 1150146
+#define ONDRIM_ATTR_PER_MEASUREMENT_INTEGRITY_LE_PHY 1150147
+#define ONDRIM_ATTR_PER_MEASUREMENT_LIMIT_LE_1M_PHY_ENABLED 1150148
+#define ONDRIM_ATTR_PER_MEASUREMENT_LIMIT_LE_1M_PHY 1150149
+#define ONDRIM_ATTR_PER_MEASUREMENT_LIMIT_LE_2M_PHY_ENABLED 1150150
+#define ONDRIM_ATTR_PER_MEASUREMENT_LIMIT_LE_2M_PHY 1150151
+#define ONDRIM_ATTR_PER_MEASUREMENT_LIMIT_LE_PHY_ENABLED 1150152
+#define ONDRIM_ATTR_PER_MEASUREMENT_LIMIT_LE_PHY 1150153
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INTEGRITY_LE_1M_PHY 1150157
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INTEGRITY_LE_2M_PHY 1150158
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INTEGRITY_LE_PHY 1150159
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_LIMIT_LE_1M_PHY_ENABLED 1150160
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_LIMIT_LE_1M_PHY 1150161
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_LIMIT_LE_2M_PHY_ENABLED 1150162
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_LIMIT_LE_2M_PHY 1150163
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_LIMIT_LE_PHY_ENABLED 1150164
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_LIMIT_LE_PHY 1150165
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_START_LEVEL 1150166
+#define ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_STEP_LEVEL 1150167
+/* RX quality measurement */
+#define ONDRIM_ATTR_RXQ_ADVERTISER_CHANNEL 1150098
+#define ONDRIM_ATTR_RXQ_EXTERNAL_ATTENUATION 1150099
+#define ONDRIM_ATTR_RXQ_ARB_PROCESSING_ENABLED 1150100
+#define ONDRIM_ATTR_RXQ_MEASUREMENT_MODE 1150101
+#define ONDRIM_ATTR_RXQ_PER_TX_LEVEL 1150102
+#define ONDRIM_ATTR_RXQ_PER_PACKETS_TO_SEND 1150103
+#define ONDRIM_ATTR_RXQ_SCANNER_ADDRESS 1150104
+#define ONDRIM_ATTR_RXQ_SCANNER_ADDRESS_TYPE 1150105
+#define ONDRIM_ATTR_RXQ_SENSITIVITY_RETRY_COUNT 1150106
+#define ONDRIM_ATTR_RXQ_SENSITIVITY_START_LEVEL 1150107
+#define ONDRIM_ATTR_RXQ_SENSITIVITY_STEP_SIZE 1150108
+#define ONDRIM_ATTR_RXQ_SPOT_CHECK_TX_LEVEL 1150109
+#define ONDRIM_ATTR_QUERY_RXQ_STATE 1150110
+/* Instrument system */
+#define ONDRIM_ATTR_SYSTEM_VERSION 1150026
+#define ONDRIM_ATTR_SYSTEM_ERROR 1150027
+#define ONDRIM_ATTR_SYSTEM_ALL_ERRORS 1150028
+#define ONDRIM_ATTR_SYSTEM_PRESET 1150029
+#define ONDRIM_ATTR_ID_QUERY_RESPONSE 1150030
+
+/* ---- Initialisation and close -------------------------------------------------------- */
+
+/* Opens a session with an empty option string. */
+ONDRIM_API ViStatus ondrim_init(ViRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
+                                ViSession *instrumentHandle);
+/* Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
+ * *instrumentHandle receives the handle only on success and stays 0 otherwise. */
+ONDRIM_API ViStatus ondrim_InitWithOptions(ViRsrc resourceName, ViBoolean idQuery,
+                                           ViBoolean resetDevice, ViString optionString,
+                                           ViSession *instrumentHandle);
+/* Closes the VISA sessions and releases the session. */
+ONDRIM_API ViStatus ondrim_close(ViSession instrumentHandle);
+
+/* ---- Instrument utility functions ---------------------------------------------------- */
+
+/* Resets the instrument ("*RST") and restores the driver's default set-up. */
+ONDRIM_API ViStatus ondrim_reset(ViSession instrumentHandle);
+/* Runs the instrument self-test; selfTestMessage holds at least 48 bytes. */
+ONDRIM_API ViStatus ondrim_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
+                                     ViChar selfTestMessage[]);
+/* The detailed self-test results, cut to bufferSize - 1 characters. */
+ONDRIM_API ViStatus ondrim_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
+                                           ViChar results[]);
+/* Driver and instrument firmware revisions; each buffer holds 256 bytes. */
+ONDRIM_API ViStatus ondrim_revision_query(ViSession instrumentHandle,
+                                          ViChar instrumentDriverRevision[],
+                                          ViChar firmwareRevision[]);
+/* The SCPI version of the instrument. */
+ONDRIM_API ViStatus ondrim_SystemVersion(ViSession instrumentHandle, ViInt32 length,
+                                         ViChar systemVersion[]);
+/* Reads the instrument's error queue; errorMessage holds 1024 bytes. */
+ONDRIM_API ViStatus ondrim_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
+                                       ViChar errorMessage[]);
+/* All entries of the instrument's error queue. */
+ONDRIM_API ViStatus ondrim_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
+                                     ViChar errors[]);
+/* The text of a status code; errorMessage holds 256 bytes. Needs no valid session. */
+ONDRIM_API ViStatus ondrim_error_message(ViSession instrumentHandle, ViStatus errorCode,
+                                         ViChar errorMessage[]);
+/* The text of a result's reliability indicator; reliabilityMessage holds 256 bytes.
+ * Returns 0 for "OK", ONDRIM_ERROR_RELIABILITY_INDICATOR for other known codes. */
+ONDRIM_API ViStatus ondrim_ReliabilityIndicator(ViSession instrumentHandle,
+                                                ViInt32 reliabilityCode,
+                                                ViChar reliabilityMessage[]);
+/* Presets the instrument ("SYST:PRES"). */
+ONDRIM_API ViStatus ondrim_Preset(ViSession instrumentHandle);
+/* Clears the instrument's status registers and error queue. */
+ONDRIM_API ViStatus ondrim_ClearStatus(ViSession instrumentHandle);
+/* The "*IDN?" response; idQueryResponse holds 256 bytes. */
+ONDRIM_API ViStatus ondrim_IDQueryResponse(ViSession instrumentHandle, ViChar idQueryResponse[]);
+/* Sends "*WAI". */
+ONDRIM_API ViStatus ondrim_ProcessAllPreviousCommands(ViSession instrumentHandle);
+/* Queries "*OPC?". */
+ONDRIM_API ViStatus ondrim_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
+
+/* ---- Session settings ---------------------------------------------------------------- */
+
+/* The VISA I/O timeout in ms. */
+ONDRIM_API ViStatus ondrim_SetVISATimeout(ViSession instrumentHandle, ViUInt32 visaTimeout);
+ONDRIM_API ViStatus ondrim_GetVISATimeout(ViSession instrumentHandle, ViUInt32 *visaTimeout);
+/* The timeout in ms of waits for operation complete. */
+ONDRIM_API ViStatus ondrim_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
+ONDRIM_API ViStatus ondrim_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
+/* Model and option checks of the attributes. */
+ONDRIM_API ViStatus ondrim_setCheckOption(ViSession instrumentHandle, ViBoolean optionChecking);
+/* Option, range and instrument-status checking in one call. */
+ONDRIM_API ViStatus ondrim_ConfigureErrorChecking(ViSession instrumentHandle,
+                                                  ViBoolean optionChecking,
+                                                  ViBoolean rangeChecking,
+                                                  ViBoolean statusChecking);
+/* Whether an instrument error found by the status check is reported with the error queue. */
+ONDRIM_API ViStatus ondrim_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
+                                                       ViBoolean autoSystErrQuery);
+/* Serialises calls of several threads on one session. */
+ONDRIM_API ViStatus ondrim_ConfigureMultiThreadLocking(ViSession instrumentHandle,
+                                                       ViBoolean multiThreadLocking);
+/* Takes and clears the session's last error: code and a description of up to three lines.
+ * With VI_NULL it reads the error of a call that had no session (a failed init). */
+ONDRIM_API ViStatus ondrim_GetError(ViSession instrumentHandle, ViStatus *code,
+                                    ViInt32 bufferSize, ViChar description[]);
+/* Clears the session's last error. */
+ONDRIM_API ViStatus ondrim_ClearError(ViSession instrumentHandle);
+
+/* ---- Raw instrument I/O -------------------------------------------------------------- */
+
+/* Writes one command as it is. */
+ONDRIM_API ViStatus ondrim_WriteInstrData(ViSession instrumentHandle, ViString writeBuffer);
+/* Writes one command and waits for operation complete within timeout ms. */
+ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
+                                                   ViString writeBuffer, ViUInt32 timeout);
+/* A query with operation-complete synchronisation; *numBytesRead (optional) receives the
+ * whole reply length, the reply is cut to bufferSize - 1 characters. */
+ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViString writeBuffer,
+                                            ViUInt32 timeout, ViInt32 bufferSize,
+                                            ViChar readBuffer[], ViUInt32 *numBytesRead);
+/* Queries that parse the reply. */
+ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViString command,
+                                          ViBoolean *value);
+ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViString command,
+                                        ViInt32 *value);
+ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViString command,
+                                         ViReal64 *value);
+ONDRIM_API ViStatus ondrim_QueryViString(ViSession instrumentHandle, ViString command,
+                                         ViInt32 bufferSize, ViChar value[]);
+/* Copies the host file source to the instrument file destination. */
+ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle, ViString source,
+                                                     ViString destination);
+/* Copies the instrument file source to the host file destination. */
+ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle, ViString source,
+                                                    ViString destination);
+
+/* ---- Generic attribute access -------------------------------------------------------- */
+/* repeatedCapabilityName selects the placeholders of the attribute's command, e.g. "i1" for
+ * instance 1, "i2,s7" for instance 2, segment 7, "i2,resPVT" for a result view. */
+
+ONDRIM_API ViStatus ondrim_SetAttributeViInt32(ViSession instrumentHandle,
+                                               ViString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt32 attributeValue);
+ONDRIM_API ViStatus ondrim_SetAttributeViInt64(ViSession instrumentHandle,
+                                               ViString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt64 attributeValue);
+ONDRIM_API ViStatus ondrim_SetAttributeViReal64(ViSession instrumentHandle,
+                                                ViString repeatedCapabilityName,
+                                                ViAttr attributeID, ViReal64 attributeValue);
+ONDRIM_API ViStatus ondrim_SetAttributeViString(ViSession instrumentHandle,
+                                                ViString repeatedCapabilityName,
+                                                ViAttr attributeID, ViString attributeValue);
+ONDRIM_API ViStatus ondrim_SetAttributeViBoolean(ViSession instrumentHandle,
+                                                 ViString repeatedCapabilityName,
+                                                 ViAttr attributeID, ViBoolean attributeValue);
+ONDRIM_API ViStatus ondrim_GetAttributeViInt32(ViSession instrumentHandle,
+                                               ViString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt32 *attributeValue);
+ONDRIM_API ViStatus ondrim_GetAttributeViInt64(ViSession instrumentHandle,
+                                               ViString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt64 *attributeValue);
+ONDRIM_API ViStatus ondrim_GetAttributeViReal64(ViSession instrumentHandle,
+                                                ViString repeatedCapabilityName,
+                                                ViAttr attributeID, ViReal64 *attributeValue);
+ONDRIM_API ViStatus ondrim_GetAttributeViString(ViSession instrumentHandle,
+                                                ViString repeatedCapabilityName,
+                                                ViAttr attributeID, ViInt32 bufferSize,
+                                                ViChar attributeValue[]);
+ONDRIM_API ViStatus ondrim_GetAttributeViBoolean(ViSession instrumentHandle,
+                                                 ViString repeatedCapabilityName,
+                                                 ViAttr attributeID, ViBoolean *attributeValue);
+/* The index-th (0-based) identifier of a repeated capability the attribute uses. */
+ONDRIM_API ViStatus ondrim_GetAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,
+                                                  ViString repcapNameID, ViInt32 index,
+                                                  ViInt32 bufferSize, ViChar repcapname[]);
+/* The names of the repeated capabilities the attribute uses; bufferSize 1..64. */
+ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle,
+                                                             ViAttr attributeID,
+                                                             ViInt32 bufferSize,
+                                                             ViChar repeatedCapabilityId_s[]);
+/* The identifiers of one repeated capability the attribute uses; bufferSize 1..64. */
+ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIdNames(
+    ViSession instrumentHandle, ViAttr attributeID, ViString repeatedCapabilityId,
+    ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
+
+/* The write callback of the attributes whose values travel as "#H" hexadecimal numbers. */
+struct KvAttrProperties;
+ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConstString repCapName,
+                                             struct KvAttrProperties *attr, void *value);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ONDRIM_H */

@@ -1,0 +1,131 @@
+// The measurement driver's identity: descriptor, repeated capabilities, status codes,
+// reliability-indicator texts and the default set-up.
+#include "ondrim.h"
+#include "ondrim_driver.h"
+
+namespace {
+
+const KvRepCapEntry repeatedCapabilities[] = {
+    {"instance", "i1,i2,i3,i4,i5,i6,i7,i8,i9,i10,i11,i12,i13,i14,i15,i16",
+     "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"},
+    // The gated ACP result travels as "SGAC".
+    {"Result",
+     "resDEVM,resPSC,resPDIF,resMSC,resIQAB,resIQD,resIQER,resFDEV,resPVT,resSOBW,resSACP,"
+     "resSGACP,resFRAN,resPENC",
+     "DEVM,PSC,PDIF,MSC,IQAB,IQD,IQER,FDEV,PVT,SOBW,SACP,SGAC,FRAN,PENC"},
+    {"Segment",
+     "s1,s2,s3,s4,s5,s6,s7,s8,s9,s10,s11,s12,s13,s14,s15,s16,s17,s18,s19,s20,s21,s22,s23,s24,"
+     "s25,s26,s27,s28,s29,s30,s31,s32,s33,s34,s35,s36,s37,s38,s39,s40,s41,s42,s43,s44,s45,s46,"
+     "s47,s48",
+     "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,"
+     "33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48"},
+};
+
+const KvStatusTableEntry statusTable[] = {
+    {ONDRIM_WARN_MEASURE_UNCALIBRATED, "Uncalibrated measurement"},
+    {ONDRIM_WARN_MEASURE_OVERRANGE, "Measurement overrange"},
+    {ONDRIM_ERROR_INSTRUMENT_STATE, "Instrument in incorrect state"},
+    {ONDRIM_ERROR_INCORRECT_RESPONSE, "Response incorrect; report problem to Vexholm support!"},
+    {ONDRIM_ERROR_MAX_TIME_EXCEEDED, "Max Time Exceeded"},
+    {ONDRIM_ERROR_RELIABILITY_INDICATOR, "Reliability Indicator error"},
+    {0, nullptr},
+};
+
+const ondri::ReliabilityEntry reliabilityTable[] = {
+    {0, "OK"},
+    {1, "Measurement Timeout"},
+    {2, "Capture Buffer Overflow"},
+    {3, "Overdriven"},
+    {4, "Underdriven"},
+    {6, "Trigger Timeout"},
+    {7, "Acquisition Error"},
+    {8, "Sync Error"},
+    {9, "Uncal"},
+    {15, "Reference Frequency Error"},
+    {16, "RF Not Available"},
+    {17, "RF Level not Settled"},
+    {18, "RF Frequency not Settled"},
+    {19, "Call not Established"},
+    {20, "Call Type not Usable"},
+    {21, "Call Lost"},
+    {23, "Missing Option"},
+    {24, "Invalid RF Setting"},
+    {26, "Resource Conflict"},
+    {27, "No Sensor Connected"},
+    {28, "Unexpected Parameter Change"},
+    {30, "File not Found"},
+    {31, "No DTM reply"},
+    {32, "ACL Disconnected"},
+    {40, "ARB File CRC Error"},
+    {42, "ARB Header Tag Invalid"},
+    {43, "ARB Segment Overflow"},
+    {44, "ARB File not Found"},
+    {45, "ARB Memory Overflow"},
+    {46, "ARB Sample Rate out of Range"},
+    {47, "ARB Cycles out of Range"},
+    {60, "Invalid RF-Connector Setting"},
+    {93, "OCXO Oven Temperature too low"},
+    {101, "Firmware Error"},
+    {102, "Unidentified Error"},
+    {103, "Parameter Error"},
+    {104, "Not Functional"},
+    {0, nullptr},
+};
+
+const ondri::DriverIdentity identity = {
+    "",       // description
+    "ONDRIM", // prefix
+    "",       // locator
+    "",       // vendor
+    1,        // class specification major version
+    0,        // class specification minor version
+    "ZARN",   // supported instrument models
+    "",       // class group capabilities
+    "",       // function capabilities
+    4,        // driver major version
+    0,        // driver minor version
+    200,      // driver minor minor version
+    1,        // class major version
+    0,        // class minor version
+};
+
+ViStatus defaultSetup(ViSession io) { return ondri::defaultSetup(io, identity); }
+
+} // namespace
+
+const KvDriverDescriptor ondrimDescriptor = {
+    "ondrim",                          // prefix
+    ondrimAttributes,                  // attributes
+    ONDRIM_ATTRIBUTE_COUNT,            // attributeCount
+    VI_FALSE,                          // useFullModelName
+    0,                                 // writeDelay
+    0,                                 // readDelay
+    100000,                            // ioSegmentSize
+    KV_OPC_WAIT_STB_POLLING,           // opcWaitMode
+    5000,                              // opcTimeout
+    15000,                             // visaTimeout
+    600000,                            // selfTestTimeout
+    0,                                 // binFloatFormat
+    0,                                 // binIntegerFormat
+    {4, 3, 0},                         // requiredCoreVersion
+    repeatedCapabilities,              // repCaps
+    3,                                 // repCapCount
+    "Vexholm,ZARN,123456/789,1.23",    // simulatedIdn
+    nullptr,                           // idnFormat
+    nullptr,                           // modelMap
+    "",                                // simulatedOptions
+    3,                                 // optionsParseMode
+    "Vexholm",                         // idnPattern
+    nullptr,                           // idnPattern2
+    defaultSetup,                      // default set-up
+};
+
+const ondri::Driver ondrimDriver = {
+    &ondrimDescriptor,
+    statusTable,
+    &identity,
+    reliabilityTable,
+    ONDRIM_ERROR_RELIABILITY_INDICATOR,
+    {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS, ONDRIM_ATTR_SYSTEM_PRESET},
+    ondrim_error_message,
+};
