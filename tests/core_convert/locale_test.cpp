@@ -1,0 +1,54 @@
+// Numbers are read in the classic "C" locale whatever locale the process runs in. The test
+// compiles a German locale (decimal comma) into a temporary folder, where the system has
+// the locale sources, and reads numbers while it is the process locale.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "convert_fixture.h"
+
+namespace converttest {
+namespace {
+
+class GermanProcessLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kvconvert-locale-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() +
+                              "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no de_DE locale sources here";
+        setenv("LOCPATH", folder_.c_str(), 1);
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale did not load";
+        ASSERT_EQ(std::string(localeconv()->decimal_point), ",");
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST_F(GermanProcessLocale, NumbersStillUseTheDecimalPoint) {
+    EXPECT_EQ(KvCore_ParseViReal64("1.5"), 1.5);
+    EXPECT_EQ(KvCore_ParseViReal64("0x1.8p1"), 3.0);  // the hexadecimal form takes another road
+    EXPECT_EQ(KvCore_ParseViReal64("1,5"), 1.0);
+    EXPECT_EQ(KvCore_ParseViInt32("2.9E1"), 29);
+    ViReal64 *array = nullptr;
+    ViInt32 count = 0;
+    ASSERT_EQ(Kv_ConvertCsvStringToViReal64Array(VI_NULL, "1.25,-0x1p-2,+2.5e1", &array, &count), VI_SUCCESS);
+    auto owned = own(array);
+    EXPECT_EQ(std::vector<double>(array, array + count), (std::vector<double>{1.25, -0.25, 25.0}));
+}
+
+} // namespace
+} // namespace converttest
