@@ -1,0 +1,109 @@
+// The signaling driver's identity: descriptor, repeated capabilities, status codes,
+// reliability-indicator texts and the default set-up.
+#include "ondris.h"
+#include "ondris_driver.h"
+
+namespace ondris {
+
+const KvRepCapEntry kRepeatedCapabilities[2] = {
+    {"instance", "i1,i2,i3,i4,i5,i6,i7,i8,i9,i10,i11,i12,i13,i14,i15,i16",
+     "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"},
+    // The EUT control interface: set1 the LE side, set2 the BR/EDR side.
+    {"settings", "set1,set2", "1,2"},
+};
+
+namespace {
+
+const KvStatusTableEntry kStatusTable[] = {
+    {ONDRIS_WARN_MEASURE_UNCALIBRATED, "Uncalibrated measurement"},
+    {ONDRIS_WARN_MEASURE_OVERRANGE, "Measurement overrange"},
+    {ONDRIS_ERROR_INSTRUMENT_STATE, "Instrument in incorrect state"},
+    {ONDRIS_ERROR_INCORRECT_RESPONSE, "Response incorrect; report problem to Vexholm support!"},
+    {ONDRIS_ERROR_MAX_TIME_EXCEEDED, "Max Time Exceeded"},
+    {ONDRIS_ERROR_RELIABILITY_INDICATOR, "Reliability Indicator error"},
+    {0, nullptr},
+};
+
+// Code and text of the reliability indicator that begins every result reply.
+const ondri::ReliabilityEntry kReliabilityTable[] = {
+    {0, "OK"},                          {1, "Measurement Timeout"},
+    {2, "Capture Buffer Overflow"},     {3, "Overdriven"},
+    {4, "Underdriven"},                 {6, "Trigger Timeout"},
+    {7, "Acquisition Error"},           {8, "Sync Error"},
+    {9, "Uncal"},                       {15, "Reference Frequency Error"},
+    {16, "RF Not Available"},           {17, "RF Level not Settled"},
+    {18, "RF Frequency not Settled"},   {19, "Call not Established"},
+    {20, "Call Type not Usable"},       {21, "Call Lost"},
+    {23, "Missing Option"},             {24, "Invalid RF Setting"},
+    {26, "Resource Conflict"},          {27, "No Sensor Connected"},
+    {28, "Unexpected Parameter Change"}, {30, "File not Found"},
+    {31, "No DTM reply"},               {32, "ACL Disconnected"},
+    {40, "ARB File CRC Error"},         {42, "ARB Header Tag Invalid"},
+    {43, "ARB Segment Overflow"},       {44, "ARB File not Found"},
+    {45, "ARB Memory Overflow"},        {46, "ARB Sample Rate out of Range"},
+    {47, "ARB Cycles out of Range"},    {60, "Invalid RF-Connector Setting"},
+    {93, "OCXO Oven Temperature too low"}, {101, "Firmware Error"},
+    {102, "Unidentified Error"},        {103, "Parameter Error"},
+    {104, "Not Functional"},            {0, nullptr},
+};
+
+const ondri::DriverIdentity kIdentity = {
+    .description = "",
+    .prefix = "ONDRIS",
+    .locator = "",
+    .vendor = "",
+    .classSpecMajorVersion = 1,
+    .classSpecMinorVersion = 0,
+    .supportedModels = "ZARN",
+    .groupCapabilities = "",
+    .functionCapabilities = "",
+    .majorVersion = 4,
+    .minorVersion = 0,
+    .minorMinorVersion = 200,
+    .classMajorVersion = 1,
+    .classMinorVersion = 0,
+};
+
+ViStatus defaultSetup(ViSession io) { return ondri::defaultSetup(io, kIdentity); }
+
+} // namespace
+
+constinit const KvDriverDescriptor kDescriptor = {
+    .prefix = "ondris",
+    .attributes = kAttributeTable.data(),
+    .attributeCount = kAttributeCount,
+    .useFullModelName = VI_FALSE,
+    .writeDelay = 0,
+    .readDelay = 0,
+    .ioSegmentSize = 100000,
+    .opcWaitMode = KV_OPC_WAIT_STB_POLLING,
+    .opcTimeout = 5000,
+    .visaTimeout = 15000,
+    .selfTestTimeout = 600000,
+    .binFloatFormat = 0,
+    .binIntegerFormat = 0,
+    .requiredCoreVersion = {4, 3, 0},
+    .repCaps = kRepeatedCapabilities,
+    .repCapCount = 2,
+    .simulatedIdn = "Vexholm,ZARN,123456/789,1.23",
+    .idnFormat = nullptr,
+    .modelMap = nullptr,
+    .simulatedOptions = "",
+    .optionsParseMode = 3,
+    .idnPattern = "Vexholm",
+    .idnPattern2 = nullptr,
+    .defaultSetup = defaultSetup,
+};
+
+const ondri::Driver kDriver = {
+    .descriptor = &kDescriptor,
+    .statusTable = kStatusTable,
+    .identity = &kIdentity,
+    .reliabilityTable = kReliabilityTable,
+    .reliabilityError = ONDRIS_ERROR_RELIABILITY_INDICATOR,
+    .attributes = {ONDRIS_ATTR_SYSTEM_VERSION, ONDRIS_ATTR_SYSTEM_ALL_ERRORS,
+                   ONDRIS_ATTR_SYSTEM_PRESET},
+    .errorMessage = ondris_error_message,
+};
+
+} // namespace ondris

@@ -1,0 +1,13 @@
+// The write callbacks that the signaling attribute table names.
+#pragma once
+
+#include "kvcore/types.h"
+
+// Appends the value as an IEEE 488.2 hexadecimal number (" #H" and lower-case digits) to
+// the record's command header; Int32 and Int64 records only.
+ViStatus ondris_hex_WriteCallback(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
+                                  void *value);
+// Sends the header, " #H" and the text itself: a BD address given as hexadecimal digits.
+// String records only.
+ViStatus ondris_stringToHex_WriteCallback(ViSession io, ViConstString repCapName,
+                                          KvAttrProperties *attr, void *value);
