@@ -35,6 +35,7 @@ TEST(Identification, SimulatedAnswers) {
 }
 
 struct IdnCase {
+    const char *name;
     const char *reply;
     bool fullModel;
     const char *modelMap;
@@ -60,19 +61,19 @@ TEST_P(IdentificationReplies, FillTheIdentityAttributes) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, IdentificationReplies,
     testing::Values(
-        IdnCase{"Vexholm,ZARN42,100001,3.2.1\n", false, nullptr, "Vexholm", "ZARN", "3.2.1",
+        IdnCase{"FamilyOfModel", "Vexholm,ZARN42,100001,3.2.1\n", false, nullptr, "Vexholm", "ZARN", "3.2.1",
                 "'ZARN42'"},
-        IdnCase{"Vexholm,ZARN42,100001,3.2.1\n", true, nullptr, "Vexholm", "ZARN42", "3.2.1",
+        IdnCase{"FullModelName", "Vexholm,ZARN42,100001,3.2.1\n", true, nullptr, "Vexholm", "ZARN42", "3.2.1",
                 "'ZARN42'"},
-        IdnCase{"Vexholm,ZARN-B,1,2\n", false, nullptr, "Vexholm", "ZARN", "2", "'ZARN-B'"},
-        IdnCase{"Vexholm,42-X,1,2\n", false, nullptr, "Vexholm", "42-X", "2", "'42-X'"},
-        IdnCase{"Acme,XY100\n", false, nullptr, "Acme", "XY", "1.0.0", "'XY100'"},
-        IdnCase{"\n", false, nullptr, "Vexholm", "DummyModel", "1.0.0", "'DummyModel-Full'"},
-        IdnCase{"Vexholm,ZARN42A,1,2\n", false, "zarn4->ZARN42", "Vexholm", "ZARN42", "2",
+        IdnCase{"FamilyBeforeDash", "Vexholm,ZARN-B,1,2\n", false, nullptr, "Vexholm", "ZARN", "2", "'ZARN-B'"},
+        IdnCase{"NoLeadingLetters", "Vexholm,42-X,1,2\n", false, nullptr, "Vexholm", "42-X", "2", "'42-X'"},
+        IdnCase{"TwoFields", "Acme,XY100\n", false, nullptr, "Acme", "XY", "1.0.0", "'XY100'"},
+        IdnCase{"EmptyAnswer", "\n", false, nullptr, "Vexholm", "DummyModel", "1.0.0", "'DummyModel-Full'"},
+        IdnCase{"MapByPrefix", "Vexholm,ZARN42A,1,2\n", false, "zarn4->ZARN42", "Vexholm", "ZARN42", "2",
                 "'ZARN42A' (treated as 'ZARN42')"},
-        IdnCase{"Vexholm,ZARN42A,1,2\n", false, " 'zarn7' -> ZARN77 , \"ZARN4%d\" -> \"ZARN40\"",
+        IdnCase{"MapByConversion", "Vexholm,ZARN42A,1,2\n", false, " 'zarn7' -> ZARN77 , \"ZARN4%d\" -> \"ZARN40\"",
                 "Vexholm", "ZARN40", "2", "'ZARN42A' (treated as 'ZARN40')"},
-        IdnCase{"Vexholm,ZARN42A,1,2\n", false, "zarn%s%s->TWO", "Vexholm", "ZARN", "2",
+        IdnCase{"MapWithTwoConversionsIgnored", "Vexholm,ZARN42A,1,2\n", false, "zarn%s%s->TWO", "Vexholm", "ZARN", "2",
                 "'ZARN42A'"}));
 
 TEST(Identification, PatternCheckIsCaseInsensitiveAndNamesThePatterns) {
