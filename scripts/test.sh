@@ -33,7 +33,7 @@ TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" "${ctest_args[@]}" -R 
 step "fuzz targets, briefly"
 CC=clang CXX=clang++ cmake -S . -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DONDRI_BUILD_FUZZ=ON -DONDRI_SKIP="examples" >/dev/null
-cmake --build "$out/fuzz" -j "$jobs"
+cmake --build "$out/fuzz" -j "$jobs" --target ondri_fuzz
 bash scripts/fuzz.sh "$out/fuzz" "${ONDRI_FUZZ_SECONDS:-20}"
 
 step "all tests passed"
