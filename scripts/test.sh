@@ -25,8 +25,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$out/asan" "${ctest_args[@]}"
 
 step "thread sanitizer on the session table and locks"
-cmake -S . -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDRI_SANITIZE=thread \
-  -DONDRI_SKIP="emulator;examples" >/dev/null
+cmake -S . -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDRI_SANITIZE=thread >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target core_session_test
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" "${ctest_args[@]}" -R '^Session(Table|Lock)\.'
 
