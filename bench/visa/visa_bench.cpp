@@ -4,6 +4,7 @@
 //   Exchange     the driver's typical write and two queries ("CONF...", "*OPC?", "*STB?"),
 //                with TCP_NODELAY (the default) and without it (Nagle's algorithm)
 //   Bulk         a 100 MB reply read in one call
+//   *_Paired     plain and VISA client alternating in one loop, with their ratio
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,7 +12,9 @@
 #include <unistd.h>
 #include <visa/visa.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -207,8 +210,69 @@ void BM_Bulk100MB_Visa(benchmark::State &state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBulkBytes));
 }
 
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Alternates the plain client and the VISA client in every iteration, so that both meet the
+// same load of the machine, and reports the medians of each and their ratio.
+template <class Plain, class Visa>
+void paired(benchmark::State &state, Plain plain, Visa visa) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> plainNs, visaNs;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    plain();
+    const auto t1 = Clock::now();
+    visa();
+    const auto t2 = Clock::now();
+    plainNs.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count());
+    visaNs.push_back(std::chrono::duration<double, std::nano>(t2 - t1).count());
+  }
+  state.counters["plain_us"] = median(plainNs) / 1000.0;
+  state.counters["visa_us"] = median(visaNs) / 1000.0;
+  state.counters["visa_per_plain"] = median(visaNs) / median(plainNs);
+}
+
+void BM_Idn_Paired(benchmark::State &state) {
+  PlainClient plainClient;
+  VisaClient visaClient;
+  char plainReply[256];
+  ViByte visaReply[256];
+  paired(
+      state, [&] { benchmark::DoNotOptimize(plainClient.query("*IDN?\n", plainReply, sizeof plainReply)); },
+      [&] { benchmark::DoNotOptimize(visaClient.query("*IDN?\n", visaReply, sizeof visaReply)); });
+}
+
+void BM_Bulk100MB_Paired(benchmark::State &state) {
+  PlainClient plainClient;
+  VisaClient visaClient;
+  viSetAttribute(visaClient.session(), VI_ATTR_TERMCHAR_EN, VI_FALSE);
+  std::vector<char> plainBuf(kBulkBytes);
+  std::vector<ViByte> visaBuf(kBulkBytes);
+  paired(
+      state,
+      [&] {
+        sendAll(plainClient.fd(), "BULK?\n", 6);
+        std::size_t got = 0;
+        while (got < kBulkBytes) {
+          const ssize_t n = ::recv(plainClient.fd(), plainBuf.data() + got, kBulkBytes - got, 0);
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+      },
+      [&] {
+        visaClient.write("BULK?\n");
+        ViUInt32 got = 0;
+        viRead(visaClient.session(), visaBuf.data(), static_cast<ViUInt32>(kBulkBytes), &got);
+      });
+}
+
 }  // namespace
 
+BENCHMARK(BM_Idn_Paired)->Iterations(20000);
+BENCHMARK(BM_Bulk100MB_Paired)->Iterations(40)->UseRealTime();
 BENCHMARK(BM_Idn_PlainSocket)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Idn_Visa)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Exchange_Visa_NoDelay)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -2,14 +2,17 @@
 // write with END off is held back with MSG_MORE so it leaves with the next write.
 #include "transport.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <string>
 
@@ -71,30 +74,30 @@ class SocketTransport final : public Transport {
  public:
   SocketTransport(UniqueFd fd, std::string peer) : channel_(std::move(fd)), peer_(std::move(peer)) {}
 
+  // The socket blocks on receive with SO_RCVTIMEO as the time left: a reply costs one
+  // system call, as it does for a plain blocking client.
   IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
                     std::size_t wanted) override {
     if (lost_) return {VI_ERROR_CONN_LOST, 0};
     setLowWater(wanted);
     for (;;) {
-      const ssize_t n = ::recv(channel_.fd(), buf, max, 0);
+      if (cancelled_) return {VI_ERROR_ABORT, 0};
+      const int leftMs = deadline.pollTimeoutMs();
+      if (leftMs != 0) setReceiveTimeout(leftMs);
+      const ssize_t n = ::recv(channel_.fd(), buf, max, leftMs == 0 ? MSG_DONTWAIT : 0);
       if (n > 0) return {VI_SUCCESS, static_cast<std::size_t>(n)};
+      if (cancelled_) return {VI_ERROR_ABORT, 0};
       if (n == 0) return {markLost(VI_ERROR_CONN_LOST), 0};
       if (errno == EINTR) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) return {markLost(statusOfSocketError(errno)), 0};
-      const WaitResult waited = channel_.waitFor(POLLIN, deadline);
-      if (waited == WaitResult::TimedOut && lowWater_ > 1) {
-        // Fewer bytes than the low-water mark came: they still count as read.
-        const ssize_t last = ::recv(channel_.fd(), buf, max, MSG_DONTWAIT);
-        if (last > 0) return {VI_SUCCESS, static_cast<std::size_t>(last)};
-      }
-      if (waited != WaitResult::Ready) return {statusOfWait(waited), 0};
+      if (leftMs == 0 || deadline.expired()) return {VI_ERROR_TMO, 0};
     }
   }
 
   IoResult write(const ViByte *buf, std::size_t count, bool end, const SessionSettings &,
                  const Deadline &deadline) override {
     if (lost_) return {VI_ERROR_CONN_LOST, 0};
-    const int flags = MSG_NOSIGNAL | (end ? 0 : MSG_MORE);
+    const int flags = MSG_NOSIGNAL | MSG_DONTWAIT | (end ? 0 : MSG_MORE);
     std::size_t done = 0;
     while (done < count) {
       const ssize_t n = ::send(channel_.fd(), buf + done, count - done, flags);
@@ -103,6 +106,7 @@ class SocketTransport final : public Transport {
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
+      if (cancelled_) return {VI_ERROR_ABORT, done};
       if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
         return {markLost(statusOfSocketError(errno)), done};
       const WaitResult waited = channel_.waitFor(POLLOUT, deadline);
@@ -135,7 +139,12 @@ class SocketTransport final : public Transport {
   }
 
   const char *peerAddress() const override { return peer_.c_str(); }
-  void cancel() override { channel_.cancel(); }
+  // Wakes a blocked receive (shutdown) and a blocked send (the channel's wait).
+  void cancel() override {
+    cancelled_ = true;
+    ::shutdown(channel_.fd(), SHUT_RDWR);
+    channel_.cancel();
+  }
 
  private:
   // A peer that closed or reset the connection stays lost: every later transfer says so.
@@ -153,7 +162,18 @@ class SocketTransport final : public Transport {
     if (setIntOption(channel_.fd(), SOL_SOCKET, SO_RCVLOWAT, lowWater)) lowWater_ = lowWater;
   }
 
+  // -1 (no limit) becomes SO_RCVTIMEO's 0; set only when it changes.
+  void setReceiveTimeout(int ms) {
+    const int wanted = ms < 0 ? 0 : ms;
+    if (wanted == receiveTimeoutMs_) return;
+    timeval tv{wanted / 1000, (wanted % 1000) * 1000};
+    if (::setsockopt(channel_.fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) == 0)
+      receiveTimeoutMs_ = wanted;
+  }
+
   bool lost_ = false;
+  std::atomic<bool> cancelled_{false};
+  int receiveTimeoutMs_ = -1;
   int lowWater_ = 1;
   FdChannel channel_;
   std::string peer_;
@@ -188,6 +208,9 @@ ViStatus connectOne(const addrinfo &candidate, const SessionSettings &settings,
     if (::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
       return error == ETIMEDOUT ? VI_ERROR_TMO : VI_ERROR_RSRC_NFOUND;
   }
+  // Connected: receives block (bounded by SO_RCVTIMEO); sends say MSG_DONTWAIT themselves.
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return VI_ERROR_SYSTEM_ERROR;
   out = std::move(fd);
   return VI_SUCCESS;
 }
