@@ -53,13 +53,20 @@ ViStatus ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
         .result();
 }
 
+// A reply cut to the buffer returns the size it needs once the status check has passed.
 ViStatus ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                 ViChar idQueryResponse[]) {
-    return ondri::ExportFrame(instrumentHandle)
-        .notNull(3, "Value", idQueryResponse)
-        .run([&] { return queryIdentification(instrumentHandle, bufferSize, idQueryResponse); })
-        .checkStatus()
-        .result();
+    ViStatus neededSize = VI_SUCCESS;
+    const ViStatus status =
+        ondri::ExportFrame(instrumentHandle)
+            .notNull(3, "Value", idQueryResponse)
+            .run([&] {
+                return neededSize =
+                           queryIdentification(instrumentHandle, bufferSize, idQueryResponse);
+            })
+            .checkStatus()
+            .result();
+    return status == VI_SUCCESS ? neededSize : status;
 }
 
 ViStatus ondris_error_query(ViSession instrumentHandle, ViInt32 *errorCode,

@@ -1,0 +1,117 @@
+// Opening signaling driver sessions: the opening traffic, the driver's identity, the null
+// handle of either initialisation, and the identification check.
+#include "ondris_fixture.h"
+
+using namespace ondristest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+std::string stringAttribute(ViSession io, ViAttr id) {
+    char value[256] = {};
+    EXPECT_EQ(ondris_GetAttributeViString(io, text(""), id, sizeof value, value), VI_SUCCESS);
+    return value;
+}
+
+TEST(OndrisInit, NullHandleNamesItsParameter) {
+    struct Case {
+        const char *name;
+        ViStatus (*call)();
+        ViStatus secondary;
+    } cases[] = {
+        {"init", [] { return ondris_init(text(kResource), VI_TRUE, VI_FALSE, nullptr); },
+         VI_ERROR_PARAMETER4},
+        {"InitWithOptions",
+         [] {
+             return ondris_InitWithOptions(text(kResource), VI_TRUE, VI_FALSE, text("Simulate=1"),
+                                           nullptr);
+         },
+         VI_ERROR_PARAMETER5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted::Script script;
+        EXPECT_EQ(c.call(), KV_ERROR_INVALID_PARAMETER);
+        ViStatus primary = 0, secondary = 0;
+        const char *elaboration = nullptr;
+        KvCoreInt_GetSessionlessError(&primary, &secondary, &elaboration);
+        EXPECT_EQ(primary, KV_ERROR_INVALID_PARAMETER);
+        EXPECT_EQ(secondary, c.secondary);
+        EXPECT_STREQ(elaboration, "Null address for Instrument Handle");
+        EXPECT_TRUE(script.calls().empty());
+        ondris_ClearError(VI_NULL);
+    }
+}
+
+TEST(OndrisInit, RealOpeningTraffic) {
+    scripted::Script script;
+    expectOpening(script, "Vexholm,ZARN,1201.0002k42/101234,3.8.10");
+    Session session("");
+    ASSERT_EQ(session.status(), VI_SUCCESS) << takeError(VI_NULL);
+    EXPECT_EQ(session.handle(), script.lastSession());
+    EXPECT_THAT(script.writes(),
+                ElementsAre("*IDN?", "*OPT?", "*ESE 1", "*SRE 0", ":FORM:BASE ASC,10",
+                            ":SYST:DISP:UPD OFF", "*OPC?", "*OPC?", "*STB?"));
+    EXPECT_EQ(stringAttribute(session.handle(), ONDRIS_ATTR_INSTRUMENT_FIRMWARE_REVISION),
+              "3.8.10");
+    EXPECT_TRUE(script.pending().empty());
+}
+
+TEST(OndrisInit, ResetAtOpeningRunsTheDefaultSetupAfterTheReset) {
+    scripted::Script script;
+    script.clear().query("*IDN?", std::string(kSimulatedIdn) + "\n").query("*OPT?", "\n");
+    statusCheck(script.clear().query("*STB?", "0\n"));
+    script.write("*RST").query("*OPC?", "1\n");
+    script.write("*ESE 1").write("*SRE 0").write(":FORM:BASE ASC,10").write(":SYST:DISP:UPD OFF");
+    statusCheck(statusCheck(script.query("*OPC?", "1\n")));
+    Session session("", VI_TRUE, VI_TRUE);
+    EXPECT_EQ(session.status(), VI_SUCCESS) << takeError(VI_NULL);
+    EXPECT_TRUE(script.pending().empty());
+}
+
+TEST(OndrisInit, SimulatedSessionCarriesTheSignalingIdentity) {
+    scripted::Script script;
+    Session session("Simulate=1");
+    ASSERT_EQ(session.status(), VI_SUCCESS);
+    EXPECT_TRUE(script.calls().empty());
+
+    char revision[256] = {}, firmware[256] = {};
+    ASSERT_EQ(ondris_revision_query(session.handle(), revision, firmware), VI_SUCCESS);
+    EXPECT_THAT(revision, StartsWith("Driver: ONDRIS 4.0.200, "));
+    EXPECT_STREQ(firmware, "1.23");
+    EXPECT_EQ(stringAttribute(session.handle(), ONDRIS_ATTR_DRIVER_PREFIX), "ONDRIS");
+    EXPECT_EQ(stringAttribute(session.handle(), ONDRIS_ATTR_SUPPORTED_INSTRUMENT_MODELS), "ZARN");
+    EXPECT_EQ(stringAttribute(session.handle(), ONDRIS_ATTR_INSTRUMENT_MODEL), "ZARN");
+    ViInt32 version = 0;
+    ASSERT_EQ(ondris_GetAttributeViInt32(session.handle(), text(""),
+                                         ONDRIS_ATTR_DRIVER_MINOR_MINOR_VERSION, &version),
+              VI_SUCCESS);
+    EXPECT_EQ(version, 200);
+    EXPECT_TRUE(script.calls().empty());
+}
+
+TEST(OndrisInit, IdentificationMustComeFromTheMaker) {
+    scripted::Script script;
+    script.clear().query("*IDN?", "Acme,XY100,1,2\n").query("*OPT?", "\n");
+    script.write("*ESE 1").write("*SRE 0").write(":FORM:BASE ASC,10").write(":SYST:DISP:UPD OFF");
+    script.query("*OPC?", "1\n");
+    Session session("");
+    EXPECT_EQ(session.status(), VI_ERROR_FAIL_ID_QUERY);
+    EXPECT_EQ(session.handle(), 0u);
+    EXPECT_EQ(script.openSessions(), 0u);
+    EXPECT_THAT(takeError(VI_NULL), HasSubstr("'Acme,XY100,1,2'"));
+}
+
+TEST(OndrisClose, ClosedHandleIsUnknown) {
+    scripted::Script script;
+    Session session("Simulate=1");
+    const ViSession io = session.handle();
+    ASSERT_EQ(ondris_close(io), VI_SUCCESS);
+    ViInt32 opc = 0;
+    EXPECT_EQ(ondris_QueryOPC(io, &opc), KV_ERROR_INVALID_SESSION_HANDLE);
+    EXPECT_EQ(ondris_close(io), KV_ERROR_INVALID_SESSION_HANDLE);
+}
+
+} // namespace
