@@ -1,0 +1,55 @@
+# Installs the build into a fresh prefix, builds a C program against it with the flags that
+# pkg-config gives (warnings as errors), runs it, and configures a CMake project that finds
+# the package. Arguments: BUILD_DIR, PREFIX, SOURCE_DIR, CC, CMAKE_GENERATOR_NAME.
+file(REMOVE_RECURSE ${PREFIX})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${ARGN}\nfailed (${rc}):\n${out}\n${err}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
+
+file(GLOB_RECURSE pc_files ${PREFIX}/*/ondrim.pc)
+list(LENGTH pc_files pc_count)
+if(NOT pc_count EQUAL 1)
+  message(FATAL_ERROR "expected one ondrim.pc under ${PREFIX}, found: ${pc_files}")
+endif()
+get_filename_component(pc_dir ${pc_files} DIRECTORY)
+get_filename_component(lib_dir ${pc_dir} DIRECTORY)
+foreach(f ${lib_dir}/libondrim_64.so ${lib_dir}/libondrim_64.so.4 ${lib_dir}/libondrim_64.so.4.0.200
+          ${PREFIX}/include/ondrim.h ${PREFIX}/include/visa/visatype.h
+          ${lib_dir}/cmake/ondri/ondriConfig.cmake ${PREFIX}/bin/ondri_identify)
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+
+set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+run(pkg-config --cflags --libs ondrim)
+string(STRIP "${output}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+set(program ${PREFIX}/consumer)
+run(${CC} -std=c99 -Wall -Wextra -pedantic -Werror ${SOURCE_DIR}/install_consumer.c ${flags}
+    -o ${program})
+set(ENV{LD_LIBRARY_PATH} ${lib_dir})
+run(${program})
+if(NOT output STREQUAL "model=ZARN\n")
+  message(FATAL_ERROR "unexpected output of the consumer: '${output}'")
+endif()
+run(${PREFIX}/bin/ondri_identify)
+
+# The CMake package: a project that finds it and links its library.
+file(WRITE ${PREFIX}/cmake-consumer/CMakeLists.txt
+  "cmake_minimum_required(VERSION 3.20)\n"
+  "project(consumer C)\n"
+  "find_package(ondri 4.0 REQUIRED)\n"
+  "add_executable(consumer ${SOURCE_DIR}/install_consumer.c)\n"
+  "target_link_libraries(consumer PRIVATE ondri::ondrim_64)\n")
+run(${CMAKE_COMMAND} -S ${PREFIX}/cmake-consumer -B ${PREFIX}/cmake-consumer/build
+    -G ${CMAKE_GENERATOR_NAME} -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_C_COMPILER=${CC})
+run(${CMAKE_COMMAND} --build ${PREFIX}/cmake-consumer/build)
+run(${PREFIX}/cmake-consumer/build/consumer)
