@@ -3,12 +3,15 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "kvcore/kvcore.h"
 
 namespace {
 
+// Process-wide; guarded so that threads whose calls fail at the same time never tear it.
 struct SessionlessError {
+    std::mutex lock;
     ViStatus primary = 0;
     ViStatus secondary = 0;
     char elaboration[KV_ELABORATION_SIZE] = {};
@@ -32,11 +35,17 @@ void mirrorIntoAttributes(KvSession *session) {
         KvCoreInt_StoreStringValue(a, session->errorElaboration);
 }
 
-void storeSessionless(ViStatus primary, ViStatus secondary, const char *elaboration) {
-    SessionlessError &set = sessionless();
+void storeLocked(SessionlessError &set, ViStatus primary, ViStatus secondary,
+                 const char *elaboration) {
     set.primary = primary;
     set.secondary = secondary;
     copyText(set.elaboration, sizeof set.elaboration, elaboration);
+}
+
+void storeSessionless(ViStatus primary, ViStatus secondary, const char *elaboration) {
+    SessionlessError &set = sessionless();
+    std::lock_guard<std::mutex> guard(set.lock);
+    storeLocked(set, primary, secondary, elaboration);
 }
 
 } // namespace
@@ -54,8 +63,10 @@ ViStatus KvCore_SetErrorInfo(ViSession io, ViBoolean overwrite, ViStatus primary
         storeSessionless(primary, secondary, session->errorElaboration);
         return VI_SUCCESS;
     }
-    if (overwrite || (sessionless().primary >= 0 && primary < 0)) {
-        storeSessionless(primary, secondary, elaboration);
+    SessionlessError &set = sessionless();
+    std::lock_guard<std::mutex> guard(set.lock);
+    if (overwrite || (set.primary >= 0 && primary < 0)) {
+        storeLocked(set, primary, secondary, elaboration);
         return primary;
     }
     return VI_ERROR_INV_OBJECT;
@@ -76,20 +87,17 @@ ViStatus KvCore_ClearErrorInfo(ViSession io) {
 ViStatus KvCore_GetErrorInfo(ViSession io, ViStatus *primary, ViStatus *secondary,
                              ViChar elaboration[]) {
     KvSession *session = nullptr;
-    ViStatus p, s;
-    const char *text;
     if (KvCore_GetSession(io, &session) == VI_SUCCESS) {
-        p = session->primaryError;
-        s = session->secondaryError;
-        text = session->errorElaboration;
+        if (primary) *primary = session->primaryError;
+        if (secondary) *secondary = session->secondaryError;
+        if (elaboration) copyText(elaboration, KV_ELABORATION_SIZE, session->errorElaboration);
     } else {
-        p = sessionless().primary;
-        s = sessionless().secondary;
-        text = sessionless().elaboration;
+        SessionlessError &set = sessionless();
+        std::lock_guard<std::mutex> guard(set.lock);
+        if (primary) *primary = set.primary;
+        if (secondary) *secondary = set.secondary;
+        if (elaboration) copyText(elaboration, KV_ELABORATION_SIZE, set.elaboration);
     }
-    if (primary) *primary = p;
-    if (secondary) *secondary = s;
-    if (elaboration) copyText(elaboration, KV_ELABORATION_SIZE, text);
     KvCore_ClearErrorInfo(io);
     return VI_SUCCESS;
 }
@@ -107,6 +115,7 @@ ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus prima
 
 void KvCoreInt_GetSessionlessError(ViStatus *primary, ViStatus *secondary,
                                    const char **elaboration) {
+    std::lock_guard<std::mutex> guard(sessionless().lock);
     if (primary) *primary = sessionless().primary;
     if (secondary) *secondary = sessionless().secondary;
     if (elaboration) *elaboration = sessionless().elaboration;

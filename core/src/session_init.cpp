@@ -344,13 +344,21 @@ ViStatus configureSession(ViSession io, const KvDriverDescriptor &d, const char 
     return setSessionAttributes(io, d, resourceName);
 }
 
+// Numbers are formatted and parsed with a decimal point. Sessions opened from several
+// threads at once switch the locale one after the other.
+void setClassicLocale() {
+    static std::mutex localeLock;
+    std::lock_guard<std::mutex> guard(localeLock);
+    std::setlocale(LC_ALL, "C");
+}
+
 } // namespace
 
 ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc resourceName,
                             ViConstString optionString, ViSession *handle) {
     if (!descriptor || !handle) return KV_ERROR_NULL_POINTER;
     if (!resourceName) resourceName = "";
-    std::setlocale(LC_ALL, "C");
+    setClassicLocale();
 
     PreParsedOptions options;
     KvCoreInt_PreParseOptionString(optionString, &options.simulate, &options.reuseSession,
