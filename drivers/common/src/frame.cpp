@@ -5,6 +5,10 @@
 
 namespace ondri {
 
+namespace {
+constexpr ViInt32 kDirect = KV_VAL_DIRECT_USER_CALL;
+}
+
 ExportFrame::ExportFrame(ViSession io, Lock lock)
     : io_(io), lock_(io), status_(lock == Lock::Required ? lock_.status() : VI_SUCCESS),
       halted_(status_ < VI_SUCCESS) {}
@@ -52,82 +56,61 @@ ExportFrame &ExportFrame::stringLength(ViInt32 position, const char *name, ViCon
                  [&]() -> ViStatus { return InvalidStringLength(io_, text, minimum, maximum); });
 }
 
-template <typename Access>
-ExportFrame &ExportFrame::attribute(ViInt32 position, const char *name, Access &&access) {
-    return param(position, name, [&]() -> ViStatus {
+template <typename Access, typename... Args>
+ExportFrame &ExportFrame::attribute(ViInt32 position, const char *name, Access access,
+                                    Args... args) {
+    return param(position, name, [&] {
         KvSessionLock nested(io_);
-        return access();
+        return access(io_, repCap_, args...);
     });
 }
 
 ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViInt32 value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_SetAttributeViInt32(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_SetAttributeViInt32, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViInt64 value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_SetAttributeViInt64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_SetAttributeViInt64, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViReal64 value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_SetAttributeViReal64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_SetAttributeViReal64, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViBoolean value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_SetAttributeViBoolean(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_SetAttributeViBoolean, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id,
                               ViConstString value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_SetAttributeViString(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_SetAttributeViString, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::send(ViInt32 position, const char *name, ViAttr id) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCoreInt_SetAttribute(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, KV_VAL_EVENT,
-                                      nullptr);
-    });
+    return attribute(position, name, KvCoreInt_SetAttribute, id, kDirect, KV_VAL_EVENT,
+                     static_cast<void *>(nullptr));
 }
 
 ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt32 *value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_GetAttributeViInt32(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_GetAttributeViInt32, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt64 *value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_GetAttributeViInt64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_GetAttributeViInt64, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViReal64 *value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_GetAttributeViReal64(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_GetAttributeViReal64, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViBoolean *value) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_GetAttributeViBoolean(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL, value);
-    });
+    return attribute(position, name, KvCore_GetAttributeViBoolean, id, kDirect, value);
 }
 
 ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt32 bufferSize,
                               ViChar value[]) {
-    return attribute(position, name, [&]() -> ViStatus {
-        return KvCore_GetAttributeViString(io_, repCap_, id, KV_VAL_DIRECT_USER_CALL,
-                                           bufferSize, value);
-    });
+    return attribute(position, name, KvCore_GetAttributeViString, id, kDirect, bufferSize,
+                     value);
 }
 
 ExportFrame &ExportFrame::checkStatus() {

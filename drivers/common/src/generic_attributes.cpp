@@ -8,58 +8,53 @@ namespace ondri {
 namespace {
 
 // The lock is taken without looking at its result: the engine reports an unknown handle.
-template <typename Access> ViStatus locked(ViSession io, Access &&access) {
+template <typename Access, typename... Args>
+ViStatus locked(ViSession io, Access access, ViConstString repCap, ViAttr id, Args... args) {
     KvSessionLock lock(io);
-    return access();
+    return access(io, repCap, id, KV_VAL_DIRECT_USER_CALL, args...);
 }
-
-constexpr ViInt32 kDirect = KV_VAL_DIRECT_USER_CALL;
 
 } // namespace
 
 ViStatus setAttribute(ViSession io, ViConstString repCap, ViAttr id, ViInt32 value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_SetAttributeViInt32(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_SetAttributeViInt32, repCap, id, value);
 }
 
 ViStatus setAttribute(ViSession io, ViConstString repCap, ViAttr id, ViInt64 value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_SetAttributeViInt64(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_SetAttributeViInt64, repCap, id, value);
 }
 
 ViStatus setAttribute(ViSession io, ViConstString repCap, ViAttr id, ViReal64 value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_SetAttributeViReal64(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_SetAttributeViReal64, repCap, id, value);
 }
 
 ViStatus setAttribute(ViSession io, ViConstString repCap, ViAttr id, ViConstString value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_SetAttributeViString(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_SetAttributeViString, repCap, id, value);
 }
 
 ViStatus setAttribute(ViSession io, ViConstString repCap, ViAttr id, ViBoolean value) {
-    return locked(io,
-                  [&]() -> ViStatus { return KvCore_SetAttributeViBoolean(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_SetAttributeViBoolean, repCap, id, value);
 }
 
 ViStatus getAttribute(ViSession io, ViConstString repCap, ViAttr id, ViInt32 *value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_GetAttributeViInt32(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_GetAttributeViInt32, repCap, id, value);
 }
 
 ViStatus getAttribute(ViSession io, ViConstString repCap, ViAttr id, ViInt64 *value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_GetAttributeViInt64(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_GetAttributeViInt64, repCap, id, value);
 }
 
 ViStatus getAttribute(ViSession io, ViConstString repCap, ViAttr id, ViReal64 *value) {
-    return locked(io, [&]() -> ViStatus { return KvCore_GetAttributeViReal64(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_GetAttributeViReal64, repCap, id, value);
 }
 
 ViStatus getAttribute(ViSession io, ViConstString repCap, ViAttr id, ViInt32 bufferSize,
                       ViChar value[]) {
-    return locked(io, [&]() -> ViStatus {
-        return KvCore_GetAttributeViString(io, repCap, id, kDirect, bufferSize, value);
-    });
+    return locked(io, KvCore_GetAttributeViString, repCap, id, bufferSize, value);
 }
 
 ViStatus getAttribute(ViSession io, ViConstString repCap, ViAttr id, ViBoolean *value) {
-    return locked(io,
-                  [&]() -> ViStatus { return KvCore_GetAttributeViBoolean(io, repCap, id, kDirect, value); });
+    return locked(io, KvCore_GetAttributeViBoolean, repCap, id, value);
 }
 
 ViStatus getAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,

@@ -85,8 +85,9 @@ public:
 private:
     void elaborate(ViInt32 position, const char *name, ViStatus status);
     void keep(ViStatus status);
-    template <typename Access>
-    ExportFrame &attribute(ViInt32 position, const char *name, Access &&access);
+    // One attribute operation of the core, called with (io, repCap, args...).
+    template <typename Access, typename... Args>
+    ExportFrame &attribute(ViInt32 position, const char *name, Access access, Args... args);
 
     ViSession io_;
     KvSessionLock lock_;
