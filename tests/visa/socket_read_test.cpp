@@ -195,27 +195,29 @@ TEST_F(SocketReadTest, ClearDiscardsUnreadInput) {
 }
 
 TEST_F(SocketReadTest, FileTransfersMoveWholeMessages) {
-  std::string uploaded;
-  LoopbackServer server([&](Peer &peer) {
-    peer.send("0123456789\nnext\n");
-    uploaded = peer.receiveUntil('\n');
-    peer.awaitClose();
-  });
-  const ViSession vi = open(server.resource());
-  enableLineFeed(vi);
   char path[] = "/tmp/ondri-visa-file-XXXXXX";
   const int fd = ::mkstemp(path);
   ASSERT_GE(fd, 0);
   ::close(fd);
-  ViUInt32 count = 0;
-  EXPECT_EQ(viReadToFile(vi, path, 1000, &count), VI_SUCCESS_TERM_CHAR);
-  EXPECT_EQ(count, 11u);
-  ASSERT_EQ(viSetAttribute(vi, VI_ATTR_FILE_APPEND_EN, VI_TRUE), VI_SUCCESS);
-  EXPECT_EQ(viReadToFile(vi, path, 1000, &count), VI_SUCCESS_TERM_CHAR);
-  EXPECT_EQ(viWriteFromFile(vi, path, 1000, &count), VI_SUCCESS);
-  EXPECT_EQ(count, 16u);
-  EXPECT_EQ(viReadToFile(vi, "/nonexistent-dir/file", 10, &count), VI_ERROR_FILE_ACCESS);
-  viClose(vi);
+  std::string uploaded;
+  {
+    LoopbackServer server([&](Peer &peer) {
+      peer.send("0123456789\nnext\n");
+      uploaded = peer.receiveUntil('\n');
+      peer.awaitClose();
+    });
+    const ViSession vi = open(server.resource());
+    enableLineFeed(vi);
+    ViUInt32 count = 0;
+    EXPECT_EQ(viReadToFile(vi, path, 1000, &count), VI_SUCCESS_TERM_CHAR);
+    EXPECT_EQ(count, 11u);
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_FILE_APPEND_EN, VI_TRUE), VI_SUCCESS);
+    EXPECT_EQ(viReadToFile(vi, path, 1000, &count), VI_SUCCESS_TERM_CHAR);
+    EXPECT_EQ(viWriteFromFile(vi, path, 1000, &count), VI_SUCCESS);
+    EXPECT_EQ(count, 16u);
+    EXPECT_EQ(viReadToFile(vi, "/nonexistent-dir/file", 10, &count), VI_ERROR_FILE_ACCESS);
+    viClose(vi);
+  }
   ::unlink(path);
   EXPECT_EQ(uploaded, "0123456789\n");
 }

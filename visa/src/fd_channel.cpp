@@ -12,11 +12,6 @@ namespace ondri::visa {
 FdChannel::FdChannel(UniqueFd fd)
     : fd_(std::move(fd)), cancelFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
-bool FdChannel::cancelled() const {
-  pollfd p{cancelFd_.get(), POLLIN, 0};
-  return cancelFd_.valid() && ::poll(&p, 1, 0) == 1;
-}
-
 WaitResult FdChannel::waitFor(short events, const Deadline &deadline) const {
   for (;;) {
     pollfd fds[2] = {{fd_.get(), events, 0}, {cancelFd_.get(), POLLIN, 0}};

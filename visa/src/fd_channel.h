@@ -24,7 +24,6 @@ class FdChannel {
   explicit FdChannel(UniqueFd fd);
 
   int fd() const { return fd_.get(); }
-  bool cancelled() const;
 
   // Waits until the descriptor is ready for `events` (POLLIN or POLLOUT), the deadline
   // passes or cancel() is called. Hang-up and error conditions count as ready so that the

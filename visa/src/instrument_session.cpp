@@ -60,10 +60,6 @@ InstrumentSession::InstrumentSession(ViSession resourceManager, ParsedResource r
       resource_(std::move(resource)),
       events_({VI_EVENT_IO_COMPLETION, VI_EVENT_EXCEPTION}) {}
 
-std::shared_ptr<InstrumentSession> findInstrument(ViObject handle) {
-  return findObject<InstrumentSession>(handle, ObjectKind::Instrument);
-}
-
 ViStatus lookupInstrument(ViObject handle, std::shared_ptr<InstrumentSession> &out) {
   return lookupObject(handle, ObjectKind::Instrument, out);
 }

@@ -91,7 +91,6 @@ class InstrumentSession final : public Resource {
   std::atomic<ViJobId> nextJob_{1};
 };
 
-std::shared_ptr<InstrumentSession> findInstrument(ViObject handle);
 
 }  // namespace ondri::visa
 

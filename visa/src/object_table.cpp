@@ -72,14 +72,6 @@ std::shared_ptr<Object> ObjectTable::erase(ViObject handle) {
   return object;
 }
 
-std::shared_ptr<Resource> findResource(ViObject handle) {
-  std::shared_ptr<Object> object = ObjectTable::instance().find(handle);
-  if (!object) return nullptr;
-  if (object->kind() != ObjectKind::ResourceManager && object->kind() != ObjectKind::Instrument)
-    return nullptr;
-  return std::static_pointer_cast<Resource>(object);
-}
-
 ViObject registerObject(std::shared_ptr<Object> object) {
   ObjectTable &table = ObjectTable::instance();
   const ViObject handle = table.reserveHandle();

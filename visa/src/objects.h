@@ -96,7 +96,6 @@ ViStatus lookupObject(ViObject handle, ObjectKind kind, std::shared_ptr<T> &out)
   return VI_SUCCESS;
 }
 
-std::shared_ptr<Resource> findResource(ViObject handle);
 
 // Registers a new object under its parent; returns its handle or 0 when no handle is free.
 ViObject registerObject(std::shared_ptr<Object> object);
