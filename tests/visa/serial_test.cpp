@@ -129,6 +129,15 @@ TEST_F(SerialTest, UnsupportedLineSettingsAreRefusedAndKeepTheOldValue) {
   EXPECT_EQ(::cfgetospeed(&static_cast<const termios &>(lineSettings())), B9600);
 }
 
+TEST_F(SerialTest, ModemLinesOfAPseudoTerminalAreUnknownAndCannotBeSet) {
+  ViInt16 state = 0;
+  ASSERT_EQ(viGetAttribute(vi_, VI_ATTR_ASRL_CTS_STATE, &state), VI_SUCCESS);
+  EXPECT_EQ(state, VI_STATE_UNKNOWN);
+  EXPECT_EQ(viSetAttribute(vi_, VI_ATTR_ASRL_DTR_STATE, VI_STATE_ASSERTED), VI_ERROR_NSUP_ATTR_STATE);
+  EXPECT_EQ(viSetAttribute(vi_, VI_ATTR_ASRL_DTR_STATE, 5), VI_ERROR_NSUP_ATTR_STATE);
+  EXPECT_EQ(viSetAttribute(vi_, VI_ATTR_ASRL_CTS_STATE, VI_STATE_ASSERTED), VI_ERROR_ATTR_READONLY);
+}
+
 TEST_F(SerialTest, TerminationCharacterIsTheEndOfAMessage) {
   instrumentSends("1.23\n4.56\n");
   ReadResult got = readText(vi_, 64);

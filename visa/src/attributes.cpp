@@ -36,6 +36,7 @@ struct AttributeSpec {
   ViAttrState min = 0;
   ViAttrState max = ~ViAttrState{0};
   std::span<const ViAttrState> allowed = {};
+  bool lineControl = false;  // computed, but settable on the interface itself
 };
 
 constexpr ViAttrState kIoProtocols[] = {VI_PROT_NORMAL, VI_PROT_4882_STRS};
@@ -103,8 +104,8 @@ const AttributeSpec kAttributes[] = {
     {VI_ATTR_ASRL_DCD_STATE, T::Int16, kSerial, {}},
     {VI_ATTR_ASRL_DSR_STATE, T::Int16, kSerial, {}},
     {VI_ATTR_ASRL_RI_STATE, T::Int16, kSerial, {}},
-    {VI_ATTR_ASRL_DTR_STATE, T::Int16, kSerial, {}},
-    {VI_ATTR_ASRL_RTS_STATE, T::Int16, kSerial, {}},
+    {VI_ATTR_ASRL_DTR_STATE, T::Int16, kSerial, {}, 0, 1, {}, true},
+    {VI_ATTR_ASRL_RTS_STATE, T::Int16, kSerial, {}, 0, 1, {}, true},
 };
 
 const AttributeSpec *findSpec(ViAttr id) {
@@ -272,8 +273,11 @@ ViStatus setAttribute(Object &object, ViAttr attribute, ViAttrState value) {
   }
   const AttributeSpec *spec = findSpec(attribute);
   if (!spec || !(spec->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
-  if (std::holds_alternative<std::monostate>(spec->field)) return VI_ERROR_ATTR_READONLY;
+  const bool computed = std::holds_alternative<std::monostate>(spec->field);
+  if (computed && !spec->lineControl) return VI_ERROR_ATTR_READONLY;
   if (!acceptable(*spec, value)) return VI_ERROR_NSUP_ATTR_STATE;
+  if (computed)
+    return static_cast<InstrumentSession &>(object).transport().writeLiveAttribute(attribute, value);
 
   auto &resource = static_cast<Resource &>(object);
   std::lock_guard lock(resource.settingsMutex);

@@ -47,6 +47,10 @@ class Transport {
   virtual ViStatus readLiveAttribute(ViAttr attribute, ViAttrState &value) {
     return VI_ERROR_NSUP_ATTR;
   }
+  // Lines the session drives itself (DTR, RTS).
+  virtual ViStatus writeLiveAttribute(ViAttr attribute, ViAttrState value) {
+    return VI_ERROR_NSUP_ATTR;
+  }
   // Numeric address of the peer (TCPIP); empty elsewhere.
   virtual const char *peerAddress() const { return ""; }
 

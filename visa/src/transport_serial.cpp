@@ -121,7 +121,8 @@ ViInt16 modemLineState(int fd, int bit) {
 
 class SerialTransport final : public Transport {
  public:
-  explicit SerialTransport(UniqueFd fd) : channel_(std::move(fd)) {}
+  SerialTransport(UniqueFd fd, ViUInt16 flowControl)
+      : channel_(std::move(fd)), flowControl_(flowControl) {}
 
   IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
                     std::size_t) override {
@@ -172,7 +173,9 @@ class SerialTransport final : public Transport {
 
   ViStatus apply(ViAttr attribute, const SessionSettings &settings) override {
     if (!isLineAttribute(attribute)) return VI_SUCCESS;
-    return configureLine(channel_.fd(), settings);
+    const ViStatus status = configureLine(channel_.fd(), settings);
+    if (status == VI_SUCCESS) flowControl_ = settings.flowControl;
+    return status;
   }
 
   ViStatus readLiveAttribute(ViAttr attribute, ViAttrState &value) override {
@@ -191,6 +194,17 @@ class SerialTransport final : public Transport {
       case VI_ATTR_ASRL_RTS_STATE: return lineState(TIOCM_RTS, value);
       default: return VI_ERROR_NSUP_ATTR;
     }
+  }
+
+  ViStatus writeLiveAttribute(ViAttr attribute, ViAttrState value) override {
+    int bit = 0;
+    if (attribute == VI_ATTR_ASRL_DTR_STATE) bit = TIOCM_DTR;
+    if (attribute == VI_ATTR_ASRL_RTS_STATE) bit = TIOCM_RTS;
+    if (bit == 0) return VI_ERROR_NSUP_ATTR;
+    // A line that handshaking drives, or a device without modem lines, cannot be set.
+    if (bit == TIOCM_RTS && (flowControl_ & VI_ASRL_FLOW_RTS_CTS)) return VI_ERROR_NSUP_ATTR_STATE;
+    const int request = value == VI_STATE_ASSERTED ? TIOCMBIS : TIOCMBIC;
+    return ::ioctl(channel_.fd(), request, &bit) == 0 ? VI_SUCCESS : VI_ERROR_NSUP_ATTR_STATE;
   }
 
   void cancel() override { channel_.cancel(); }
@@ -237,6 +251,7 @@ class SerialTransport final : public Transport {
   }
 
   FdChannel channel_;
+  ViUInt16 flowControl_ = VI_ASRL_FLOW_NONE;
 };
 
 }  // namespace
@@ -257,7 +272,7 @@ ViStatus openSerialTransport(const ParsedResource &resource, const SessionSettin
   const ViStatus status = configureLine(fd.get(), settings);
   if (status != VI_SUCCESS) return status;
   ::tcflush(fd.get(), TCIOFLUSH);
-  out = std::make_unique<SerialTransport>(std::move(fd));
+  out = std::make_unique<SerialTransport>(std::move(fd), settings.flowControl);
   return VI_SUCCESS;
 }
 
