@@ -7,59 +7,43 @@ namespace ondri {
 
 namespace {
 
+// One identity attribute: a text, or a number when `text` is null.
+struct IdentityValue {
+    ViAttr attribute;
+    const char *text;
+    ViInt32 number;
+};
+
+ViStatus writeIdentityValue(ViSession io, const IdentityValue &v) {
+    if (v.text) return KvCore_SetAttributeViString(io, "", v.attribute, 0, v.text);
+    return KvCore_SetAttributeViInt32(io, "", v.attribute, 0, v.number);
+}
+
+// The identity attributes in the order of the identity table, then the revision text that
+// the core composes from them.
 ViStatus writeIdentity(ViSession io, const DriverIdentity &id) {
-    struct Text {
-        ViAttr attribute;
-        const char *value;
+    auto text = [](const char *t) { return t ? t : ""; };
+    const IdentityValue values[] = {
+        {KV_ATTR_SPECIFIC_DRIVER_DESCRIPTION, text(id.description), 0},
+        {KV_ATTR_DRIVER_PREFIX, text(id.prefix), 0},
+        {KV_ATTR_DRIVER_LOCATOR, text(id.locator), 0},
+        {KV_ATTR_SPECIFIC_DRIVER_VENDOR, text(id.vendor), 0},
+        {KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MAJOR_VERSION, nullptr, id.classSpecMajorVersion},
+        {KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MINOR_VERSION, nullptr, id.classSpecMinorVersion},
+        {KV_ATTR_SUPPORTED_INSTRUMENT_MODELS, text(id.supportedModels), 0},
+        {KV_ATTR_GROUP_CAPABILITIES, text(id.groupCapabilities), 0},
+        {KV_ATTR_FUNCTION_CAPABILITIES, text(id.functionCapabilities), 0},
+        {KV_ATTR_SPECIFIC_DRIVER_MAJOR_VERSION, nullptr, id.majorVersion},
+        {KV_ATTR_SPECIFIC_DRIVER_MINOR_VERSION, nullptr, id.minorVersion},
+        {KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION, nullptr, id.minorMinorVersion},
+        {KV_ATTR_CLASS_DRIVER_MAJOR_VERSION, nullptr, id.classMajorVersion},
+        {KV_ATTR_CLASS_DRIVER_MINOR_VERSION, nullptr, id.classMinorVersion},
     };
-    struct Number {
-        ViAttr attribute;
-        ViInt32 value;
-    };
-    // The order of the writes is the order of the identity table.
-    const Text leadingTexts[] = {
-        {KV_ATTR_SPECIFIC_DRIVER_DESCRIPTION, id.description},
-        {KV_ATTR_DRIVER_PREFIX, id.prefix},
-        {KV_ATTR_DRIVER_LOCATOR, id.locator},
-        {KV_ATTR_SPECIFIC_DRIVER_VENDOR, id.vendor},
-    };
-    const Number classSpec[] = {
-        {KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MAJOR_VERSION, id.classSpecMajorVersion},
-        {KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MINOR_VERSION, id.classSpecMinorVersion},
-    };
-    const Text capabilities[] = {
-        {KV_ATTR_SUPPORTED_INSTRUMENT_MODELS, id.supportedModels},
-        {KV_ATTR_GROUP_CAPABILITIES, id.groupCapabilities},
-        {KV_ATTR_FUNCTION_CAPABILITIES, id.functionCapabilities},
-    };
-    const Number versions[] = {
-        {KV_ATTR_SPECIFIC_DRIVER_MAJOR_VERSION, id.majorVersion},
-        {KV_ATTR_SPECIFIC_DRIVER_MINOR_VERSION, id.minorVersion},
-        {KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION, id.minorMinorVersion},
-        {KV_ATTR_CLASS_DRIVER_MAJOR_VERSION, id.classMajorVersion},
-        {KV_ATTR_CLASS_DRIVER_MINOR_VERSION, id.classMinorVersion},
-    };
-    auto writeTexts = [io](const auto &texts) -> ViStatus {
-        for (const Text &t : texts) {
-            ViStatus status = KvCore_SetAttributeViString(io, "", t.attribute, 0,
-                                                          t.value ? t.value : "");
-            if (status < VI_SUCCESS) return status;
-        }
-        return VI_SUCCESS;
-    };
-    auto writeNumbers = [io](const auto &numbers) -> ViStatus {
-        for (const Number &n : numbers) {
-            ViStatus status = KvCore_SetAttributeViInt32(io, "", n.attribute, 0, n.value);
-            if (status < VI_SUCCESS) return status;
-        }
-        return VI_SUCCESS;
-    };
-    ViStatus status = writeTexts(leadingTexts);
-    if (status >= VI_SUCCESS) status = writeNumbers(classSpec);
-    if (status >= VI_SUCCESS) status = writeTexts(capabilities);
-    if (status >= VI_SUCCESS) status = writeNumbers(versions);
-    if (status >= VI_SUCCESS) status = KvCore_BuildDriverRevision(io, KV_ATTR_SPECIFIC_DRIVER_REVISION);
-    return status;
+    for (const IdentityValue &v : values) {
+        ViStatus status = writeIdentityValue(io, v);
+        if (status < VI_SUCCESS) return status;
+    }
+    return KvCore_BuildDriverRevision(io, KV_ATTR_SPECIFIC_DRIVER_REVISION);
 }
 
 ViStatus clearFastSweep(ViSession io) {
