@@ -79,6 +79,16 @@ TEST_F(OndrimRawIo, QueryWithOpcSyncReportsTheWholeLengthOfACutReply) {
     EXPECT_EQ(length, 11u);
 }
 
+TEST_F(OndrimRawIo, WriteCommandWithOpcSyncWaitsThenChecksTwice) {
+    script.write("*STB?").read("0\n");
+    script.write("INIT:BLU:MEAS1:MEV;*OPC").stb(0).stb(32);
+    expectStatusCheck(script);
+    script.write("*ESR?").read("0\n");
+    expectStatusCheck(script);
+    EXPECT_EQ(ondrim_WriteCommandWithOPCSync(io(), text("INIT:BLU:MEAS1:MEV"), 2000), VI_SUCCESS);
+    EXPECT_TRUE(script.pending().empty());
+}
+
 class HostFile {
 public:
     explicit HostFile(const std::string &content) {
