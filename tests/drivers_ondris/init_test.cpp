@@ -48,15 +48,17 @@ TEST(OndrisInit, NullHandleNamesItsParameter) {
 TEST(OndrisInit, RealOpeningTraffic) {
     scripted::Script script;
     expectOpening(script, "Vexholm,ZARN,1201.0002k42/101234,3.8.10");
-    Session session("");
-    ASSERT_EQ(session.status(), VI_SUCCESS) << takeError(VI_NULL);
-    EXPECT_EQ(session.handle(), script.lastSession());
+    ViSession io = 0;
+    ASSERT_EQ(ondris_init(text(kResource), VI_TRUE, VI_FALSE, &io), VI_SUCCESS)
+        << takeError(VI_NULL);
+    EXPECT_EQ(io, script.lastSession());
     EXPECT_THAT(script.writes(),
                 ElementsAre("*IDN?", "*OPT?", "*ESE 1", "*SRE 0", ":FORM:BASE ASC,10",
                             ":SYST:DISP:UPD OFF", "*OPC?", "*OPC?", "*STB?"));
-    EXPECT_EQ(stringAttribute(session.handle(), ONDRIS_ATTR_INSTRUMENT_FIRMWARE_REVISION),
-              "3.8.10");
+    EXPECT_EQ(stringAttribute(io, ONDRIS_ATTR_INSTRUMENT_FIRMWARE_REVISION), "3.8.10");
     EXPECT_TRUE(script.pending().empty());
+    EXPECT_EQ(ondris_close(io), VI_SUCCESS);
+    EXPECT_EQ(script.openSessions(), 0u);
 }
 
 TEST(OndrisInit, ResetAtOpeningRunsTheDefaultSetupAfterTheReset) {
