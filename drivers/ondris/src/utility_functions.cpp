@@ -11,19 +11,25 @@ using ondris::kDriver;
 
 namespace {
 
-// In simulation the identification is the one the session read at initialisation.
-ViStatus copySimulatedIdentification(ViSession io, ViUInt32 bufferSize, ViChar buffer[]) {
+// The core's buffer sizes are signed; no caller buffer is larger than that.
+ViInt32 signedSize(ViUInt32 bufferSize) {
+    return bufferSize > INT_MAX ? INT_MAX : static_cast<ViInt32>(bufferSize);
+}
+
+// In simulation the identification is the one the session read at initialisation, cut to
+// the buffer as the instrument's reply would be.
+ViStatus copySimulatedIdentification(ViSession io, ViInt32 bufferSize, ViChar buffer[]) {
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status < VI_SUCCESS) return status;
-    const ViInt32 size = bufferSize > INT_MAX ? INT_MAX : static_cast<ViInt32>(bufferSize);
-    const size_t length = KvCoreInt_CopyCut(buffer, size, session->idnResponse);
-    return length < bufferSize ? VI_SUCCESS : static_cast<ViStatus>(length + 1);
+    const size_t length = KvCoreInt_CopyCut(buffer, bufferSize, session->idnResponse);
+    return length < static_cast<size_t>(bufferSize) ? VI_SUCCESS
+                                                    : static_cast<ViStatus>(length + 1);
 }
 
 ViStatus queryIdentification(ViSession io, ViUInt32 bufferSize, ViChar buffer[]) {
-    if (KvCore_Simulating(io)) return copySimulatedIdentification(io, bufferSize, buffer);
-    const ViInt32 size = bufferSize > INT_MAX ? INT_MAX : static_cast<ViInt32>(bufferSize);
+    const ViInt32 size = signedSize(bufferSize);
+    if (KvCore_Simulating(io)) return copySimulatedIdentification(io, size, buffer);
     return KvCore_QueryViStringUnknownLength(io, "*IDN?", size, buffer, nullptr);
 }
 
