@@ -15,34 +15,25 @@ std::string stringAttribute(ViSession io, ViAttr id) {
     return value;
 }
 
+// What an application finds after an initialisation that had nowhere to put the handle:
+// the error description of the session-less store names the parameter.
+void expectNullHandleReported(ViStatus status, const char *parameterCode) {
+    EXPECT_EQ(status, KV_ERROR_INVALID_PARAMETER);
+    ViStatus primary = 0;
+    const std::string description = takeError(VI_NULL, &primary);
+    EXPECT_EQ(primary, KV_ERROR_INVALID_PARAMETER);
+    EXPECT_THAT(description, HasSubstr(std::string("Secondary Error: (Hex ") + parameterCode));
+    EXPECT_THAT(description, HasSubstr("Elaboration: Null address for Instrument Handle"));
+}
+
 TEST(OndrisInit, NullHandleNamesItsParameter) {
-    struct Case {
-        const char *name;
-        ViStatus (*call)();
-        ViStatus secondary;
-    } cases[] = {
-        {"init", [] { return ondris_init(text(kResource), VI_TRUE, VI_FALSE, nullptr); },
-         VI_ERROR_PARAMETER4},
-        {"InitWithOptions",
-         [] {
-             return ondris_InitWithOptions(text(kResource), VI_TRUE, VI_FALSE, text("Simulate=1"),
-                                           nullptr);
-         },
-         VI_ERROR_PARAMETER5},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        scripted::Script script;
-        EXPECT_EQ(c.call(), KV_ERROR_INVALID_PARAMETER);
-        ViStatus primary = 0, secondary = 0;
-        const char *elaboration = nullptr;
-        KvCoreInt_GetSessionlessError(&primary, &secondary, &elaboration);
-        EXPECT_EQ(primary, KV_ERROR_INVALID_PARAMETER);
-        EXPECT_EQ(secondary, c.secondary);
-        EXPECT_STREQ(elaboration, "Null address for Instrument Handle");
-        EXPECT_TRUE(script.calls().empty());
-        ondris_ClearError(VI_NULL);
-    }
+    scripted::Script script;
+    expectNullHandleReported(ondris_init(text(kResource), VI_TRUE, VI_FALSE, nullptr),
+                             "0xBFFC0004)");
+    expectNullHandleReported(ondris_InitWithOptions(text(kResource), VI_TRUE, VI_FALSE,
+                                                    text("Simulate=1"), nullptr),
+                             "0xBFFC0005)");
+    EXPECT_TRUE(script.calls().empty());
 }
 
 TEST(OndrisInit, RealOpeningTraffic) {
