@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, builds a C program against it with the flags that
 # pkg-config gives (warnings as errors), runs it, and configures a CMake project that finds
-# the package. Arguments: BUILD_DIR, PREFIX, SOURCE_DIR, CC, CMAKE_GENERATOR_NAME.
+# the package. Arguments: BUILD_DIR, PREFIX, SOURCE_DIR, CC, CMAKE_GENERATOR_NAME and
+# SANITIZE (the sanitizers the tree was built with; the programs built here need them too).
 file(REMOVE_RECURSE ${PREFIX})
 
 function(run)
@@ -32,9 +33,13 @@ set(ENV{PKG_CONFIG_PATH} ${pc_dir})
 run(pkg-config --cflags --libs ondrim)
 string(STRIP "${output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
+set(sanitize "")
+if(SANITIZE)
+  set(sanitize -fsanitize=${SANITIZE})
+endif()
 set(program ${PREFIX}/consumer)
-run(${CC} -std=c99 -Wall -Wextra -pedantic -Werror ${SOURCE_DIR}/install_consumer.c ${flags}
-    -o ${program})
+run(${CC} -std=c99 -Wall -Wextra -pedantic -Werror ${sanitize} ${SOURCE_DIR}/install_consumer.c
+    ${flags} -o ${program})
 set(ENV{LD_LIBRARY_PATH} ${lib_dir})
 run(${program})
 if(NOT output STREQUAL "model=ZARN\n")
@@ -50,6 +55,7 @@ file(WRITE ${PREFIX}/cmake-consumer/CMakeLists.txt
   "add_executable(consumer ${SOURCE_DIR}/install_consumer.c)\n"
   "target_link_libraries(consumer PRIVATE ondri::ondrim_64)\n")
 run(${CMAKE_COMMAND} -S ${PREFIX}/cmake-consumer -B ${PREFIX}/cmake-consumer/build
-    -G ${CMAKE_GENERATOR_NAME} -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_C_COMPILER=${CC})
+    -G ${CMAKE_GENERATOR_NAME} -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_C_COMPILER=${CC}
+    "-DCMAKE_C_FLAGS=${sanitize}" "-DCMAKE_EXE_LINKER_FLAGS=${sanitize}")
 run(${CMAKE_COMMAND} --build ${PREFIX}/cmake-consumer/build)
 run(${PREFIX}/cmake-consumer/build/consumer)
