@@ -10,7 +10,8 @@ jobs=$(nproc)
 out=${ONDRI_BUILD_ROOT:-out}
 ctest_args=(--output-on-failure --no-tests=error -j "$jobs" --timeout 600)
 
-step() { echo; echo "=== $*"; }
+start=$SECONDS
+step() { echo; echo "=== $* (at $((SECONDS - start)) s)"; }
 
 step "plain build and tests"
 cmake -S . -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
