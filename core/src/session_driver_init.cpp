@@ -9,18 +9,6 @@ ViStatus defaultSetupAndCheck(ViSession io, const KvDriverDescriptor &d) {
     return KvCore_CheckStatus(io);
 }
 
-ViStatus resetInstrument(ViSession io, const KvDriverDescriptor &d) {
-    KvSessionLock lock(io);
-    if (lock.status() != VI_SUCCESS) return lock.status();
-    if (KvCore_Simulating(io)) return defaultSetupAndCheck(io, d);
-    ViStatus status = KvCore_ClearStatus(io);
-    if (status >= VI_SUCCESS) status = KvCore_CheckStatus(io);
-    if (status >= VI_SUCCESS) status = KvCore_Write(io, "*RST");
-    if (status >= VI_SUCCESS) status = KvCore_QueryShortDiscard(io, "*OPC?", nullptr);
-    if (status >= VI_SUCCESS) status = defaultSetupAndCheck(io, d);
-    return status;
-}
-
 ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuery,
                      ViBoolean reset, ViConstString optionString) {
     ViStatus status = KvCore_CheckCoreVersion(io, d.requiredCoreVersion[0],
@@ -42,7 +30,7 @@ ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuer
     status = KvCore_QueryOptions(io, d.simulatedOptions, d.optionsParseMode);
     if (status < VI_SUCCESS) return status;
     if (reset) {
-        status = resetInstrument(io, d);
+        status = KvCore_ResetInstrument(io, &d);
     } else if (d.defaultSetup) {
         status = d.defaultSetup(io);
     }
@@ -53,6 +41,23 @@ ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuer
     }
     return KvCore_CheckStatus(io);
 }
+
+} // namespace
+
+ViStatus KvCore_ResetInstrument(ViSession io, const KvDriverDescriptor *d) {
+    if (!d) return KV_ERROR_NULL_POINTER;
+    KvSessionLock lock(io);
+    if (lock.status() != VI_SUCCESS) return lock.status();
+    if (KvCore_Simulating(io)) return defaultSetupAndCheck(io, *d);
+    ViStatus status = KvCore_ClearStatus(io);
+    if (status >= VI_SUCCESS) status = KvCore_CheckStatus(io);
+    if (status >= VI_SUCCESS) status = KvCore_Write(io, "*RST");
+    if (status >= VI_SUCCESS) status = KvCore_QueryShortDiscard(io, "*OPC?", nullptr);
+    if (status >= VI_SUCCESS) status = defaultSetupAndCheck(io, *d);
+    return status;
+}
+
+namespace {
 
 // The instrument's error queue belongs in the report of a failed initialisation.
 void addErrorQueueToReport(ViSession io, ViStatus status) {

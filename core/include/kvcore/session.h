@@ -38,6 +38,11 @@ private:
 // lock's status when the handle is unknown, else 0; does not check instrument status.
 ViStatus KvCore_CloseSession(ViSession io);
 
+// The reset of both drivers, under the session lock: clear-status with its check, "*RST",
+// "*OPC?", the driver's default set-up and the status check (in simulation only the
+// default set-up and the check).
+ViStatus KvCore_ResetInstrument(ViSession io, const KvDriverDescriptor *descriptor);
+
 // The initialisation sequence of both drivers' InitWithOptions: opens the session, checks
 // the core version, clears the device, parses the option string, builds the
 // repeated-capability table, identifies the instrument, optionally resets it, runs the

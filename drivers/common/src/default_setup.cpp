@@ -53,19 +53,6 @@ ViStatus clearFastSweep(ViSession io) {
     return status;
 }
 
-// Clear-status and its check under a nested lock, then "*RST" and its completion.
-ViStatus resetInstrument(ViSession io) {
-    ViStatus status;
-    {
-        KvSessionLock nested(io);
-        status = KvCore_ClearStatus(io);
-        if (status >= VI_SUCCESS) status = KvCore_CheckStatus(io);
-    }
-    if (status >= VI_SUCCESS) status = KvCore_Write(io, "*RST");
-    if (status >= VI_SUCCESS) status = KvCore_QueryShortDiscard(io, "*OPC?", nullptr);
-    return status;
-}
-
 } // namespace
 
 ViStatus defaultSetup(ViSession io, const DriverIdentity &identity) {
@@ -80,14 +67,10 @@ ViStatus defaultSetup(ViSession io, const DriverIdentity &identity) {
 }
 
 ViStatus reset(const Driver &driver, ViSession instrumentHandle) {
-    const KvDefaultSetupPtr setup = driver.descriptor->defaultSetup;
     return ExportFrame(instrumentHandle)
         .run([&]() -> ViStatus {
-            return KvCore_Simulating(instrumentHandle) ? VI_SUCCESS
-                                                       : resetInstrument(instrumentHandle);
+            return KvCore_ResetInstrument(instrumentHandle, driver.descriptor);
         })
-        .run([&]() -> ViStatus { return setup ? setup(instrumentHandle) : VI_SUCCESS; })
-        .checkStatus()
         .result();
 }
 
