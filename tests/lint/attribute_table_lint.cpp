@@ -12,6 +12,8 @@
 #include "kvcore/kvcore.h"
 #include "ondrim.h"
 #include "ondrim_driver.h"
+#include "ondris_callbacks.h"
+#include "ondris_driver.h"
 
 namespace {
 
@@ -21,11 +23,16 @@ struct DriverTable {
     KvWriteCallbackPtr hexCallback;
     std::set<ViAttr> waitForOpc; // records whose writes wait for operation complete
     std::set<ViAttr> hex;        // records written as "#H" hexadecimal numbers
+    // Records with callbacks of their own besides the hexadecimal write (the signaling
+    // driver's BD-address records write text as hexadecimal and read a hexadecimal pattern).
+    std::set<ViAttr> ownCallbacks = {};
 };
 
 const DriverTable kTables[] = {
     {"ondrim", &ondrimDescriptor, ondrim_hex_WriteCallback, {1150002},
      {1150007, 1150008, 1150009, 1150010, 1150081, 1150085, 1150104}},
+    {"ondris", &ondris::kDescriptor, ondris_hex_WriteCallback, {}, {1150142, 1150237, 1150238},
+     {1150047, 1150048, 1150054}},
 };
 
 void PrintTo(const DriverTable &table, std::ostream *os) { *os << table.driver; }
@@ -185,10 +192,12 @@ TEST_P(AttributeTableLint, OpcAndHexNotesAreExactlyWhereListed) {
                     if (opc != (table.waitForOpc.count(r.attributeId) > 0)) return "OPC flag";
                     const bool hex = r.writeCallback == table.hexCallback;
                     if (hex != (table.hex.count(r.attributeId) > 0)) return "hex callback";
+                    const bool own = table.ownCallbacks.count(r.attributeId) > 0;
+                    if (own != (r.readCallback || (r.writeCallback && !hex)))
+                        return "own callbacks";
                     if (hex && r.dataType != KV_VAL_INT32 && r.dataType != KV_VAL_INT64)
                         return "hex callback on a non-integer type";
-                    if (!hex && r.writeCallback) return "unexpected write callback";
-                    if (r.readCallback) return "unexpected read callback";
+
                     if (inherent(r)) {
                         if (r.flags != KV_VAL_SKIP_STATUS_CHECK) return "inherent flags";
                     } else if (r.flags & ~KV_VAL_WAIT_FOR_OPC) {
