@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -84,6 +85,7 @@ const std::map<std::string, Setter>& setters() {
       {"--stuck-stb",
        integerInto(0, 255, [](Options& o, int64_t v) { o.faults.stuckStatusBits = static_cast<uint8_t>(v); })},
       {"--push-error", parseError},
+      {"--seed", integerInto(0, INT64_MAX, [](Options& o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
   };
   return table;
 }
@@ -150,6 +152,8 @@ Instrument:
                        directory, removed on exit); names never leave it
   --reset-time MS      how long *RST and SYST:PRES take in simulated time (default 20)
   --error-queue N      length of the error queue (default 32)
+  --seed N             seed of the measurement results (default 1): the same seed and
+                       the same sequence of measurements give the same results
 
 Faults (also switched at run time by the EMULator commands below):
   --reply-delay MS     hold every reply back for MS milliseconds

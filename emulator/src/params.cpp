@@ -53,6 +53,10 @@ int numberWithSuffix(const Token& token, const ParamRule& rule, double& number) 
 
 int convertNumber(const Token& token, const ParamRule& rule, Value& value) {
   if (token.kind == Token::Kind::Character) {
+    if (rule.allowOnOff && (equalsIgnoringCase(token.text, "ON") || equalsIgnoringCase(token.text, "OFF"))) {
+      value.text = upperCase(token.text);
+      return 0;
+    }
     if (!specialNumber(token, rule, value)) return err::kIllegalParameterValue;
   } else if (token.kind == Token::Kind::Decimal || token.kind == Token::Kind::NonDecimal) {
     if (int code = numberWithSuffix(token, rule, value.number); code != 0) return code;

@@ -24,6 +24,7 @@ struct ParamRule {
   std::vector<std::string> choices;  // Choice: mnemonics in SCPI notation, e.g. "ASCii"
   bool optional = false;
   bool allowNan = false;             // NAN, INF and NINF accepted as numbers
+  bool allowOnOff = false;           // Number: ON and OFF accepted too (Value::text "ON"/"OFF")
 
   ParamRule& orOmitted() {
     optional = true;
@@ -35,6 +36,10 @@ struct ParamRule {
   }
   ParamRule& withNan() {
     allowNan = true;
+    return *this;
+  }
+  ParamRule& withOnOff() {
+    allowOnOff = true;
     return *this;
   }
 };

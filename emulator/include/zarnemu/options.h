@@ -33,6 +33,7 @@ struct Options {
   std::string serial = "101234/042";
   std::string firmware = "3.8.10";
   std::string installedOptions = "KB12,K21,B31X";
+  uint64_t seed = 1;  // measurement results are a function of this seed and the run
 
   std::chrono::milliseconds resetDuration{20};
   std::size_t errorQueueLength = 32;

@@ -9,6 +9,7 @@ CommandTree buildCommandTree() {
   registerFormatCommands(tree);
   registerMassMemoryCommands(tree);
   registerEmulationCommands(tree);
+  registerMeasurementCommands(tree);
   return tree;
 }
 

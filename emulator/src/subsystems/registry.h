@@ -12,6 +12,7 @@ void registerSystemCommands(CommandTree& tree);
 void registerFormatCommands(CommandTree& tree);
 void registerMassMemoryCommands(CommandTree& tree);
 void registerEmulationCommands(CommandTree& tree);
+void registerMeasurementCommands(CommandTree& tree);
 
 CommandTree buildCommandTree();
 
