@@ -3,13 +3,11 @@
 #pragma once
 
 #include "kvcore/types.h"
+#include "ondri_common/records.h"
 
 namespace ondris::attr {
 
-template <ViInt32 N>
-constexpr KvDiscreteRangeTable discrete(const KvDiscreteEntry (&entries)[N]) {
-    return KvDiscreteRangeTable{N, entries};
-}
+using ondri::records::discrete;
 
 inline constexpr KvDiscreteEntry kTestModeEntries[] = {{0, "LOOP"}, {1, "TXT"}};
 inline constexpr KvDiscreteRangeTable kTestMode = discrete(kTestModeEntries);
