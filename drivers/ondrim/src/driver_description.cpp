@@ -21,57 +21,6 @@ const KvRepCapEntry repeatedCapabilities[] = {
      "33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48"},
 };
 
-const KvStatusTableEntry statusTable[] = {
-    {ONDRIM_WARN_MEASURE_UNCALIBRATED, "Uncalibrated measurement"},
-    {ONDRIM_WARN_MEASURE_OVERRANGE, "Measurement overrange"},
-    {ONDRIM_ERROR_INSTRUMENT_STATE, "Instrument in incorrect state"},
-    {ONDRIM_ERROR_INCORRECT_RESPONSE, "Response incorrect; report problem to Vexholm support!"},
-    {ONDRIM_ERROR_MAX_TIME_EXCEEDED, "Max Time Exceeded"},
-    {ONDRIM_ERROR_RELIABILITY_INDICATOR, "Reliability Indicator error"},
-    {0, nullptr},
-};
-
-const ondri::ReliabilityEntry reliabilityTable[] = {
-    {0, "OK"},
-    {1, "Measurement Timeout"},
-    {2, "Capture Buffer Overflow"},
-    {3, "Overdriven"},
-    {4, "Underdriven"},
-    {6, "Trigger Timeout"},
-    {7, "Acquisition Error"},
-    {8, "Sync Error"},
-    {9, "Uncal"},
-    {15, "Reference Frequency Error"},
-    {16, "RF Not Available"},
-    {17, "RF Level not Settled"},
-    {18, "RF Frequency not Settled"},
-    {19, "Call not Established"},
-    {20, "Call Type not Usable"},
-    {21, "Call Lost"},
-    {23, "Missing Option"},
-    {24, "Invalid RF Setting"},
-    {26, "Resource Conflict"},
-    {27, "No Sensor Connected"},
-    {28, "Unexpected Parameter Change"},
-    {30, "File not Found"},
-    {31, "No DTM reply"},
-    {32, "ACL Disconnected"},
-    {40, "ARB File CRC Error"},
-    {42, "ARB Header Tag Invalid"},
-    {43, "ARB Segment Overflow"},
-    {44, "ARB File not Found"},
-    {45, "ARB Memory Overflow"},
-    {46, "ARB Sample Rate out of Range"},
-    {47, "ARB Cycles out of Range"},
-    {60, "Invalid RF-Connector Setting"},
-    {93, "OCXO Oven Temperature too low"},
-    {101, "Firmware Error"},
-    {102, "Unidentified Error"},
-    {103, "Parameter Error"},
-    {104, "Not Functional"},
-    {0, nullptr},
-};
-
 const ondri::DriverIdentity identity = {
     "",       // description
     "ONDRIM", // prefix
@@ -122,9 +71,9 @@ const KvDriverDescriptor ondrimDescriptor = {
 
 const ondri::Driver ondrimDriver = {
     &ondrimDescriptor,
-    statusTable,
+    ondri::kDriverStatusTable,
     &identity,
-    reliabilityTable,
+    ondri::kReliabilityTable,
     ONDRIM_ERROR_RELIABILITY_INDICATOR,
     {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS, ONDRIM_ATTR_SYSTEM_PRESET},
     ondrim_error_message,

@@ -14,39 +14,6 @@ const KvRepCapEntry kRepeatedCapabilities[2] = {
 
 namespace {
 
-const KvStatusTableEntry kStatusTable[] = {
-    {ONDRIS_WARN_MEASURE_UNCALIBRATED, "Uncalibrated measurement"},
-    {ONDRIS_WARN_MEASURE_OVERRANGE, "Measurement overrange"},
-    {ONDRIS_ERROR_INSTRUMENT_STATE, "Instrument in incorrect state"},
-    {ONDRIS_ERROR_INCORRECT_RESPONSE, "Response incorrect; report problem to Vexholm support!"},
-    {ONDRIS_ERROR_MAX_TIME_EXCEEDED, "Max Time Exceeded"},
-    {ONDRIS_ERROR_RELIABILITY_INDICATOR, "Reliability Indicator error"},
-    {0, nullptr},
-};
-
-// Code and text of the reliability indicator that begins every result reply.
-const ondri::ReliabilityEntry kReliabilityTable[] = {
-    {0, "OK"},                          {1, "Measurement Timeout"},
-    {2, "Capture Buffer Overflow"},     {3, "Overdriven"},
-    {4, "Underdriven"},                 {6, "Trigger Timeout"},
-    {7, "Acquisition Error"},           {8, "Sync Error"},
-    {9, "Uncal"},                       {15, "Reference Frequency Error"},
-    {16, "RF Not Available"},           {17, "RF Level not Settled"},
-    {18, "RF Frequency not Settled"},   {19, "Call not Established"},
-    {20, "Call Type not Usable"},       {21, "Call Lost"},
-    {23, "Missing Option"},             {24, "Invalid RF Setting"},
-    {26, "Resource Conflict"},          {27, "No Sensor Connected"},
-    {28, "Unexpected Parameter Change"}, {30, "File not Found"},
-    {31, "No DTM reply"},               {32, "ACL Disconnected"},
-    {40, "ARB File CRC Error"},         {42, "ARB Header Tag Invalid"},
-    {43, "ARB Segment Overflow"},       {44, "ARB File not Found"},
-    {45, "ARB Memory Overflow"},        {46, "ARB Sample Rate out of Range"},
-    {47, "ARB Cycles out of Range"},    {60, "Invalid RF-Connector Setting"},
-    {93, "OCXO Oven Temperature too low"}, {101, "Firmware Error"},
-    {102, "Unidentified Error"},        {103, "Parameter Error"},
-    {104, "Not Functional"},            {0, nullptr},
-};
-
 const ondri::DriverIdentity kIdentity = {
     .description = "",
     .prefix = "ONDRIS",
@@ -97,9 +64,9 @@ constinit const KvDriverDescriptor kDescriptor = {
 
 const ondri::Driver kDriver = {
     .descriptor = &kDescriptor,
-    .statusTable = kStatusTable,
+    .statusTable = ondri::kDriverStatusTable,
     .identity = &kIdentity,
-    .reliabilityTable = kReliabilityTable,
+    .reliabilityTable = ondri::kReliabilityTable,
     .reliabilityError = ONDRIS_ERROR_RELIABILITY_INDICATOR,
     .attributes = {ONDRIS_ATTR_SYSTEM_VERSION, ONDRIS_ATTR_SYSTEM_ALL_ERRORS,
                    ONDRIS_ATTR_SYSTEM_PRESET},

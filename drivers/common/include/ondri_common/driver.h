@@ -32,6 +32,11 @@ struct ReliabilityEntry {
     const char *text;
 };
 
+// The six status codes with their texts, and the reliability-indicator texts (37 codes from
+// 0 "OK" to 104 "Not Functional"), both the same in both drivers.
+extern const KvStatusTableEntry kDriverStatusTable[];
+extern const ReliabilityEntry kReliabilityTable[];
+
 // Attribute ids of the driver's own utility attributes.
 struct UtilityAttributes {
     ViAttr systemVersion;
