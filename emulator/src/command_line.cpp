@@ -177,6 +177,7 @@ reply, 1 when left out):
   EMULator:OPERation[:STARt] <ms>      start an operation that completes after <ms>
   EMULator:OPERation:PENDing?          1 while an operation is pending
   EMULator:TIME:RST <ms>               reset duration; RST? reads it
+  EMULator:TIME:MEASurement <ms>       duration of one measurement run (default 25)
 
   -h, --help           show this text
 )";
