@@ -150,10 +150,10 @@ namespace {
 
 #if defined(__clang__)
 constexpr const char *kCompilerName = "Clang";
-constexpr double kCompilerVersion = __clang_major__ + __clang_minor__ / 100.0;
+constexpr double kCompilerVersion = __clang_major__ + __clang_minor__ / 10.0;
 #elif defined(__GNUC__)
 constexpr const char *kCompilerName = "GCC";
-constexpr double kCompilerVersion = __GNUC__ + __GNUC_MINOR__ / 100.0;
+constexpr double kCompilerVersion = __GNUC__ + __GNUC_MINOR__ / 10.0;
 #else
 constexpr const char *kCompilerName = "C++";
 constexpr double kCompilerVersion = 0.0;
