@@ -24,7 +24,7 @@
 namespace {
 
 constexpr std::size_t kBulkBytes = 100u << 20;
-const std::string kIdentity = "ZARN,CMW,100001,1.23\n";
+const std::string kIdentity = "Vexholm,ZARN42,100001,1.23\n";
 
 bool sendAll(int fd, const char *data, std::size_t size) {
   while (size > 0) {

@@ -24,7 +24,7 @@ def main():
     check(inst.resource_name == resource.replace("TCPIP::", "TCPIP0::"), "resource name")
     inst.timeout = 1500
     check(inst.timeout == 1500, "timeout set and read back")
-    check(inst.query("*IDN?") == "ZARN,CMW,100001,1.23", "query")
+    check(inst.query("*IDN?") == "Vexholm,ZARN42,100001,1.23", "query")
     inst.write("CONF:BLU:MEAS1:RFS:FREQ 2402000000")
     check(inst.query("CONF:BLU:MEAS1:RFS:FREQ?") == "2402000000", "write then query")
     inst.read_termination = "\r"
@@ -39,7 +39,7 @@ def main():
               "silent query times out")
     inst.timeout = 1500
     inst.clear()
-    check(inst.query("*IDN?") == "ZARN,CMW,100001,1.23", "usable after timeout and clear")
+    check(inst.query("*IDN?") == "Vexholm,ZARN42,100001,1.23", "usable after timeout and clear")
     inst.close()
     rm.close()
     print("done", flush=True)

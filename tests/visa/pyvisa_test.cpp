@@ -19,7 +19,7 @@ bool pyvisaInstalled() {
 // A small instrument: answers the queries of the client script, one line each.
 void serveInstrument(Peer &peer) {
   const std::map<std::string, std::string> replies = {
-      {"*IDN?\n", "ZARN,CMW,100001,1.23\n"},
+      {"*IDN?\n", "Vexholm,ZARN42,100001,1.23\n"},
       {"CONF:BLU:MEAS1:RFS:FREQ?\n", "2402000000\n"},
       {"CRLF?\n", "alternate\r"},
   };

@@ -23,7 +23,7 @@ void enableLineFeed(ViSession vi) {
 TEST_F(SocketReadTest, EndsOnTerminationCharacterAndKeepsTheNextMessage) {
   // Two replies in one segment: each read returns exactly one.
   LoopbackServer server([](Peer &peer) {
-    peer.send("ZARN,CMW,1234,1.23\n0\n");
+    peer.send("Vexholm,ZARN42,1234,1.23\n0\n");
     peer.awaitClose();
   });
   const ViSession vi = open(server.resource());

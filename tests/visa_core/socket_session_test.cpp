@@ -20,7 +20,7 @@ TEST(VisaCoreSocketTest, SocketSessionUsesLineFeedTermination) {
   {
     LoopbackServer server([&](Peer &peer) {
       received = peer.receiveUntil('\n');
-      if (received == "*IDN?\n") peer.send("ZARN,CMW,100001,1.23\n");
+      if (received == "*IDN?\n") peer.send("Vexholm,ZARN42,100001,1.23\n");
       peer.awaitClose();
     });
     const std::string resource =
@@ -45,7 +45,7 @@ TEST(VisaCoreSocketTest, SocketSessionUsesLineFeedTermination) {
     char reply[64] = {};
     ViInt32 length = 0;
     EXPECT_EQ(KvCore_Query(handle, "*IDN?", VI_TRUE, sizeof reply, reply, &length), VI_SUCCESS);
-    EXPECT_STREQ(reply, "ZARN,CMW,100001,1.23");
+    EXPECT_STREQ(reply, "Vexholm,ZARN42,100001,1.23");
     EXPECT_EQ(KvCore_CloseSession(handle), VI_SUCCESS);
   }
   EXPECT_EQ(received, "*IDN?\n");
