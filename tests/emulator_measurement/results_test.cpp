@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "scpi_client.h"
 
 namespace zarnemu::test {
@@ -201,11 +202,18 @@ TEST_F(MeasurementResults, SameSeedAndRunsGiveTheSameResults) {
   auto client = connect();
   client->write("*RST");
   EXPECT_EQ(runSequence(*client), first);
-  // Another seed gives other values; another instance too.
+  // Another seed gives other values, and runs differ from each other.
   options.seed = 43;
   startServer(options);
   EXPECT_NE(runSequence(*connect()), first);
-  EXPECT_NE(first[0], first[3]);  // runs differ from each other
+  EXPECT_NE(first[0], first[3]);
+}
+
+TEST(MeasurementSeed, ComesFromTheCommandLine) {
+  EXPECT_EQ(parseCommandLine({"--seed", "7"}).options.seed, 7u);
+  EXPECT_EQ(parseCommandLine({"--seed=9223372036854775807"}).options.seed, 9223372036854775807u);
+  EXPECT_EQ(parseCommandLine({}).options.seed, 1u);
+  for (const char* bad : {"-1", "x", "1.5", ""}) EXPECT_FALSE(parseCommandLine({"--seed", bad}).error.empty()) << bad;
 }
 
 }  // namespace
