@@ -13,8 +13,8 @@ ctest_args=(--output-on-failure --no-tests=error -j "$jobs" --timeout 600)
 start=$SECONDS
 step() { echo; echo "=== $* (at $((SECONDS - start)) s)"; }
 
-step "plain build and tests"
-cmake -S . -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+step "plain build (with the benchmarks) and tests"
+cmake -S . -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDRI_BUILD_BENCH=ON >/dev/null
 cmake --build "$out/plain" -j "$jobs"
 ctest --test-dir "$out/plain" "${ctest_args[@]}"
 
