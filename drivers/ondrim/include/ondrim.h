@@ -409,6 +409,609 @@ struct KvAttrProperties;
 ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConstString repCapName,
                                              struct KvAttrProperties *attr, void *value);
 
+/* ---- Result reading ------------------------------------------------------------------
+ * Every result reply starts with the reliability indicator (ondrim_ReliabilityIndicator gives
+ * its text); the values follow. Array functions store at most arraySize values and report
+ * how many in returnedValues; reliability and returnedValues may be null. Verdicts are
+ * 0 "OK", 1 "ULEU" (upper limit exceeded), 2 "ULEL" (lower limit exceeded), -1 any other
+ * word. resultType selects 0 CURR, 1 AVER, 2 MAX, 3 MIN, 4 SDEV, 5 XMAX, 6 XMIN (each
+ * function allows the ones it has); iqConstellation 0 IQAB, 1 IQD, 2 IQER. */
+/* ---- Modulation and phase-encoding results of the multi-evaluation measurement ---- */
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateResults(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 resultType,
+                                                         ViInt32 arraySize, ViInt32 *reliability,
+                                                         ViReal64 results[],
+                                                         ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 resultType,
+                                                          ViInt32 arraySize, ViInt32 *reliability,
+                                                          ViReal64 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRResults(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 resultType, ViInt32 arraySize,
+                                                   ViInt32 *reliability, ViReal64 results[],
+                                                   ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, ViInt32 instance,
+                                                    ViInt32 resultType, ViInt32 arraySize,
+                                                    ViInt32 *reliability, ViReal64 results[],
+                                                    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             ViInt32 *reliability,
+                                                             ViReal64 results[],
+                                                             ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 arraySize,
+                                                              ViInt32 *reliability,
+                                                              ViReal64 results[],
+                                                              ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyResults(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 resultType,
+                                                         ViInt32 arraySize, ViInt32 *reliability,
+                                                         ViReal64 results[],
+                                                         ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 resultType,
+                                                          ViInt32 arraySize, ViInt32 *reliability,
+                                                          ViReal64 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MResults(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 resultType,
+                                                           ViInt32 arraySize, ViInt32 *reliability,
+                                                           ViReal64 results[],
+                                                           ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRResults(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 resultType,
+                                                           ViInt32 arraySize, ViInt32 *reliability,
+                                                           ViReal64 results[],
+                                                           ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeResults(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 resultType,
+                                                          ViInt32 arraySize, ViInt32 *reliability,
+                                                          ViReal64 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 resultType,
+                                                           ViInt32 arraySize, ViInt32 *reliability,
+                                                           ViReal64 results[],
+                                                           ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 arraySize,
+                                                         ViInt32 *reliability, ViReal64 results[],
+                                                         ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 arraySize,
+                                                          ViInt32 *reliability, ViReal64 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 arraySize,
+                                                          ViInt32 *reliability, ViInt32 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* ---- Power-versus-time results of the multi-evaluation measurement ---- */
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTEDRResults(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 resultType, ViInt32 arraySize,
+                                                      ViInt32 *reliability, ViReal64 results[],
+                                                      ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 resultType, ViInt32 arraySize,
+                                                       ViInt32 *reliability, ViReal64 results[],
+                                                       ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTEDRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViInt32 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLELRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ---- Spectrum results of the multi-evaluation measurement: ACP, gated ACP, OBW and frequency
+ * range ---- */
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
+    ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *outofTolerance, ViReal64 *nominalPower, ViInt32 *numberofExceptions,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *outofTolerance, ViReal64 *nominalPower, ViInt32 *numberofExceptions,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 *outofTolerance, ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 *reliability,
+                                                                       ViReal64 *nominalPower,
+                                                                       ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
+    ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
+    ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWResults(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 resultType,
+                                                           ViInt32 arraySize, ViInt32 *reliability,
+                                                           ViReal64 results[],
+                                                           ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 resultType,
+                                                            ViInt32 arraySize, ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 arraySize,
+                                                                ViInt32 *reliability,
+                                                                ViInt32 results[],
+                                                                ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* ---- Trace results of the multi-evaluation measurement ---- */
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasIQConstellationTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                  ViInt32 resultType, ViInt32 arraySize,
+                                                  ViInt32 *reliability, ViReal64 results[],
+                                                  ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 resultType, ViInt32 arraySize,
+                                                   ViInt32 *reliability, ViReal64 results[],
+                                                   ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPDEVTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                  ViInt32 resultType, ViInt32 arraySize,
+                                                  ViInt32 *reliability, ViReal64 results[],
+                                                  ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 resultType, ViInt32 arraySize,
+                                                   ViInt32 *reliability, ViReal64 results[],
+                                                   ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPhaseDifferentialTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                 ViInt32 resultType, ViInt32 arraySize,
+                                                 ViInt32 *reliability, ViReal64 results[],
+                                                 ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                  ViInt32 resultType, ViInt32 arraySize,
+                                                  ViInt32 *reliability, ViReal64 results[],
+                                                  ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 resultType,
+                                                         ViInt32 arraySize, ViInt32 *reliability,
+                                                         ViReal64 results[],
+                                                         ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 resultType,
+                                                          ViInt32 arraySize, ViInt32 *reliability,
+                                                          ViReal64 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues, ViInt32 resultType);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues, ViInt32 resultType);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTrace(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 arraySize,
+                                                         ViInt32 *reliability, ViReal64 results[],
+                                                         ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTrace(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 arraySize,
+                                                          ViInt32 *reliability, ViReal64 results[],
+                                                          ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSPowerTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                    ViInt32 resultType, ViInt32 arraySize,
+                                                    ViInt32 *reliability, ViReal64 results[],
+                                                    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 resultType, ViInt32 arraySize,
+                                                     ViInt32 *reliability, ViReal64 results[],
+                                                     ViInt32 *returnedValues);
+/* ---- List-mode segment results of the multi-evaluation measurement ---- */
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentPowVsTime(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentSpectrumOBW(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+
 #ifdef __cplusplus
 }
 #endif
