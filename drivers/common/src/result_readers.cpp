@@ -10,8 +10,8 @@
 
 namespace ondri::results {
 
-const ViConstString kResultTypeWords[] = {"CURR", "AVER", "MAX", "MIN", "SDEV", "XMAX", "XMIN",
-                                          nullptr};
+const ViConstString kResultTypeWords[] = {"CURR", "AVER", "MAX",  "MIN",
+                                          "SDEV", "XMAX", "XMIN", nullptr};
 const ViConstString kIqWords[] = {"IQAB", "IQD", "IQER", nullptr};
 const ViConstString kVerdictWords[] = {"OK", "ULEU", "ULEL", nullptr};
 const ViConstString kMainStateWords[] = {"OFF", "RDY", "RUN", nullptr};
@@ -45,22 +45,28 @@ ViStatus outsideTable(ViSession io, ViInt32 value, ViInt32 count) {
 ViStatus checkChoice(ViSession io, const Choice &choice) {
     const ViInt32 count = wordCount(choice.words);
     const ViInt32 v = choice.value;
-    if (v >= 0 && v < 32 && (choice.allowed >> v) & 1u) return VI_SUCCESS;
+    if (v >= 0 && v < 32 && (choice.allowed >> v) & 1u)
+        return VI_SUCCESS;
     ViInt32 low = 0;
-    while (low < 32 && !((choice.allowed >> low) & 1u)) ++low;
+    while (low < 32 && !((choice.allowed >> low) & 1u))
+        ++low;
     ViInt32 high = low;
-    while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u) ++high;
+    while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u)
+        ++high;
     if (v > high) {
         ViInt32 next = high + 1;
-        while (next < 32 && !((choice.allowed >> next) & 1u)) ++next;
+        while (next < 32 && !((choice.allowed >> next) & 1u))
+            ++next;
         if (next < 32) {
             low = next;
             high = next;
-            while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u) ++high;
+            while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u)
+                ++high;
         }
     }
     ViStatus status = InvalidViInt32Range(io, v, low, high);
-    if (status == VI_SUCCESS && (v < 0 || v >= count)) status = outsideTable(io, v, count);
+    if (status == VI_SUCCESS && (v < 0 || v >= count))
+        status = outsideTable(io, v, count);
     return status;
 }
 
@@ -73,13 +79,16 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
     if (request.choice.allowed != 0)
         frame.param(request.choice.position, request.choice.name,
                     [&] { return checkChoice(request.io, request.choice); });
-    if (frame.failed()) return frame;
-    const char *word = request.choice.allowed != 0 ? request.choice.words[request.choice.value]
-                                                   : nullptr;
+    if (frame.failed())
+        return frame;
+    const char *word =
+        request.choice.allowed != 0 ? request.choice.words[request.choice.value] : nullptr;
+    const std::initializer_list<const char *> words =
+        word ? std::initializer_list<const char *>{word} : std::initializer_list<const char *>{};
     if (request.segment != 0)
-        command = compose(request.command, {request.instance, request.segment}, word);
+        command = compose(request.command, {request.instance, request.segment}, words);
     else
-        command = compose(request.command, {request.instance}, word);
+        command = compose(request.command, {request.instance}, words);
     return frame;
 }
 
@@ -87,12 +96,15 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
 ViStatus readHead(ViSession io, const std::string &command, Reply &reply, Fields &fields,
                   ViInt32 *reliability) {
     ViStatus status = queryReply(io, command, reply);
-    if (status < VI_SUCCESS) return status;
-    if (reply.length == 0) return incorrectResponse(io, command, "an empty reply");
+    if (status < VI_SUCCESS)
+        return status;
+    if (reply.length == 0)
+        return incorrectResponse(io, command, "an empty reply");
     fields = Fields(reply.view());
     std::string_view head;
     fields.next(head);
-    if (reliability) *reliability = toInt32(head);
+    if (reliability)
+        *reliability = toInt32(head);
     return VI_SUCCESS;
 }
 
@@ -101,7 +113,8 @@ ViStatus readHead(ViSession io, const std::string &command, Reply &reply, Fields
 template <typename Store> ViInt32 storeFields(Fields &fields, ViInt32 capacity, Store store) {
     ViInt32 count = 0;
     std::string_view field;
-    while (count < capacity && fields.next(field)) store(count++, field);
+    while (count < capacity && fields.next(field))
+        store(count++, field);
     return count;
 }
 
@@ -114,7 +127,8 @@ ViStatus framed(const Request &request, Checks checks, Body body) {
     prepare(frame, request, command);
     checks(frame);
     frame.run([&] { return body(command); });
-    if (request.extraCheck) frame.checkStatus();
+    if (request.extraCheck)
+        frame.checkStatus();
     return frame.result();
 }
 
@@ -126,11 +140,13 @@ ViStatus arrayReader(const Request &request, Array<T> out, Convert convert) {
             Reply reply;
             Fields fields({});
             ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-            if (status < VI_SUCCESS) return status;
+            if (status < VI_SUCCESS)
+                return status;
             ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
                 out.results[at] = convert(v);
             });
-            if (out.returnedValues) *out.returnedValues = n;
+            if (out.returnedValues)
+                *out.returnedValues = n;
             return KvCore_CheckStatus(request.io);
         });
 }
@@ -148,7 +164,8 @@ ViStatus acpReader(const Request &request, AcpOutputs<Fixed, Element> out,
                    AcpLayout<Fixed, Element> layout) {
     const ViInt32 shift = layout.tolerance ? 1 : 0;
     auto checks = [&](ExportFrame &f) {
-        if (layout.tolerance) f.notNull(out.first, "Out Of Tolerance", out.outOfTolerance);
+        if (layout.tolerance)
+            f.notNull(out.first, "Out Of Tolerance", out.outOfTolerance);
         f.notNull(out.first + shift, "Nominal Power", out.nominalPower);
         f.notNull(out.first + shift + 1, "Number Of Exceptions", out.numberOfExceptions);
         f.notNull(out.first + shift + 2, "Results", out.results);
@@ -157,20 +174,25 @@ ViStatus acpReader(const Request &request, AcpOutputs<Fixed, Element> out,
         Reply reply;
         Fields fields({});
         ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-        if (status < VI_SUCCESS) return status;
+        if (status < VI_SUCCESS)
+            return status;
         std::string_view field;
         if (layout.tolerance) {
-            if (!fields.next(field)) return incorrectResponse(request.io, command, "no out-of-tolerance field");
+            if (!fields.next(field))
+                return incorrectResponse(request.io, command, "no out-of-tolerance field");
             *out.outOfTolerance = layout.fixed(field);
         }
-        if (!fields.next(field)) return incorrectResponse(request.io, command, "no nominal-power field");
+        if (!fields.next(field))
+            return incorrectResponse(request.io, command, "no nominal-power field");
         *out.nominalPower = layout.fixed(field);
-        if (!fields.next(field)) return incorrectResponse(request.io, command, "no exception-count field");
+        if (!fields.next(field))
+            return incorrectResponse(request.io, command, "no exception-count field");
         *out.numberOfExceptions = layout.exceptions(field);
         ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
             out.results[at] = layout.element(v);
         });
-        if (out.returnedValues) *out.returnedValues = n;
+        if (out.returnedValues)
+            *out.returnedValues = n;
         return KvCore_CheckStatus(request.io);
     });
 }
@@ -188,36 +210,47 @@ ViStatus readTwo(const Request &request, Pair<T> out, Read read) {
         T two[2] = {};
         ViInt32 count = 0;
         ViStatus status = read(command, two, count);
-        if (status < VI_SUCCESS) return status;
-        if (count < 2) return incorrectResponse(request.io, command, "fewer than two values");
+        if (status < VI_SUCCESS)
+            return status;
+        if (count < 2)
+            return incorrectResponse(request.io, command, "fewer than two values");
         *out.nominalPower = two[0];
-        *out.numberOfExceptions = static_cast<ViInt32>(truncateToInt32(static_cast<ViReal64>(two[1])));
+        *out.numberOfExceptions =
+            static_cast<ViInt32>(truncateToInt32(static_cast<ViReal64>(two[1])));
         return status;
     });
-}
-
-ViStatus stateFailure(ViSession io, const char *command, const char *reply) {
-    KvCoreInt_RecordError(io, VI_FALSE, kInstrumentState, 0, KV_ELABORATION_SIZE,
-                          "Unexpected measurement state '%s' on query '%s'", reply, command);
-    return kInstrumentState;
 }
 
 } // namespace
 
 ViInt32 wordIndex(const ViConstString *table, std::string_view word) {
     for (ViInt32 i = 0; table[i] != nullptr; ++i)
-        if (word == table[i]) return i;
+        if (word == table[i])
+            return i;
     return -1;
 }
 
 ViInt32 wordCount(const ViConstString *table) {
     ViInt32 n = 0;
-    while (table[n] != nullptr) ++n;
+    while (table[n] != nullptr)
+        ++n;
     return n;
 }
 
+ViStatus unexpectedState(ViSession io, const char *command, const char *reply) {
+    KvCoreInt_RecordError(io, VI_FALSE, kInstrumentState, 0, KV_ELABORATION_SIZE,
+                          "Unexpected reply '%s' to query '%s'", reply, command);
+    return kInstrumentState;
+}
+
+ViStatus checkTableIndex(ViSession io, ViInt32 value, const ViConstString *table) {
+    const ViInt32 count = wordCount(table);
+    return value >= 0 && value < count ? VI_SUCCESS : outsideTable(io, value, count);
+}
+
 bool Fields::next(std::string_view &field) {
-    if (done_) return false;
+    if (done_)
+        return false;
     size_t end = rest_.find_first_of(separators_);
     field = rest_.substr(0, end);
     if (end == std::string_view::npos) {
@@ -229,15 +262,17 @@ bool Fields::next(std::string_view &field) {
     return true;
 }
 
-std::string compose(const char *command, std::initializer_list<long> numbers, const char *word) {
+std::string compose(const char *command, std::initializer_list<long> numbers,
+                    std::initializer_list<const char *> words) {
     std::string text;
     const long *number = numbers.begin();
+    const char *const *word = words.begin();
     for (const char *c = command; *c != '\0'; ++c) {
         if (std::strncmp(c, "%ld", 3) == 0 && number != numbers.end()) {
             text += std::to_string(*number++);
             c += 2;
-        } else if (std::strncmp(c, "%s", 2) == 0 && word != nullptr) {
-            text += word;
+        } else if (std::strncmp(c, "%s", 2) == 0 && word != words.end()) {
+            text += *word++;
             c += 1;
         } else {
             text += *c;
@@ -248,9 +283,11 @@ std::string compose(const char *command, std::initializer_list<long> numbers, co
 
 ViStatus queryReply(ViSession io, const std::string &command, Reply &reply) {
     ViStatus status = KvCore_Write(io, command.c_str());
-    if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, kQueryName, command.c_str());
+    if (status < VI_SUCCESS)
+        return KvCore_ElaborateIoError(io, status, kQueryName, command.c_str());
     status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, reply.text.out(), &reply.length);
-    if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, kQueryName, command.c_str());
+    if (status < VI_SUCCESS)
+        return KvCore_ElaborateIoError(io, status, kQueryName, command.c_str());
     if (reply.length > 0 && reply.text.get()[reply.length - 1] == '\n')
         reply.text.get()[--reply.length] = '\0';
     return VI_SUCCESS;
@@ -263,7 +300,8 @@ ViStatus incorrectResponse(ViSession io, const std::string &command, const char 
 }
 
 ViInt32 truncateToInt32(ViReal64 value) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return static_cast<ViInt32>(-2147483647 - 1);
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return static_cast<ViInt32>(-2147483647 - 1);
     return static_cast<ViInt32>(std::trunc(value));
 }
 
@@ -295,24 +333,30 @@ ViStatus integers(const Request &request, Array<ViInt32> out) {
             Reply reply;
             Fields fields({});
             ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-            if (status < VI_SUCCESS) return status;
+            if (status < VI_SUCCESS)
+                return status;
             ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
                 scratch.results[at] = toReal64(v);
             });
-            if (out.returnedValues) *out.returnedValues = n;
+            if (out.returnedValues)
+                *out.returnedValues = n;
             status = KvCore_CheckStatus(request.io);
-            if (status < VI_SUCCESS) return status;
-            for (size_t i = 0; i < capacity; ++i) out.results[i] = truncateToInt32(collected[i]);
+            if (status < VI_SUCCESS)
+                return status;
+            for (size_t i = 0; i < capacity; ++i)
+                out.results[i] = truncateToInt32(collected[i]);
             return status;
         });
 }
 
 ViStatus acp(const Request &request, AcpOutputs<ViReal64, ViReal64> out) {
-    return acpReader(request, out, AcpLayout<ViReal64, ViReal64>{true, toReal64, toInt32, toReal64});
+    return acpReader(request, out,
+                     AcpLayout<ViReal64, ViReal64>{true, toReal64, toInt32, toReal64});
 }
 
 ViStatus acpVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
-    return acpReader(request, out, AcpLayout<ViInt32, ViInt32>{true, toVerdict, toVerdict, toVerdict});
+    return acpReader(request, out,
+                     AcpLayout<ViInt32, ViInt32>{true, toVerdict, toVerdict, toVerdict});
 }
 
 ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
@@ -320,7 +364,8 @@ ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
 }
 
 ViStatus acpLeVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
-    return acpReader(request, out, AcpLayout<ViInt32, ViInt32>{false, toVerdict, toVerdict, toVerdict});
+    return acpReader(request, out,
+                     AcpLayout<ViInt32, ViInt32>{false, toVerdict, toVerdict, toVerdict});
 }
 
 ViStatus pair(const Request &request, Pair<ViReal64> out) {
@@ -330,13 +375,17 @@ ViStatus pair(const Request &request, Pair<ViReal64> out) {
         ViInt32 length = 0;
         ViStatus status = QueryWithOpc(request.io, command.c_str(), VI_FALSE, 0, VI_TRUE,
                                        sizeof reply, reply, &length);
-        if (status < VI_SUCCESS) return status;
-        if (reply[0] == '\0') return incorrectResponse(request.io, command, "an empty reply");
+        if (status < VI_SUCCESS)
+            return status;
+        if (reply[0] == '\0')
+            return incorrectResponse(request.io, command, "an empty reply");
         Fields fields(reply);
         std::string_view head;
         fields.next(head);
-        if (out.reliability) *out.reliability = toInt32(head);
-        count = storeFields(fields, 2, [&](ViInt32 at, std::string_view v) { two[at] = toReal64(v); });
+        if (out.reliability)
+            *out.reliability = toInt32(head);
+        count =
+            storeFields(fields, 2, [&](ViInt32 at, std::string_view v) { two[at] = toReal64(v); });
         return KvCore_CheckStatus(request.io);
     });
 }
@@ -346,8 +395,10 @@ ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out) {
         Reply reply;
         Fields fields({});
         ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-        if (status < VI_SUCCESS) return status;
-        count = storeFields(fields, 2, [&](ViInt32 at, std::string_view v) { two[at] = toVerdict(v); });
+        if (status < VI_SUCCESS)
+            return status;
+        count =
+            storeFields(fields, 2, [&](ViInt32 at, std::string_view v) { two[at] = toVerdict(v); });
         return KvCore_CheckStatus(request.io);
     });
 }
@@ -364,19 +415,23 @@ ViStatus stateList(ViSession io, const char *command, ViInt32 instance, StateOut
         char reply[KV_ATTR_RESPONSE_SIZE] = {};
         ViInt32 length = 0;
         ViStatus status = KvCore_Query(io, query.c_str(), VI_TRUE, sizeof reply, reply, &length);
-        if (status < VI_SUCCESS) return status;
+        if (status < VI_SUCCESS)
+            return status;
         Fields fields(reply);
         const ViConstString *tables[] = {kMainStateWords, kSyncStateWords, kResourceStateWords};
         ViInt32 *outputs[] = {out.mainState, out.syncState, out.resourcesState};
         for (size_t i = 0; i < 3; ++i) {
             std::string_view word;
-            if (!fields.next(word)) return stateFailure(io, query.c_str(), reply);
+            if (!fields.next(word))
+                return unexpectedState(io, query.c_str(), reply);
             *outputs[i] = wordIndex(tables[i], word);
-            if (*outputs[i] < 0) return stateFailure(io, query.c_str(), reply);
+            if (*outputs[i] < 0)
+                return unexpectedState(io, query.c_str(), reply);
         }
         return status;
     });
-    if (checkStatus) frame.checkStatus();
+    if (checkStatus)
+        frame.checkStatus();
     return frame.result();
 }
 
@@ -387,10 +442,13 @@ ViStatus mainState(ViSession io, const char *command, ViInt32 instance, ViInt32 
     frame.run([&] {
         Reply reply;
         ViStatus status = queryReply(io, query, reply);
-        if (status < VI_SUCCESS) return status;
+        if (status < VI_SUCCESS)
+            return status;
         status = KvCore_CheckStatus(io);
-        if (status < VI_SUCCESS) return status;
-        if (reply.length == 0) return incorrectResponse(io, query, "an empty reply");
+        if (status < VI_SUCCESS)
+            return status;
+        if (reply.length == 0)
+            return incorrectResponse(io, query, "an empty reply");
         std::string_view word;
         Fields(reply.view()).next(word);
         *state = wordIndex(kMainStateWords, word);

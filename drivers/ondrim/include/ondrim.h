@@ -409,6 +409,175 @@ struct KvAttrProperties;
 ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConstString repCapName,
                                              struct KvAttrProperties *attr, void *value);
 
+/* ---- Analyzer, display and RF channel settings (instance 1..16). */
+ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 measurementDisplay);
+ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViReal64 externalAttenuation);
+ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
+                                             ViReal64 expectedNominalPower, ViReal64 margin,
+                                             ViReal64 centerFrequency);
+ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViString master);
+ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 instance,
+                                       ViInt32 channelToMeasure, ViInt32 measurementMode);
+ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 measurementMode);
+/* ---- Input signal settings. ConfigureInputSignalBasicBurstSettings takes 3 lengths (0..339) and 3
+ * off-slot counts (1..9), ConfigureInputSignalEDRBurstSettings 6 of each (0..1021, 1..9). */
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 detectionMode);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViBoolean autoSynchronize);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 burstType);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHandle,
+                                                          ViInt32 instance,
+                                                          ViInt32 lowerAddressPart,
+                                                          ViInt32 upperAddressPart,
+                                                          ViInt32 nonspecificAddressPart);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 bdAddress);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 phyLE);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViInt32 codingScheme);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViUInt32 synchWord);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt64 accessAddress);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 lowEnergyPattern,
+                                                                 ViInt32 payloadLength);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 offSlotsCount);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 lowEnergyPattern,
+                                                                   ViInt32 payloadLength);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 lowEnergyPattern,
+                                                                   ViInt32 payloadLength);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViInt32 offSlotsCount);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 packetType);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 cteSlotType,
+                                                                    ViInt32 cteUnits);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalStableModulationIndex(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean stableModulationIndex);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 patternLE1MPHY, ViInt32 patternLE2MPHY,
+    ViInt32 patternLEPHY, ViInt32 payloadLengthLE1MPHY, ViInt32 payloadLengthLE2MPHY,
+    ViInt32 payloadLengthLEPHY);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViReal64 externalAttenuation);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 basicPacketType, ViInt32 basicRatePattern,
+    ViInt32 lengths[], ViInt32 offSlotsCount[]);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViInt32 edrPacketType,
+                                                                ViInt32 lengths[],
+                                                                ViInt32 offSlotsCount[]);
+ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 numberofAntennas,
+    ViReal64 referenceAntenna1, ViReal64 referenceAntenna2, ViReal64 referenceAntenna3);
+/* ---- Signal routing. Connector and converter parameters are indexes into the instrument's
+ * connector tables; ondrim_QuerySignalRouting yields -1 for "NAV" and needs a controller buffer of
+ * 256 bytes (longer names are cut). */
+ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 rxConnector,
+                                                               ViInt32 rfConverter);
+ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt32 instance,
+                                              ViInt32 *scenario, ViChar controller[],
+                                              ViInt32 *rxConnector, ViInt32 *rfConverter);
+ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 txConnector,
+                                                         ViInt32 rfConverter);
+ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle,
+                                                              ViInt32 instance,
+                                                              ViInt32 txConnectorBench,
+                                                              ViInt32 arraySize, ViBoolean usage[]);
+/* ---- The interface to the device under test. */
+ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 hwInterface);
+ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 communicationProtocol);
+ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32 instance,
+                                             ViInt32 virtualCOMPort, ViInt32 baudRate,
+                                             ViInt32 stopBits, ViInt32 parity, ViInt32 protocol);
+ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance,
+                                          ViInt32 *result);
+ONDRIM_API ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 arraySize, ViChar catalog[]);
+/* ---- The event log: categories 0 INFO, 1 WARN, 2 ERR, 3 CONT, -1 another word. */
+ONDRIM_API ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 arraySize, ViInt32 bufferSize,
+                                                   ViChar timeStamp[], ViInt32 eventCategory[],
+                                                   ViChar message[], ViInt32 *numberOfEntries);
+ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 instance,
+                                                  ViInt32 timestampBufferSize,
+                                                  ViInt32 eventBufferSize, ViChar timeStamp[],
+                                                  ViInt32 *category, ViChar event[]);
+/* ---- Measurement control: start, abort and stop. */
+ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt32 instance);
+ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32 instance);
+/* ---- Measurement states: main 0 OFF, 1 RDY, 2 RUN; sync 0 PEND, 1 ADJ, 2 INV; resources 0 QUE, 1
+ * ACT, 2 INV. */
+ONDRIM_API ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 *mainState, ViInt32 *syncState,
+                                                       ViInt32 *resourcesState);
+ONDRIM_API ViStatus ondrim_QueryPERMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 *mainState, ViInt32 *syncState,
+                                                     ViInt32 *resourcesState);
+ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 *mainState,
+                                                           ViInt32 *syncState,
+                                                           ViInt32 *resourcesState);
+ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 *mainState, ViInt32 *syncState,
+                                                     ViInt32 *resourcesState);
+ONDRIM_API ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 *mainState, ViInt32 *syncState,
+                                                   ViInt32 *resourceState);
+ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt32 instance,
+                                               ViInt32 *mainState);
+
 /* ---- Result reading ------------------------------------------------------------------
  * Every result reply starts with the reliability indicator (ondrim_ReliabilityIndicator gives
  * its text); the values follow. Array functions store at most arraySize values and report

@@ -25,11 +25,11 @@ inline constexpr ViStatus kInstrumentState = KV_STATUS(0xBFFC2003u);
 inline constexpr ViStatus kIncorrectResponse = KV_STATUS(0xBFFC2002u);
 
 // Word tables, each closed by a null entry.
-extern const ViConstString kResultTypeWords[]; // CURR AVER MAX MIN SDEV XMAX XMIN
-extern const ViConstString kIqWords[];         // IQAB IQD IQER
-extern const ViConstString kVerdictWords[];    // OK ULEU ULEL
-extern const ViConstString kMainStateWords[];  // OFF RDY RUN
-extern const ViConstString kSyncStateWords[];  // PEND ADJ INV
+extern const ViConstString kResultTypeWords[];    // CURR AVER MAX MIN SDEV XMAX XMIN
+extern const ViConstString kIqWords[];            // IQAB IQD IQER
+extern const ViConstString kVerdictWords[];       // OK ULEU ULEL
+extern const ViConstString kMainStateWords[];     // OFF RDY RUN
+extern const ViConstString kSyncStateWords[];     // PEND ADJ INV
 extern const ViConstString kResourceStateWords[]; // QUE ACT INV
 
 // The index of `word` in a null-closed table (whole word, case-sensitive, first match), or -1.
@@ -103,9 +103,9 @@ template <typename First> struct Pair {
 };
 
 // The readers, each with its function's whole frame.
-ViStatus values(const Request &request, Array<ViReal64> out);        // numbers
-ViStatus verdicts(const Request &request, Array<ViInt32> out);       // OK / ULEU / ULEL
-ViStatus integers(const Request &request, Array<ViInt32> out);       // numbers, truncated
+ViStatus values(const Request &request, Array<ViReal64> out);  // numbers
+ViStatus verdicts(const Request &request, Array<ViInt32> out); // OK / ULEU / ULEL
+ViStatus integers(const Request &request, Array<ViInt32> out); // numbers, truncated
 ViStatus acp(const Request &request, AcpOutputs<ViReal64, ViReal64> out);
 ViStatus acpVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out);
 ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out);
@@ -142,10 +142,14 @@ private:
     bool done_;
 };
 
-// The template with its "%ld" placeholders replaced by the numbers in order and "%s" by
-// `word`.
+// The template with its "%ld" placeholders replaced by the numbers and its "%s"
+// placeholders by the words, each in order.
 std::string compose(const char *command, std::initializer_list<long> numbers,
-                    const char *word = nullptr);
+                    std::initializer_list<const char *> words = {});
+
+// Refuses an index that would select no entry of a null-closed word table, whatever the
+// range checking (KV_ERROR_INVALID_PARAMETER).
+ViStatus checkTableIndex(ViSession io, ViInt32 value, const ViConstString *table);
 
 // A reply read whole into one buffer that grows with it, released on every path.
 struct Reply {
@@ -161,6 +165,9 @@ ViStatus queryReply(ViSession io, const std::string &command, Reply &reply);
 
 // Records the incorrect-response failure of a reply to `command`.
 ViStatus incorrectResponse(ViSession io, const std::string &command, const char *what);
+
+// Records the instrument-state failure of an unexpected reply to `command`.
+ViStatus unexpectedState(ViSession io, const char *command, const char *reply);
 
 // A number truncated towards zero to 32 bits; a value outside that range (or not a
 // number) gives -2147483648.

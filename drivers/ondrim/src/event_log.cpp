@@ -1,0 +1,130 @@
+// The instrument's event log: all entries, or the last one, with their time stamps,
+// categories and messages.
+#include <cstring>
+#include <string>
+
+#include "ondri_common/frame.h"
+#include "ondri_common/result_readers.h"
+#include "ondrim.h"
+
+using ondri::ExportFrame;
+using ondri::results::compose;
+using ondri::results::Fields;
+using ondri::results::wordIndex;
+
+namespace {
+
+const ViConstString kCategories[] = {"INFO", "WARN", "ERR", "CONT", nullptr};
+
+// Text gathered into a caller buffer of `size` bytes: whole pieces, each followed by a
+// comma, as long as they fit; the closing comma is removed at the end.
+class CommaList {
+public:
+    CommaList(ViChar *buffer, ViInt32 size) : buffer_(buffer), size_(size > 0 ? size : 0) {
+        if (size_ > 0)
+            buffer_[0] = '\0';
+    }
+    void add(std::string_view piece) {
+        if (full_ || length_ + piece.size() + 1 > size_ - 1 || size_ == 0) {
+            full_ = true;
+            return;
+        }
+        std::memcpy(buffer_ + length_, piece.data(), piece.size());
+        length_ += piece.size();
+        buffer_[length_++] = ',';
+        buffer_[length_] = '\0';
+    }
+    void close() {
+        if (length_ > 0)
+            buffer_[--length_] = '\0';
+    }
+
+private:
+    ViChar *buffer_;
+    size_t size_;
+    size_t length_ = 0;
+    bool full_ = false;
+};
+
+// Copies `field` into a buffer of `size` bytes, cut to fit and terminated.
+void copyCut(ViChar *buffer, ViInt32 size, std::string_view field) {
+    if (size <= 0)
+        return;
+    const size_t length = std::min(field.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, field.data(), length);
+    buffer[length] = '\0';
+}
+
+} // namespace
+
+ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 instance,
+                                        ViInt32 arraySize, ViInt32 bufferSize, ViChar timeStamp[],
+                                        ViInt32 eventCategory[], ViChar message[],
+                                        ViInt32 *numberOfEntries) {
+    ExportFrame frame(instrumentHandle);
+    frame.instanceNumber(instance)
+        .notNull(5, "Time Stamp", timeStamp)
+        .notNull(6, "Event Category", eventCategory)
+        .notNull(7, "Message", message)
+        .notNull(8, "Number Of Entries", numberOfEntries);
+    const std::string command = compose("SENS:BLU:SIGN%ld:ELOG:ALL?", {instance});
+    ondri::results::Reply reply;
+    frame.run([&] { return ondri::results::queryReply(instrumentHandle, command, reply); })
+        .checkStatus();
+    if (frame.failed())
+        return frame.result();
+
+    CommaList stamps(timeStamp, bufferSize);
+    CommaList messages(message, bufferSize);
+    Fields fields(reply.view(), ",\r\n");
+    ViInt32 entries = 0;
+    std::string_view stamp, category, text;
+    // Only complete entries count: a last group without its category or message is dropped.
+    while (entries < arraySize && fields.next(stamp) && fields.next(category) &&
+           fields.next(text)) {
+        stamps.add(stamp);
+        eventCategory[entries] = wordIndex(kCategories, category);
+        messages.add(text);
+        ++entries;
+    }
+    stamps.close();
+    messages.close();
+    *numberOfEntries = entries;
+    return frame.result();
+}
+
+ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 instance,
+                                       ViInt32 timestampBufferSize, ViInt32 eventBufferSize,
+                                       ViChar timeStamp[], ViInt32 *category, ViChar event[]) {
+    ExportFrame frame(instrumentHandle);
+    frame.instanceNumber(instance)
+        .notNull(5, "Time Stamp", timeStamp)
+        .notNull(6, "Category", category)
+        .notNull(7, "Event", event);
+    const std::string command = compose("SENS:BLU:SIGN%ld:ELOG:LAST?", {instance});
+    return frame
+        .run([&] {
+            char reply[KV_ATTR_RESPONSE_SIZE] = {};
+            ViInt32 length = 0;
+            ViStatus status = KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE, sizeof reply,
+                                           reply, &length);
+            if (status < VI_SUCCESS)
+                return status;
+            // Time stamp up to the first comma, category up to a comma or line feed, and
+            // the rest of the reply as the event text.
+            std::string_view rest(reply);
+            const size_t first = rest.find(',');
+            if (first == std::string_view::npos)
+                return ondri::results::unexpectedState(instrumentHandle, command.c_str(), reply);
+            copyCut(timeStamp, timestampBufferSize, rest.substr(0, first));
+            rest.remove_prefix(first + 1);
+            const size_t second = rest.find_first_of(",\n");
+            if (second == std::string_view::npos)
+                return ondri::results::unexpectedState(instrumentHandle, command.c_str(), reply);
+            *category = wordIndex(kCategories, rest.substr(0, second));
+            copyCut(event, eventBufferSize, rest.substr(second + 1));
+            return status;
+        })
+        .checkStatus()
+        .result();
+}
