@@ -1,5 +1,4 @@
-# Fuzz target of the VISA resource-name parser, compiled into the target for coverage.
-ondri_fuzz_target(fuzz_visa_resource_name ${CMAKE_CURRENT_SOURCE_DIR}/visa_resource_name_fuzz.cpp
-                  ${PROJECT_SOURCE_DIR}/visa/src/resource_name.cpp)
+# Fuzz target of the VISA resource-name parser.
+ondri_fuzz_target(fuzz_visa_resource_name ${CMAKE_CURRENT_SOURCE_DIR}/visa_resource_name_fuzz.cpp)
 target_include_directories(fuzz_visa_resource_name PRIVATE ${PROJECT_SOURCE_DIR}/visa/src)
-target_link_libraries(fuzz_visa_resource_name PRIVATE ondri_visa_headers)
+target_link_libraries(fuzz_visa_resource_name PRIVATE ondri_visa_rsrc_parser ondri_visa_headers)
