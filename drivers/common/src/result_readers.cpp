@@ -83,12 +83,13 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
         return frame;
     const char *word =
         request.choice.allowed != 0 ? request.choice.words[request.choice.value] : nullptr;
-    const std::initializer_list<const char *> words =
-        word ? std::initializer_list<const char *>{word} : std::initializer_list<const char *>{};
-    if (request.segment != 0)
-        command = compose(request.command, {request.instance, request.segment}, words);
+    const long instance = request.instance, segment = request.segment;
+    if (word != nullptr)
+        command = segment != 0 ? compose(request.command, {instance, segment}, {word})
+                               : compose(request.command, {instance}, {word});
     else
-        command = compose(request.command, {request.instance}, words);
+        command = segment != 0 ? compose(request.command, {instance, segment})
+                               : compose(request.command, {instance});
     return frame;
 }
 

@@ -16,27 +16,26 @@ namespace {
 
 const ViConstString kCategories[] = {"INFO", "WARN", "ERR", "CONT", nullptr};
 
-// Text gathered into a caller buffer of `size` bytes: whole pieces, each followed by a
-// comma, as long as they fit; the closing comma is removed at the end.
+// Text gathered into a caller buffer of `size` bytes: whole pieces separated by commas,
+// as long as they fit; a piece that does not fit is dropped with all later ones.
 class CommaList {
 public:
-    CommaList(ViChar *buffer, ViInt32 size) : buffer_(buffer), size_(size > 0 ? size : 0) {
+    CommaList(ViChar *buffer, ViInt32 size)
+        : buffer_(buffer), size_(size > 0 ? static_cast<size_t>(size) : 0) {
         if (size_ > 0)
             buffer_[0] = '\0';
     }
     void add(std::string_view piece) {
-        if (full_ || length_ + piece.size() + 1 > size_ - 1 || size_ == 0) {
+        const size_t separator = length_ > 0 ? 1 : 0;
+        if (full_ || size_ == 0 || length_ + separator + piece.size() > size_ - 1) {
             full_ = true;
             return;
         }
+        if (separator)
+            buffer_[length_++] = ',';
         std::memcpy(buffer_ + length_, piece.data(), piece.size());
         length_ += piece.size();
-        buffer_[length_++] = ',';
         buffer_[length_] = '\0';
-    }
-    void close() {
-        if (length_ > 0)
-            buffer_[--length_] = '\0';
     }
 
 private:
@@ -76,7 +75,12 @@ ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 inst
 
     CommaList stamps(timeStamp, bufferSize);
     CommaList messages(message, bufferSize);
-    Fields fields(reply.view(), ",\r\n");
+    // Entries may be separated by line ends of either form; a CR LF pair is one separator.
+    std::string entriesText(reply.view());
+    for (size_t at = entriesText.find("\r\n"); at != std::string::npos;
+         at = entriesText.find("\r\n", at))
+        entriesText.erase(at, 1);
+    Fields fields(entriesText, ",\r\n");
     ViInt32 entries = 0;
     std::string_view stamp, category, text;
     // Only complete entries count: a last group without its category or message is dropped.
@@ -87,8 +91,6 @@ ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 inst
         messages.add(text);
         ++entries;
     }
-    stamps.close();
-    messages.close();
     *numberOfEntries = entries;
     return frame.result();
 }

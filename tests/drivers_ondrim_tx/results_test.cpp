@@ -1,0 +1,388 @@
+// Result functions: the query each one composes, how each reader fills the caller's
+// outputs from the reply, and the checks that refuse a call before anything is sent.
+#include <cmath>
+
+#include "tx_fixture.h"
+
+using namespace ondrimtx;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr ViReal64 kUntouched = -777.0;
+
+using OndrimResults = TxTest;
+
+struct ValueCase {
+    const char *name;
+    const char *reply;
+    ViInt32 arraySize;
+    ViInt32 reliability, returned;
+    std::vector<ViReal64> results; // the first five elements afterwards
+};
+
+class OndrimValueReader : public TxTest, public testing::WithParamInterface<ValueCase> {};
+
+TEST_P(OndrimValueReader, StoresAtMostArraySizeValues) {
+    const ValueCase &c = GetParam();
+    script.write("FETC:BLU:MEAS2:MEV:MOD:LEN:AVER?").read(c.reply);
+    expectStatusCheck(script);
+    ViReal64 results[5] = {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched};
+    ViInt32 reliability = -1, returned = -1;
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 2, 1, c.arraySize, &reliability, results,
+                                                    &returned),
+              VI_SUCCESS);
+    EXPECT_EQ(reliability, c.reliability);
+    EXPECT_EQ(returned, c.returned);
+    EXPECT_EQ(std::vector<ViReal64>(results, results + 5), c.results);
+    EXPECT_TRUE(consumed());
+}
+
+const ValueCase kValueReplies[] = {
+    {"CutToTheArray", "0,1.5,2.5,3.5\n", 2, 0, 2, {1.5, 2.5, kUntouched, kUntouched, kUntouched}},
+    {"ShorterThanTheArray", "0,1.5,2.5,3.5\n", 5, 0, 3, {1.5, 2.5, 3.5, kUntouched, kUntouched}},
+    {"ReliabilityOnly",
+     "3\n",
+     5,
+     3,
+     0,
+     {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}},
+    {"HexadecimalAndExponent",
+     "#H1,255,-2.5E-3\n",
+     5,
+     1,
+     2,
+     {255, -0.0025, kUntouched, kUntouched, kUntouched}},
+    {"NoArray", "0,1,2\n", 0, 0, 0, {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, OndrimValueReader, testing::ValuesIn(kValueReplies),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OndrimResults, NotAvailableValuesArriveAsTheSpecialValue) {
+    script.write("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?").read("0,NAV,INV\n");
+    expectStatusCheck(script);
+    ViReal64 results[2] = {};
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 2, nullptr, results, nullptr),
+              VI_SUCCESS);
+    EXPECT_EQ(results[0], 9.91e37);
+    EXPECT_EQ(results[1], 9.91e37);
+}
+
+TEST_F(OndrimResults, VerdictsAreIndexesOfTheirWords) {
+    script.write("CALC:BLU:MEAS1:MEV:MOD:BRAT:SDEV?").read("0,OK,ULEU,NAV,ULEL\n");
+    expectStatusCheck(script);
+    ViInt32 verdicts[4] = {}, returned = 0;
+    EXPECT_EQ(ondrim_QueryMEvalMeasBasicRateLimitCheckResults(io(), 1, 4, 4, nullptr, verdicts,
+                                                              &returned),
+              VI_SUCCESS);
+    EXPECT_THAT(verdicts, ElementsAre(0, 1, -1, 2));
+    EXPECT_EQ(returned, 4);
+}
+
+TEST_F(OndrimResults, IntegerReaderTruncatesAndZeroFillsAfterTheCheckAndBothChecks) {
+    script.write("READ:BLU:MEAS1:MEV:PVT:LEN:MAX?").read("0,1.9,-2.9,9.91E37\n");
+    expectStatusCheck(script);
+    expectStatusCheck(script);
+    ViInt32 results[5] = {7, 7, 7, 7, 7}, returned = 0;
+    EXPECT_EQ(ondrim_ReadMEvalMeasPVTLowEnergyResults(io(), 1, 2, 5, nullptr, results, &returned),
+              VI_SUCCESS);
+    EXPECT_THAT(results, ElementsAre(1, -2, -2147483647 - 1, 0, 0));
+    EXPECT_EQ(returned, 3);
+    EXPECT_TRUE(consumed());
+}
+
+TEST_F(OndrimResults, IntegerReaderLeavesTheArrayWhenTheCheckFails) {
+    script.write("READ:BLU:MEAS1:MEV:FRAN:BRAT:CURR?").read("0,5,6\n");
+    expectStatusCheck(script, "4\n");
+    ViInt32 results[2] = {7, 7}, returned = 0;
+    EXPECT_EQ(ondrim_FetchMEvalMeasBasicRateFrequencyRange(io(), 1, 2, nullptr, results, &returned),
+              KV_ERROR_INSTRUMENT_STATUS);
+    EXPECT_THAT(results, ElementsAre(7, 7));
+}
+
+TEST_F(OndrimResults, EmptyReplyIsAnIncorrectResponseAndTouchesNothing) {
+    script.write("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?").read("\n");
+    ViReal64 results[1] = {kUntouched};
+    ViInt32 reliability = -1, returned = -1;
+    EXPECT_EQ(
+        ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 1, &reliability, results, &returned),
+        ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(reliability, -1);
+    EXPECT_EQ(returned, -1);
+    EXPECT_EQ(results[0], kUntouched);
+    EXPECT_TRUE(consumed());
+}
+
+// Result-type checks: the refused values name the parameter at its position and send
+// nothing; an accepted value leaves no error behind.
+struct TypeCase {
+    const char *name;
+    Call call;
+    const char *command; // null: refused
+    const char *elaboration;
+};
+
+class OndrimResultTypes : public TxTest, public testing::WithParamInterface<TypeCase> {};
+
+TEST_P(OndrimResultTypes, AreCheckedAgainstTheFunctionsOwnSet) {
+    const TypeCase &c = GetParam();
+    if (c.command) {
+        script.write(c.command).read("0,1\n");
+        expectStatusCheck(script);
+        if (std::string(c.command).find("EDR") != std::string::npos ||
+            std::string(c.command).find("LIST") != std::string::npos ||
+            std::string(c.command).find("TRAC") != std::string::npos)
+            expectStatusCheck(script);
+    }
+    const ViStatus status = c.call(io());
+    ViStatus code = -1;
+    const std::string text = error(&code);
+    if (c.command) {
+        EXPECT_EQ(status, VI_SUCCESS) << text;
+        EXPECT_EQ(code, VI_SUCCESS);
+    } else {
+        EXPECT_EQ(status, KV_ERROR_INVALID_PARAMETER);
+        EXPECT_THAT(text, HasSubstr(c.elaboration));
+        EXPECT_TRUE(script.writes().empty());
+    }
+    EXPECT_TRUE(consumed());
+}
+
+ViReal64 g_values[4];
+ViInt32 g_verdicts[4];
+
+const TypeCase kTypes[] = {
+    {"BasicRateRefusesSdev",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasBasicRateResults(io, 1, 4, 4, nullptr, g_values, nullptr);
+     },
+     nullptr, "parameter no. 3 - 'Result Type'"},
+    {"BasicRateTakesXmax",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasBasicRateResults(io, 1, 5, 4, nullptr, g_values, nullptr);
+     },
+     "FETC:BLU:MEAS1:MEV:MOD:BRAT:XMAX?", nullptr},
+    {"BasicRateLimitsTakeSdev",
+     [](ViSession io) {
+         return ondrim_QueryMEvalMeasBasicRateLimitCheckResults(io, 1, 4, 4, nullptr, g_verdicts,
+                                                                nullptr);
+     },
+     "CALC:BLU:MEAS1:MEV:MOD:BRAT:SDEV?", nullptr},
+    {"FetchCteRefusesMin",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasLowEnergyCTEResults(io, 1, 3, 4, nullptr, g_values, nullptr);
+     },
+     nullptr, "parameter no. 3 - 'Result Type'"},
+    {"ReadCteTakesMin",
+     [](ViSession io) {
+         return ondrim_ReadMEvalMeasLowEnergyCTEResults(io, 1, 3, 4, nullptr, g_values, nullptr);
+     },
+     "READ:BLU:MEAS1:MEV:MOD:CTE:LEN:LE1M:MIN?", nullptr},
+    {"NegativeType",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasEDRResults(io, 1, -1, 4, nullptr, g_values, nullptr);
+     },
+     nullptr, "parameter no. 3 - 'Result Type'"},
+    {"EdrWithTheExtraCheck",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasEDRResults(io, 1, 2, 4, nullptr, g_values, nullptr);
+     },
+     "FETC:BLU:MEAS1:MEV:MOD:EDR:MAX?", nullptr},
+    {"IqConstellation",
+     [](ViSession io) {
+         return ondrim_ReadMEvalMeasIQConstellationTrace(io, 1, 3, 4, nullptr, g_values, nullptr);
+     },
+     nullptr, "parameter no. 3 - 'IQ Constellation'"},
+    {"IqConstellationWord",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasIQConstellationTrace(io, 1, 2, 4, nullptr, g_values, nullptr);
+     },
+     "FETC:BLU:MEAS1:MEV:TRAC:IQER?", nullptr},
+    {"ObwTraceTypeIsParameterSeven",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasSpectrumOBWTraceResults(io, 1, 4, nullptr, g_values, nullptr,
+                                                             3);
+     },
+     nullptr, "parameter no. 7 - 'Result Type'"},
+    {"ListTypeIsParameterFour",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasListSegmentExtremeModulation(io, 1, 48, 4, 4, nullptr,
+                                                                  g_values, nullptr);
+     },
+     nullptr, "parameter no. 4 - 'Result Type'"},
+    {"ListSegment49",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasListSegmentPowVsTime(io, 1, 49, 0, 4, nullptr, g_values,
+                                                          nullptr);
+     },
+     nullptr, "parameter no. 3 - 'Segment'"},
+    {"ListSegmentAndType",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasListSegmentExtremeModulation(io, 16, 48, 6, 4, nullptr,
+                                                                  g_values, nullptr);
+     },
+     "FETC:BLU:MEAS16:MEV:LIST:SEGM48:MOD:XMIN?", nullptr},
+    {"AcpTraceIgnoresItsType",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasSpectrumACPTrace(io, 1, 99, 4, nullptr, g_values, nullptr);
+     },
+     "FETC:BLU:MEAS1:MEV:TRAC:SACP?", nullptr},
+    {"DevmTraceReadSendsFetch",
+     [](ViSession io) {
+         return ondrim_ReadMEvalMeasDEVMTrace(io, 1, 0, 4, nullptr, g_values, nullptr);
+     },
+     "FETC:BLU:MEAS1:MEV:TRAC:DEVM:CURR?", nullptr},
+    {"NullResults",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasBasicRateResults(io, 1, 0, 4, nullptr, nullptr, nullptr);
+     },
+     nullptr, "parameter no. 6 - 'Results'"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, OndrimResultTypes, testing::ValuesIn(kTypes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OndrimResults, WithoutRangeCheckingATypeOutsideTheTableIsStillRefused) {
+    ASSERT_EQ(ondrim_ConfigureErrorChecking(io(), VI_FALSE, VI_FALSE, VI_TRUE), VI_SUCCESS);
+    script.resetLog();
+    EXPECT_EQ(ondrim_FetchMEvalMeasBasicRateResults(io(), 1, 7, 4, nullptr, g_values, nullptr),
+              KV_ERROR_INVALID_PARAMETER);
+    EXPECT_THAT(error(), HasSubstr("parameter no. 3 - 'Result Type'"));
+    EXPECT_TRUE(script.writes().empty());
+}
+
+TEST_F(OndrimResults, AliasesSendTheSameCommands) {
+    script.write("READ:BLU:MEAS1:MEV:FRAN:BRAT:CURR?").read("0,1\n");
+    expectStatusCheck(script);
+    script.write("FETC:BLU:MEAS1:MEV:MOD:EDR:SDEV?").read("0,1\n");
+    expectStatusCheck(script);
+    script.write("CALC:BLU:MEAS1:MEV:SACP:NMOD:LEN:LRANge?").read("0,OK,ULEU\n");
+    expectStatusCheck(script);
+    expectStatusCheck(script);
+    ViInt32 integers[1];
+    ViReal64 values[1];
+    ViInt32 nominal = 9, exceptions = 9;
+    EXPECT_EQ(ondrim_FetchMEvalMeasBasicRateFrequencyRange(io(), 1, 1, nullptr, integers, nullptr),
+              VI_SUCCESS);
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(io(), 1, 1, nullptr,
+                                                                          values, nullptr),
+              VI_SUCCESS);
+    EXPECT_EQ(ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults(
+                  io(), 1, nullptr, &nominal, &exceptions),
+              VI_SUCCESS);
+    EXPECT_EQ(nominal, 0);
+    EXPECT_EQ(exceptions, 1);
+    EXPECT_TRUE(consumed());
+}
+
+TEST_F(OndrimResults, AcpReaderSplitsTheFixedFieldsFromTheArray) {
+    script.write("FETC:BLU:MEAS1:MEV:SACP:BRAT?").read("0,1.5,-10.25,2,-40,-35.5,-60\n");
+    expectStatusCheck(script);
+    expectStatusCheck(script);
+    ViReal64 tolerance = 0, nominal = 0, results[2] = {};
+    ViInt32 exceptions = 0, reliability = -1, returned = 0;
+    EXPECT_EQ(ondrim_FetchMEvalMeasSpectrumACPResults(io(), 1, 0, 2, &reliability, &tolerance,
+                                                      &nominal, &exceptions, results, &returned),
+              VI_SUCCESS);
+    EXPECT_EQ(reliability, 0);
+    EXPECT_EQ(tolerance, 1.5);
+    EXPECT_EQ(nominal, -10.25);
+    EXPECT_EQ(exceptions, 2);
+    EXPECT_THAT(results, ElementsAre(-40, -35.5));
+    EXPECT_EQ(returned, 2);
+    EXPECT_TRUE(consumed());
+}
+
+TEST_F(OndrimResults, AcpReadersNeedTheirFixedFields) {
+    script.write("FETC:BLU:MEAS1:MEV:SACP:BRAT?").read("0,1.5\n");
+    script.write("CALC:BLU:MEAS1:MEV:SACP:LEN?").read("0,OK\n");
+    ViReal64 tolerance = 0, nominal = kUntouched, results[2] = {};
+    ViInt32 exceptions = 9;
+    EXPECT_EQ(ondrim_FetchMEvalMeasSpectrumACPResults(io(), 1, 0, 2, nullptr, &tolerance, &nominal,
+                                                      &exceptions, results, nullptr),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(tolerance, 1.5);
+    EXPECT_EQ(nominal, kUntouched);
+    ViInt32 leNominal = 9, verdicts[2] = {};
+    EXPECT_EQ(ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
+                  io(), 1, 2, nullptr, &leNominal, &exceptions, verdicts, nullptr),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(leNominal, 0);
+    EXPECT_EQ(exceptions, 9);
+    EXPECT_TRUE(consumed());
+}
+
+TEST_F(OndrimResults, AcpLowEnergyReadsIntegersAndVerdicts) {
+    script.write("READ:BLU:MEAS1:MEV:SACP:LEN:LRAN?").read("0,-3,1,-40,-35\n");
+    expectStatusCheck(script);
+    expectStatusCheck(script);
+    script.write("CALC:BLU:MEAS1:MEV:SGAC:EDR?").read("0,OK,ULEL,ULEU,OK,INV\n");
+    expectStatusCheck(script);
+    expectStatusCheck(script);
+    ViInt32 nominal = 0, exceptions = 0, results[4] = {9, 9, 9, 9}, returned = 0;
+    EXPECT_EQ(ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(io(), 1, 4, nullptr, &nominal,
+                                                                &exceptions, results, &returned),
+              VI_SUCCESS);
+    EXPECT_EQ(nominal, -3);
+    EXPECT_EQ(exceptions, 1);
+    EXPECT_THAT(results, ElementsAre(-40, -35, 9, 9));
+    EXPECT_EQ(returned, 2);
+    ViInt32 tolerance = 9;
+    EXPECT_EQ(ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
+                  io(), 1, 0, 4, nullptr, &tolerance, &nominal, &exceptions, results, &returned),
+              VI_SUCCESS);
+    EXPECT_EQ(tolerance, 0);
+    EXPECT_EQ(nominal, 2);
+    EXPECT_EQ(exceptions, 1);
+    EXPECT_THAT(results, ElementsAre(0, -1, 9, 9));
+    EXPECT_EQ(returned, 2);
+}
+
+TEST_F(OndrimResults, AcpNullOutputsAreRefusedAtTheirPositions) {
+    ViReal64 value = 0, results[1];
+    ViInt32 exceptions = 0;
+    EXPECT_EQ(ondrim_FetchMEvalMeasSpectrumACPResults(io(), 1, 0, 1, nullptr, &value, nullptr,
+                                                      &exceptions, results, nullptr),
+              KV_ERROR_INVALID_PARAMETER);
+    EXPECT_THAT(error(), HasSubstr("parameter no. 7 - 'Nominal Power'"));
+    EXPECT_EQ(
+        ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(io(), 1, nullptr, &value, nullptr),
+        KV_ERROR_INVALID_PARAMETER);
+    EXPECT_THAT(error(), HasSubstr("parameter no. 5 - 'Number Of Exceptions'"));
+    EXPECT_TRUE(script.writes().empty());
+}
+
+TEST_F(OndrimResults, PairReaderWaitsForOperationCompleteAndTruncatesTheCount) {
+    script.write("*STB?").read("0\n");
+    script.write("FETC:BLU:MEAS1:MEV:SACP:NMOD:LEN?;*OPC");
+    script.stb(32);
+    script.read(" 0,-12.5,3.9,7 \n");
+    expectStatusCheck(script);
+    ViReal64 nominal = 0;
+    ViInt32 exceptions = 0, reliability = -1;
+    EXPECT_EQ(ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(io(), 1, &reliability, &nominal,
+                                                                  &exceptions),
+              VI_SUCCESS)
+        << error();
+    EXPECT_EQ(reliability, 0);
+    EXPECT_EQ(nominal, -12.5);
+    EXPECT_EQ(exceptions, 3);
+    EXPECT_TRUE(consumed());
+}
+
+TEST_F(OndrimResults, PairReaderWithOneValueStoresNeither) {
+    script.write("*STB?").read("0\n");
+    script.write("READ:BLU:MEAS1:MEV:SACP:NMOD:LEN:LE2M?;*OPC");
+    script.stb(32);
+    script.read("0,-12.5\n");
+    expectStatusCheck(script);
+    ViReal64 nominal = kUntouched;
+    ViInt32 exceptions = 9;
+    EXPECT_EQ(ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(io(), 1, nullptr, &nominal,
+                                                                   &exceptions),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(nominal, kUntouched);
+    EXPECT_EQ(exceptions, 9);
+}
+
+} // namespace
