@@ -1,0 +1,316 @@
+/* transmitter_test: a Bluetooth LE 1M transmitter test with the measurement driver.
+ *
+ * Configures the analyzer and the expected input signal for an LE 1M burst, runs one
+ * single-shot multi-evaluation measurement and prints the modulation, power-versus-time and
+ * adjacent-channel-power results with their reliability and limit verdicts.
+ *
+ *   transmitter_test                                  starts a zarnemu of its own and tests it
+ *   transmitter_test TCPIP::192.0.2.20::5025::SOCKET  a tester on the LAN
+ *   transmitter_test --simulate                       the driver's simulation, no instrument
+ *   transmitter_test --zarnemu /path/to/zarnemu       the emulator to start
+ *
+ * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
+ * 2 for a wrong command line or an emulator that could not be started.
+ */
+#define _POSIX_C_SOURCE 200809L
+
+#include <errno.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <ondrim.h>
+
+#define INSTANCE 1
+#define MAX_VALUES 64
+#define RESOURCE_SIZE 256
+
+/* The test settings: an LE 1M burst on 2402 MHz (advertising channel 37). */
+#define BURST_TYPE_LE 2
+#define PHY_LE_1M 0
+#define PATTERN_OTHER 2
+#define PAYLOAD_LENGTH 37
+#define EXPECTED_POWER_DBM 0.0
+#define USER_MARGIN_DB 5.0
+#define CENTER_FREQUENCY_HZ 2402e6
+#define REPETITION_SINGLE_SHOT 0
+#define STATISTIC_COUNT 10
+#define RESULT_CURRENT 0
+
+/* How long the measurement may take before the test gives up. */
+#define MEASUREMENT_POLL_MS 50
+#define MEASUREMENT_POLLS 400
+/* How long a started emulator may take to announce its resource name. */
+#define EMULATOR_START_MS 10000
+
+#define MAIN_STATE_READY 1
+
+/* ---- The emulator as a child process ---------------------------------------------------- */
+
+typedef struct {
+    pid_t pid;
+    char resource[RESOURCE_SIZE];
+} Emulator;
+
+/* Runs the first emulator program that can be executed, with its standard output on `out`. */
+static void execEmulator(const char *explicitPath, const char *argv0, int out) {
+    char candidate[PATH_MAX];
+    char *const args[] = {"zarnemu", "--port", "0", NULL};
+    const char *slash = strrchr(argv0, '/');
+    int dirLength = slash ? (int)(slash - argv0) : 1;
+    const char *dir = slash ? argv0 : ".";
+
+    if (dup2(out, STDOUT_FILENO) < 0) _exit(127);
+    if (explicitPath) {
+        execv(explicitPath, args);
+        _exit(127);
+    }
+    /* Installed next to this program, then the build tree's emulator folder, then PATH. */
+    snprintf(candidate, sizeof candidate, "%.*s/zarnemu", dirLength, dir);
+    execv(candidate, args);
+    snprintf(candidate, sizeof candidate, "%.*s/../emulator/zarnemu", dirLength, dir);
+    execv(candidate, args);
+    execvp("zarnemu", args);
+    _exit(127);
+}
+
+/* Reads the emulator's first line (its resource name) within EMULATOR_START_MS. */
+static int readFirstLine(int in, char *line, size_t size) {
+    size_t length = 0;
+    int waited = 0;
+    while (length + 1 < size && waited < EMULATOR_START_MS) {
+        struct pollfd p = {in, POLLIN, 0};
+        int ready = poll(&p, 1, 100);
+        if (ready < 0 && errno != EINTR) return -1;
+        if (ready <= 0) {
+            waited += 100;
+            continue;
+        }
+        ssize_t got = read(in, line + length, 1);
+        if (got <= 0) return -1;
+        if (line[length] == '\n') {
+            line[length] = '\0';
+            return length > 0 ? 0 : -1;
+        }
+        ++length;
+    }
+    return -1;
+}
+
+static void stopEmulator(Emulator *emulator) {
+    if (emulator->pid <= 0) return;
+    kill(emulator->pid, SIGTERM);
+    waitpid(emulator->pid, NULL, 0);
+    emulator->pid = 0;
+}
+
+static int startEmulator(Emulator *emulator, const char *explicitPath, const char *argv0) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    emulator->pid = fork();
+    if (emulator->pid < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return -1;
+    }
+    if (emulator->pid == 0) {
+        close(pipeEnds[0]);
+        execEmulator(explicitPath, argv0, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    int status = readFirstLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
+    close(pipeEnds[0]);
+    if (status != 0) stopEmulator(emulator);
+    return status;
+}
+
+/* ---- Reporting -------------------------------------------------------------------------- */
+
+static ViStatus failure(ViSession vi, ViStatus status, const char *what) {
+    ViStatus code = 0;
+    ViChar description[4096] = "";
+    ondrim_GetError(vi, &code, (ViInt32)sizeof description, description);
+    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
+            description);
+    return status;
+}
+
+#define CHECK(call)                                                                            \
+    do {                                                                                       \
+        ViStatus status_ = (call);                                                             \
+        if (status_ < VI_SUCCESS) return failure(vi, status_, #call);                          \
+    } while (0)
+
+static const char *verdictText(ViInt32 verdict) {
+    switch (verdict) {
+    case 0: return "OK";
+    case 1: return "above upper limit";
+    case 2: return "below lower limit";
+    default: return "no verdict";
+    }
+}
+
+static void printReliability(ViSession vi, ViInt32 reliability) {
+    ViChar text[256] = "";
+    ondrim_ReliabilityIndicator(vi, reliability, text);
+    printf("  Reliability: %ld (%s)\n", (long)reliability, text);
+}
+
+/* Counts the verdicts that are not OK; a verdict that is missing counts as not OK. */
+static int printValues(const char *unit, const ViReal64 values[], ViInt32 count,
+                       const ViInt32 verdicts[], ViInt32 verdictCount) {
+    int notOk = 0;
+    for (ViInt32 i = 0; i < count; ++i) {
+        ViInt32 verdict = i < verdictCount ? verdicts[i] : -1;
+        if (verdict != 0) ++notOk;
+        printf("  Value %2ld: %14.6g %-4s  %s\n", (long)(i + 1), values[i], unit,
+               verdictText(verdict));
+    }
+    return notOk;
+}
+
+/* ---- The test --------------------------------------------------------------------------- */
+
+static ViStatus configure(ViSession vi) {
+    ViChar repCap[] = "i1";
+    CHECK(ondrim_ConfigureInputSignalBurstType(vi, INSTANCE, BURST_TYPE_LE));
+    CHECK(ondrim_ConfigureInputSignalPHYLE(vi, INSTANCE, PHY_LE_1M));
+    CHECK(ondrim_ConfigureInputSignalLowEnergySettings(vi, INSTANCE, PATTERN_OTHER, PAYLOAD_LENGTH));
+    CHECK(ondrim_ConfigureAnalyzer(vi, INSTANCE, EXPECTED_POWER_DBM, USER_MARGIN_DB,
+                                   CENTER_FREQUENCY_HZ));
+    CHECK(ondrim_SetAttributeViInt32(vi, repCap, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE,
+                                     REPETITION_SINGLE_SHOT));
+    CHECK(ondrim_SetAttributeViInt32(vi, repCap, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STATISTIC_COUNT,
+                                     STATISTIC_COUNT));
+    return VI_SUCCESS;
+}
+
+static void sleepMs(long ms) {
+    struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&pause, NULL);
+}
+
+/* Starts the measurement and waits until the instrument reports it ready. */
+static ViStatus measure(ViSession vi, ViBoolean simulating) {
+    CHECK(ondrim_MEvalMeasInit(vi, INSTANCE));
+    if (simulating) return VI_SUCCESS; /* a simulated measurement is ready at once */
+    for (int poll = 0; poll < MEASUREMENT_POLLS; ++poll) {
+        ViInt32 mainState = -1, syncState = -1, resourceState = -1;
+        CHECK(ondrim_QueryMEvalMeasurementStatus(vi, INSTANCE, &mainState, &syncState,
+                                                 &resourceState));
+        if (mainState == MAIN_STATE_READY) return VI_SUCCESS;
+        sleepMs(MEASUREMENT_POLL_MS);
+    }
+    fprintf(stderr, "The measurement did not finish within %d ms\n",
+            MEASUREMENT_POLL_MS * MEASUREMENT_POLLS);
+    return ONDRIM_ERROR_MAX_TIME_EXCEEDED;
+}
+
+static ViStatus report(ViSession vi, int *notOk) {
+    ViReal64 values[MAX_VALUES];
+    ViInt32 integers[MAX_VALUES], verdicts[MAX_VALUES];
+    ViInt32 reliability = -1, count = 0, verdictCount = 0;
+
+    printf("Modulation (LE 1M, current)\n");
+    CHECK(ondrim_FetchMEvalMeasLowEnergyResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
+                                                &reliability, values, &count));
+    CHECK(ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
+                                                          NULL, verdicts, &verdictCount));
+    printReliability(vi, reliability);
+    *notOk += printValues("", values, count, verdicts, verdictCount);
+
+    printf("Power vs time (LE 1M, current)\n");
+    CHECK(ondrim_FetchMEvalMeasPVTLowEnergyResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
+                                                   &reliability, integers, &count));
+    CHECK(ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(vi, INSTANCE, RESULT_CURRENT,
+                                                             MAX_VALUES, NULL, verdicts,
+                                                             &verdictCount));
+    printReliability(vi, reliability);
+    for (ViInt32 i = 0; i < count; ++i) values[i] = integers[i];
+    *notOk += printValues("", values, count, verdicts, verdictCount);
+
+    ViInt32 nominalPower = 0, exceptions = 0, nominalVerdict = -1, exceptionsVerdict = -1;
+    printf("Adjacent channel power (LE 1M)\n");
+    CHECK(ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(vi, INSTANCE, MAX_VALUES, &reliability,
+                                                           &nominalPower, &exceptions, integers,
+                                                           &count));
+    CHECK(ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
+        vi, INSTANCE, MAX_VALUES, NULL, &nominalVerdict, &exceptionsVerdict, verdicts,
+        &verdictCount));
+    printReliability(vi, reliability);
+    printf("  Nominal power:     %8ld dBm   %s\n", (long)nominalPower, verdictText(nominalVerdict));
+    printf("  Exceptions:        %8ld       %s\n", (long)exceptions, verdictText(exceptionsVerdict));
+    *notOk += (nominalVerdict != 0) + (exceptionsVerdict != 0);
+    for (ViInt32 i = 0; i < count; ++i) values[i] = integers[i];
+    *notOk += printValues("dBm", values, count, verdicts, verdictCount);
+    return VI_SUCCESS;
+}
+
+static ViStatus run(ViRsrc resource, ViBoolean simulate) {
+    ViChar simulation[] = "Simulate=1";
+    ViChar noOptions[] = "";
+    ViSession vi = VI_NULL;
+    ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE,
+                                             simulate ? simulation : noOptions, &vi);
+    if (status < VI_SUCCESS) return failure(vi, status, "ondrim_InitWithOptions");
+
+    ViChar model[256] = "", repCap[] = "";
+    ondrim_GetAttributeViString(vi, repCap, ONDRIM_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,
+                                model);
+    printf("Transmitter test report\n");
+    printf("  Instrument: %s at %s%s\n", model, resource, simulate ? " (simulation)" : "");
+    printf("  Signal: LE 1M burst, payload %d bytes, %.0f MHz, expected %.1f dBm\n",
+           PAYLOAD_LENGTH, CENTER_FREQUENCY_HZ / 1e6, EXPECTED_POWER_DBM);
+
+    int notOk = 0;
+    status = configure(vi);
+    if (status >= VI_SUCCESS) status = measure(vi, simulate);
+    if (status >= VI_SUCCESS) status = report(vi, &notOk);
+    if (status >= VI_SUCCESS) {
+        if (simulate)
+            printf("Verdict: none in simulation\n");
+        else
+            printf("Verdict: %s (%d result(s) not OK)\n", notOk == 0 ? "PASS" : "FAIL", notOk);
+    }
+    ViStatus closed = ondrim_close(vi);
+    return status < VI_SUCCESS ? status : closed;
+}
+
+static int usage(const char *program) {
+    fprintf(stderr, "usage: %s [--simulate] [--zarnemu PATH] [RESOURCE]\n", program);
+    return 2;
+}
+
+int main(int argc, char *argv[]) {
+    ViBoolean simulate = VI_FALSE;
+    const char *resource = NULL, *emulatorPath = NULL;
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--simulate") == 0) simulate = VI_TRUE;
+        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc) emulatorPath = argv[++i];
+        else if (argv[i][0] == '-' || resource) return usage(argv[0]);
+        else resource = argv[i];
+    }
+
+    Emulator emulator = {0, ""};
+    char resourceName[RESOURCE_SIZE] = "TCPIP::127.0.0.1::5025::SOCKET";
+    if (resource) {
+        snprintf(resourceName, sizeof resourceName, "%s", resource);
+    } else if (!simulate) {
+        if (startEmulator(&emulator, emulatorPath, argv[0]) != 0) {
+            fprintf(stderr, "zarnemu could not be started; give a resource name or --simulate\n");
+            return 2;
+        }
+        snprintf(resourceName, sizeof resourceName, "%s", emulator.resource);
+    }
+
+    ViStatus status = run(resourceName, simulate);
+    stopEmulator(&emulator);
+    return status < VI_SUCCESS ? 1 : 0;
+}
