@@ -133,22 +133,30 @@ ViStatus framed(const Request &request, Checks checks, Body body) {
     return frame.result();
 }
 
+// Reads the reliability indicator and at most `capacity` further fields through `store`,
+// reports how many were stored and runs the reader's status check.
+template <typename Store>
+ViStatus readArray(ViSession io, const std::string &command, ViInt32 capacity, ViInt32 *reliability,
+                   ViInt32 *returnedValues, Store store) {
+    Reply reply;
+    Fields fields({});
+    ViStatus status = readHead(io, command, reply, fields, reliability);
+    if (status < VI_SUCCESS)
+        return status;
+    const ViInt32 n = storeFields(fields, capacity, store);
+    if (returnedValues)
+        *returnedValues = n;
+    return KvCore_CheckStatus(io);
+}
+
 template <typename T, typename Convert>
 ViStatus arrayReader(const Request &request, Array<T> out, Convert convert) {
     return framed(
         request, [&](ExportFrame &f) { f.notNull(out.resultsPosition, "Results", out.results); },
         [&](const std::string &command) {
-            Reply reply;
-            Fields fields({});
-            ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-            if (status < VI_SUCCESS)
-                return status;
-            ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
-                out.results[at] = convert(v);
-            });
-            if (out.returnedValues)
-                *out.returnedValues = n;
-            return KvCore_CheckStatus(request.io);
+            return readArray(request.io, command, out.arraySize, out.reliability,
+                             out.returnedValues,
+                             [&](ViInt32 at, std::string_view v) { out.results[at] = convert(v); });
         });
 }
 
@@ -326,22 +334,12 @@ ViStatus integers(const Request &request, Array<ViInt32> out) {
             return KV_ERROR_ALLOC;
         }
     }
-    Array<ViReal64> scratch{out.arraySize, out.reliability, collected.get(), out.returnedValues,
-                            out.resultsPosition};
     return framed(
         request, [&](ExportFrame &f) { f.notNull(out.resultsPosition, "Results", out.results); },
         [&](const std::string &command) {
-            Reply reply;
-            Fields fields({});
-            ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-            if (status < VI_SUCCESS)
-                return status;
-            ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
-                scratch.results[at] = toReal64(v);
-            });
-            if (out.returnedValues)
-                *out.returnedValues = n;
-            status = KvCore_CheckStatus(request.io);
+            ViStatus status =
+                readArray(request.io, command, out.arraySize, out.reliability, out.returnedValues,
+                          [&](ViInt32 at, std::string_view v) { collected[at] = toReal64(v); });
             if (status < VI_SUCCESS)
                 return status;
             for (size_t i = 0; i < capacity; ++i)
@@ -393,14 +391,8 @@ ViStatus pair(const Request &request, Pair<ViReal64> out) {
 
 ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out) {
     return readTwo(request, out, [&](const std::string &command, ViInt32 two[2], ViInt32 &count) {
-        Reply reply;
-        Fields fields({});
-        ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-        if (status < VI_SUCCESS)
-            return status;
-        count =
-            storeFields(fields, 2, [&](ViInt32 at, std::string_view v) { two[at] = toVerdict(v); });
-        return KvCore_CheckStatus(request.io);
+        return readArray(request.io, command, 2, out.reliability, &count,
+                         [&](ViInt32 at, std::string_view v) { two[at] = toVerdict(v); });
     });
 }
 

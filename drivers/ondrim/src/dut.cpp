@@ -3,25 +3,11 @@
 #include <string>
 
 #include "ondri_common/frame.h"
+#include "ondri_common/instance_event.h"
 #include "ondri_common/result_readers.h"
 #include "ondrim.h"
 
 using ondri::ExportFrame;
-
-namespace {
-
-// An event of the instance, its failure returned as the engine reports it.
-ViStatus sendEvent(ViSession io, ViInt32 instance, ViAttr event) {
-    ExportFrame frame(io);
-    frame.instance(instance).run([&] {
-        KvSessionLock nested(io);
-        return KvCoreInt_SetAttribute(io, frame.repCap(), event, KV_VAL_DIRECT_USER_CALL,
-                                      KV_VAL_EVENT, nullptr);
-    });
-    return frame.result();
-}
-
-} // namespace
 
 ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 instance,
                                         ViInt32 hwInterface) {
@@ -53,15 +39,15 @@ ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32 instance,
 }
 
 ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32 instance) {
-    return sendEvent(instrumentHandle, instance, 1150133);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150133);
 }
 
 ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance) {
-    return sendEvent(instrumentHandle, instance, 1150135);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150135);
 }
 
 ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 instance) {
-    return sendEvent(instrumentHandle, instance, 1150143);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150143);
 }
 
 ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance, ViInt32 *result) {

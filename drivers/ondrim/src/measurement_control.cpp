@@ -1,6 +1,7 @@
 // Start, abort and stop of the five measurements of an instance: each function sends one
 // event attribute for the instance's repeated capability.
 #include "ondri_common/frame.h"
+#include "ondri_common/instance_event.h"
 #include "ondrim.h"
 
 namespace {
@@ -8,17 +9,6 @@ namespace {
 // MEV, TRX and RXQ: a failed send is elaborated with position 3 and the function's name.
 ViStatus sendNamed(ViSession io, ViInt32 instance, ViAttr event, const char *name) {
     return ondri::ExportFrame(io).instance(instance).send(3, name, event).result();
-}
-
-// PER and PER search: a failed send returns the engine's status as it is.
-ViStatus sendPlain(ViSession io, ViInt32 instance, ViAttr event) {
-    ondri::ExportFrame frame(io);
-    frame.instance(instance).run([&] {
-        KvSessionLock nested(io);
-        return KvCoreInt_SetAttribute(io, frame.repCap(), event, KV_VAL_DIRECT_USER_CALL,
-                                      KV_VAL_EVENT, nullptr);
-    });
-    return frame.result();
 }
 
 } // namespace
@@ -51,20 +41,20 @@ ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32 instance) 
     return sendNamed(instrumentHandle, instance, 1150120, "RX Quality Measurement Stop");
 }
 ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 instance) {
-    return sendPlain(instrumentHandle, instance, 1150154);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150154);
 }
 ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return sendPlain(instrumentHandle, instance, 1150155);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150155);
 }
 ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 instance) {
-    return sendPlain(instrumentHandle, instance, 1150156);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150156);
 }
 ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32 instance) {
-    return sendPlain(instrumentHandle, instance, 1150168);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150168);
 }
 ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return sendPlain(instrumentHandle, instance, 1150169);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150169);
 }
 ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32 instance) {
-    return sendPlain(instrumentHandle, instance, 1150170);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150170);
 }
