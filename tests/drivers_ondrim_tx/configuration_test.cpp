@@ -39,6 +39,9 @@ const SetterCase kSetters[] = {
      {"CONF:BLU:MEAS1:RFS:ENP 10", "CONF:BLU:MEAS1:RFS:UMAR 5",
       "CONF:BLU:MEAS1:RFS:FREQ 2402000000"},
      true},
+    {"CombinedSignalPathQuoted",
+     [](ViSession io) { return ondrim_ConfigureAnalyzerCombinedSignalPath(io, 2, text("It's 2")); },
+     {"ROUT:BLU:MEAS2:SCEN:CSP 'It''s 2'"}, false},
     {"DetectionMode",
      [](ViSession io) { return ondrim_ConfigureInputSignalDetectionMode(io, 3, 1); },
      {"CONF:BLU:MEAS3:ISIG:DMOD AUTO"},
@@ -198,6 +201,9 @@ const RefusalCase kRefusals[] = {
      {"CONF:BLU:MEAS1:RFS:CTE:LEN:NANT 3"},
      KV_ERROR_INVALID_PARAMETER,
      "parameter no. 5 - 'Reference Antenna 2'"},
+    {"NullMaster",
+     [](ViSession io) { return ondrim_ConfigureAnalyzerCombinedSignalPath(io, 1, nullptr); }, {},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 3 - 'Master'"},
     {"NullLengths",
      [](ViSession io) {
          ViInt32 slots[3] = {1, 1, 1};

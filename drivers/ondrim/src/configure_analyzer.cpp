@@ -37,6 +37,7 @@ ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle, 
                                                     ViString master) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
+        .notNull(3, "Master", master)
         .set(3, "Master", 1150049, static_cast<ViConstString>(master))
         .result();
 }
