@@ -1,14 +1,21 @@
 // The float and integer array queries: a response of either form, comma-separated text or
 // a binary block, becomes a newly allocated array (malloc; the caller frees it with free()).
+// Blocks of single floats are widened into the array while they are read; every other
+// response is read whole by the block reader and then becomes, or is converted into, the
+// array.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "convert_record.h"
+#include "convert_singles.h"
 #include "kvcore/kvcore.h"
 
 namespace {
+
+// The frame in whose name failures of a synchronised array query are elaborated.
+constexpr char kOpcQueryName[] = "KvCoreInt_QueryUnknownLengthWithOpc";
 
 // The response as the block reader handed it over; freed unless it became the array.
 class Response {
@@ -22,6 +29,14 @@ public:
     ViChar *data = nullptr;
     ViInt32 length = 0;
     ViInt32 kind = 0;
+};
+
+// The array a query produced; freed unless it was handed to the caller.
+template <typename T>
+struct Result {
+    ~Result() { std::free(array); }
+    T *array = nullptr;
+    ViInt32 count = 0;
 };
 
 template <size_t Width>
@@ -71,6 +86,18 @@ ViStatus integersFromBlock(ViSession io, ViInt32 format, Response &response, ViI
     return VI_SUCCESS;
 }
 
+// Single floats become twice their bytes as ViReal64 values, so they are widened as they
+// arrive instead of being held whole first.
+bool singlesFormat(const KvSession &session) {
+    return session.binFloatFormat == KV_BIN_FLOAT_SINGLE ||
+           session.binFloatFormat == KV_BIN_FLOAT_SINGLE_SWAPPED;
+}
+
+ViStatus readSingles(ViSession io, const KvSession &session, ViReal64 **array, ViInt32 *count) {
+    return kvconvert::readSinglesResponse(
+        io, session, session.binFloatFormat == KV_BIN_FLOAT_SINGLE_SWAPPED, array, count);
+}
+
 // What differs between the two queries.
 template <typename T>
 struct ArrayQuery {
@@ -78,12 +105,18 @@ struct ArrayQuery {
     ViInt32 KvSession::*formatSetting;
     ViStatus (*fromBlock)(ViSession, ViInt32, Response &, T **, ViInt32 *);
     ViStatus (*fromText)(ViSession, ViConstString, T **, ViInt32 *);
+    // Whether the session's format is read straight into the array (null: never), and the
+    // reader that does it.
+    bool (*streams)(const KvSession &);
+    ViStatus (*readStreamed)(ViSession, const KvSession &, T **, ViInt32 *);
 };
 
 const ArrayQuery<ViReal64> floatQuery{"QueryFloatArray", &KvSession::binFloatFormat,
-                                      floatsFromBlock, Kv_ConvertCsvStringToViReal64Array};
+                                      floatsFromBlock, Kv_ConvertCsvStringToViReal64Array,
+                                      singlesFormat, readSingles};
 const ArrayQuery<ViInt32> integerQuery{"QueryIntegerArray", &KvSession::binIntegerFormat,
-                                       integersFromBlock, KvCore_Convert_String_To_ViInt32Array};
+                                       integersFromBlock, KvCore_Convert_String_To_ViInt32Array,
+                                       nullptr, nullptr};
 
 template <typename T>
 ViStatus simulatedArray(ViSession io, const ArrayQuery<T> &query, T **array, ViInt32 *count) {
@@ -97,23 +130,19 @@ ViStatus simulatedArray(ViSession io, const ArrayQuery<T> &query, T **array, ViI
     return VI_SUCCESS;
 }
 
-// Writes the command, reads the optional header up to its stop character (which the
-// terminator replaces) and then the block or text response.
-ViStatus writeAndRead(ViSession io, ViConstString command, ViInt32 headerLength,
-                      ViChar headerStop, ViChar header[], Response &response) {
-    ViStatus status = KvCore_Write(io, command);
+// The optional text header in front of the data, read up to its stop character, which the
+// terminator replaces.
+ViStatus readTextHeader(ViSession io, ViInt32 headerLength, ViChar headerStop, ViChar header[]) {
+    if (headerLength <= 0) return VI_SUCCESS;
+    ViInt32 readCount = 0;
+    ViStatus status = KvCore_ReadUpToCharacter(io, headerStop, headerLength, header, &readCount);
     if (status < VI_SUCCESS) return status;
-    if (headerLength > 0) {
-        ViInt32 readCount = 0;
-        status = KvCore_ReadUpToCharacter(io, headerStop, headerLength, header, &readCount);
-        if (status < VI_SUCCESS) return status;
-        if (readCount > 0) header[readCount - 1] = '\0';
-    }
-    return ReadBinaryDataBlock(io, VI_FALSE, &response.kind, &response.data, &response.length);
+    if (readCount > 0) header[readCount - 1] = '\0';
+    return VI_SUCCESS;
 }
 
 template <typename T>
-ViStatus convertResponse(ViSession io, const ArrayQuery<T> &query, KvSession &session,
+ViStatus convertResponse(ViSession io, const ArrayQuery<T> &query, const KvSession &session,
                          Response &response, T **array, ViInt32 *count) {
     switch (response.kind) {
     case KV_BLOCK_DEFINITE:
@@ -126,6 +155,52 @@ ViStatus convertResponse(ViSession io, const ArrayQuery<T> &query, KvSession &se
         KvCore_TrimAndUnquote(response.data, 0);
         return query.fromText(io, response.data, array, count);
     }
+}
+
+// Reading the response of one query: the optional text header, then the data, straight
+// into the array or whole into `response` for converting once the exchange is over.
+template <typename T>
+struct ResponseReading {
+    const ArrayQuery<T> &query;
+    const KvSession &session;
+    ViInt32 headerLength;
+    ViChar headerStop;
+    ViChar *header;
+    Response &response;
+    Result<T> &result;
+
+    bool streamed() const { return query.streams != nullptr && query.streams(session); }
+
+    ViStatus operator()(ViSession io) const {
+        ViStatus status = readTextHeader(io, headerLength, headerStop, header);
+        if (status < VI_SUCCESS) return status;
+        if (streamed()) return query.readStreamed(io, session, &result.array, &result.count);
+        return ReadBinaryDataBlock(io, VI_FALSE, &response.kind, &response.data,
+                                   &response.length);
+    }
+
+    ViStatus finish(ViSession io) const {
+        if (streamed()) return VI_SUCCESS;
+        return convertResponse(io, query, session, response, &result.array, &result.count);
+    }
+};
+
+// The query with operation-complete synchronisation, followed by the status check.
+template <typename T>
+ViStatus synchronisedExchange(ViSession io, KvSession *session, ViConstString command,
+                              ViInt32 opcTimeoutMs, const ResponseReading<T> &reading) {
+    if (command[0] == '\0') return KV_ERROR_INVALID_VALUE;
+    const ViInt32 timeoutMs = KvCoreInt_ResolveOpcTimeout(session, opcTimeoutMs);
+    ViStatus status =
+        KvCoreInt_SynchronisedQuery(io, session, command, VI_TRUE, timeoutMs, reading);
+    return KvCore_ElaborateIoError(io, status, kOpcQueryName, command);
+}
+
+template <typename T>
+ViStatus plainExchange(ViSession io, ViConstString command, const ResponseReading<T> &reading) {
+    ViStatus status = KvCore_Write(io, command);
+    if (status < VI_SUCCESS) return status;
+    return reading(io);
 }
 
 template <typename T>
@@ -143,20 +218,16 @@ ViStatus queryArray(ViSession io, const ArrayQuery<T> &query, ViConstString comm
     if (KvCore_Simulating(io)) return simulatedArray(io, query, array, count);
 
     Response response;
-    if (opcTimeout)
-        status = KvCoreInt_QueryBinaryDataBlockWithOpc(
-            io, command, VI_FALSE, &response.kind, VI_TRUE, headerLength, headerStop, header,
-            *opcTimeout, &response.data, &response.length);
-    else
-        status = writeAndRead(io, command, headerLength, headerStop, header, response);
+    Result<T> result;
+    const ResponseReading<T> reading{query,      *session, headerLength, headerStop,
+                                     header,     response, result};
+    status = opcTimeout ? synchronisedExchange(io, session, command, *opcTimeout, reading)
+                        : plainExchange(io, command, reading);
     if (status < VI_SUCCESS) return status;
-
-    T *result = nullptr;
-    ViInt32 resultCount = 0;
-    ViStatus converted = convertResponse(io, query, *session, response, &result, &resultCount);
+    ViStatus converted = reading.finish(io);
     if (converted < VI_SUCCESS) return converted;
-    *array = result;
-    *count = resultCount;
+    *array = std::exchange(result.array, nullptr);
+    *count = result.count;
     return status;
 }
 

@@ -58,6 +58,10 @@ ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count,
 ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
                                             ViInt32 byteCount, ViReal64 **array,
                                             ViInt32 *count, ViBoolean swapped);
+// Widens `count` single floats (4 bytes each, unaligned, most significant byte first when
+// `swapped`) into `values`, vectorised where the processor allows.
+void KvCoreInt_WidenSingles(const ViByte *singles, size_t count, ViReal64 values[],
+                            ViBoolean swapped);
 
 // Copies min(destinationLength, sourceLength) values; returns sourceLength when the
 // destination was too short, else 0.
