@@ -179,6 +179,42 @@ TEST_P(AttributeRoundTrip, DefaultAndSecondValueAreAcceptedAndReadBack) {
     }
 }
 
+// The event records, each sent by its exported function on instance 3.
+struct EventFunction {
+    ViAttr id;
+    ViStatus (*send)(ViSession, ViInt32);
+};
+const EventFunction kEventFunctions[] = {
+    {1150133, ondrim_RefreshDUTDevices},  {1150135, ondrim_ResetEUT},
+    {1150143, ondrim_CleanEventLog},      {1150023, ondrim_MEvalMeasInit},
+    {1150025, ondrim_MEvalMeasStop},      {1150024, ondrim_MEvalMeasAbort},
+    {1150115, ondrim_TRXMeasInit},        {1150117, ondrim_TRXMeasStop},
+    {1150116, ondrim_TRXMeasAbort},       {1150118, ondrim_RXQualityMeasInit},
+    {1150120, ondrim_RXQualityMeasStop},  {1150119, ondrim_RXQualityMeasAbort},
+    {1150154, ondrim_PERMeasInit},        {1150156, ondrim_PERMeasStop},
+    {1150155, ondrim_PERMeasAbort},       {1150168, ondrim_PERMeasSearchInit},
+    {1150170, ondrim_PERMeasSearchStop},  {1150169, ondrim_PERMeasSearchAbort},
+};
+constexpr ViAttr kSystemPreset = 1150029; // sent by ondrim_Preset, not per instance
+
+TEST_F(AttributeRoundTrip, EveryInstanceEventIsAcceptedThroughItsFunction) {
+    ASSERT_NE(io, 0u);
+    for (ViInt32 i = 0; i < ONDRIM_ATTRIBUTE_COUNT; ++i) {
+        const KvAttrProperties &r = *ondrimAttributes[i];
+        if (r.dataType != KV_VAL_EVENT || r.attributeId == kSystemPreset) continue;
+        const EventFunction *f = nullptr;
+        for (const EventFunction &e : kEventFunctions)
+            if (e.id == r.attributeId) f = &e;
+        ASSERT_NE(f, nullptr) << r.attributeName << " has no function here";
+    }
+    for (const EventFunction &e : kEventFunctions) {
+        SCOPED_TRACE(e.id);
+        const ViStatus status = e.send(io, 3);
+        EXPECT_EQ(status, VI_SUCCESS) << describe(status);
+        expectNoQueuedError();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(MeasurementTable, AttributeRoundTrip, testing::ValuesIn(writableRecords()),
                          [](const auto &info) {
                              return "A" + std::to_string(info.param->attributeId);
