@@ -121,6 +121,7 @@ struct TypeCase {
     Call call;
     const char *command; // null: refused
     const char *elaboration;
+    int statusChecks = 1; // the reader's own, and the extra closing check where it has one
 };
 
 class OndrimResultTypes : public TxTest, public testing::WithParamInterface<TypeCase> {};
@@ -129,10 +130,7 @@ TEST_P(OndrimResultTypes, AreCheckedAgainstTheFunctionsOwnSet) {
     const TypeCase &c = GetParam();
     if (c.command) {
         script.write(c.command).read("0,1\n");
-        expectStatusCheck(script);
-        if (std::string(c.command).find("EDR") != std::string::npos ||
-            std::string(c.command).find("LIST") != std::string::npos ||
-            std::string(c.command).find("TRAC") != std::string::npos)
+        for (int k = 0; k < c.statusChecks; ++k)
             expectStatusCheck(script);
     }
     const ViStatus status = c.call(io());
@@ -188,7 +186,7 @@ const TypeCase kTypes[] = {
      [](ViSession io) {
          return ondrim_FetchMEvalMeasEDRResults(io, 1, 2, 4, nullptr, g_values, nullptr);
      },
-     "FETC:BLU:MEAS1:MEV:MOD:EDR:MAX?", nullptr},
+     "FETC:BLU:MEAS1:MEV:MOD:EDR:MAX?", nullptr, 2},
     {"IqConstellation",
      [](ViSession io) {
          return ondrim_ReadMEvalMeasIQConstellationTrace(io, 1, 3, 4, nullptr, g_values, nullptr);
@@ -198,7 +196,7 @@ const TypeCase kTypes[] = {
      [](ViSession io) {
          return ondrim_FetchMEvalMeasIQConstellationTrace(io, 1, 2, 4, nullptr, g_values, nullptr);
      },
-     "FETC:BLU:MEAS1:MEV:TRAC:IQER?", nullptr},
+     "FETC:BLU:MEAS1:MEV:TRAC:IQER?", nullptr, 2},
     {"ObwTraceTypeIsParameterSeven",
      [](ViSession io) {
          return ondrim_FetchMEvalMeasSpectrumOBWTraceResults(io, 1, 4, nullptr, g_values, nullptr,
@@ -222,17 +220,17 @@ const TypeCase kTypes[] = {
          return ondrim_FetchMEvalMeasListSegmentExtremeModulation(io, 16, 48, 6, 4, nullptr,
                                                                   g_values, nullptr);
      },
-     "FETC:BLU:MEAS16:MEV:LIST:SEGM48:MOD:XMIN?", nullptr},
+     "FETC:BLU:MEAS16:MEV:LIST:SEGM48:MOD:XMIN?", nullptr, 2},
     {"AcpTraceIgnoresItsType",
      [](ViSession io) {
          return ondrim_FetchMEvalMeasSpectrumACPTrace(io, 1, 99, 4, nullptr, g_values, nullptr);
      },
-     "FETC:BLU:MEAS1:MEV:TRAC:SACP?", nullptr},
+     "FETC:BLU:MEAS1:MEV:TRAC:SACP?", nullptr, 2},
     {"DevmTraceReadSendsFetch",
      [](ViSession io) {
          return ondrim_ReadMEvalMeasDEVMTrace(io, 1, 0, 4, nullptr, g_values, nullptr);
      },
-     "FETC:BLU:MEAS1:MEV:TRAC:DEVM:CURR?", nullptr},
+     "FETC:BLU:MEAS1:MEV:TRAC:DEVM:CURR?", nullptr, 2},
     {"NullResults",
      [](ViSession io) {
          return ondrim_FetchMEvalMeasBasicRateResults(io, 1, 0, 4, nullptr, nullptr, nullptr);
