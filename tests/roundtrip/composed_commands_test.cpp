@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "ondrim.h"
-#include "zarnemu/server.h"
+#include "emulator_session.h"
 
 namespace {
-
-ViString text(const char *s) { return const_cast<ViString>(s); }
 
 struct Composed {
     const char *name;
@@ -92,44 +88,13 @@ const Composed kComposed[] = {
      [](ViSession io) { return ondrim_FetchRXQualityState(io, 3, &g_states[0]); }},
 };
 
-class ComposedCommands : public testing::TestWithParam<Composed> {
-protected:
-    static void SetUpTestSuite() {
-        zarnemu::Options options;
-        options.port = 0;
-        server = new zarnemu::Server(options);
-        server->start();
-        const std::string resource = server->resourceName();
-        ASSERT_EQ(ondrim_InitWithOptions(text(resource.c_str()), VI_TRUE, VI_TRUE, text(""), &io),
-                  VI_SUCCESS);
-    }
-    static void TearDownTestSuite() {
-        if (io)
-            ondrim_close(io);
-        io = 0;
-        server->stop();
-        delete server;
-        server = nullptr;
-    }
-
-    static zarnemu::Server *server;
-    static ViSession io;
-};
-
-zarnemu::Server *ComposedCommands::server = nullptr;
-ViSession ComposedCommands::io = 0;
+class ComposedCommands : public roundtrip::WithEmulator<testing::TestWithParam<Composed>> {};
 
 TEST_P(ComposedCommands, AreAcceptedAndParsed) {
-    ASSERT_NE(io, 0u);
-    const ViStatus status = GetParam().call(io);
-    ViStatus code = 0;
-    char description[4096] = {};
-    ondrim_GetError(io, &code, sizeof description, description);
-    EXPECT_EQ(status, VI_SUCCESS) << description;
-    ViInt32 queued = -1;
-    char message[1024] = {};
-    ASSERT_EQ(ondrim_error_query(io, &queued, message), VI_SUCCESS);
-    EXPECT_EQ(queued, 0) << message;
+    ASSERT_NE(io(), 0u);
+    const ViStatus status = GetParam().call(io());
+    EXPECT_EQ(status, VI_SUCCESS) << emulator->describe(status);
+    emulator->expectNoQueuedError();
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuration, ComposedCommands, testing::ValuesIn(kComposed),

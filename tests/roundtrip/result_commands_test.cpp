@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <thread>
 
-#include "ondrim.h"
-#include "zarnemu/server.h"
+#include "emulator_session.h"
 
 namespace {
 
@@ -18,8 +16,6 @@ constexpr ViInt32 kSize = 256;
 constexpr ViInt32 kInstance = 3;
 constexpr ViInt32 kReady = 1;
 constexpr int kStatePolls = 200;
-
-ViString text(const char *s) { return const_cast<ViString>(s); }
 
 // Every output any result function has.
 struct Outputs {
@@ -213,56 +209,33 @@ const ResultFunction kResultFunctions[] = {
     {"FetchMEvalMeasListSegmentSpectrumOBW", [](ViSession io, Outputs &o) { return ondrim_FetchMEvalMeasListSegmentSpectrumOBW(io, 3, 1, kSize, &o.reliability, o.values, &o.returned); }},
 };
 
-class ResultCommands : public testing::TestWithParam<ResultFunction> {
+// The suite's measurement runs once, before the first result is read.
+class ResultCommands : public roundtrip::WithEmulator<testing::TestWithParam<ResultFunction>> {
 protected:
     static void SetUpTestSuite() {
-        zarnemu::Options options;
-        options.port = 0;
-        server = new zarnemu::Server(options);
-        server->start();
-        const std::string resource = server->resourceName();
-        ASSERT_EQ(ondrim_InitWithOptions(text(resource.c_str()), VI_TRUE, VI_TRUE, text(""), &io),
-                  VI_SUCCESS);
-        ASSERT_EQ(ondrim_MEvalMeasInit(io, kInstance), VI_SUCCESS);
+        WithEmulator::SetUpTestSuite();
+        if (!emulator)
+            return;
+        ASSERT_EQ(ondrim_MEvalMeasInit(io(), kInstance), VI_SUCCESS);
         ViInt32 main = -1, sync = -1, resources = -1;
         for (int poll = 0; poll < kStatePolls && main != kReady; ++poll) {
-            ASSERT_EQ(ondrim_QueryMEvalMeasurementStatus(io, kInstance, &main, &sync, &resources),
+            ASSERT_EQ(ondrim_QueryMEvalMeasurementStatus(io(), kInstance, &main, &sync, &resources),
                       VI_SUCCESS);
             if (main != kReady)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(main, kReady);
     }
-    static void TearDownTestSuite() {
-        if (io)
-            ondrim_close(io);
-        io = 0;
-        server->stop();
-        delete server;
-        server = nullptr;
-    }
-
-    static zarnemu::Server *server;
-    static ViSession io;
 };
 
-zarnemu::Server *ResultCommands::server = nullptr;
-ViSession ResultCommands::io = 0;
-
 TEST_P(ResultCommands, AreAnsweredInTheReadersLayout) {
-    ASSERT_NE(io, 0u);
+    ASSERT_NE(io(), 0u);
     Outputs out;
-    const ViStatus status = GetParam().call(io, out);
-    ViStatus code = 0;
-    char description[4096] = {};
-    ondrim_GetError(io, &code, sizeof description, description);
-    EXPECT_EQ(status, VI_SUCCESS) << description;
+    const ViStatus status = GetParam().call(io(), out);
+    EXPECT_EQ(status, VI_SUCCESS) << emulator->describe(status);
     EXPECT_GE(out.reliability, 0);
     EXPECT_NE(out.returned, 0) << "no result values";
-    ViInt32 queued = -1;
-    char message[1024] = {};
-    ASSERT_EQ(ondrim_error_query(io, &queued, message), VI_SUCCESS);
-    EXPECT_EQ(queued, 0) << message;
+    emulator->expectNoQueuedError();
 }
 
 INSTANTIATE_TEST_SUITE_P(MultiEvaluation, ResultCommands, testing::ValuesIn(kResultFunctions),

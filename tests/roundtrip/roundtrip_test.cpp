@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "ondrim.h"
+#include "emulator_session.h"
 #include "ondrim_driver.h"
-#include "zarnemu/server.h"
 
 namespace {
 
+using roundtrip::text;
+
 constexpr ViAttr kFirstMeasurementAttribute = 1150001;
 constexpr char kRepCap[] = "i3";
-
-ViString text(const char *s) { return const_cast<ViString>(s); }
 
 bool writable(const KvAttrProperties &r) {
     return r.attributeId >= kFirstMeasurementAttribute && r.dataType != KV_VAL_EVENT &&
@@ -52,50 +51,11 @@ ViReal64 secondNumber(const KvAttrProperties &r, ViReal64 first) {
     return first + 1;
 }
 
-class Emulator {
-public:
-    Emulator() {
-        zarnemu::Options options;
-        options.port = 0;
-        server_ = std::make_unique<zarnemu::Server>(options);
-        server_->start();
-    }
-    ~Emulator() { server_->stop(); }
-    std::string resource() const { return server_->resourceName(); }
-
-private:
-    std::unique_ptr<zarnemu::Server> server_;
-};
-
-class AttributeRoundTrip : public testing::TestWithParam<const KvAttrProperties *> {
+class AttributeRoundTrip
+    : public roundtrip::WithEmulator<testing::TestWithParam<const KvAttrProperties *>> {
 protected:
-    static void SetUpTestSuite() {
-        emulator = new Emulator();
-        const std::string resource = emulator->resource();
-        ASSERT_EQ(ondrim_InitWithOptions(text(resource.c_str()), VI_TRUE, VI_TRUE, text(""), &io),
-                  VI_SUCCESS);
-    }
-    static void TearDownTestSuite() {
-        if (io)
-            ondrim_close(io);
-        io = 0;
-        delete emulator;
-        emulator = nullptr;
-    }
-
-    // The driver's status and description, and the instrument's first queued error.
-    std::string describe(ViStatus status) {
-        ViStatus code = 0;
-        char description[4096] = {};
-        ondrim_GetError(io, &code, sizeof description, description);
-        return "status " + std::to_string(status) + ": " + description;
-    }
-    void expectNoQueuedError() {
-        ViInt32 code = -1;
-        char message[1024] = {};
-        ASSERT_EQ(ondrim_error_query(io, &code, message), VI_SUCCESS);
-        EXPECT_EQ(code, 0) << message;
-    }
+    std::string describe(ViStatus status) { return emulator->describe(status); }
+    void expectNoQueuedError() { emulator->expectNoQueuedError(); }
 
     template <typename T, typename Set, typename Get>
     void roundTrip(T value, Set set, Get get, bool readable) {
@@ -114,45 +74,39 @@ protected:
             EXPECT_EQ(back, value);
         expectNoQueuedError();
     }
-
-    static Emulator *emulator;
-    static ViSession io;
 };
 
-Emulator *AttributeRoundTrip::emulator = nullptr;
-ViSession AttributeRoundTrip::io = 0;
-
 TEST_P(AttributeRoundTrip, DefaultAndSecondValueAreAcceptedAndReadBack) {
-    ASSERT_NE(io, 0u);
+    ASSERT_NE(io(), 0u);
     const KvAttrProperties &r = *GetParam();
     const ViAttr id = r.attributeId;
     const bool readable = r.access == KV_VAL_READ_WRITE;
     ViString repCap = text(kRepCap);
     switch (r.dataType) {
     case KV_VAL_INT32: {
-        auto set = [&](ViInt32 v) { return ondrim_SetAttributeViInt32(io, repCap, id, v); };
-        auto get = [&](ViInt32 *v) { return ondrim_GetAttributeViInt32(io, repCap, id, v); };
+        auto set = [&](ViInt32 v) { return ondrim_SetAttributeViInt32(io(), repCap, id, v); };
+        auto get = [&](ViInt32 *v) { return ondrim_GetAttributeViInt32(io(), repCap, id, v); };
         roundTrip(r.defaultInt32, set, get, readable);
         roundTrip(static_cast<ViInt32>(secondNumber(r, r.defaultInt32)), set, get, readable);
         break;
     }
     case KV_VAL_INT64: {
-        auto set = [&](ViInt64 v) { return ondrim_SetAttributeViInt64(io, repCap, id, v); };
-        auto get = [&](ViInt64 *v) { return ondrim_GetAttributeViInt64(io, repCap, id, v); };
+        auto set = [&](ViInt64 v) { return ondrim_SetAttributeViInt64(io(), repCap, id, v); };
+        auto get = [&](ViInt64 *v) { return ondrim_GetAttributeViInt64(io(), repCap, id, v); };
         roundTrip(r.defaultInt64, set, get, readable);
         roundTrip(r.defaultInt64 + 1, set, get, readable);
         break;
     }
     case KV_VAL_REAL64: {
-        auto set = [&](ViReal64 v) { return ondrim_SetAttributeViReal64(io, repCap, id, v); };
-        auto get = [&](ViReal64 *v) { return ondrim_GetAttributeViReal64(io, repCap, id, v); };
+        auto set = [&](ViReal64 v) { return ondrim_SetAttributeViReal64(io(), repCap, id, v); };
+        auto get = [&](ViReal64 *v) { return ondrim_GetAttributeViReal64(io(), repCap, id, v); };
         roundTrip(r.defaultReal64, set, get, readable);
         roundTrip(secondNumber(r, r.defaultReal64), set, get, readable);
         break;
     }
     case KV_VAL_BOOLEAN: {
-        auto set = [&](ViBoolean v) { return ondrim_SetAttributeViBoolean(io, repCap, id, v); };
-        auto get = [&](ViBoolean *v) { return ondrim_GetAttributeViBoolean(io, repCap, id, v); };
+        auto set = [&](ViBoolean v) { return ondrim_SetAttributeViBoolean(io(), repCap, id, v); };
+        auto get = [&](ViBoolean *v) { return ondrim_GetAttributeViBoolean(io(), repCap, id, v); };
         roundTrip(r.defaultBoolean, set, get, readable);
         roundTrip(static_cast<ViBoolean>(r.defaultBoolean ? VI_FALSE : VI_TRUE), set, get,
                   readable);
@@ -161,13 +115,13 @@ TEST_P(AttributeRoundTrip, DefaultAndSecondValueAreAcceptedAndReadBack) {
     case KV_VAL_STRING: {
         for (const char *value : {r.defaultString ? r.defaultString : "", "CTRL2"}) {
             SCOPED_TRACE(value);
-            ViStatus status = ondrim_SetAttributeViString(io, repCap, id, text(value));
+            ViStatus status = ondrim_SetAttributeViString(io(), repCap, id, text(value));
             EXPECT_EQ(status, VI_SUCCESS) << describe(status);
             expectNoQueuedError();
             if (!readable)
                 continue;
             char back[256] = {};
-            status = ondrim_GetAttributeViString(io, repCap, id, sizeof back, back);
+            status = ondrim_GetAttributeViString(io(), repCap, id, sizeof back, back);
             EXPECT_EQ(status, VI_SUCCESS) << describe(status);
             EXPECT_STREQ(back, value);
             expectNoQueuedError();
@@ -185,31 +139,33 @@ struct EventFunction {
     ViStatus (*send)(ViSession, ViInt32);
 };
 const EventFunction kEventFunctions[] = {
-    {1150133, ondrim_RefreshDUTDevices},  {1150135, ondrim_ResetEUT},
-    {1150143, ondrim_CleanEventLog},      {1150023, ondrim_MEvalMeasInit},
-    {1150025, ondrim_MEvalMeasStop},      {1150024, ondrim_MEvalMeasAbort},
-    {1150115, ondrim_TRXMeasInit},        {1150117, ondrim_TRXMeasStop},
-    {1150116, ondrim_TRXMeasAbort},       {1150118, ondrim_RXQualityMeasInit},
-    {1150120, ondrim_RXQualityMeasStop},  {1150119, ondrim_RXQualityMeasAbort},
-    {1150154, ondrim_PERMeasInit},        {1150156, ondrim_PERMeasStop},
-    {1150155, ondrim_PERMeasAbort},       {1150168, ondrim_PERMeasSearchInit},
-    {1150170, ondrim_PERMeasSearchStop},  {1150169, ondrim_PERMeasSearchAbort},
+    {1150133, ondrim_RefreshDUTDevices}, {1150135, ondrim_ResetEUT},
+    {1150143, ondrim_CleanEventLog},     {1150023, ondrim_MEvalMeasInit},
+    {1150025, ondrim_MEvalMeasStop},     {1150024, ondrim_MEvalMeasAbort},
+    {1150115, ondrim_TRXMeasInit},       {1150117, ondrim_TRXMeasStop},
+    {1150116, ondrim_TRXMeasAbort},      {1150118, ondrim_RXQualityMeasInit},
+    {1150120, ondrim_RXQualityMeasStop}, {1150119, ondrim_RXQualityMeasAbort},
+    {1150154, ondrim_PERMeasInit},       {1150156, ondrim_PERMeasStop},
+    {1150155, ondrim_PERMeasAbort},      {1150168, ondrim_PERMeasSearchInit},
+    {1150170, ondrim_PERMeasSearchStop}, {1150169, ondrim_PERMeasSearchAbort},
 };
 constexpr ViAttr kSystemPreset = 1150029; // sent by ondrim_Preset, not per instance
 
 TEST_F(AttributeRoundTrip, EveryInstanceEventIsAcceptedThroughItsFunction) {
-    ASSERT_NE(io, 0u);
+    ASSERT_NE(io(), 0u);
     for (ViInt32 i = 0; i < ONDRIM_ATTRIBUTE_COUNT; ++i) {
         const KvAttrProperties &r = *ondrimAttributes[i];
-        if (r.dataType != KV_VAL_EVENT || r.attributeId == kSystemPreset) continue;
+        if (r.dataType != KV_VAL_EVENT || r.attributeId == kSystemPreset)
+            continue;
         const EventFunction *f = nullptr;
         for (const EventFunction &e : kEventFunctions)
-            if (e.id == r.attributeId) f = &e;
+            if (e.id == r.attributeId)
+                f = &e;
         ASSERT_NE(f, nullptr) << r.attributeName << " has no function here";
     }
     for (const EventFunction &e : kEventFunctions) {
         SCOPED_TRACE(e.id);
-        const ViStatus status = e.send(io, 3);
+        const ViStatus status = e.send(io(), 3);
         EXPECT_EQ(status, VI_SUCCESS) << describe(status);
         expectNoQueuedError();
     }
