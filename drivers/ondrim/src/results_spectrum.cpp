@@ -1,5 +1,6 @@
 // Spectrum results of the multi-evaluation measurement: ACP, gated ACP, OBW and frequency range.
 // Each function is one row naming its command, its reader and the result types it allows.
+// The ACP and gated ACP functions take a result type that their commands do not use.
 #include "ondri_common/result_readers.h"
 #include "ondrim.h"
 
@@ -10,19 +11,20 @@ constexpr bool kExtraCheck = true;
 }
 
 ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(ViSession instrumentHandle, ViInt32 instance,
-                                                ViInt32 resultType, ViInt32 arraySize,
-                                                ViInt32 *reliability, ViReal64 *outofTolerance,
-                                                ViReal64 *nominalPower, ViInt32 *numberofExceptions,
-                                                ViReal64 results[], ViInt32 *returnedValues) {
+                                                [[maybe_unused]] ViInt32 resultType,
+                                                ViInt32 arraySize, ViInt32 *reliability,
+                                                ViReal64 *outofTolerance, ViReal64 *nominalPower,
+                                                ViInt32 *numberofExceptions, ViReal64 results[],
+                                                ViInt32 *returnedValues) {
     return acp({instrumentHandle, "READ:BLU:MEAS%ld:MEV:SACP:BRAT?", instance, {}, 0, kExtraCheck},
                {arraySize, reliability, outofTolerance, nominalPower, numberofExceptions, results,
                 returnedValues, 6});
 }
 
 ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(ViSession instrumentHandle, ViInt32 instance,
-                                                 ViInt32 resultType, ViInt32 arraySize,
-                                                 ViInt32 *reliability, ViReal64 *outofTolerance,
-                                                 ViReal64 *nominalPower,
+                                                 [[maybe_unused]] ViInt32 resultType,
+                                                 ViInt32 arraySize, ViInt32 *reliability,
+                                                 ViReal64 *outofTolerance, ViReal64 *nominalPower,
                                                  ViInt32 *numberofExceptions, ViReal64 results[],
                                                  ViInt32 *returnedValues) {
     return acp({instrumentHandle, "FETC:BLU:MEAS%ld:MEV:SACP:BRAT?", instance, {}, 0, kExtraCheck},
@@ -31,8 +33,8 @@ ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(ViSession instrumentHandle, ViI
 }
 
 ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
-    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
-    ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
+    ViSession instrumentHandle, ViInt32 instance, [[maybe_unused]] ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues) {
     return acpVerdicts(
         {instrumentHandle, "CALC:BLU:MEAS%ld:MEV:SACP:BRAT?", instance, {}, 0, kExtraCheck},
@@ -244,20 +246,18 @@ ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults(
         {reliability, nominalPower, numberofExceptions, 4});
 }
 
-ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(ViSession instrumentHandle, ViInt32 instance,
-                                                     ViInt32 resultType, ViInt32 arraySize,
-                                                     ViInt32 *reliability, ViReal64 *outofTolerance,
-                                                     ViReal64 *nominalPower,
-                                                     ViInt32 *numberofExceptions,
-                                                     ViReal64 results[], ViInt32 *returnedValues) {
+ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
+    ViSession instrumentHandle, ViInt32 instance, [[maybe_unused]] ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
+    ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues) {
     return acp({instrumentHandle, "READ:BLU:MEAS%ld:MEV:SGAC:EDR?", instance, {}, 0, kExtraCheck},
                {arraySize, reliability, outofTolerance, nominalPower, numberofExceptions, results,
                 returnedValues, 6});
 }
 
 ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
-    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
-    ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
+    ViSession instrumentHandle, ViInt32 instance, [[maybe_unused]] ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues) {
     return acp({instrumentHandle, "FETC:BLU:MEAS%ld:MEV:SGAC:EDR?", instance, {}, 0, kExtraCheck},
                {arraySize, reliability, outofTolerance, nominalPower, numberofExceptions, results,
@@ -265,8 +265,8 @@ ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
 }
 
 ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
-    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
-    ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
+    ViSession instrumentHandle, ViInt32 instance, [[maybe_unused]] ViInt32 resultType,
+    ViInt32 arraySize, ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues) {
     return acpVerdicts(
         {instrumentHandle, "CALC:BLU:MEAS%ld:MEV:SGAC:EDR?", instance, {}, 0, kExtraCheck},

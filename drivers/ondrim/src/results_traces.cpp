@@ -1,5 +1,6 @@
 // Trace results of the multi-evaluation measurement.
 // Each function is one row naming its command, its reader and the result types it allows.
+// The ACP and gated ACP trace functions take a result type that their commands do not use.
 #include "ondri_common/result_readers.h"
 #include "ondrim.h"
 
@@ -153,18 +154,18 @@ ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(ViSession instrumentHandle
 }
 
 ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHandle, ViInt32 instance,
-                                              ViInt32 resultType, ViInt32 arraySize,
-                                              ViInt32 *reliability, ViReal64 results[],
-                                              ViInt32 *returnedValues) {
+                                              [[maybe_unused]] ViInt32 resultType,
+                                              ViInt32 arraySize, ViInt32 *reliability,
+                                              ViReal64 results[], ViInt32 *returnedValues) {
     return values(
         {instrumentHandle, "READ:BLU:MEAS%ld:MEV:TRAC:SACP?", instance, {}, 0, kExtraCheck},
         {arraySize, reliability, results, returnedValues, 6});
 }
 
 ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHandle, ViInt32 instance,
-                                               ViInt32 resultType, ViInt32 arraySize,
-                                               ViInt32 *reliability, ViReal64 results[],
-                                               ViInt32 *returnedValues) {
+                                               [[maybe_unused]] ViInt32 resultType,
+                                               ViInt32 arraySize, ViInt32 *reliability,
+                                               ViReal64 results[], ViInt32 *returnedValues) {
     return values(
         {instrumentHandle, "FETC:BLU:MEAS%ld:MEV:TRAC:SACP?", instance, {}, 0, kExtraCheck},
         {arraySize, reliability, results, returnedValues, 6});
@@ -191,18 +192,18 @@ ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(ViSession instrumentH
 }
 
 ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(ViSession instrumentHandle, ViInt32 instance,
-                                                   ViInt32 resultType, ViInt32 arraySize,
-                                                   ViInt32 *reliability, ViReal64 results[],
-                                                   ViInt32 *returnedValues) {
+                                                   [[maybe_unused]] ViInt32 resultType,
+                                                   ViInt32 arraySize, ViInt32 *reliability,
+                                                   ViReal64 results[], ViInt32 *returnedValues) {
     return values(
         {instrumentHandle, "READ:BLU:MEAS%ld:MEV:TRAC:SGAC?", instance, {}, 0, kExtraCheck},
         {arraySize, reliability, results, returnedValues, 6});
 }
 
 ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(ViSession instrumentHandle, ViInt32 instance,
-                                                    ViInt32 resultType, ViInt32 arraySize,
-                                                    ViInt32 *reliability, ViReal64 results[],
-                                                    ViInt32 *returnedValues) {
+                                                    [[maybe_unused]] ViInt32 resultType,
+                                                    ViInt32 arraySize, ViInt32 *reliability,
+                                                    ViReal64 results[], ViInt32 *returnedValues) {
     return values(
         {instrumentHandle, "FETC:BLU:MEAS%ld:MEV:TRAC:SGAC?", instance, {}, 0, kExtraCheck},
         {arraySize, reliability, results, returnedValues, 6});
