@@ -92,6 +92,22 @@ TEST_F(OndrimResults, IntegerReaderTruncatesAndZeroFillsAfterTheCheckAndBothChec
     EXPECT_TRUE(consumed());
 }
 
+TEST_F(OndrimResults, IntegerReaderWithoutCapacityStoresNothing) {
+    for (ViInt32 size : {0, -5}) {
+        SCOPED_TRACE(size);
+        script.write("FETC:BLU:MEAS1:MEV:PVT:LEN:CURR?").read("0,1,2\n");
+        expectStatusCheck(script);
+        expectStatusCheck(script);
+        ViInt32 results[1] = {7}, returned = -1;
+        EXPECT_EQ(ondrim_FetchMEvalMeasPVTLowEnergyResults(io(), 1, 0, size, nullptr, results,
+                                                          &returned),
+                  VI_SUCCESS);
+        EXPECT_EQ(returned, 0);
+        EXPECT_EQ(results[0], 7);
+    }
+    EXPECT_TRUE(consumed());
+}
+
 TEST_F(OndrimResults, IntegerReaderLeavesTheArrayWhenTheCheckFails) {
     script.write("READ:BLU:MEAS1:MEV:FRAN:BRAT:CURR?").read("0,5,6\n");
     expectStatusCheck(script, "4\n");

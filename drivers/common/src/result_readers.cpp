@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <new>
+#include <vector>
 
 #include "ondri_common/frame.h"
 
@@ -324,26 +324,26 @@ ViStatus verdicts(const Request &request, Array<ViInt32> out) {
 
 ViStatus integers(const Request &request, Array<ViInt32> out) {
     // Collected as numbers and stored only after a successful status check, zero beyond the
-    // reply.
-    const size_t capacity = out.arraySize > 0 ? static_cast<size_t>(out.arraySize) : 0;
-    std::unique_ptr<ViReal64[]> collected;
-    if (capacity > 0) {
-        collected.reset(new (std::nothrow) ViReal64[capacity]());
-        if (!collected) {
-            KvCore_SetErrorInfo(request.io, VI_FALSE, KV_ERROR_ALLOC, 0, "");
-            return KV_ERROR_ALLOC;
-        }
-    }
+    // reply. The scratch holds the values the reply has, never more than its fields, so a
+    // large arraySize costs no memory of its own.
     return framed(
         request, [&](ExportFrame &f) { f.notNull(out.resultsPosition, "Results", out.results); },
-        [&](const std::string &command) {
-            ViStatus status =
-                readArray(request.io, command, out.arraySize, out.reliability, out.returnedValues,
-                          [&](ViInt32 at, std::string_view v) { collected[at] = toReal64(v); });
+        [&](const std::string &command) -> ViStatus {
+            std::vector<ViReal64> collected;
+            ViStatus status = VI_SUCCESS;
+            try {
+                status = readArray(
+                    request.io, command, out.arraySize, out.reliability, out.returnedValues,
+                    [&](ViInt32, std::string_view v) { collected.push_back(toReal64(v)); });
+            } catch (const std::bad_alloc &) {
+                KvCore_SetErrorInfo(request.io, VI_FALSE, KV_ERROR_ALLOC, 0, "");
+                return KV_ERROR_ALLOC;
+            }
             if (status < VI_SUCCESS)
                 return status;
-            for (size_t i = 0; i < capacity; ++i)
-                out.results[i] = truncateToInt32(collected[i]);
+            for (ViInt32 i = 0; i < out.arraySize; ++i)
+                out.results[i] =
+                    static_cast<size_t>(i) < collected.size() ? truncateToInt32(collected[i]) : 0;
             return status;
         });
 }
