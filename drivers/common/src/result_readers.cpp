@@ -70,8 +70,8 @@ ViStatus checkChoice(ViSession io, const Choice &choice) {
     return status;
 }
 
-// The checks before anything is sent: instance, segment, result type, the outputs that
-// must not be null. Returns the composed command in `command`.
+// The checks of the request before anything is sent (instance, segment, result type) and
+// the composed command in `command`.
 ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &command) {
     frame.instanceNumber(request.instance);
     if (request.segment != 0)
