@@ -1,0 +1,4 @@
+# Fuzz target of the measurement driver's reply readers.
+ondri_fuzz_target(fuzz_result_readers ${CMAKE_CURRENT_SOURCE_DIR}/result_readers_fuzz.cpp)
+target_link_libraries(fuzz_result_readers PRIVATE ondrim_objects ondrim_internal
+                      ondri_driver_common kvcore ondri_scripted)
