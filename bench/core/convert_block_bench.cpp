@@ -2,6 +2,8 @@
 // bytes into a preallocated buffer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -131,5 +133,55 @@ void BM_Scripted_QueryFloatArraySingles(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBytes));
 }
 BENCHMARK(BM_Scripted_QueryFloatArraySingles)->Unit(benchmark::kMicrosecond);
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The block read and the float array query alternating in one loop on the same data, with
+// their medians and the ratio query_per_baseline. The scripted reads are memory copies, so
+// the ratio shows what the widening itself costs: it writes twice the bytes it reads.
+void BM_Scripted_Paired(benchmark::State &state) {
+    ScriptedTester tester;
+    tester.session.record()->binFloatFormat = KV_BIN_FLOAT_SINGLE;
+    ViSession io = tester.session.handle();
+    std::vector<ViChar> buffer(kBytes);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> baselineUs, queryUs;
+    for (auto _ : state) {
+        tester.expectQuery(state);
+        const auto t0 = Clock::now();
+        ViReal64 *array = nullptr;
+        ViInt32 count = 0;
+        const bool queried = QueryFloatArray(io, "TRAC?", 0, ',', nullptr, nullptr, &array, &count) >= VI_SUCCESS &&
+                             count == kValues;
+        benchmark::DoNotOptimize(array);
+        std::free(array);
+        const auto t1 = Clock::now();
+        tester.expectQuery(state);
+        const auto t2 = Clock::now();
+        ViInt32 kind = 0, headCount = 0;
+        ViInt64 length = 0;
+        ViChar head[64];
+        const bool read = KvCore_Write(io, "TRAC?") >= VI_SUCCESS &&
+                          KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head, sizeof head,
+                                                    &headCount) >= VI_SUCCESS &&
+                          length == static_cast<ViInt64>(kBytes) &&
+                          KvCoreInt_ReadDataKnownLength(io, length, buffer.data()) >= VI_SUCCESS;
+        benchmark::DoNotOptimize(buffer.data());
+        const auto t3 = Clock::now();
+        if (!read || !queried) {
+            state.SkipWithError("exchange failed");
+            break;
+        }
+        queryUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        baselineUs.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
+    }
+    state.counters["baseline_us"] = median(baselineUs);
+    state.counters["query_us"] = median(queryUs);
+    state.counters["query_per_baseline"] = median(queryUs) / median(baselineUs);
+}
+BENCHMARK(BM_Scripted_Paired)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace

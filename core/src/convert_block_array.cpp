@@ -27,7 +27,7 @@ ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
     ViReal64 *result = nullptr;
     ViStatus status = kvconvert::newViReal64Array(io, values, &result);
     if (status < VI_SUCCESS) return status;
-    KvCoreInt_WidenSingles(block, values, result, swapped);
+    KvCoreInt_WidenSingles(block, values, result, swapped, VI_FALSE);
     *array = result;
     *count = static_cast<ViInt32>(values);
     return VI_SUCCESS;

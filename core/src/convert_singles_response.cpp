@@ -15,6 +15,9 @@ namespace {
 
 constexpr ViInt32 kHeadBytes = 4096;
 constexpr char kDataReadName[] = "KvCoreInt_ReadDataKnownLength";
+// Arrays at least this large are written past the caches: they would not stay there, and
+// the caches are better left to the socket buffers and the segment being read.
+constexpr size_t kPastCachesBytes = 4u << 20;
 
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
@@ -26,14 +29,15 @@ using Owned = std::unique_ptr<T, FreeDeleter>;
 // the scratch buffer for the rest of its bytes.
 class SegmentWidener {
 public:
-    SegmentWidener(ViByte *scratch, ViReal64 *values, bool swapped)
-        : scratch_(scratch), values_(values), swapped_(swapped) {}
+    SegmentWidener(ViByte *scratch, ViReal64 *values, size_t valueCount, bool swapped)
+        : scratch_(scratch), values_(values), swapped_(swapped ? VI_TRUE : VI_FALSE),
+          pastCaches_(valueCount * sizeof(ViReal64) >= kPastCachesBytes ? VI_TRUE : VI_FALSE) {}
 
     ViPBuf target() const { return scratch_ + waiting_; }
     void commit(ViUInt32 got) {
         const size_t bytes = waiting_ + got;
         const size_t whole = bytes / 4;
-        KvCoreInt_WidenSingles(scratch_, whole, values_ + widened_, swapped_ ? VI_TRUE : VI_FALSE);
+        KvCoreInt_WidenSingles(scratch_, whole, values_ + widened_, swapped_, pastCaches_);
         widened_ += whole;
         waiting_ = bytes % 4;
         std::memmove(scratch_, scratch_ + 4 * whole, waiting_);
@@ -42,7 +46,8 @@ public:
 private:
     ViByte *scratch_;
     ViReal64 *values_;
-    bool swapped_;
+    ViBoolean swapped_;
+    ViBoolean pastCaches_;
     size_t waiting_ = 0;
     size_t widened_ = 0;
 };
@@ -79,7 +84,7 @@ ViStatus readWidened(ViSession io, const KvSession &session, ViInt64 byteCount, 
         return blockFailure(io, KV_ERROR_ALLOC,
                             "QueryFloatArray: Allocation of a segment buffer for reading "
                             "binary data");
-    SegmentWidener widener(scratch.get(), values, swapped);
+    SegmentWidener widener(scratch.get(), values, static_cast<size_t>(byteCount / 4), swapped);
     ViStatus lastStatus = VI_SUCCESS;
     ViInt64 delivered = 0;
     while (delivered < byteCount) {

@@ -216,7 +216,8 @@ TEST_F(SinglesQuery, TextHeaderAndOperationCompleteFrameAroundTheBlock) {
     EXPECT_TRUE(script.pending().empty());
 }
 
-// Long enough for the vector loops and their scalar tails, at every start offset.
+// Long enough for the vector loops and their scalar tails, at every start offset, into
+// arrays aligned and not aligned for the stores past the caches.
 TEST(WidenSingles, MatchesTheScalarConversionAtEveryLengthAndOffset) {
     std::vector<float> values(70);
     for (size_t i = 0; i < values.size(); ++i)
@@ -224,20 +225,37 @@ TEST(WidenSingles, MatchesTheScalarConversionAtEveryLengthAndOffset) {
     values[13] = std::bit_cast<float>(0x7FA00001u);  // a signalling NaN with a payload
     for (bool swapped : {false, true}) {
         const std::string bytes = singlesBytes(values, swapped);
-        for (size_t offset : {0u, 1u, 3u}) {
-            for (size_t count = 0; count + offset <= values.size(); ++count) {
-                std::vector<ViReal64> out(count + 1, -7.0);
-                KvCoreInt_WidenSingles(reinterpret_cast<const ViByte *>(bytes.data()) + 4 * offset, count,
-                                       out.data(), swapped ? VI_TRUE : VI_FALSE);
-                for (size_t i = 0; i < count; ++i) {
-                    const double wanted = values[offset + i];
-                    ASSERT_EQ(std::memcmp(&out[i], &wanted, sizeof wanted), 0)
-                        << (swapped ? "swapped, " : "") << "offset " << offset << ", count " << count << ", value " << i;
+        for (ViBoolean pastCaches : {VI_FALSE, VI_TRUE}) {
+            for (size_t outOffset : {0u, 1u, 2u, 3u}) {
+                for (size_t offset : {0u, 1u, 3u}) {
+                    for (size_t count = 0; count + offset <= values.size(); ++count) {
+                        SCOPED_TRACE(testing::Message() << (swapped ? "swapped, " : "") << (pastCaches ? "past caches, " : "")
+                                                        << "output at " << outOffset << ", input at " << offset
+                                                        << ", count " << count);
+                        std::vector<ViReal64> out(outOffset + count + 1, -7.0);
+                        KvCoreInt_WidenSingles(reinterpret_cast<const ViByte *>(bytes.data()) + 4 * offset, count,
+                                               out.data() + outOffset, swapped ? VI_TRUE : VI_FALSE, pastCaches);
+                        for (size_t i = 0; i < count; ++i) {
+                            const double wanted = values[offset + i];
+                            ASSERT_EQ(std::memcmp(&out[outOffset + i], &wanted, sizeof wanted), 0) << "value " << i;
+                        }
+                        for (size_t i = 0; i < outOffset; ++i) ASSERT_EQ(out[i], -7.0) << "written before the array";
+                        ASSERT_EQ(out[outOffset + count], -7.0) << "written past the array";
+                    }
                 }
-                ASSERT_EQ(out[count], -7.0) << "written past " << count << " values";
             }
         }
     }
+}
+
+// A block whose array is large enough to be written past the caches.
+TEST_F(SinglesQuery, LargeBlockArrivesWhole) {
+    open(kInstr, 100000, true);
+    std::vector<float> levels(600000);
+    for (size_t i = 0; i < levels.size(); ++i) levels[i] = kLevels[i % kLevels.size()] - static_cast<float>(i);
+    script.write("TRAC?").read(definiteBlock(singlesBytes(levels, true)));
+    expectSameValues(query(), levels);
+    EXPECT_TRUE(script.pending().empty());
 }
 
 } // namespace

@@ -59,9 +59,10 @@ ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
                                             ViInt32 byteCount, ViReal64 **array,
                                             ViInt32 *count, ViBoolean swapped);
 // Widens `count` single floats (4 bytes each, unaligned, most significant byte first when
-// `swapped`) into `values`, vectorised where the processor allows.
+// `swapped`) into `values`, vectorised where the processor allows. With `pastCaches` the
+// values are written with non-temporal stores, for arrays too large to stay in the caches.
 void KvCoreInt_WidenSingles(const ViByte *singles, size_t count, ViReal64 values[],
-                            ViBoolean swapped);
+                            ViBoolean swapped, ViBoolean pastCaches);
 
 // Copies min(destinationLength, sourceLength) values; returns sourceLength when the
 // destination was too short, else 0.

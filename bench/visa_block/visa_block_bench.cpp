@@ -1,0 +1,278 @@
+// A 1,000,000-float binary block through the built-in VISA library, against a server thread
+// of this benchmark on 127.0.0.1 that answers "TRAC?" with "#804000000", 4,000,000 bytes of
+// single floats and a line feed:
+//   Baseline        viWrite of the query and viRead of the whole reply into a preallocated
+//                   buffer on a SOCKET session
+//   QueryFloatArray the float array query of a core session (test driver) on the same server,
+//                   handing out a new ViReal64 array
+//   Paired          both alternating in one loop, so that both meet the same load of the
+//                   machine, with their medians and the ratio query_per_baseline
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <visa/visa.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kvcore/kvcore.h"
+#include "testsupport/test_driver.h"
+
+namespace {
+
+constexpr int kValues = 1000000;
+constexpr std::size_t kDataBytes = kValues * 4;
+constexpr char kQuery[] = "TRAC?";
+// A connection idle this long is given up, so that no server thread outlives a stalled run.
+constexpr int kIdleLimitMs = 30000;
+// The VISA timeout of both sessions. Now and then a large read on this machine's loopback
+// waits until its receive timeout although the data are on their way; a short timeout
+// bounds what such a stall costs the run (the medians do not see it).
+constexpr ViAttrState kVisaTimeoutMs = 2000;
+
+const std::vector<float> &levels() {
+  static const std::vector<float> values = [] {
+    std::vector<float> v(kValues);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> level(-120.0f, 30.0f);
+    for (float &x : v) x = level(random);
+    return v;
+  }();
+  return values;
+}
+
+const std::string &reply() {
+  static const std::string text = [] {
+    std::string r = "#8" + std::string(8 - std::to_string(kDataBytes).size(), '0') +
+                    std::to_string(kDataBytes);
+    r.append(reinterpret_cast<const char *>(levels().data()), kDataBytes);
+    r += '\n';
+    return r;
+  }();
+  return text;
+}
+
+bool sendAll(int fd, const char *data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Answers every "TRAC?" line with the block reply until the client closes the connection or
+// stays silent for kIdleLimitMs. Without TCP_NODELAY the last piece of a reply would wait for
+// the client's delayed acknowledgement.
+void serveConnection(int fd) {
+  const int one = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  std::string pending;
+  char buf[256];
+  for (;;) {
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, kIdleLimitMs) <= 0) break;
+    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    pending.append(buf, static_cast<std::size_t>(n));
+    std::size_t end;
+    bool ok = true;
+    while (ok && (end = pending.find('\n')) != std::string::npos) {
+      if (pending.compare(0, end, kQuery) == 0) ok = sendAll(fd, reply().data(), reply().size());
+      pending.erase(0, end + 1);
+    }
+    if (!ok) break;
+  }
+  ::close(fd);
+}
+
+// The loopback server: a listening socket on 127.0.0.1 and one thread per connection. It
+// stops with the benchmark: the acceptor polls for a stop request, the connection threads
+// end when their clients close.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::listen(listener_, 4) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+      return;
+    port_ = ntohs(address.sin_port);
+    acceptor_ = std::thread([this] { acceptUntilStopped(); });
+  }
+  ~LoopbackServer() {
+    {
+      std::lock_guard<std::mutex> guard(lock_);
+      stopping_ = true;
+    }
+    if (acceptor_.joinable()) acceptor_.join();
+    for (std::thread &t : connections_) t.join();
+    if (listener_ >= 0) ::close(listener_);
+  }
+  bool ready() const { return port_ != 0; }
+  std::string resource() const {
+    return "TCPIP::127.0.0.1::" + std::to_string(port_) + "::SOCKET";
+  }
+
+ private:
+  bool stopping() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return stopping_;
+  }
+  void acceptUntilStopped() {
+    while (!stopping()) {
+      pollfd ready{listener_, POLLIN, 0};
+      if (::poll(&ready, 1, 50) <= 0) continue;
+      const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd >= 0) connections_.emplace_back(serveConnection, fd);
+    }
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::mutex lock_;
+  bool stopping_ = false;
+  std::thread acceptor_;
+  std::list<std::thread> connections_;
+};
+
+// A SOCKET session of the VISA library reading the reply as plain bytes (termination
+// character off, the VISA default).
+class PlainVisaSession {
+ public:
+  explicit PlainVisaSession(const LoopbackServer &server) : buffer_(reply().size()) {
+    if (viOpenDefaultRM(&rm_) < VI_SUCCESS) return;
+    if (viOpen(rm_, server.resource().c_str(), VI_NULL, 0, &vi_) < VI_SUCCESS) vi_ = VI_NULL;
+    if (vi_) viSetAttribute(vi_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
+  }
+  ~PlainVisaSession() {
+    if (rm_) viClose(rm_);
+  }
+  bool ready() const { return vi_ != VI_NULL; }
+
+  // One query; true when the whole reply arrived.
+  bool query() {
+    const std::string command = std::string(kQuery) + "\n";
+    ViUInt32 written = 0, got = 0;
+    if (viWrite(vi_, reinterpret_cast<ViConstBuf>(command.data()),
+                static_cast<ViUInt32>(command.size()), &written) < VI_SUCCESS)
+      return false;
+    const ViStatus status =
+        viRead(vi_, buffer_.data(), static_cast<ViUInt32>(buffer_.size()), &got);
+    benchmark::DoNotOptimize(buffer_.data());
+    return status >= VI_SUCCESS && got == buffer_.size();
+  }
+
+ private:
+  ViSession rm_ = VI_NULL;
+  ViSession vi_ = VI_NULL;
+  std::vector<ViByte> buffer_;
+};
+
+// A core session of the test driver on the same server, its float format Single.
+class CoreSession {
+ public:
+  explicit CoreSession(const LoopbackServer &server) {
+    if (testsupport::open(server.resource().c_str(), "", &io_) < VI_SUCCESS) return;
+    KvSession *record = nullptr;
+    KvCore_GetSession(io_, &record);
+    record->binFloatFormat = KV_BIN_FLOAT_SINGLE;
+    viSetAttribute(io_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
+  }
+  ~CoreSession() {
+    if (io_) KvCore_CloseSession(io_);
+  }
+  bool ready() const { return io_ != 0; }
+
+  // One query; true when it handed out all values. With `check`, the values are compared
+  // with those the server sent.
+  bool query(bool check = false) {
+    ViReal64 *array = nullptr;
+    ViInt32 count = 0;
+    const ViStatus status = QueryFloatArray(io_, kQuery, 0, ',', nullptr, nullptr, &array, &count);
+    bool ok = status >= VI_SUCCESS && count == kValues;
+    if (ok && check)
+      for (int i = 0; ok && i < kValues; ++i) ok = array[i] == static_cast<double>(levels()[i]);
+    benchmark::DoNotOptimize(array);
+    std::free(array);
+    return ok;
+  }
+
+ private:
+  ViSession io_ = 0;
+};
+
+LoopbackServer &server() {
+  static LoopbackServer instance;
+  return instance;
+}
+
+void BM_Visa_ReadBlockIntoPreallocatedBuffer(benchmark::State &state) {
+  PlainVisaSession session(server());
+  if (!server().ready() || !session.ready()) return state.SkipWithError("no VISA session");
+  for (auto _ : state)
+    if (!session.query()) return state.SkipWithError("block read failed");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
+}
+
+void BM_Visa_QueryFloatArraySingles(benchmark::State &state) {
+  CoreSession session(server());
+  if (!server().ready() || !session.ready()) return state.SkipWithError("no core session");
+  if (!session.query(true)) return state.SkipWithError("values differ from those sent");
+  for (auto _ : state)
+    if (!session.query()) return state.SkipWithError("array query failed");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void BM_Visa_Paired(benchmark::State &state) {
+  PlainVisaSession plain(server());
+  CoreSession core(server());
+  if (!server().ready() || !plain.ready() || !core.ready())
+    return state.SkipWithError("no sessions");
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> baselineUs, queryUs;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const bool read = plain.query();
+    const auto t1 = Clock::now();
+    const bool queried = core.query();
+    const auto t2 = Clock::now();
+    if (!read || !queried) return state.SkipWithError("exchange failed");
+    baselineUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    queryUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+  }
+  state.counters["baseline_us"] = median(baselineUs);
+  state.counters["query_us"] = median(queryUs);
+  state.counters["query_per_baseline"] = median(queryUs) / median(baselineUs);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Visa_Paired)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Visa_ReadBlockIntoPreallocatedBuffer)
+    ->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Visa_QueryFloatArraySingles)
+    ->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
