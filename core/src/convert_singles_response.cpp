@@ -120,6 +120,17 @@ ViStatus definiteBlock(ViSession io, const KvSession &session, ViInt64 byteCount
     return status;
 }
 
+// The rest of the message, without the final line feed that ends it.
+ViStatus readRestOfMessage(ViSession io, ViBoolean lineCompletion, Owned<ViChar> &rest,
+                           ViInt32 *length) {
+    ViChar *raw = nullptr;
+    ViStatus status = KvCore_ReadViStringUnknownLength(io, lineCompletion, &raw, length);
+    if (status < VI_SUCCESS) return status;
+    rest.reset(raw);
+    if (*length > 0 && raw[*length - 1] == '\n') --*length;
+    return status;
+}
+
 // An indefinite block runs to the end of the message, which only a session that delimits
 // messages can tell apart from a line feed inside the data; the final line feed is the
 // message terminator, not data.
@@ -129,12 +140,10 @@ ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped,
         return blockFailure(io, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
                             "ReadBinaryDataBlock: Binary data block with unknown length is not "
                             "supported on non-VXI11 interfaces");
-    ViChar *raw = nullptr;
+    Owned<ViChar> data;
     ViInt32 length = 0;
-    ViStatus status = KvCore_ReadViStringUnknownLength(io, VI_FALSE, &raw, &length);
+    ViStatus status = readRestOfMessage(io, VI_FALSE, data, &length);
     if (status < VI_SUCCESS) return status;
-    Owned<ViChar> data(raw);
-    if (length > 0 && data.get()[length - 1] == '\n') --length;
     ViStatus converted = KvCore_ConvertBlockToViReal64Array(
         io, reinterpret_cast<const ViByte *>(data.get()), length, array, count,
         swapped ? VI_TRUE : VI_FALSE);
@@ -145,12 +154,10 @@ ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped,
 // line feed, trimmed, unquoted and read as comma-separated numbers.
 ViStatus textResponse(ViSession io, const ViChar *head, ViInt32 headCount, ViReal64 **array,
                       ViInt32 *count) {
-    ViChar *raw = nullptr;
+    Owned<ViChar> rest;
     ViInt32 restLength = 0;
-    ViStatus status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, &raw, &restLength);
+    ViStatus status = readRestOfMessage(io, VI_TRUE, rest, &restLength);
     if (status < VI_SUCCESS) return status;
-    Owned<ViChar> rest(raw);
-    if (restLength > 0 && rest.get()[restLength - 1] == '\n') --restLength;
     const size_t total = static_cast<size_t>(headCount) + static_cast<size_t>(restLength);
     Owned<ViChar> text(static_cast<ViChar *>(std::malloc(total + 1)));
     if (!text)
