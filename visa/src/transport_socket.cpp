@@ -22,7 +22,6 @@ namespace {
 constexpr int kKeepAliveIdleSeconds = 60;
 constexpr int kKeepAliveIntervalSeconds = 60;
 constexpr int kKeepAliveProbes = 5;
-constexpr std::size_t kMaxLowWater = 256 * 1024;
 
 bool setIntOption(int fd, int level, int name, int value) {
   return ::setsockopt(fd, level, name, &value, sizeof value) == 0;
@@ -75,16 +74,21 @@ class SocketTransport final : public Transport {
   SocketTransport(UniqueFd fd, std::string peer) : channel_(std::move(fd)), peer_(std::move(peer)) {}
 
   // The socket blocks on receive with SO_RCVTIMEO as the time left: a reply costs one
-  // system call, as it does for a plain blocking client.
+  // system call, as it does for a plain blocking client. A read that only its count can end
+  // (`wanted` bytes) waits for all of them in one call (MSG_WAITALL): the kernel wakes it
+  // on every arriving segment, so it never waits longer than the data take to arrive, and a
+  // time-out still returns what came.
   IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
                     std::size_t wanted) override {
     if (lost_) return {VI_ERROR_CONN_LOST, 0};
-    setLowWater(wanted);
     for (;;) {
       if (cancelled_) return {VI_ERROR_ABORT, 0};
       const int leftMs = deadline.pollTimeoutMs();
       if (leftMs != 0) setReceiveTimeout(leftMs);
-      const ssize_t n = ::recv(channel_.fd(), buf, max, leftMs == 0 ? MSG_DONTWAIT : 0);
+      const bool waitAll = wanted > 1 && leftMs != 0;
+      const std::size_t length = waitAll ? std::min(max, wanted) : max;
+      const int flags = leftMs == 0 ? MSG_DONTWAIT : waitAll ? MSG_WAITALL : 0;
+      const ssize_t n = ::recv(channel_.fd(), buf, length, flags);
       if (n > 0) return {VI_SUCCESS, static_cast<std::size_t>(n)};
       if (cancelled_) return {VI_ERROR_ABORT, 0};
       if (n == 0) return {markLost(VI_ERROR_CONN_LOST), 0};
@@ -153,14 +157,6 @@ class SocketTransport final : public Transport {
     return status;
   }
 
-  // Wakes the wait only once `wanted` bytes (at most kMaxLowWater) are there: a long read
-  // then moves large pieces per system call. Only used where nothing but the count can end
-  // the read, so it never delays a reply.
-  void setLowWater(std::size_t wanted) {
-    const int lowWater = static_cast<int>(std::min(wanted, kMaxLowWater));
-    if (lowWater == lowWater_) return;
-    if (setIntOption(channel_.fd(), SOL_SOCKET, SO_RCVLOWAT, lowWater)) lowWater_ = lowWater;
-  }
 
   // -1 (no limit) becomes SO_RCVTIMEO's 0; set only when it changes.
   void setReceiveTimeout(int ms) {
@@ -174,7 +170,6 @@ class SocketTransport final : public Transport {
   bool lost_ = false;
   std::atomic<bool> cancelled_{false};
   int receiveTimeoutMs_ = -1;
-  int lowWater_ = 1;
   FdChannel channel_;
   std::string peer_;
 };
