@@ -68,6 +68,7 @@ void callReader(ViSession io, uint8_t selector) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < 1) return 0;
     Bench &b = bench();
+    b.script.resetLog(); // the call log of a long run would grow without end
     b.script.writeAny().read(std::string(reinterpret_cast<const char *>(data) + 1, size - 1));
     callReader(b.io, data[0]);
     // What a reader left unread (or a reply it never asked for) is dropped for the next input.
