@@ -11,7 +11,8 @@ while IFS= read -r target; do
   corpus="$dir/corpus/$name"
   log="$dir/corpus/$name.log"
   mkdir -p "$corpus"
-  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus" >"$log" 2>&1; then
+  if ! "$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$corpus-" \
+      "$corpus" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "fuzz: $name FAILED"
     exit 1
