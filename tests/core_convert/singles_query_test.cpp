@@ -203,7 +203,7 @@ TEST_F(SinglesQuery, TextHeaderAndOperationCompleteFrameAroundTheBlock) {
     open(kInstr, 4, true);
     ViInt32 timeout = 1000;
     script.write("*STB?").read("0\n").write("TRAC?;*OPC").stb(32);
-    script.read("SPEC," + definiteBlock(singlesBytes({-3.5f, 9.0f}, true)));
+    script.read("TRAC," + definiteBlock(singlesBytes({-3.5f, 9.0f}, true)));
     script.write("*STB?").read("0\n").write("*ESR?").read("0\n");
     char header[16];
     ViReal64 *array = nullptr;
@@ -211,7 +211,7 @@ TEST_F(SinglesQuery, TextHeaderAndOperationCompleteFrameAroundTheBlock) {
     ViStatus status = QueryFloatArray(io(), "TRAC?", sizeof header, ',', header, &timeout, &array, &count);
     auto owned = own(array);
     ASSERT_GE(status, VI_SUCCESS) << elaboration();
-    EXPECT_STREQ(header, "SPEC");
+    EXPECT_STREQ(header, "TRAC");
     EXPECT_EQ(std::vector<double>(array, array + count), (std::vector<double>{-3.5, 9.0}));
     EXPECT_TRUE(script.pending().empty());
 }

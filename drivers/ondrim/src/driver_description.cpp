@@ -26,8 +26,8 @@ const ondri::DriverIdentity identity = {
     "ONDRIM", // prefix
     "",       // locator
     "",       // vendor
-    1,        // class specification major version
-    0,        // class specification minor version
+    1,        // "Class Specification Major Version"
+    0,        // "Class Specification Minor Version"
     "ZARN",   // supported instrument models
     "",       // class group capabilities
     "",       // function capabilities
