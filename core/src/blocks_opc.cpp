@@ -24,7 +24,7 @@ struct BlockResponse {
             ViStatus status =
                 KvCore_ReadUpToCharacter(io, stopCharacter, prefixLimit, prefixBuffer, &count);
             if (status < VI_SUCCESS) return status;
-            prefixBuffer[count - 1] = '\0';
+            if (count > 0) prefixBuffer[count - 1] = '\0'; // the stop character goes
         }
         return ReadBinaryDataBlock(io, strict, kind, buffer, length);
     }
