@@ -28,7 +28,7 @@ using SettingField = std::variant<std::monostate, ViUInt8 SessionSettings::*,
                                   ViUInt16 SessionSettings::*, ViInt16 SessionSettings::*,
                                   ViUInt32 SessionSettings::*, ViUInt64 SessionSettings::*>;
 
-struct AttributeSpec {
+struct AttributeRule {
   ViAttr id;
   ValueType type;
   unsigned scope;
@@ -55,7 +55,7 @@ constexpr ViAttrState kEndOut[] = {VI_ASRL_END_NONE, VI_ASRL_END_LAST_BIT, VI_AS
 using S = SessionSettings;
 using T = ValueType;
 
-const AttributeSpec kAttributes[] = {
+const AttributeRule kAttributes[] = {
     {VI_ATTR_RSRC_CLASS, T::String, kInstrument, {}},
     {VI_ATTR_RSRC_NAME, T::String, kInstrument, {}},
     {VI_ATTR_RSRC_IMPL_VERSION, T::UInt32, kAnySession, {}},
@@ -108,9 +108,9 @@ const AttributeSpec kAttributes[] = {
     {VI_ATTR_ASRL_RTS_STATE, T::Int16, kSerial, {}, 0, 1, {}, true},
 };
 
-const AttributeSpec *findSpec(ViAttr id) {
-  for (const AttributeSpec &spec : kAttributes) {
-    if (spec.id == id) return &spec;
+const AttributeRule *findSpec(ViAttr id) {
+  for (const AttributeRule &rule : kAttributes) {
+    if (rule.id == id) return &rule;
   }
   return nullptr;
 }
@@ -137,10 +137,10 @@ ViAttrState typeLimit(ValueType type) {
   }
 }
 
-bool acceptable(const AttributeSpec &spec, ViAttrState value) {
-  if (value > typeLimit(spec.type) || value < spec.min || value > spec.max) return false;
-  if (spec.allowed.empty()) return true;
-  for (ViAttrState allowed : spec.allowed) {
+bool acceptable(const AttributeRule &rule, ViAttrState value) {
+  if (value > typeLimit(rule.type) || value < rule.min || value > rule.max) return false;
+  if (rule.allowed.empty()) return true;
+  for (ViAttrState allowed : rule.allowed) {
     if (allowed == value) return true;
   }
   return false;
@@ -193,45 +193,45 @@ std::string interfaceInstanceName(const ParsedResource &r) {
 }
 
 // Read-only values that come from the session itself rather than its settings.
-ViStatus readComputed(Object &object, const AttributeSpec &spec, void *out) {
-  switch (spec.id) {
-    case VI_ATTR_RSRC_IMPL_VERSION: storeNumber(spec.type, kImplementationVersion, out); return VI_SUCCESS;
-    case VI_ATTR_RSRC_SPEC_VERSION: storeNumber(spec.type, VI_SPEC_VERSION, out); return VI_SUCCESS;
+ViStatus readComputed(Object &object, const AttributeRule &rule, void *out) {
+  switch (rule.id) {
+    case VI_ATTR_RSRC_IMPL_VERSION: storeNumber(rule.type, kImplementationVersion, out); return VI_SUCCESS;
+    case VI_ATTR_RSRC_SPEC_VERSION: storeNumber(rule.type, VI_SPEC_VERSION, out); return VI_SUCCESS;
     case VI_ATTR_RSRC_MANF_NAME: storeText(kManufacturerName, out); return VI_SUCCESS;
-    case VI_ATTR_RSRC_MANF_ID: storeNumber(spec.type, 0, out); return VI_SUCCESS;
+    case VI_ATTR_RSRC_MANF_ID: storeNumber(rule.type, 0, out); return VI_SUCCESS;
     default: break;
   }
   if (object.kind() == ObjectKind::ResourceManager) {
     // The resource manager is no resource that can be locked.
-    storeNumber(spec.type, VI_NO_LOCK, out);
+    storeNumber(rule.type, VI_NO_LOCK, out);
     return VI_SUCCESS;
   }
   auto &session = static_cast<InstrumentSession &>(object);
   const ParsedResource &r = session.resource();
   ViAttrState live = 0;
-  switch (spec.id) {
+  switch (rule.id) {
     case VI_ATTR_RSRC_CLASS: storeText(r.resourceClass, out); return VI_SUCCESS;
     case VI_ATTR_RSRC_NAME: storeText(r.canonicalName, out); return VI_SUCCESS;
     case VI_ATTR_RSRC_LOCK_STATE:
-      storeNumber(spec.type, ResourceLocks::instance().lockState(r.canonicalName), out);
+      storeNumber(rule.type, ResourceLocks::instance().lockState(r.canonicalName), out);
       return VI_SUCCESS;
-    case VI_ATTR_RM_SESSION: storeNumber(spec.type, session.parent(), out); return VI_SUCCESS;
-    case VI_ATTR_INTF_TYPE: storeNumber(spec.type, r.interfaceType, out); return VI_SUCCESS;
-    case VI_ATTR_INTF_NUM: storeNumber(spec.type, r.boardNumber, out); return VI_SUCCESS;
+    case VI_ATTR_RM_SESSION: storeNumber(rule.type, session.parent(), out); return VI_SUCCESS;
+    case VI_ATTR_INTF_TYPE: storeNumber(rule.type, r.interfaceType, out); return VI_SUCCESS;
+    case VI_ATTR_INTF_NUM: storeNumber(rule.type, r.boardNumber, out); return VI_SUCCESS;
     case VI_ATTR_INTF_INST_NAME: storeText(interfaceInstanceName(r), out); return VI_SUCCESS;
-    case VI_ATTR_RD_BUF_SIZE: storeNumber(spec.type, session.readBufferSize(), out); return VI_SUCCESS;
-    case VI_ATTR_WR_BUF_SIZE: storeNumber(spec.type, session.writeBufferSize(), out); return VI_SUCCESS;
+    case VI_ATTR_RD_BUF_SIZE: storeNumber(rule.type, session.readBufferSize(), out); return VI_SUCCESS;
+    case VI_ATTR_WR_BUF_SIZE: storeNumber(rule.type, session.writeBufferSize(), out); return VI_SUCCESS;
     case VI_ATTR_TCPIP_ADDR: storeText(session.transport().peerAddress(), out); return VI_SUCCESS;
     case VI_ATTR_TCPIP_HOSTNAME: storeText(r.host, out); return VI_SUCCESS;
-    case VI_ATTR_TCPIP_PORT: storeNumber(spec.type, r.port, out); return VI_SUCCESS;
+    case VI_ATTR_TCPIP_PORT: storeNumber(rule.type, r.port, out); return VI_SUCCESS;
     case VI_ATTR_ASRL_AVAIL_NUM: {
-      const ViStatus status = session.transport().readLiveAttribute(spec.id, live);
-      storeNumber(spec.type, live + session.bytesBuffered(), out);
+      const ViStatus status = session.transport().readLiveAttribute(rule.id, live);
+      storeNumber(rule.type, live + session.bytesBuffered(), out);
       return status;
     }
     default: {
-      const ViStatus status = session.transport().readLiveAttribute(spec.id, live);
-      if (status == VI_SUCCESS) storeNumber(spec.type, live, out);
+      const ViStatus status = session.transport().readLiveAttribute(rule.id, live);
+      if (status == VI_SUCCESS) storeNumber(rule.type, live, out);
       return status;
     }
   }
@@ -258,11 +258,11 @@ ViStatus getAttribute(Object &object, ViAttr attribute, void *value) {
   if (object.kind() == ObjectKind::Event)
     return getEventAttribute(static_cast<EventContext &>(object), attribute, value);
   if (object.kind() == ObjectKind::FindList) return VI_ERROR_NSUP_ATTR;
-  const AttributeSpec *spec = findSpec(attribute);
-  if (!spec || !(spec->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
-  if (std::holds_alternative<std::monostate>(spec->field)) return readComputed(object, *spec, value);
+  const AttributeRule *rule = findSpec(attribute);
+  if (!rule || !(rule->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
+  if (std::holds_alternative<std::monostate>(rule->field)) return readComputed(object, *rule, value);
   auto &resource = static_cast<Resource &>(object);
-  storeNumber(spec->type, readField(resource.settingsSnapshot(), spec->field), value);
+  storeNumber(rule->type, readField(resource.settingsSnapshot(), rule->field), value);
   return VI_SUCCESS;
 }
 
@@ -271,22 +271,22 @@ ViStatus setAttribute(Object &object, ViAttr attribute, ViAttrState value) {
     const bool known = object.kind() == ObjectKind::Event && attribute == VI_ATTR_EVENT_TYPE;
     return known ? VI_ERROR_ATTR_READONLY : VI_ERROR_NSUP_ATTR;
   }
-  const AttributeSpec *spec = findSpec(attribute);
-  if (!spec || !(spec->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
-  const bool computed = std::holds_alternative<std::monostate>(spec->field);
-  if (computed && !spec->lineControl) return VI_ERROR_ATTR_READONLY;
-  if (!acceptable(*spec, value)) return VI_ERROR_NSUP_ATTR_STATE;
+  const AttributeRule *rule = findSpec(attribute);
+  if (!rule || !(rule->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
+  const bool computed = std::holds_alternative<std::monostate>(rule->field);
+  if (computed && !rule->lineControl) return VI_ERROR_ATTR_READONLY;
+  if (!acceptable(*rule, value)) return VI_ERROR_NSUP_ATTR_STATE;
   if (computed)
     return static_cast<InstrumentSession &>(object).transport().writeLiveAttribute(attribute, value);
 
   auto &resource = static_cast<Resource &>(object);
   std::lock_guard lock(resource.settingsMutex);
-  const ViAttrState previous = readField(resource.settings, spec->field);
-  writeField(resource.settings, spec->field, value);
+  const ViAttrState previous = readField(resource.settings, rule->field);
+  writeField(resource.settings, rule->field, value);
   if (object.kind() != ObjectKind::Instrument) return VI_SUCCESS;
   const ViStatus status =
       static_cast<InstrumentSession &>(object).transport().apply(attribute, resource.settings);
-  if (status < VI_SUCCESS) writeField(resource.settings, spec->field, previous);
+  if (status < VI_SUCCESS) writeField(resource.settings, rule->field, previous);
   return status;
 }
 
