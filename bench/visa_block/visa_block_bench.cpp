@@ -5,8 +5,10 @@
 //                   buffer on a SOCKET session
 //   QueryFloatArray the float array query of a core session (test driver) on the same server,
 //                   handing out a new ViReal64 array
-//   Paired          both alternating in one loop, so that both meet the same load of the
-//                   machine, with their medians and the ratio query_per_baseline
+//   Paired          one of each per iteration, in alternating order, so that both meet the
+//                   same load of the machine: their medians, and query_per_baseline, the
+//                   median of the ratios of the two times of each iteration (the memory
+//                   bandwidth of a shared machine drifts; within one pair it hardly moves)
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -251,25 +253,33 @@ void BM_Visa_Paired(benchmark::State &state) {
   if (!server().ready() || !plain.ready() || !core.ready())
     return state.SkipWithError("no sessions");
   using Clock = std::chrono::steady_clock;
-  std::vector<double> baselineUs, queryUs;
+  const auto timed = [](auto &&exchange, double &us) {
+    const auto start = Clock::now();
+    const bool ok = exchange();
+    us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    return ok;
+  };
+  std::vector<double> baselineUs, queryUs, ratios;
+  bool queryFirst = false;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    const bool read = plain.query();
-    const auto t1 = Clock::now();
-    const bool queried = core.query();
-    const auto t2 = Clock::now();
-    if (!read || !queried) return state.SkipWithError("exchange failed");
-    baselineUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    queryUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    double read = 0, queried = 0;
+    const auto readOnce = [&] { return timed([&] { return plain.query(); }, read); };
+    const auto queryOnce = [&] { return timed([&] { return core.query(); }, queried); };
+    const bool ok = queryFirst ? queryOnce() && readOnce() : readOnce() && queryOnce();
+    if (!ok) return state.SkipWithError("exchange failed");
+    queryFirst = !queryFirst;
+    baselineUs.push_back(read);
+    queryUs.push_back(queried);
+    ratios.push_back(queried / read);
   }
   state.counters["baseline_us"] = median(baselineUs);
   state.counters["query_us"] = median(queryUs);
-  state.counters["query_per_baseline"] = median(queryUs) / median(baselineUs);
+  state.counters["query_per_baseline"] = median(ratios);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Visa_Paired)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Visa_Paired)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Visa_ReadBlockIntoPreallocatedBuffer)
     ->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Visa_QueryFloatArraySingles)

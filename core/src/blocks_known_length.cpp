@@ -1,65 +1,21 @@
 // Block data of known length, read in segments of the session's segment size straight into
 // their final buffer or into a host file, followed by the end of the message.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "blocks_segments.h"
 #include "kvcore/kvcore.h"
+
+using kvblocks::finishMessage;
+using kvblocks::readSegments;
+using kvblocks::shortRead;
 
 namespace {
 
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
-
-ViStatus shortRead(ViSession io, ViInt64 expected, ViInt64 delivered) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,
-                          "Unexpected number of bytes read. Expected %lld bytes, read %lld bytes",
-                          static_cast<long long>(expected), static_cast<long long>(delivered));
-    return KV_ERROR_UNEXPECTED_RESPONSE;
-}
-
-// Reads `count` bytes in reads of at most `segment` bytes, handing each to the sink, until
-// all arrived or the message ended early. `lastStatus` is the status of the last read.
-template <typename Sink>
-ViStatus readSegments(ViSession io, const char *name, ViInt64 count, ViInt32 segment,
-                      Sink &sink, ViStatus *lastStatus, ViInt64 *delivered) {
-    *lastStatus = VI_SUCCESS;
-    *delivered = 0;
-    while (*delivered < count) {
-        const auto wanted =
-            static_cast<ViUInt32>(std::min<ViInt64>(count - *delivered, segment));
-        ViUInt32 got = 0;
-        ViStatus status = viRead(io, sink.target(*delivered), wanted, &got);
-        if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, name, nullptr);
-        *lastStatus = status;
-        *delivered += got;
-        status = sink.commit(got);
-        if (status < VI_SUCCESS) return status;
-        if (got < wanted) break;
-    }
-    return VI_SUCCESS;
-}
-
-// Consumes the end of the message behind the data. An empty block leaves only the message
-// end; data that ended without the message ending leave at least the terminator.
-ViStatus finishMessage(ViSession io, const KvSession *session, ViInt64 count,
-                       ViStatus lastStatus, ViBoolean unlimitedAfterData) {
-    if (count == 0) {
-        if (!session->vxiCapable) {
-            viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
-            return FlushJunkData(io, VI_FALSE);
-        }
-        ViUInt32 statusByte = 0;
-        ViStatus status = KvCore_ReadStatusByte(io, &statusByte, VI_FALSE);
-        if (status < VI_SUCCESS) return status;
-        return (statusByte & KV_STB_MESSAGE_AVAILABLE) ? FlushJunkData(io, VI_FALSE) : VI_SUCCESS;
-    }
-    if (lastStatus != VI_SUCCESS_MAX_CNT) return KvCoreInt_ReadStatus(lastStatus);
-    if (!session->vxiCapable) viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
-    return FlushJunkData(io, unlimitedAfterData);
-}
 
 class MemorySink {
 public:
@@ -107,6 +63,30 @@ ViStatus allocationFailed(ViSession io, const char *text) {
 }
 
 } // namespace
+
+ViStatus kvblocks::shortRead(ViSession io, ViInt64 expected, ViInt64 delivered) {
+    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,
+                          "Unexpected number of bytes read. Expected %lld bytes, read %lld bytes",
+                          static_cast<long long>(expected), static_cast<long long>(delivered));
+    return KV_ERROR_UNEXPECTED_RESPONSE;
+}
+
+ViStatus kvblocks::finishMessage(ViSession io, const KvSession *session, ViInt64 count,
+                                 ViStatus lastStatus, ViBoolean unlimitedAfterData) {
+    if (count == 0) {
+        if (!session->vxiCapable) {
+            viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+            return FlushJunkData(io, VI_FALSE);
+        }
+        ViUInt32 statusByte = 0;
+        ViStatus status = KvCore_ReadStatusByte(io, &statusByte, VI_FALSE);
+        if (status < VI_SUCCESS) return status;
+        return (statusByte & KV_STB_MESSAGE_AVAILABLE) ? FlushJunkData(io, VI_FALSE) : VI_SUCCESS;
+    }
+    if (lastStatus != VI_SUCCESS_MAX_CNT) return KvCoreInt_ReadStatus(lastStatus);
+    if (!session->vxiCapable) viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+    return FlushJunkData(io, unlimitedAfterData);
+}
 
 ViStatus KvCoreInt_ReadDataKnownLength(ViSession io, ViInt64 count, ViChar buffer[]) {
     KvSession *session = nullptr;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "blocks_segments.h"
 #include "convert_singles.h"
 #include "kvcore/kvcore.h"
 
@@ -33,14 +34,15 @@ public:
         : scratch_(scratch), values_(values), swapped_(swapped ? VI_TRUE : VI_FALSE),
           pastCaches_(valueCount * sizeof(ViReal64) >= kPastCachesBytes ? VI_TRUE : VI_FALSE) {}
 
-    ViPBuf target() const { return scratch_ + waiting_; }
-    void commit(ViUInt32 got) {
+    ViPBuf target(ViInt64) const { return scratch_ + waiting_; }
+    ViStatus commit(ViUInt32 got) {
         const size_t bytes = waiting_ + got;
         const size_t whole = bytes / 4;
         KvCoreInt_WidenSingles(scratch_, whole, values_ + widened_, swapped_, pastCaches_);
         widened_ += whole;
         waiting_ = bytes % 4;
         std::memmove(scratch_, scratch_ + 4 * whole, waiting_);
+        return VI_SUCCESS;
     }
 
 private:
@@ -59,21 +61,6 @@ ViStatus blockFailure(ViSession io, ViStatus status, const char *text) {
     return status;
 }
 
-ViStatus shortRead(ViSession io, ViInt64 expected, ViInt64 delivered) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,
-                          "Unexpected number of bytes read. Expected %lld bytes, read %lld bytes",
-                          static_cast<long long>(expected), static_cast<long long>(delivered));
-    return KV_ERROR_UNEXPECTED_RESPONSE;
-}
-
-// After the data: when the last read stopped at its count rather than at the message end,
-// the rest of the message (at least its terminator) is discarded.
-ViStatus finishMessage(ViSession io, const KvSession &session, ViStatus lastStatus) {
-    if (lastStatus != VI_SUCCESS_MAX_CNT) return KvCoreInt_ReadStatus(lastStatus);
-    if (!session.vxiCapable) viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
-    return FlushJunkData(io, VI_TRUE);
-}
-
 // Reads `byteCount` data bytes in reads of at most one segment and widens them into
 // `values`, then consumes the message end.
 ViStatus readWidened(ViSession io, const KvSession &session, ViInt64 byteCount, bool swapped,
@@ -87,18 +74,12 @@ ViStatus readWidened(ViSession io, const KvSession &session, ViInt64 byteCount, 
     SegmentWidener widener(scratch.get(), values, static_cast<size_t>(byteCount / 4), swapped);
     ViStatus lastStatus = VI_SUCCESS;
     ViInt64 delivered = 0;
-    while (delivered < byteCount) {
-        const auto wanted = static_cast<ViUInt32>(std::min(byteCount - delivered, segment));
-        ViUInt32 got = 0;
-        ViStatus status = viRead(io, widener.target(), wanted, &got);
-        if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, kDataReadName, nullptr);
-        lastStatus = status;
-        delivered += got;
-        widener.commit(got);
-        if (got < wanted) break;
-    }
-    if (delivered < byteCount) return shortRead(io, byteCount, delivered);
-    return finishMessage(io, session, lastStatus);
+    ViStatus status = kvblocks::readSegments(io, kDataReadName, byteCount,
+                                             static_cast<ViInt32>(segment), widener, &lastStatus,
+                                             &delivered);
+    if (status < VI_SUCCESS) return status;
+    if (delivered < byteCount) return kvblocks::shortRead(io, byteCount, delivered);
+    return kvblocks::finishMessage(io, &session, byteCount, lastStatus, VI_TRUE);
 }
 
 ViStatus definiteBlock(ViSession io, const KvSession &session, ViInt64 byteCount, bool swapped,

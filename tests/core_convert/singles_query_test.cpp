@@ -170,6 +170,9 @@ TEST_F(SinglesQuery, FailuresHandOutNothingAndRestoreTheTerminationCharacter) {
         {"short data after several segments", kInstr, 16, "#3100" + std::string(61, 'd'),
          KV_ERROR_UNEXPECTED_RESPONSE,
          "Unexpected number of bytes read. Expected 100 bytes, read 61 bytes"},
+        {"short data after many large segments", kInstr, 100000,
+         "#72400000" + std::string(1500001, 'd'), KV_ERROR_UNEXPECTED_RESPONSE,
+         "Unexpected number of bytes read. Expected 2400000 bytes, read 1500001 bytes"},
         {"length above Int32", kInstr, 100000, "#(2147483647)", KV_ERROR_DATA_TOO_LONG,
          "ReadBinaryDataBlock: parsed length 2147483647 is bigger than maximum supported length "
          "of Int32 Max 2147483646 bytes"},
@@ -248,14 +251,23 @@ TEST(WidenSingles, MatchesTheScalarConversionAtEveryLengthAndOffset) {
     }
 }
 
-// A block whose array is large enough to be written past the caches.
-TEST_F(SinglesQuery, LargeBlockArrivesWhole) {
-    open(kInstr, 100000, true);
+// Blocks whose arrays are large enough to be written past the caches, with values cut by
+// the segment ends and bytes short of a last value.
+TEST_F(SinglesQuery, LargeBlocksArriveWhole) {
     std::vector<float> levels(600000);
     for (size_t i = 0; i < levels.size(); ++i) levels[i] = kLevels[i % kLevels.size()] - static_cast<float>(i);
-    script.write("TRAC?").read(definiteBlock(singlesBytes(levels, true)));
-    expectSameValues(query(), levels);
-    EXPECT_TRUE(script.pending().empty());
+    for (ViInt32 segment : {100000, 65537}) {
+        for (const char *tail : {"", "xyz"}) {
+            for (bool swapped : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "segment " << segment << ", " << std::strlen(tail)
+                                                << " bytes more" << (swapped ? ", swapped" : ""));
+                open(kInstr, segment, swapped);
+                script.write("TRAC?").read(definiteBlock(singlesBytes(levels, swapped) + tail));
+                expectSameValues(query(), levels);
+                EXPECT_TRUE(script.pending().empty());
+            }
+        }
+    }
 }
 
 } // namespace

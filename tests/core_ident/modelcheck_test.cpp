@@ -125,7 +125,9 @@ TEST(OptionCheck, FormulasAndModelSections) {
                                                    &installed),
                   c.status);
         EXPECT_EQ(installed, c.installed);
-        if (c.message) EXPECT_EQ(instrument.error(), c.message);
+        if (c.message) {
+            EXPECT_EQ(instrument.error(), c.message);
+        }
     }
 }
 
