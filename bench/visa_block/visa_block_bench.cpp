@@ -5,10 +5,12 @@
 //                   buffer on a SOCKET session
 //   QueryFloatArray the float array query of a core session (test driver) on the same server,
 //                   handing out a new ViReal64 array
-//   Paired          one of each per iteration, in alternating order, so that both meet the
-//                   same load of the machine: their medians, and query_per_baseline, the
-//                   median of the ratios of the two times of each iteration (the memory
-//                   bandwidth of a shared machine drifts; within one pair it hardly moves)
+//   Paired          one of each per iteration on one core session (the baseline on its VISA
+//                   session), in alternating order, so that both meet the same connection,
+//                   server thread and load of the machine: their medians, and
+//                   query_per_baseline, the median of the ratios of the two times of each
+//                   iteration (the memory bandwidth of a shared machine drifts; within one
+//                   pair it hardly moves)
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -154,6 +156,19 @@ class LoopbackServer {
   std::list<std::thread> connections_;
 };
 
+// The baseline exchange on a VISA session whose termination character is off: the query,
+// and one read of the whole reply into a preallocated buffer; true when all of it arrived.
+bool readReplyInto(ViSession vi, std::vector<ViByte> &buffer) {
+  const std::string command = std::string(kQuery) + "\n";
+  ViUInt32 written = 0, got = 0;
+  if (viWrite(vi, reinterpret_cast<ViConstBuf>(command.data()),
+              static_cast<ViUInt32>(command.size()), &written) < VI_SUCCESS)
+    return false;
+  const ViStatus status = viRead(vi, buffer.data(), static_cast<ViUInt32>(buffer.size()), &got);
+  benchmark::DoNotOptimize(buffer.data());
+  return status >= VI_SUCCESS && got == buffer.size();
+}
+
 // A SOCKET session of the VISA library reading the reply as plain bytes (termination
 // character off, the VISA default).
 class PlainVisaSession {
@@ -168,18 +183,7 @@ class PlainVisaSession {
   }
   bool ready() const { return vi_ != VI_NULL; }
 
-  // One query; true when the whole reply arrived.
-  bool query() {
-    const std::string command = std::string(kQuery) + "\n";
-    ViUInt32 written = 0, got = 0;
-    if (viWrite(vi_, reinterpret_cast<ViConstBuf>(command.data()),
-                static_cast<ViUInt32>(command.size()), &written) < VI_SUCCESS)
-      return false;
-    const ViStatus status =
-        viRead(vi_, buffer_.data(), static_cast<ViUInt32>(buffer_.size()), &got);
-    benchmark::DoNotOptimize(buffer_.data());
-    return status >= VI_SUCCESS && got == buffer_.size();
-  }
+  bool query() { return readReplyInto(vi_, buffer_); }
 
  private:
   ViSession rm_ = VI_NULL;
@@ -190,7 +194,7 @@ class PlainVisaSession {
 // A core session of the test driver on the same server, its float format Single.
 class CoreSession {
  public:
-  explicit CoreSession(const LoopbackServer &server) {
+  explicit CoreSession(const LoopbackServer &server) : buffer_(reply().size()) {
     if (testsupport::open(server.resource().c_str(), "", &io_) < VI_SUCCESS) return;
     KvSession *record = nullptr;
     KvCore_GetSession(io_, &record);
@@ -216,8 +220,19 @@ class CoreSession {
     return ok;
   }
 
+  // The baseline exchange on this session's own VISA session, so that both exchanges of a
+  // pair share one connection and one server thread. The session reads with its
+  // termination character on; the binary reply is read with it off, as the query does.
+  bool readReply() {
+    viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_FALSE);
+    const bool ok = readReplyInto(io_, buffer_);
+    viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+    return ok;
+  }
+
  private:
   ViSession io_ = 0;
+  std::vector<ViByte> buffer_;
 };
 
 LoopbackServer &server() {
@@ -248,10 +263,8 @@ double median(std::vector<double> values) {
 }
 
 void BM_Visa_Paired(benchmark::State &state) {
-  PlainVisaSession plain(server());
   CoreSession core(server());
-  if (!server().ready() || !plain.ready() || !core.ready())
-    return state.SkipWithError("no sessions");
+  if (!server().ready() || !core.ready()) return state.SkipWithError("no core session");
   using Clock = std::chrono::steady_clock;
   const auto timed = [](auto &&exchange, double &us) {
     const auto start = Clock::now();
@@ -263,7 +276,7 @@ void BM_Visa_Paired(benchmark::State &state) {
   bool queryFirst = false;
   for (auto _ : state) {
     double read = 0, queried = 0;
-    const auto readOnce = [&] { return timed([&] { return plain.query(); }, read); };
+    const auto readOnce = [&] { return timed([&] { return core.readReply(); }, read); };
     const auto queryOnce = [&] { return timed([&] { return core.query(); }, queried); };
     const bool ok = queryFirst ? queryOnce() && readOnce() : readOnce() && queryOnce();
     if (!ok) return state.SkipWithError("exchange failed");
