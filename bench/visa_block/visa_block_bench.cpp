@@ -10,7 +10,8 @@
 //                   server thread and load of the machine: their medians, and
 //                   query_per_baseline, the median of the ratios of the two times of each
 //                   iteration (the memory bandwidth of a shared machine drifts; within one
-//                   pair it hardly moves)
+//                   pair it hardly moves); Paired/0 at the full speed of loopback, Paired/1
+//                   behind a link of 10 Gbit/s (the kernel paces the server's sending)
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -79,10 +80,12 @@ bool sendAll(int fd, const char *data, std::size_t size) {
 
 // Answers every "TRAC?" line with the block reply until the client closes the connection or
 // stays silent for kIdleLimitMs. Without TCP_NODELAY the last piece of a reply would wait for
-// the client's delayed acknowledgement.
-void serveConnection(int fd) {
+// the client's delayed acknowledgement. A positive `pacing` (bytes per second) makes the
+// kernel send no faster, as a real network link would.
+void serveConnection(int fd, unsigned pacing) {
   const int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  if (pacing > 0) ::setsockopt(fd, SOL_SOCKET, SO_MAX_PACING_RATE, &pacing, sizeof pacing);
   std::string pending;
   char buf[256];
   for (;;) {
@@ -107,7 +110,7 @@ void serveConnection(int fd) {
 // end when their clients close.
 class LoopbackServer {
  public:
-  LoopbackServer() {
+  explicit LoopbackServer(unsigned pacing = 0) : pacing_(pacing) {
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -144,10 +147,11 @@ class LoopbackServer {
       pollfd ready{listener_, POLLIN, 0};
       if (::poll(&ready, 1, 50) <= 0) continue;
       const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) connections_.emplace_back(serveConnection, fd);
+      if (fd >= 0) connections_.emplace_back(serveConnection, fd, pacing_);
     }
   }
 
+  unsigned pacing_;
   int listener_ = -1;
   int port_ = 0;
   std::mutex lock_;
@@ -240,6 +244,12 @@ LoopbackServer &server() {
   return instance;
 }
 
+// The same server behind a link of 10 Gbit/s.
+LoopbackServer &tenGigabitServer() {
+  static LoopbackServer instance(1250000000u);
+  return instance;
+}
+
 void BM_Visa_ReadBlockIntoPreallocatedBuffer(benchmark::State &state) {
   PlainVisaSession session(server());
   if (!server().ready() || !session.ready()) return state.SkipWithError("no VISA session");
@@ -262,9 +272,11 @@ double median(std::vector<double> values) {
   return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+// Argument 0: loopback at full speed; 1: behind a paced link of 10 Gbit/s.
 void BM_Visa_Paired(benchmark::State &state) {
-  CoreSession core(server());
-  if (!server().ready() || !core.ready()) return state.SkipWithError("no core session");
+  LoopbackServer &instrument = state.range(0) == 0 ? server() : tenGigabitServer();
+  CoreSession core(instrument);
+  if (!instrument.ready() || !core.ready()) return state.SkipWithError("no core session");
   using Clock = std::chrono::steady_clock;
   const auto timed = [](auto &&exchange, double &us) {
     const auto start = Clock::now();
@@ -292,7 +304,7 @@ void BM_Visa_Paired(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(BM_Visa_Paired)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Visa_Paired)->Arg(0)->Arg(1)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Visa_ReadBlockIntoPreallocatedBuffer)
     ->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Visa_QueryFloatArraySingles)
