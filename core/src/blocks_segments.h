@@ -37,7 +37,8 @@ ViStatus shortRead(ViSession io, ViInt64 expected, ViInt64 delivered);
 
 // Consumes the end of the message behind `count` data bytes. An empty block leaves only the
 // message end; data that ended without the message ending leave at least the terminator,
-// discarded up to the message end (`unlimitedAfterData`) or in one read.
+// discarded up to the message end (without a limit on the number of reads with
+// `unlimitedAfterData`).
 ViStatus finishMessage(ViSession io, const KvSession *session, ViInt64 count,
                        ViStatus lastStatus, ViBoolean unlimitedAfterData);
 
