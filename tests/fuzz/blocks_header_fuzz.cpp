@@ -32,10 +32,9 @@ Bench &bench() {
     return b;
 }
 
-// Reads what the block reader left of the reply so that the next input starts clean.
-void drain(Bench &b, ViSession io) {
-    for (int i = 0; i < 4 && !b.script.pending().empty(); ++i) FlushJunkData(io, VI_TRUE);
-}
+// Drops what the block reader left of the reply, so that the next input starts clean and
+// the run ends with no step left.
+void drain(Bench &b) { b.script.discardPending(); }
 
 } // namespace
 
@@ -66,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         }
         std::free(block);
     }
-    drain(b, io);
+    drain(b);
     b.script.resetLog();
     return 0;
 }

@@ -72,10 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     b.script.writeAny().read(std::string(reinterpret_cast<const char *>(data) + 1, size - 1));
     callReader(b.io, data[0]);
     // What a reader left unread (or a reply it never asked for) is dropped for the next input.
-    for (int i = 0; i < 4 && !b.script.pending().empty(); ++i) FlushJunkData(b.io, VI_TRUE);
-    if (!b.script.pending().empty()) {
-        ViUInt32 written = 0;
-        viWrite(b.io, reinterpret_cast<ViConstBuf>("\n"), 1, &written);
-    }
+    b.script.discardPending();
     return 0;
 }

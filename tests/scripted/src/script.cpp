@@ -242,6 +242,11 @@ std::size_t Script::openSessions() const {
   return count;
 }
 
+void Script::discardPending() {
+  Lock lock(registryMutex());
+  state_->steps.clear();
+}
+
 void Script::resetLog() {
   Lock lock(registryMutex());
   state_->calls.clear();

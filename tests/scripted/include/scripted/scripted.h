@@ -170,6 +170,7 @@ class Script {
   ViSession lastSession() const;                // last instrument session opened, or VI_NULL
   std::size_t openSessions() const;             // resource managers and instrument sessions
   void resetLog();                              // forget calls, writes and sizes so far
+  void discardPending();                        // drop the unconsumed steps without a failure
 
   struct State;
 
