@@ -1,6 +1,7 @@
 // Any text given as a resource name: the parser never crashes, and every name it accepts
 // expands to a canonical form that fits the 256-byte name buffers and parses to itself.
 #include "resource_name.h"
+#include "transport_table.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return 0;
   }
   if (parsed.canonicalName.size() > kMaxResourceNameLength) __builtin_trap();
-  if (parsed.resourceClass != "SOCKET" && parsed.resourceClass != "INSTR") __builtin_trap();
-  if (parsed.kind == ResourceKind::TcpipSocket && parsed.port == 0) __builtin_trap();
+  const std::string_view resourceClass = parsed.transport->resourceClass;
+  if (resourceClass != "SOCKET" && resourceClass != "INSTR") __builtin_trap();
+  if (resourceClass == "SOCKET" && parsed.port == 0) __builtin_trap();
   ParsedResource again;
   if (parseResourceName(parsed.canonicalName, again) != VI_SUCCESS) __builtin_trap();
-  if (again.canonicalName != parsed.canonicalName || again.kind != parsed.kind) __builtin_trap();
+  if (again.canonicalName != parsed.canonicalName || again.transport != parsed.transport)
+    __builtin_trap();
   return 0;
 }

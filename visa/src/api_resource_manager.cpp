@@ -6,6 +6,7 @@
 #include "objects.h"
 #include "resource_locks.h"
 #include "resource_name.h"
+#include "transport_table.h"
 
 #include <cstdio>
 
@@ -32,15 +33,8 @@ bool validAccessMode(ViAccessMode mode) {
 
 ViStatus openTransport(const ParsedResource &resource, const SessionSettings &settings,
                        const Deadline &deadline, std::unique_ptr<Transport> &transport) {
-  switch (resource.kind) {
-    case ResourceKind::TcpipSocket:
-      return openSocketTransport(resource, settings, deadline, transport);
-    case ResourceKind::SerialInstr:
-      return openSerialTransport(resource, settings, transport);
-    case ResourceKind::TcpipInstr:
-      break;  // the LAN instrument protocols have no transport yet
-  }
-  return VI_ERROR_RSRC_NFOUND;
+  const OpenTransport *open = resource.transport->open;
+  return open ? open(resource, settings, deadline, transport) : VI_ERROR_RSRC_NFOUND;
 }
 
 // Takes the lock the access mode asks for, then connects; on failure nothing stays held.
@@ -127,9 +121,9 @@ ONDRI_VISA_API ViStatus viParseRsrcEx(ViSession rmSesn, ViConstRsrc rsrcName, Vi
   if (!rsrcName) return VI_ERROR_INV_RSRC_NAME;
   ParsedResource resource;
   if (ViStatus status = parseResourceName(rsrcName, resource); status != VI_SUCCESS) return status;
-  if (intfType) *intfType = resource.interfaceType;
+  if (intfType) *intfType = resource.transport->interfaceType;
   if (intfNum) *intfNum = resource.boardNumber;
-  copyName(resource.resourceClass, rsrcClass);
+  copyName(std::string(resource.transport->resourceClass), rsrcClass);
   copyName(resource.canonicalName, expandedUnaliasedName);
   copyName("", aliasIfExists);  // no aliases are configured
   return VI_SUCCESS;

@@ -1,8 +1,10 @@
 #include "attributes.h"
 
+#include "attribute_scope.h"
 #include "events.h"
 #include "instrument_session.h"
 #include "resource_locks.h"
+#include "transport_table.h"
 
 #include <cstdio>
 #include <span>
@@ -13,16 +15,6 @@ namespace ondri::visa {
 namespace {
 
 enum class ValueType { UInt8, UInt16, Int16, UInt32, Int32, UInt64, Boolean, String, Pointer };
-
-// Where an attribute exists.
-enum Scope : unsigned {
-  kManager = 1u << 0,
-  kInstrument = 1u << 1,  // every instrument session
-  kTcpip = 1u << 2,
-  kSocket = 1u << 3,
-  kSerial = 1u << 4,
-  kAnySession = kManager | kInstrument,
-};
 
 using SettingField = std::variant<std::monostate, ViUInt8 SessionSettings::*,
                                   ViUInt16 SessionSettings::*, ViInt16 SessionSettings::*,
@@ -118,12 +110,7 @@ const AttributeRule *findSpec(ViAttr id) {
 unsigned scopeOf(const Object &object) {
   if (object.kind() == ObjectKind::ResourceManager) return kManager;
   const auto &session = static_cast<const InstrumentSession &>(object);
-  switch (session.resource().kind) {
-    case ResourceKind::TcpipSocket: return kInstrument | kTcpip | kSocket;
-    case ResourceKind::TcpipInstr: return kInstrument | kTcpip;
-    case ResourceKind::SerialInstr: return kInstrument | kSerial;
-  }
-  return kInstrument;
+  return kInstrument | session.resource().transport->attributes;
 }
 
 ViAttrState typeLimit(ValueType type) {
@@ -187,9 +174,11 @@ void storeText(const std::string &text, void *out) {
   std::snprintf(static_cast<char *>(out), 256, "%s", text.c_str());
 }
 
+// "TCPIP0", "ASRL1 (/dev/ttyS0)": the interface and board, and the device file if any.
 std::string interfaceInstanceName(const ParsedResource &r) {
-  if (r.kind == ResourceKind::SerialInstr) return "ASRL" + std::to_string(r.boardNumber) + " (" + r.devicePath + ")";
-  return "TCPIP" + std::to_string(r.boardNumber);
+  std::string name = std::string(r.transport->interfaceKeyword) + std::to_string(r.boardNumber);
+  if (!r.devicePath.empty()) name += " (" + r.devicePath + ")";
+  return name;
 }
 
 // Read-only values that come from the session itself rather than its settings.
@@ -210,13 +199,13 @@ ViStatus readComputed(Object &object, const AttributeRule &rule, void *out) {
   const ParsedResource &r = session.resource();
   ViAttrState live = 0;
   switch (rule.id) {
-    case VI_ATTR_RSRC_CLASS: storeText(r.resourceClass, out); return VI_SUCCESS;
+    case VI_ATTR_RSRC_CLASS: storeText(std::string(r.transport->resourceClass), out); return VI_SUCCESS;
     case VI_ATTR_RSRC_NAME: storeText(r.canonicalName, out); return VI_SUCCESS;
     case VI_ATTR_RSRC_LOCK_STATE:
       storeNumber(rule.type, ResourceLocks::instance().lockState(r.canonicalName), out);
       return VI_SUCCESS;
     case VI_ATTR_RM_SESSION: storeNumber(rule.type, session.parent(), out); return VI_SUCCESS;
-    case VI_ATTR_INTF_TYPE: storeNumber(rule.type, r.interfaceType, out); return VI_SUCCESS;
+    case VI_ATTR_INTF_TYPE: storeNumber(rule.type, r.transport->interfaceType, out); return VI_SUCCESS;
     case VI_ATTR_INTF_NUM: storeNumber(rule.type, r.boardNumber, out); return VI_SUCCESS;
     case VI_ATTR_INTF_INST_NAME: storeText(interfaceInstanceName(r), out); return VI_SUCCESS;
     case VI_ATTR_RD_BUF_SIZE: storeNumber(rule.type, session.readBufferSize(), out); return VI_SUCCESS;

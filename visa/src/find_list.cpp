@@ -1,13 +1,20 @@
 #include "find_list.h"
 
+#include "transport_table.h"
+
 #include <regex>
 
 namespace ondri::visa {
 namespace {
 
-// Resources that can be found without asking the network or the hardware. Discovery of
-// LAN and serial instruments adds its names here.
-std::vector<std::string> discoverableResources() { return {}; }
+// Resources the transports find without being named.
+std::vector<std::string> discoverableResources() {
+  std::vector<std::string> names;
+  for (const TransportType &row : kTransports) {
+    if (row.discover) row.discover(names);
+  }
+  return names;
+}
 
 // A VISA search expression in the regular-expression syntax of std::regex: '?' is any one
 // character, '.' is literal, and an attribute condition in braces is not part of the name.

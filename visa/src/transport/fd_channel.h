@@ -38,6 +38,10 @@ class FdChannel {
   UniqueFd cancelFd_;
 };
 
+// The status of an operation whose wait ended without the descriptor becoming ready:
+// VI_ERROR_TMO, VI_ERROR_ABORT (cancelled) or VI_ERROR_IO.
+ViStatus statusOfWait(WaitResult result);
+
 // Sets O_NONBLOCK and FD_CLOEXEC; false when fcntl fails.
 bool makeNonBlocking(int fd);
 

@@ -1,4 +1,4 @@
-// Resource-name parsing: turns a VISA resource name into its interface, board, class and
+// Resource-name parsing: turns a VISA resource name into its transport row, board and
 // address parts, and gives the canonical (expanded) form of the name.
 #pragma once
 
@@ -10,17 +10,11 @@
 
 namespace ondri::visa {
 
-enum class ResourceKind {
-  TcpipSocket,   // TCPIP[board]::host::port::SOCKET
-  TcpipInstr,    // TCPIP[board]::host[::device name][::INSTR] (LAN instrument protocols)
-  SerialInstr,   // ASRL<n>[::INSTR] or ASRL<device path>::INSTR
-};
+struct TransportType;
 
 struct ParsedResource {
-  ResourceKind kind = ResourceKind::TcpipSocket;
-  ViUInt16 interfaceType = VI_INTF_TCPIP;
+  const TransportType *transport = nullptr;  // the row of the transport table that read it
   ViUInt16 boardNumber = 0;
-  std::string resourceClass;  // "SOCKET" or "INSTR"
   std::string host;           // host name or address, IPv6 without its brackets
   bool hostIsIpv6 = false;
   std::uint16_t port = 0;

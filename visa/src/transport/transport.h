@@ -1,16 +1,15 @@
 // What an interface (raw socket, serial line, later the LAN instrument protocols) offers a
-// session: moving bytes within a deadline and the interface's own services.
+// session: moving bytes within a deadline and the interface's own services. A transport's
+// row in transport_table.h says how its resources are named and opened.
 #pragma once
 
 #include "deadline.h"
 #include "fd_channel.h"
-#include "resource_name.h"
 #include "session_settings.h"
 
 #include <visa/visa.h>
 
 #include <cstddef>
-#include <memory>
 
 namespace ondri::visa {
 
@@ -57,11 +56,5 @@ class Transport {
   // Wakes a blocked operation, used when the session is closed from another thread.
   virtual void cancel() = 0;
 };
-
-// Opens the transport for a parsed resource within the open timeout.
-ViStatus openSocketTransport(const ParsedResource &resource, const SessionSettings &settings,
-                             const Deadline &deadline, std::unique_ptr<Transport> &out);
-ViStatus openSerialTransport(const ParsedResource &resource, const SessionSettings &settings,
-                             std::unique_ptr<Transport> &out);
 
 }  // namespace ondri::visa

@@ -32,6 +32,14 @@ void FdChannel::cancel() {
   [[maybe_unused]] ssize_t n = ::write(cancelFd_.get(), &one, sizeof one);
 }
 
+ViStatus statusOfWait(WaitResult result) {
+  switch (result) {
+    case WaitResult::TimedOut: return VI_ERROR_TMO;
+    case WaitResult::Cancelled: return VI_ERROR_ABORT;
+    default: return VI_ERROR_IO;
+  }
+}
+
 bool makeNonBlocking(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0) return false;

@@ -1,6 +1,8 @@
 // Raw TCP socket transport (TCPIP::host::port::SOCKET): no framing, no END on the wire; a
 // write with END off is held back with MSG_MORE so it leaves with the next write.
+#include "resource_fields.h"
 #include "transport.h"
+#include "transport_table.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -53,17 +55,6 @@ ViStatus statusOfSocketError(int error) {
     case ENETUNREACH:
     case ENETDOWN:
       return VI_ERROR_CONN_LOST;
-    default:
-      return VI_ERROR_IO;
-  }
-}
-
-ViStatus statusOfWait(WaitResult result) {
-  switch (result) {
-    case WaitResult::TimedOut:
-      return VI_ERROR_TMO;
-    case WaitResult::Cancelled:
-      return VI_ERROR_ABORT;
     default:
       return VI_ERROR_IO;
   }
@@ -215,6 +206,18 @@ struct AddrInfoDeleter {
 };
 
 }  // namespace
+
+// host::port::SOCKET after TCPIP[board].
+ViStatus parseSocketName(const NameFields &name, ParsedResource &out) {
+  unsigned long port = 0;
+  if (name.rest.size() != 3 || !name.endsWithClass ||
+      !parseTcpipBoardAndHost(name.afterKeyword, name.rest[0], out) ||
+      !parseNumber(name.rest[1], 1, 65535, port))
+    return VI_ERROR_INV_RSRC_NAME;
+  out.port = static_cast<std::uint16_t>(port);
+  out.canonicalName += "::" + std::to_string(port);
+  return VI_SUCCESS;
+}
 
 ViStatus openSocketTransport(const ParsedResource &resource, const SessionSettings &settings,
                              const Deadline &deadline, std::unique_ptr<Transport> &out) {

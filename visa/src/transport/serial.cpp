@@ -1,6 +1,8 @@
 // Serial transport (ASRL): a terminal device in raw mode with the line settings of the
 // session; END is signalled in band as VI_ATTR_ASRL_END_IN / END_OUT select.
+#include "resource_fields.h"
 #include "transport.h"
+#include "transport_table.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,8 +10,10 @@
 #include <sys/stat.h>
 #include <termios.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -97,14 +101,6 @@ bool isLineAttribute(ViAttr attribute) {
       return true;
     default:
       return false;
-  }
-}
-
-ViStatus statusOfWait(WaitResult result) {
-  switch (result) {
-    case WaitResult::TimedOut: return VI_ERROR_TMO;
-    case WaitResult::Cancelled: return VI_ERROR_ABORT;
-    default: return VI_ERROR_IO;
   }
 }
 
@@ -254,10 +250,37 @@ class SerialTransport final : public Transport {
   ViUInt16 flowControl_ = VI_ASRL_FLOW_NONE;
 };
 
+bool isDevicePath(std::string_view path) {
+  if (path.size() < 2 || path.front() != '/') return false;
+  for (char c : path) {
+    if (!std::isgraph(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
+// ASRL<n>[::INSTR]: port n is the n-th serial port, /dev/ttyS<n-1>; ASRL<path>::INSTR: that
+// device.
+ViStatus parseSerialName(const NameFields &name, ParsedResource &out) {
+  const std::string_view address = name.afterKeyword;
+  if (name.rest.size() > 1 || (name.rest.size() == 1 && !name.endsWithClass))
+    return VI_ERROR_INV_RSRC_NAME;
+  if (isDevicePath(address)) {
+    if (name.rest.empty()) return VI_ERROR_INV_RSRC_NAME;  // a path needs its ::INSTR
+    out.boardNumber = 0;
+    out.devicePath.assign(address);
+  } else {
+    if (!parseBoard(address, out.boardNumber)) return VI_ERROR_INV_RSRC_NAME;
+    if (out.boardNumber > 0) out.devicePath = "/dev/ttyS" + std::to_string(out.boardNumber - 1);
+  }
+  out.canonicalName = address.empty() || address.front() != '/' ? std::to_string(out.boardNumber)
+                                                                 : std::string(address);
+  return VI_SUCCESS;
+}
+
 ViStatus openSerialTransport(const ParsedResource &resource, const SessionSettings &settings,
-                             std::unique_ptr<Transport> &out) {
+                             const Deadline &, std::unique_ptr<Transport> &out) {
   if (resource.devicePath.empty()) return VI_ERROR_RSRC_NFOUND;
   UniqueFd fd(::open(resource.devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) {
