@@ -23,7 +23,7 @@ bool ErrorQueue::push(int code, const std::string& info) {
 }
 
 ErrorEntry ErrorQueue::pop() {
-  if (entries_.empty()) return ErrorEntry{0, errorText(0)};
+  if (entries_.empty()) return ErrorEntry{err::kNone, errorText(err::kNone)};
   ErrorEntry entry = std::move(entries_.front());
   entries_.pop_front();
   return entry;

@@ -1,13 +1,15 @@
 #include "status_model.h"
 
+#include "error_codes.h"
+
 namespace zarnemu {
 
 namespace {
 uint8_t eventBitOf(int code) {
-  if (code <= -100 && code > -200) return esr::kCommandError;
-  if (code <= -200 && code > -300) return esr::kExecutionError;
-  if (code <= -400 && code > -500) return esr::kQueryError;
-  if (code != 0) return esr::kDeviceError;  // -3xx and device-specific numbers
+  if (isCommandError(code)) return esr::kCommandError;
+  if (isExecutionError(code)) return esr::kExecutionError;
+  if (isQueryError(code)) return esr::kQueryError;
+  if (code != err::kNone) return esr::kDeviceError;  // -3xx and device-specific numbers
   return 0;
 }
 }  // namespace
@@ -15,7 +17,7 @@ uint8_t eventBitOf(int code) {
 StatusModel::StatusModel(std::size_t errorQueueLength) : errors_(errorQueueLength) {}
 
 void StatusModel::pushError(int code, const std::string& info) {
-  if (code == 0) return;
+  if (code == err::kNone) return;
   errors_.push(code, info);
   esr_ |= eventBitOf(code);
 }
