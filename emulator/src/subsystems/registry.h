@@ -1,6 +1,6 @@
 // Every subsystem adds its commands to the tree through one function; `buildCommandTree`
-// calls them all. A new subsystem is one file with its register function and one line
-// in registry.cpp.
+// calls them all. A new subsystem is one file with its register function, the function's
+// declaration here and its call in registry.cpp.
 #pragma once
 
 #include "command_tree.h"
