@@ -38,7 +38,7 @@ using OpenTransport = ViStatus(const ParsedResource &resource, const SessionSett
 using DiscoverResources = void(std::vector<std::string> &names);
 
 struct TransportType {
-  ViUInt16 interfaceType;            // VI_ATTR_INTF_TYPE
+  ViUInt16 interfaceType;             // VI_ATTR_INTF_TYPE
   std::string_view interfaceKeyword;  // first field's prefix; canonical names begin with it
   std::string_view resourceClass;     // VI_ATTR_RSRC_CLASS; canonical names end with it
   ParseResource *parse;
