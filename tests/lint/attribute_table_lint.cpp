@@ -29,7 +29,7 @@ struct DriverTable {
 };
 
 const DriverTable kTables[] = {
-    {"ondrim", &ondrimDescriptor, ondrim_hex_WriteCallback, {1150002},
+    {"ondrim", &ondrim::kDescriptor, ondrim_hex_WriteCallback, {1150002},
      {1150007, 1150008, 1150009, 1150010, 1150081, 1150085, 1150104}},
     {"ondris", &ondris::kDescriptor, ondris_hex_WriteCallback, {}, {1150142, 1150237, 1150238},
      {1150047, 1150048, 1150054}},

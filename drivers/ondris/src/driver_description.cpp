@@ -1,18 +1,21 @@
 // The signaling driver's identity: descriptor, repeated capabilities, status codes,
 // reliability-indicator texts and the default set-up.
+#include <iterator>
+
+#include "attr_table.h"
 #include "ondris.h"
 #include "ondris_driver.h"
 
 namespace ondris {
 
-const KvRepCapEntry kRepeatedCapabilities[2] = {
+namespace {
+
+const KvRepCapEntry kRepeatedCapabilities[] = {
     {"instance", "i1,i2,i3,i4,i5,i6,i7,i8,i9,i10,i11,i12,i13,i14,i15,i16",
      "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"},
     // The EUT control interface: set1 the LE side, set2 the BR/EDR side.
     {"settings", "set1,set2", "1,2"},
 };
-
-namespace {
 
 const ondri::DriverIdentity kIdentity = {
     .description = "",
@@ -37,8 +40,8 @@ ViStatus defaultSetup(ViSession io) { return ondri::defaultSetup(io, kIdentity);
 
 constinit const KvDriverDescriptor kDescriptor = {
     .prefix = "ondris",
-    .attributes = kAttributeTable.data(),
-    .attributeCount = kAttributeCount,
+    .attributes = attr::kAttributeTable.data(),
+    .attributeCount = static_cast<ViInt32>(attr::kAttributeTable.size()),
     .useFullModelName = VI_FALSE,
     .writeDelay = 0,
     .readDelay = 0,
@@ -51,7 +54,7 @@ constinit const KvDriverDescriptor kDescriptor = {
     .binIntegerFormat = 0,
     .requiredCoreVersion = {4, 3, 0},
     .repCaps = kRepeatedCapabilities,
-    .repCapCount = 2,
+    .repCapCount = static_cast<ViInt32>(std::size(kRepeatedCapabilities)),
     .simulatedIdn = "Vexholm,ZARN,123456/789,1.23",
     .idnFormat = nullptr,
     .modelMap = nullptr,
