@@ -7,11 +7,11 @@ namespace ondrim::attr {
 
 inline constexpr KvAttrProperties kSystemAttributes[] = {
     // Instrument system
-    text(1150026, "System Version", RO, "SYST:VERSion?", nullptr),
-    text(1150027, "System Error", RO, "SYST:ERRor?", nullptr),
-    text(1150028, "System All Errors", RO, "SYST:ERR:ALL?", nullptr),
-    event(1150029, "System Preset", "SYST:PRES"),
-    text(1150030, "ID Query Response", RO, "*IDN?", "Vexholm,ZARN,123456/789,1.23"),
+    text(ONDRIM_ATTR_SYSTEM_VERSION, "System Version", RO, "SYST:VERSion?", nullptr),
+    text(ONDRIM_ATTR_SYSTEM_ERROR, "System Error", RO, "SYST:ERRor?", nullptr),
+    text(ONDRIM_ATTR_SYSTEM_ALL_ERRORS, "System All Errors", RO, "SYST:ERR:ALL?", nullptr),
+    event(ONDRIM_ATTR_SYSTEM_PRESET, "System Preset", "SYST:PRES"),
+    text(ONDRIM_ATTR_ID_QUERY_RESPONSE, "ID Query Response", RO, "*IDN?", "Vexholm,ZARN,123456/789,1.23"),
 };
 
 } // namespace ondrim::attr
