@@ -32,8 +32,8 @@ struct ReliabilityEntry {
     const char *text;
 };
 
-// The six status codes with their texts, and the reliability-indicator texts (37 codes from
-// 0 "OK" to 104 "Not Functional"), both the same in both drivers.
+// The status codes with their texts (driver_status.def), and the reliability-indicator texts
+// (37 codes from 0 "OK" to 104 "Not Functional"), both the same in both drivers.
 extern const KvStatusTableEntry kDriverStatusTable[];
 extern const ReliabilityEntry kReliabilityTable[];
 
