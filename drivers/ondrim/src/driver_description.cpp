@@ -1,8 +1,7 @@
-// The measurement driver's identity: descriptor, repeated capabilities, status codes,
-// reliability-indicator texts and the default set-up.
-#include <iterator>
-
+// The measurement driver's description: its attribute table and repeated capabilities in
+// the descriptor both drivers share, its identity and default set-up.
 #include "attr_table.h"
+#include "ondri_common/description.h"
 #include "ondrim.h"
 #include "ondrim_driver.h"
 
@@ -26,62 +25,20 @@ const KvRepCapEntry kRepeatedCapabilities[] = {
      "33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48"},
 };
 
-const ondri::DriverIdentity kIdentity = {
-    .description = "",
-    .prefix = "ONDRIM",
-    .locator = "",
-    .vendor = "",
-    .classSpecMajorVersion = 1,
-    .classSpecMinorVersion = 0,
-    .supportedModels = "ZARN",
-    .groupCapabilities = "",
-    .functionCapabilities = "",
-    .majorVersion = 4,
-    .minorVersion = 0,
-    .minorMinorVersion = 200,
-    .classMajorVersion = 1,
-    .classMinorVersion = 0,
-};
+constexpr ondri::DriverIdentity kIdentity = ondri::identityOf("ONDRIM");
 
 ViStatus defaultSetup(ViSession io) { return ondri::defaultSetup(io, kIdentity); }
 
 } // namespace
 
-constinit const KvDriverDescriptor kDescriptor = {
-    .prefix = "ondrim",
-    .attributes = attr::kAttributeTable.data(),
-    .attributeCount = static_cast<ViInt32>(attr::kAttributeTable.size()),
-    .useFullModelName = VI_FALSE,
-    .writeDelay = 0,
-    .readDelay = 0,
-    .ioSegmentSize = 100000,
-    .opcWaitMode = KV_OPC_WAIT_STB_POLLING,
-    .opcTimeout = 5000,
-    .visaTimeout = 15000,
-    .selfTestTimeout = 600000,
-    .binFloatFormat = 0,
-    .binIntegerFormat = 0,
-    .requiredCoreVersion = {4, 3, 0},
-    .repCaps = kRepeatedCapabilities,
-    .repCapCount = static_cast<ViInt32>(std::size(kRepeatedCapabilities)),
-    .simulatedIdn = "Vexholm,ZARN,123456/789,1.23",
-    .idnFormat = nullptr,
-    .modelMap = nullptr,
-    .simulatedOptions = "",
-    .optionsParseMode = 3,
-    .idnPattern = "Vexholm",
-    .idnPattern2 = nullptr,
-    .defaultSetup = defaultSetup,
-};
+constinit const KvDriverDescriptor kDescriptor =
+    ondri::descriptorOf("ondrim", attr::kAttributeTable, kRepeatedCapabilities, defaultSetup);
 
 const ondri::Driver kDriver = {
     .descriptor = &kDescriptor,
-    .statusTable = ondri::kDriverStatusTable,
     .identity = &kIdentity,
-    .reliabilityTable = ondri::kReliabilityTable,
     .reliabilityError = ONDRIM_ERROR_RELIABILITY_INDICATOR,
-    .attributes = {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS,
-                   ONDRIM_ATTR_SYSTEM_PRESET},
+    .attributes = {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS, ONDRIM_ATTR_SYSTEM_PRESET},
     .errorMessage = ondrim_error_message,
 };
 

@@ -46,9 +46,9 @@ struct UtilityAttributes {
 
 struct Driver {
     const KvDriverDescriptor *descriptor;
-    const KvStatusTableEntry *statusTable; // ends with an entry whose text is null
+    const KvStatusTableEntry *statusTable = kDriverStatusTable; // ends with a null text
     const DriverIdentity *identity;
-    const ReliabilityEntry *reliabilityTable;
+    const ReliabilityEntry *reliabilityTable = kReliabilityTable;
     ViStatus reliabilityError; // returned for a known code other than 0
     UtilityAttributes attributes;
     // The driver's exported error_message: the describing function of GetError.
