@@ -1,5 +1,6 @@
 // The write callbacks that the signaling attribute table names. They stay inside the
-// library (no ONDRIS_API); C linkage as the shared definition of the hex callback gives.
+// library (no ONDRIS_API) and have C linkage, as the shared exports that define the
+// hexadecimal number callback (common_exports.def) give them.
 #pragma once
 
 #include "kvcore/types.h"
