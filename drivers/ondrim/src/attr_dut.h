@@ -11,12 +11,12 @@ inline constexpr KvAttrProperties kDutAttributes[] = {
     int32(ONDRIM_ATTR_DUT_HW_INTERFACE, "DUT HW Interface", RW, "CONF:BLU:MEAS{instance}:HWIN", kNoneRs232Usb, 0),
     event(ONDRIM_ATTR_EUT_RESET, "EUT Reset", "CALL:BLU:MEAS{instance}:DTM:LEN:RES"),
     int32(ONDRIM_ATTR_QUERY_RESET_EUT_RESULT, "Query Reset EUT Result", RO, "CALL:BLU:MEAS{instance}:DTM:LEN:RRES?", kFailPass, 1),
-    int32(ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, "EUT Communication Protocol", RW, "CONF:BLU:MEAS{instance}:CPR", kHciTwo, 0),
+    int32(ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, "EUT Communication Protocol", RW, "CONF:BLU:MEAS{instance}:CPR", kCommunicationProtocol, 0),
     int32(ONDRIM_ATTR_DUT_VIRTUAL_COM_PORT, "DUT Virtual COM Port", RW, "CONF:BLU:MEAS{instance}:COMS:COMP", {}, 0),
     int32(ONDRIM_ATTR_DUT_BAUD_RATE, "DUT Baud Rate", RW, "CONF:BLU:MEAS{instance}:COMS:BAUD", kBaudRates, 6),
-    int32(ONDRIM_ATTR_DUT_STOP_BITS, "DUT Stop Bits", RW, "CONF:BLU:MEAS{instance}:COMS:STOP", kS1S2, 0),
-    int32(ONDRIM_ATTR_DUT_PARITY, "DUT Parity", RW, "CONF:BLU:MEAS{instance}:COMS:PAR", kNoneOddEven, 0),
-    int32(ONDRIM_ATTR_DUT_PROTOCOL, "DUT Protocol", RW, "CONF:BLU:MEAS{instance}:COMS:PROT", kXonxCtsrNone, 2),
+    int32(ONDRIM_ATTR_DUT_STOP_BITS, "DUT Stop Bits", RW, "CONF:BLU:MEAS{instance}:COMS:STOP", kStopBits, 0),
+    int32(ONDRIM_ATTR_DUT_PARITY, "DUT Parity", RW, "CONF:BLU:MEAS{instance}:COMS:PAR", kParity, 0),
+    int32(ONDRIM_ATTR_DUT_PROTOCOL, "DUT Protocol", RW, "CONF:BLU:MEAS{instance}:COMS:PROT", kFlowControl, 2),
     event(ONDRIM_ATTR_EVENT_LOG_CLEAN, "Event Log Clean", "CLE:BLU:MEAS{instance}:ELOG"),
 };
 

@@ -52,7 +52,7 @@ inline constexpr KvAttrProperties kMeasurementAttributes[] = {
     int32(ONDRIM_ATTR_RXQ_PER_TX_LEVEL, "RXQ PER TX Level", RW, "CONF:BLU:MEAS{instance}:RXQ:PER:LEV", kLimitsMinus220To58Dbm, -40),
     int32(ONDRIM_ATTR_RXQ_PER_PACKETS_TO_SEND, "RXQ PER Packets To Send", RW, "CONF:BLU:MEAS{instance}:RXQ:PER:TXP", kLimits1To100000, 10),
     hexNumber(int64(ONDRIM_ATTR_RXQ_SCANNER_ADDRESS, "RXQ Scanner Address", RW, "CONF:BLU:MEAS{instance}:RXQ:SADD", k48BitAddress, 0)),
-    int32(ONDRIM_ATTR_RXQ_SCANNER_ADDRESS_TYPE, "RXQ Scanner Address Type", RW, "CONF:BLU:MEAS{instance}:RXQ:SATY", kPublRand, 0),
+    int32(ONDRIM_ATTR_RXQ_SCANNER_ADDRESS_TYPE, "RXQ Scanner Address Type", RW, "CONF:BLU:MEAS{instance}:RXQ:SATY", kAddressType, 0),
     int32(ONDRIM_ATTR_RXQ_SENSITIVITY_RETRY_COUNT, "RXQ Sensitivity Retry Count", RW, "CONF:BLU:MEAS{instance}:RXQ:SENS:RETR", kLimits0To7, 0),
     int32(ONDRIM_ATTR_RXQ_SENSITIVITY_START_LEVEL, "RXQ Sensitivity Start Level", RW, "CONF:BLU:MEAS{instance}:RXQ:SENS:STAR", kLimitsMinus220To58, -40),
     real64(ONDRIM_ATTR_RXQ_SENSITIVITY_STEP_SIZE, "RXQ Sensitivity Step Size", RW, "CONF:BLU:MEAS{instance}:RXQ:SENS:STEP", kLimits0p01To5Db, 1),

@@ -8,7 +8,7 @@ namespace ondrim::attr {
 inline constexpr KvAttrProperties kMultiEvalAttributes[] = {
     // Multi-evaluation measurement settings
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE, "Multi Eval Measurement Repetition Mode", RW, "CONF:BLU:MEAS{instance}:MEV:REP", kSingCont, 0),
-    int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP_CONDITION, "Multi Eval Measurement Stop Condition", RW, "CONF:BLU:MEAS{instance}:MEV:SCON", kNoneSlf, 0),
+    int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP_CONDITION, "Multi Eval Measurement Stop Condition", RW, "CONF:BLU:MEAS{instance}:MEV:SCON", kStopCondition, 0),
     boolean(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_RESULTS_REJECTION, "Multi Eval Measurement Results Rejection", RW, "CONF:BLU:MEAS{instance}:MEV:MOEX", VI_FALSE),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_BASIC_RATE, "Multi Eval Measurement ACP Mode Basic Rate", RW, "CONF:BLU:MEAS{instance}:MEV:SACP:BRAT:MEAS:MODE", kCh21Ch79, 0),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY, "Multi Eval Measurement ACP Mode Low Energy", RW, "CONF:BLU:MEAS{instance}:MEV:SACP:LEN:MEAS:MODE", kCh10Ch40From2, 2),
@@ -44,7 +44,7 @@ inline constexpr KvAttrProperties kMultiEvalAttributes[] = {
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SACP, "Multi Eval Measurement List Statistic SACP", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SCO:SACP", kLimits1To1000, 10),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SGACP, "Multi Eval Measurement List Statistic SGACP", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SCO:SGAC", kLimits1To1000, 10),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SOBW, "Multi Eval Measurement List Statistic SOBW", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SCO:SOBW", kLimits1To1000, 10),
-    int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE, "Multi Eval Measurement List Burst Type", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:BTYP", kBrEdrLe, 0),
+    int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE, "Multi Eval Measurement List Burst Type", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:BTYP", kBurstType, 0),
     real64(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_EXPECTED_NOMINAL_POWER, "Multi Eval Measurement List Expected Nominal Power", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:ENP", kLimitsMinus50To90, 0),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FILTER_BANDWIDTH, "Multi Eval Measurement List Filter Bandwidth", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:FILT", kNarrWide, 0),
     real64(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FREQUENCY, "Multi Eval Measurement List Frequency", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:FREQ", kFrequency, 2402000000),
@@ -57,7 +57,7 @@ inline constexpr KvAttrProperties kMultiEvalAttributes[] = {
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_SEGMENT_LENGTH, "Multi Eval Measurement Segment Length", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SLEN", kLimits1To1000, 10),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_ZARNS_CONNECTOR, "Multi Eval Measurement List ZARNS Connector", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:ZARNS:CONN", kR11R12, 0),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CODING_SCHEME, "Multi Eval Measurement List Coding Scheme", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:CSCH", kS2S8From2, 2),
-    int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PHYSICAL_LAYER, "Multi Eval Measurement List Physical Layer", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:PHY", kLe1mLe2mLelr, 0),
+    int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PHYSICAL_LAYER, "Multi Eval Measurement List Physical Layer", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:PHY", kPhyLe, 0),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_TYPE, "Multi Eval Measurement List CTE Type", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:CTE:TYPE", kAoaAod1Aod2, 0),
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_UNITS, "Multi Eval Measurement List CTE Units", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:CTE:UNIT", kLimits2To30, 2),
 };

@@ -4,10 +4,12 @@
 
 #include "kvcore/types.h"
 #include "ondri_common/records.h"
+#include "ondri_common/shared_values.h"
 
 namespace ondrim::attr {
 
 using ondri::records::discrete;
+using namespace ondri::values;
 
 // Discrete tables: value as the application passes it, mnemonic as it travels.
 inline constexpr KvDiscreteEntry kDisplayViewsEntries[] = {{0, "OVER"}, {1, "PVT"}, {2, "DEVM"}, {3, "PDIF"}, {4, "IQAB"}, {5, "IQD"}, {6, "IQER"}, {7, "FDEV"}, {8, "SOBW"}, {9, "SACP"}, {10, "SGAC"}, {11, "MOD"}, {12, "POW"}, {13, "FRAN"}, {14, "PENC"}};
@@ -20,16 +22,6 @@ inline constexpr KvDiscreteEntry kAllSingEntries[] = {{0, "ALL"}, {1, "SING"}};
 inline constexpr KvDiscreteRangeTable kAllSing = discrete(kAllSingEntries);
 inline constexpr KvDiscreteEntry kManAutoEntries[] = {{0, "MAN"}, {1, "AUTO"}};
 inline constexpr KvDiscreteRangeTable kManAuto = discrete(kManAutoEntries);
-inline constexpr KvDiscreteEntry kBrEdrLeEntries[] = {{0, "BR"}, {1, "EDR"}, {2, "LE"}};
-inline constexpr KvDiscreteRangeTable kBrEdrLe = discrete(kBrEdrLeEntries);
-inline constexpr KvDiscreteEntry kLe1mLe2mLelrEntries[] = {{0, "LE1M"}, {1, "LE2M"}, {2, "LELR"}};
-inline constexpr KvDiscreteRangeTable kLe1mLe2mLelr = discrete(kLe1mLe2mLelrEntries);
-inline constexpr KvDiscreteEntry kS8S2Entries[] = {{0, "S8"}, {1, "S2"}};
-inline constexpr KvDiscreteRangeTable kS8S2 = discrete(kS8S2Entries);
-inline constexpr KvDiscreteEntry kE21pToE35pEntries[] = {{0, "E21P"}, {1, "E23P"}, {2, "E25P"}, {3, "E31P"}, {4, "E33P"}, {5, "E35P"}};
-inline constexpr KvDiscreteRangeTable kE21pToE35p = discrete(kE21pToE35pEntries);
-inline constexpr KvDiscreteEntry kDh1Dh3Dh5Entries[] = {{0, "DH1"}, {1, "DH3"}, {2, "DH5"}};
-inline constexpr KvDiscreteRangeTable kDh1Dh3Dh5 = discrete(kDh1Dh3Dh5Entries);
 inline constexpr KvDiscreteEntry kRfphAdvDataRfctEntries[] = {{0, "RFPH"}, {1, "ADV"}, {2, "DATA"}, {3, "RFCT"}};
 inline constexpr KvDiscreteRangeTable kRfphAdvDataRfct = discrete(kRfphAdvDataRfctEntries);
 inline constexpr KvDiscreteEntry kRfphAdvEntries[] = {{0, "RFPH"}, {1, "ADV"}};
@@ -48,20 +40,10 @@ inline constexpr KvDiscreteEntry kNoneRs232UsbEntries[] = {{0, "NONE"}, {1, "RS2
 inline constexpr KvDiscreteRangeTable kNoneRs232Usb = discrete(kNoneRs232UsbEntries);
 inline constexpr KvDiscreteEntry kFailPassEntries[] = {{0, "FAIL"}, {1, "PASS"}};
 inline constexpr KvDiscreteRangeTable kFailPass = discrete(kFailPassEntries);
-inline constexpr KvDiscreteEntry kHciTwoEntries[] = {{0, "HCI"}, {1, "TWO"}};
-inline constexpr KvDiscreteRangeTable kHciTwo = discrete(kHciTwoEntries);
 inline constexpr KvDiscreteEntry kBaudRatesEntries[] = {{0, "B110"}, {1, "B300"}, {2, "B600"}, {3, "B12K"}, {4, "B24K"}, {5, "B48K"}, {6, "B96K"}, {7, "B14K"}, {8, "B19K"}, {9, "B28K"}, {10, "B38K"}, {11, "B57K"}, {12, "B115"}, {13, "B234"}, {14, "B460"}, {15, "B500"}, {16, "B576"}, {17, "B921"}, {18, "B1M"}, {19, "B1M5"}, {20, "B2M"}, {21, "B3M"}, {22, "B3M5"}, {23, "B4M"}};
 inline constexpr KvDiscreteRangeTable kBaudRates = discrete(kBaudRatesEntries);
-inline constexpr KvDiscreteEntry kS1S2Entries[] = {{0, "S1"}, {1, "S2"}};
-inline constexpr KvDiscreteRangeTable kS1S2 = discrete(kS1S2Entries);
-inline constexpr KvDiscreteEntry kNoneOddEvenEntries[] = {{0, "NONE"}, {1, "ODD"}, {2, "EVEN"}};
-inline constexpr KvDiscreteRangeTable kNoneOddEven = discrete(kNoneOddEvenEntries);
-inline constexpr KvDiscreteEntry kXonxCtsrNoneEntries[] = {{0, "XONX"}, {1, "CTSR"}, {2, "NONE"}};
-inline constexpr KvDiscreteRangeTable kXonxCtsrNone = discrete(kXonxCtsrNoneEntries);
 inline constexpr KvDiscreteEntry kSingContEntries[] = {{0, "SING"}, {1, "CONT"}};
 inline constexpr KvDiscreteRangeTable kSingCont = discrete(kSingContEntries);
-inline constexpr KvDiscreteEntry kNoneSlfEntries[] = {{0, "NONE"}, {1, "SLF"}};
-inline constexpr KvDiscreteRangeTable kNoneSlf = discrete(kNoneSlfEntries);
 inline constexpr KvDiscreteEntry kCh21Ch79Entries[] = {{0, "CH21"}, {1, "CH79"}};
 inline constexpr KvDiscreteRangeTable kCh21Ch79 = discrete(kCh21Ch79Entries);
 inline constexpr KvDiscreteEntry kCh10Ch40From2Entries[] = {{2, "CH10"}, {3, "CH40"}};
@@ -82,8 +64,6 @@ inline constexpr KvDiscreteEntry kAoaAod1Aod2Entries[] = {{0, "AOA"}, {1, "AOD1"
 inline constexpr KvDiscreteRangeTable kAoaAod1Aod2 = discrete(kAoaAod1Aod2Entries);
 inline constexpr KvDiscreteEntry kSpotSensPerEntries[] = {{0, "SPOT"}, {1, "SENS"}, {2, "PER"}};
 inline constexpr KvDiscreteRangeTable kSpotSensPer = discrete(kSpotSensPerEntries);
-inline constexpr KvDiscreteEntry kPublRandEntries[] = {{0, "PUBL"}, {1, "RAND"}};
-inline constexpr KvDiscreteRangeTable kPublRand = discrete(kPublRandEntries);
 inline constexpr KvDiscreteEntry kOffRdyRunEntries[] = {{0, "OFF"}, {1, "RDY"}, {2, "RUN"}};
 inline constexpr KvDiscreteRangeTable kOffRdyRun = discrete(kOffRdyRunEntries);
 

@@ -53,7 +53,7 @@ inline constexpr KvAttrProperties kRxQualityAttributes[] = {
     boolean(ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_SEARCH_STATE, "Limit PER LE2M Test Mode Search State", WO, "CONF:BLU:SIGN{instance}:RXQ:SEAR:LIM:MPER:TMOD:LEN:LE2M", VI_TRUE),
     event(ONDRIS_ATTR_CLEAN_EVENT_LOG, "Clean Event Log", "CLE:BLU:SIGN{instance}:ELOG"),
     // RX-quality configuration
-    int32(ONDRIS_ATTR_RXQ_CONDITION, "RXQ Condition", RW, "CONF:BLU:SIGN{instance}:RXQ:SCON", kRxqCondition, 0),
+    int32(ONDRIS_ATTR_RXQ_CONDITION, "RXQ Condition", RW, "CONF:BLU:SIGN{instance}:RXQ:SCON", kStopCondition, 0),
     real64(ONDRIS_ATTR_RXQ_TIMEOUT, "RXQ Timeout", RW, "CONF:BLU:SIGN{instance}:RXQ:TOUT", {}, 0.0),
     real64(ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT, "RXQ Search Timeout", RW, "CONF:BLU:SIGN{instance}:RXQ:SEAR:TOUT", {}, 0.0),
     real64(ONDRIS_ATTR_RXQ_LE_PER_LIMIT, "RXQ LE PER Limit", RW, "CONF:BLU:SIGN{instance}:RXQ:LIM:MPER:LEN", kLimit0To100, 30.8),
