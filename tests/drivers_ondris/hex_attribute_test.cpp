@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ondris_callbacks.h"
+#include "ondri_common/records.h"
 #include "ondris_driver.h"
 #include "ondris_fixture.h"
 
@@ -109,7 +110,7 @@ TEST(OndrisHexPatternRead, AddressRepliesLoseTheirRadixMark) {
 }
 
 KvAttrProperties recordOf(ViAttr id) {
-    const auto &table = ondris::kAttributeTable;
+    const auto table = ondri::records::recordsOf(ondris::kDescriptor);
     auto found = std::find_if(table.begin(), table.end(),
                               [id](const KvAttrProperties *r) { return r->attributeId == id; });
     EXPECT_NE(found, table.end());

@@ -18,9 +18,9 @@ struct Bench {
     scripted::Script script;
     ViSession io = 0;
     Bench() {
-        KvCore_InitSession(&ondrimDescriptor, "TCPIP::127.0.0.1::INSTR", "", &io);
+        KvCore_InitSession(&ondrim::kDescriptor, "TCPIP::127.0.0.1::INSTR", "", &io);
         KvCoreInt_ParseOptionString(io, "QueryInstrStatus=0");
-        KvCore_BuildChannelTable(io, ondrimDescriptor.repCaps, ondrimDescriptor.repCapCount);
+        KvCore_BuildChannelTable(io, ondrim::kDescriptor.repCaps, ondrim::kDescriptor.repCapCount);
     }
     ~Bench() { KvCore_CloseSession(io); }
 };

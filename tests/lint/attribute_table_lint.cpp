@@ -1,25 +1,53 @@
 // Invariants that every record of a driver's attribute table must keep. Each check walks the
-// whole table and lists every record that breaks it. A driver joins with one line in
+// whole table and lists every record that breaks it. The public header's attribute ids must
+// be the table's ids and its status codes those of driver_status.def; the header's defines
+// are listed at build time (scan_header_defines.cmake). A driver joins with one entry in
 // kTables.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "kvcore/kvcore.h"
+#include "ondri_common/records.h"
 #include "ondrim.h"
 #include "ondrim_driver.h"
+#include "ondrim_header_defines.h"
+#include "ondris.h"
 #include "ondris_callbacks.h"
 #include "ondris_driver.h"
+#include "ondris_header_defines.h"
 
 namespace {
+
+// Name and value of each define, keyed by name.
+using Defines = std::map<std::string, ViInt64>;
+
+#define ONDRI_LINT_ID(name) {#name, name},
+#define ONDRI_LINT_CODE(suffix, name) {#suffix, name},
+const Defines kOndrimIds = {ONDRIM_HEADER_ATTRIBUTE_IDS(ONDRI_LINT_ID)};
+const Defines kOndrisIds = {ONDRIS_HEADER_ATTRIBUTE_IDS(ONDRI_LINT_ID)};
+const Defines kOndrimCodes = {ONDRIM_HEADER_STATUS_CODES(ONDRI_LINT_CODE)};
+const Defines kOndrisCodes = {ONDRIS_HEADER_STATUS_CODES(ONDRI_LINT_CODE)};
+#undef ONDRI_LINT_CODE
+#undef ONDRI_LINT_ID
+
+// The status codes both drivers share, by name suffix.
+const Defines kDriverStatusCodes = {
+#define ONDRI_STATUS(suffix, code, text) {#suffix, KV_STATUS(code)},
+#include "ondri_common/driver_status.def"
+#undef ONDRI_STATUS
+};
 
 struct DriverTable {
     const char *driver;
     const KvDriverDescriptor *descriptor;
+    const Defines *headerIds;   // the public header's <PREFIX>_ATTR_* defines
+    const Defines *headerCodes; // its <PREFIX>_WARN_* and _ERROR_* defines, by suffix
     KvWriteCallbackPtr hexCallback;
     std::set<ViAttr> waitForOpc; // records whose writes wait for operation complete
     std::set<ViAttr> hex;        // records written as "#H" hexadecimal numbers
@@ -29,10 +57,18 @@ struct DriverTable {
 };
 
 const DriverTable kTables[] = {
-    {"ondrim", &ondrimDescriptor, ondrim_hex_WriteCallback, {1150002},
-     {1150007, 1150008, 1150009, 1150010, 1150081, 1150085, 1150104}},
-    {"ondris", &ondris::kDescriptor, ondris_hex_WriteCallback, {}, {1150142, 1150237, 1150238},
-     {1150047, 1150048, 1150054}},
+    {"ondrim", &ondrim::kDescriptor, &kOndrimIds, &kOndrimCodes, ondrim_hex_WriteCallback,
+     {ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION},
+     {ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS, ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART,
+      ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART,
+      ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART,
+      ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE,
+      ONDRIM_ATTR_RXQ_SCANNER_ADDRESS}},
+    {"ondris", &ondris::kDescriptor, &kOndrisIds, &kOndrisCodes, ondris_hex_WriteCallback, {},
+     {ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, ONDRIS_ATTR_CONNECTION_ADDRESS_LE,
+      ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS_LE},
+     {ONDRIS_ATTR_CONNECTION_ZARN_ADDRESS, ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS,
+      ONDRIS_ATTR_QUERY_EUT_CAPABILITY_BD_ADDRESS}},
 };
 
 void PrintTo(const DriverTable &table, std::ostream *os) { *os << table.driver; }
@@ -206,6 +242,25 @@ TEST_P(AttributeTableLint, OpcAndHexNotesAreExactlyWhereListed) {
                     return "";
                 }),
                 testing::IsEmpty());
+}
+
+// Every id the header defines has a record, and every record has a define.
+TEST_P(AttributeTableLint, HeaderDefinesExactlyTheTableIds) {
+    std::set<ViAttr> undefined;
+    for (const KvAttrProperties *r : ondri::records::recordsOf(*GetParam().descriptor))
+        undefined.insert(r->attributeId);
+    std::vector<std::string> withoutRecord;
+    for (const auto &[name, id] : *GetParam().headerIds)
+        if (!undefined.erase(static_cast<ViAttr>(id)))
+            withoutRecord.push_back(name + " " + std::to_string(id));
+    EXPECT_THAT(withoutRecord, testing::IsEmpty()) << "defined in the header, no table record";
+    std::vector<std::string> withoutDefine;
+    for (ViAttr id : undefined) withoutDefine.push_back(std::to_string(id));
+    EXPECT_THAT(withoutDefine, testing::IsEmpty()) << "table records the header does not define";
+}
+
+TEST_P(AttributeTableLint, HeaderDefinesExactlyTheDriverStatusCodes) {
+    EXPECT_THAT(*GetParam().headerCodes, testing::ContainerEq(kDriverStatusCodes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AttributeTableLint, testing::ValuesIn(kTables),

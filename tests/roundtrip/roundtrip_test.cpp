@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "emulator_session.h"
-#include "ondrim_driver.h"
+#include "attr_table.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ bool writable(const KvAttrProperties &r) {
 
 std::vector<const KvAttrProperties *> writableRecords() {
     std::vector<const KvAttrProperties *> records;
-    for (ViInt32 i = 0; i < ONDRIM_ATTRIBUTE_COUNT; ++i)
-        if (writable(*ondrimAttributes[i]))
-            records.push_back(ondrimAttributes[i]);
+    for (const KvAttrProperties *r : ondrim::attr::kAttributeTable)
+        if (writable(*r))
+            records.push_back(r);
     return records;
 }
 
@@ -153,8 +153,8 @@ constexpr ViAttr kSystemPreset = 1150029; // sent by ondrim_Preset, not per inst
 
 TEST_F(AttributeRoundTrip, EveryInstanceEventIsAcceptedThroughItsFunction) {
     ASSERT_NE(io(), 0u);
-    for (ViInt32 i = 0; i < ONDRIM_ATTRIBUTE_COUNT; ++i) {
-        const KvAttrProperties &r = *ondrimAttributes[i];
+    for (const KvAttrProperties *record : ondrim::attr::kAttributeTable) {
+        const KvAttrProperties &r = *record;
         if (r.dataType != KV_VAL_EVENT || r.attributeId == kSystemPreset)
             continue;
         const EventFunction *f = nullptr;

@@ -5,12 +5,9 @@
 namespace ondri {
 
 const KvStatusTableEntry kDriverStatusTable[] = {
-    {KV_STATUS(0x3FFC2001u), "Uncalibrated measurement"},
-    {KV_STATUS(0x3FFC2002u), "Measurement overrange"},
-    {KV_STATUS(0xBFFC2003u), "Instrument in incorrect state"},
-    {KV_STATUS(0xBFFC2002u), "Response incorrect; report problem to Vexholm support!"},
-    {KV_STATUS(0xBFFC2001u), "Max Time Exceeded"},
-    {KV_STATUS(0xBFFC4004u), "Reliability Indicator error"},
+#define ONDRI_STATUS(suffix, code, text) {KV_STATUS(code), text},
+#include "ondri_common/driver_status.def"
+#undef ONDRI_STATUS
     {0, nullptr},
 };
 

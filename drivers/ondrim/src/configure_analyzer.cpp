@@ -8,7 +8,7 @@ ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandle, ViInt32 
                                             ViInt32 measurementDisplay) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Measurement Display", 1150048, measurementDisplay)
+        .set(3, "Measurement Display", ONDRIM_ATTR_CONFIGURE_DISPLAY, measurementDisplay)
         .result();
 }
 
@@ -16,7 +16,7 @@ ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instrumentHandle,
                                                      ViReal64 externalAttenuation) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "External Attenutation", 1150002, externalAttenuation)
+        .set(3, "External Attenutation", ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION, externalAttenuation)
         .checkStatus()
         .result();
 }
@@ -26,9 +26,9 @@ ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
                                   ViReal64 centerFrequency) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Expected Nominal Power", 1150003, expectedNominalPower)
-        .set(4, "Margin", 1150004, margin)
-        .set(5, "Center Frequency", 1150005, centerFrequency)
+        .set(3, "Expected Nominal Power", ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER, expectedNominalPower)
+        .set(4, "Margin", ONDRIM_ATTR_ANALYZER_USER_MARGIN, margin)
+        .set(5, "Center Frequency", ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY, centerFrequency)
         .checkStatus()
         .result();
 }
@@ -38,7 +38,7 @@ ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle, 
     return ExportFrame(instrumentHandle)
         .instance(instance)
         .notNull(3, "Master", master)
-        .set(3, "Master", 1150049, static_cast<ViConstString>(master))
+        .set(3, "Master", ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, static_cast<ViConstString>(master))
         .result();
 }
 
@@ -46,8 +46,8 @@ ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 instance, ViInt3
                             ViInt32 measurementMode) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Channel To Measure", 1150050, channelToMeasure)
-        .set(4, "Measurement Mode", 1150051, measurementMode)
+        .set(3, "Channel To Measure", ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE, channelToMeasure)
+        .set(4, "Measurement Mode", ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE, measurementMode)
         .result();
 }
 
@@ -55,6 +55,6 @@ ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrumentHandle, 
                                                     ViInt32 measurementMode) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Measurement Mode", 1150114, measurementMode)
+        .set(3, "Measurement Mode", ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE, measurementMode)
         .result();
 }

@@ -65,7 +65,7 @@ ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumentHandle, Vi
                                                   ViInt32 detectionMode) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Detection Mode", 1150037, detectionMode)
+        .set(3, "Detection Mode", ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE, detectionMode)
         .result();
 }
 
@@ -73,7 +73,7 @@ ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrumentHandle, 
                                                     ViBoolean autoSynchronize) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Auto Synchronize", 1150080, autoSynchronize)
+        .set(3, "Auto Synchronize", ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE, autoSynchronize)
         .result();
 }
 
@@ -81,7 +81,7 @@ ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHandle, ViInt3
                                               ViInt32 burstType) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Burst Type", 1150006, burstType)
+        .set(3, "Burst Type", ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE, burstType)
         .result();
 }
 
@@ -90,9 +90,9 @@ ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHandle, ViInt
                                                ViInt32 nonspecificAddressPart) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Lower Address Part", 1150008, lowerAddressPart)
-        .set(4, "Upper Address Part", 1150009, upperAddressPart)
-        .set(5, "Nonspecific Address Part", 1150010, nonspecificAddressPart)
+        .set(3, "Lower Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART, lowerAddressPart)
+        .set(4, "Upper Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART, upperAddressPart)
+        .set(5, "Nonspecific Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART, nonspecificAddressPart)
         .result();
 }
 
@@ -100,7 +100,7 @@ ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession instrumentH
                                                            ViInt32 instance, ViInt32 bdAddress) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "BD Address", 1150007, bdAddress)
+        .set(3, "BD Address", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS, bdAddress)
         .result();
 }
 
@@ -108,7 +108,7 @@ ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle, ViInt32 in
                                           ViInt32 phyLE) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "PHY LE", 1150083, phyLE)
+        .set(3, "PHY LE", ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE, phyLE)
         .result();
 }
 
@@ -116,7 +116,7 @@ ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instrumentHandle,
                                                      ViInt32 codingScheme) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Coding Scheme", 1150084, codingScheme)
+        .set(3, "Coding Scheme", ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY, codingScheme)
         .result();
 }
 
@@ -125,7 +125,7 @@ ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession instrumentHand
     // The 32 bits travel unchanged as the attribute's 32-bit value.
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Synch Word", 1150081, static_cast<ViInt32>(synchWord))
+        .set(3, "Synch Word", ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, static_cast<ViInt32>(synchWord))
         .result();
 }
 
@@ -133,7 +133,7 @@ ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrumentHandle, 
                                                     ViInt64 accessAddress) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Access Address", 1150085, accessAddress)
+        .set(3, "Access Address", ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE, accessAddress)
         .result();
 }
 
@@ -143,8 +143,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instrumentHandle
     // The payload length goes first.
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(4, "Input Signal Low Energy Pattern Length", 1150045, payloadLength)
-        .set(3, "Input Signal Low Energy Pattern", 1150044, lowEnergyPattern)
+        .set(4, "Input Signal Low Energy Pattern Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH, payloadLength)
+        .set(3, "Input Signal Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN, lowEnergyPattern)
         .checkStatus()
         .result();
 }
@@ -154,7 +154,7 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession instrumentH
                                                            ViInt32 offSlotsCount) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Off Slots Count", 1150077, offSlotsCount)
+        .set(3, "Off Slots Count", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT, offSlotsCount)
         .result();
 }
 
@@ -163,8 +163,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession instrumentHand
                                                         ViInt32 payloadLength) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Low Energy Pattern", 1150087, lowEnergyPattern)
-        .set(4, "Payload Length", 1150088, payloadLength)
+        .set(3, "Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN, lowEnergyPattern)
+        .set(4, "Payload Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH, payloadLength)
         .result();
 }
 
@@ -173,8 +173,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession instrumentHand
                                                         ViInt32 payloadLength) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Low Energy Pattern", 1150089, lowEnergyPattern)
-        .set(4, "Payload Length", 1150090, payloadLength)
+        .set(3, "Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN, lowEnergyPattern)
+        .set(4, "Payload Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH, payloadLength)
         .result();
 }
 
@@ -183,7 +183,7 @@ ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSession instrumen
                                                              ViInt32 offSlotsCount) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Off Slots Count", 1150091, offSlotsCount)
+        .set(3, "Off Slots Count", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT, offSlotsCount)
         .result();
 }
 
@@ -191,7 +191,7 @@ ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession instrumentHa
                                                           ViInt32 instance, ViInt32 packetType) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Packet Type", 1150111, packetType)
+        .set(3, "Packet Type", ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE, packetType)
         .result();
 }
 
@@ -200,8 +200,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession instrumentHan
                                                          ViInt32 cteUnits) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "CTE Slot Type", 1150112, cteSlotType)
-        .set(4, "CTE Units", 1150113, cteUnits)
+        .set(3, "CTE Slot Type", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE, cteSlotType)
+        .set(4, "CTE Units", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_UNITS, cteUnits)
         .result();
 }
 
@@ -210,7 +210,7 @@ ViStatus ondrim_ConfigureInputSignalStableModulationIndex(ViSession instrumentHa
                                                           ViBoolean stableModulationIndex) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Stable Modulation Index", 1150125, stableModulationIndex)
+        .set(3, "Stable Modulation Index", ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX, stableModulationIndex)
         .result();
 }
 
@@ -221,12 +221,12 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(ViSession instrumentHandle, ViI
                                                  ViInt32 payloadLengthLEPHY) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Pattern LE 1M PHY", 1150126, patternLE1MPHY)
-        .set(4, "Pattern LE 2M PHY", 1150127, patternLE2MPHY)
-        .set(5, "Pattern LE PHY", 1150128, patternLEPHY)
-        .set(6, "Payload Length LE 1M PHY", 1150129, payloadLengthLE1MPHY)
-        .set(7, "Payload Length LE 2M PHY", 1150130, payloadLengthLE2MPHY)
-        .set(8, "Payload Length LE PHY", 1150131, payloadLengthLEPHY)
+        .set(3, "Pattern LE 1M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY, patternLE1MPHY)
+        .set(4, "Pattern LE 2M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY, patternLE2MPHY)
+        .set(5, "Pattern LE PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY, patternLEPHY)
+        .set(6, "Payload Length LE 1M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_1M_PHY, payloadLengthLE1MPHY)
+        .set(7, "Payload Length LE 2M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_2M_PHY, payloadLengthLE2MPHY)
+        .set(8, "Payload Length LE PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY, payloadLengthLEPHY)
         .result();
 }
 
@@ -235,7 +235,7 @@ ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHand
                                                         ViReal64 externalAttenuation) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "External Attenuation", 1150132, externalAttenuation)
+        .set(3, "External Attenuation", ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION, externalAttenuation)
         .result();
 }
 
@@ -250,8 +250,8 @@ ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(ViSession instrumentHandl
     frame.instance(instance)
         .notNull(5, "Lengths", lengths)
         .notNull(6, "Off Slots Count", offSlotsCount)
-        .set(3, "Basic Packet Type", 1150012, basicPacketType)
-        .set(4, "Basic Rate Pattern", 1150013, basicRatePattern);
+        .set(3, "Basic Packet Type", ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE, basicPacketType)
+        .set(4, "Basic Rate Pattern", ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN, basicRatePattern);
     return writeBurstLists(frame, instance, rows, lengths, offSlotsCount);
 }
 
@@ -264,7 +264,7 @@ ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle,
     frame.instance(instance)
         .notNull(4, "Lengths", lengths)
         .notNull(5, "Off Slots Count", offSlotsCount)
-        .set(3, "EDR Packet Type", 1150011, edrPacketType);
+        .set(3, "EDR Packet Type", ONDRIM_ATTR_INPUT_SIGNAL_EDR_PACKET_TYPE, edrPacketType);
     return writeBurstLists(frame, instance, rows, lengths, offSlotsCount);
 }
 
@@ -280,7 +280,7 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
     const ViReal64 offsets[] = {referenceAntenna1, referenceAntenna2, referenceAntenna3};
     ExportFrame frame(io);
     frame.instance(instance)
-        .set(3, "Number Of Antennas", 1150124, numberofAntennas)
+        .set(3, "Number Of Antennas", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS, numberofAntennas)
         .param(4, "Reference Antenna 1", offset(referenceAntenna1))
         .param(5, "Reference Antenna 2", offset(referenceAntenna2))
         .param(6, "Reference Antenna 3", offset(referenceAntenna3));

@@ -1,11 +1,15 @@
-// The measurement driver's identity: descriptor, repeated capabilities, status codes,
-// reliability-indicator texts and the default set-up.
+// The measurement driver's description: its attribute table and repeated capabilities in
+// the descriptor both drivers share, its identity and default set-up.
+#include "attr_table.h"
+#include "ondri_common/description.h"
 #include "ondrim.h"
 #include "ondrim_driver.h"
 
+namespace ondrim {
+
 namespace {
 
-const KvRepCapEntry repeatedCapabilities[] = {
+const KvRepCapEntry kRepeatedCapabilities[] = {
     {"instance", "i1,i2,i3,i4,i5,i6,i7,i8,i9,i10,i11,i12,i13,i14,i15,i16",
      "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"},
     // The gated ACP result travels as "SGAC".
@@ -21,60 +25,21 @@ const KvRepCapEntry repeatedCapabilities[] = {
      "33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48"},
 };
 
-const ondri::DriverIdentity identity = {
-    "",       // description
-    "ONDRIM", // prefix
-    "",       // locator
-    "",       // vendor
-    1,        // "Class Specification Major Version"
-    0,        // "Class Specification Minor Version"
-    "ZARN",   // supported instrument models
-    "",       // class group capabilities
-    "",       // function capabilities
-    4,        // driver major version
-    0,        // driver minor version
-    200,      // driver minor minor version
-    1,        // class major version
-    0,        // class minor version
-};
+constexpr ondri::DriverIdentity kIdentity = ondri::identityOf("ONDRIM");
 
-ViStatus defaultSetup(ViSession io) { return ondri::defaultSetup(io, identity); }
+ViStatus defaultSetup(ViSession io) { return ondri::defaultSetup(io, kIdentity); }
 
 } // namespace
 
-const KvDriverDescriptor ondrimDescriptor = {
-    "ondrim",                          // prefix
-    ondrimAttributes,                  // attributes
-    ONDRIM_ATTRIBUTE_COUNT,            // attributeCount
-    VI_FALSE,                          // useFullModelName
-    0,                                 // writeDelay
-    0,                                 // readDelay
-    100000,                            // ioSegmentSize
-    KV_OPC_WAIT_STB_POLLING,           // opcWaitMode
-    5000,                              // opcTimeout
-    15000,                             // visaTimeout
-    600000,                            // selfTestTimeout
-    0,                                 // binFloatFormat
-    0,                                 // binIntegerFormat
-    {4, 3, 0},                         // requiredCoreVersion
-    repeatedCapabilities,              // repCaps
-    3,                                 // repCapCount
-    "Vexholm,ZARN,123456/789,1.23",    // simulatedIdn
-    nullptr,                           // idnFormat
-    nullptr,                           // modelMap
-    "",                                // simulatedOptions
-    3,                                 // optionsParseMode
-    "Vexholm",                         // idnPattern
-    nullptr,                           // idnPattern2
-    defaultSetup,                      // default set-up
+constinit const KvDriverDescriptor kDescriptor =
+    ondri::descriptorOf("ondrim", attr::kAttributeTable, kRepeatedCapabilities, defaultSetup);
+
+const ondri::Driver kDriver = {
+    .descriptor = &kDescriptor,
+    .identity = &kIdentity,
+    .reliabilityError = ONDRIM_ERROR_RELIABILITY_INDICATOR,
+    .attributes = {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS, ONDRIM_ATTR_SYSTEM_PRESET},
+    .errorMessage = ondrim_error_message,
 };
 
-const ondri::Driver ondrimDriver = {
-    &ondrimDescriptor,
-    ondri::kDriverStatusTable,
-    &identity,
-    ondri::kReliabilityTable,
-    ONDRIM_ERROR_RELIABILITY_INDICATOR,
-    {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS, ONDRIM_ATTR_SYSTEM_PRESET},
-    ondrim_error_message,
-};
+} // namespace ondrim

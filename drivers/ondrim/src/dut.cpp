@@ -13,7 +13,7 @@ ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 inst
                                         ViInt32 hwInterface) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "HW Interface", 1150134, hwInterface)
+        .set(3, "HW Interface", ONDRIM_ATTR_DUT_HW_INTERFACE, hwInterface)
         .result();
 }
 
@@ -21,7 +21,7 @@ ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumentHandle, Vi
                                                   ViInt32 communicationProtocol) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Communication Protocol", 1150137, communicationProtocol)
+        .set(3, "Communication Protocol", ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, communicationProtocol)
         .result();
 }
 
@@ -30,30 +30,30 @@ ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32 instance,
                                   ViInt32 parity, ViInt32 protocol) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Virtual COM Port", 1150138, virtualCOMPort)
-        .set(4, "Baud Rate", 1150139, baudRate)
-        .set(5, "Stop Bits", 1150140, stopBits)
-        .set(6, "Parity", 1150141, parity)
-        .set(7, "Protocol", 1150142, protocol)
+        .set(3, "Virtual COM Port", ONDRIM_ATTR_DUT_VIRTUAL_COM_PORT, virtualCOMPort)
+        .set(4, "Baud Rate", ONDRIM_ATTR_DUT_BAUD_RATE, baudRate)
+        .set(5, "Stop Bits", ONDRIM_ATTR_DUT_STOP_BITS, stopBits)
+        .set(6, "Parity", ONDRIM_ATTR_DUT_PARITY, parity)
+        .set(7, "Protocol", ONDRIM_ATTR_DUT_PROTOCOL, protocol)
         .result();
 }
 
 ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150133);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_DUT_REFRESH_DEVICES);
 }
 
 ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150135);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_EUT_RESET);
 }
 
 ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150143);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_EVENT_LOG_CLEAN);
 }
 
 ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance, ViInt32 *result) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .get(3, "Result", 1150136, result)
+        .get(3, "Result", ONDRIM_ATTR_QUERY_RESET_EUT_RESULT, result)
         .result();
 }
 

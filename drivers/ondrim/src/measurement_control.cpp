@@ -14,47 +14,47 @@ ViStatus sendNamed(ViSession io, ViInt32 instance, ViAttr event, const char *nam
 } // namespace
 
 ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150023, "Multi Eval Measurement Init");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_INIT, "Multi Eval Measurement Init");
 }
 ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150024, "Multi Eval Measurement Abort");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ABORT, "Multi Eval Measurement Abort");
 }
 ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150025, "Multi Eval Measurement Stop");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP, "Multi Eval Measurement Stop");
 }
 ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150115, "TRX Measurement Init");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_TRX_MEASUREMENT_INIT, "TRX Measurement Init");
 }
 ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150116, "TRX Measurement Abort");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_TRX_MEASUREMENT_ABORT, "TRX Measurement Abort");
 }
 ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150117, "TRX Measurement Stop");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_TRX_MEASUREMENT_STOP, "TRX Measurement Stop");
 }
 ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150118, "RX Quality Measurement Init");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_RXQ_MEASUREMENT_INIT, "RX Quality Measurement Init");
 }
 ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150119, "RX Quality Measurement Abort");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_RXQ_MEASUREMENT_ABORT, "RX Quality Measurement Abort");
 }
 ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32 instance) {
-    return sendNamed(instrumentHandle, instance, 1150120, "RX Quality Measurement Stop");
+    return sendNamed(instrumentHandle, instance, ONDRIM_ATTR_RXQ_MEASUREMENT_STOP, "RX Quality Measurement Stop");
 }
 ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150154);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_PER_MEASUREMENT_INIT);
 }
 ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150155);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_PER_MEASUREMENT_ABORT);
 }
 ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150156);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_PER_MEASUREMENT_STOP);
 }
 ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150168);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INIT);
 }
 ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150169);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_ABORT);
 }
 ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, 1150170);
+    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_STOP);
 }

@@ -3,10 +3,10 @@
 
 #include "ondri_common/driver.h"
 
-#define ONDRIM_ATTRIBUTE_COUNT 200
+namespace ondrim {
 
-// The attribute table: 200 records, the core's inherent ones first.
-extern KvAttrProperties *const *const ondrimAttributes;
+// Its attribute table is kDescriptor.attributes: the core's inherent records first.
+extern const KvDriverDescriptor kDescriptor;
+extern const ondri::Driver kDriver;
 
-extern const KvDriverDescriptor ondrimDescriptor;
-extern const ondri::Driver ondrimDriver;
+} // namespace ondrim

@@ -1,22 +1,18 @@
-// The form of the signaling attribute records: one constexpr builder per data type, so that
-// every record of the table is one line naming its id, name, access, command, values and
-// default. The records are split by group over the attr_*.cpp files; attr_table.cpp joins
-// them behind the inherent records into the table handed to the core.
+// The form of the signaling attribute records: the builders of the driver-common layer
+// (one line per record naming its id, name, access, command, values and default) and the
+// driver's own callbacks. The records are split by group over the attr_*.h files;
+// attr_table.h joins them behind the inherent records into the table handed to the core.
 #pragma once
 
 #include "kvcore/kvcore.h"
 #include "ondri_common/records.h"
+#include "ondris.h"
 #include "attr_values.h"
 #include "ondris_callbacks.h"
-
-// Templates that begin with a colon continue the signaling configuration root.
-#define ONDRIS_CONF "CONF:BLU:SIGN{instance}"
 
 namespace ondris::attr {
 
 using namespace ondri::records;
-inline constexpr ViInt32 R = RO;
-inline constexpr ViInt32 W = WO;
 
 // Callbacks. A null callback means the core's default read or write.
 //
@@ -33,20 +29,5 @@ constexpr KvAttrProperties hexPatternRead(KvAttrProperties r) {
 constexpr KvAttrProperties hexNumber(KvAttrProperties r) {
     return writtenBy(r, ondris_hex_WriteCallback);
 }
-
-// The groups, in the order in which the table lists them.
-inline constexpr int kSystemAndRfCount = 22;
-inline constexpr int kDirtyTransmitterCount = 95;
-inline constexpr int kSetupAndAudioCount = 42;
-inline constexpr int kConnectionCount = 72;
-inline constexpr int kStateAndEutCount = 23;
-inline constexpr int kRxQualityCount = 143;
-
-extern const KvAttrProperties kSystemAndRfAttributes[kSystemAndRfCount];
-extern const KvAttrProperties kDirtyTransmitterAttributes[kDirtyTransmitterCount];
-extern const KvAttrProperties kSetupAndAudioAttributes[kSetupAndAudioCount];
-extern const KvAttrProperties kConnectionAttributes[kConnectionCount];
-extern const KvAttrProperties kStateAndEutAttributes[kStateAndEutCount];
-extern const KvAttrProperties kRxQualityAttributes[kRxQualityCount];
 
 } // namespace ondris::attr

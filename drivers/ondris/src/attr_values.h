@@ -4,10 +4,12 @@
 
 #include "kvcore/types.h"
 #include "ondri_common/records.h"
+#include "ondri_common/shared_values.h"
 
 namespace ondris::attr {
 
 using ondri::records::discrete;
+using namespace ondri::values;
 
 inline constexpr KvDiscreteEntry kTestModeEntries[] = {{0, "LOOP"}, {1, "TXT"}};
 inline constexpr KvDiscreteRangeTable kTestMode = discrete(kTestModeEntries);
@@ -33,12 +35,6 @@ inline constexpr KvDiscreteEntry kProfileRoleEntries[] = {{0, "HNDF"}, {1, "ADG"
 inline constexpr KvDiscreteRangeTable kProfileRole = discrete(kProfileRoleEntries);
 inline constexpr KvDiscreteEntry kTesterRoleEntries[] = {{0, "MAST"}, {1, "SLAV"}};
 inline constexpr KvDiscreteRangeTable kTesterRole = discrete(kTesterRoleEntries);
-inline constexpr KvDiscreteEntry kPhyLeEntries[] = {{0, "LE1M"}, {1, "LE2M"}, {2, "LELR"}};
-inline constexpr KvDiscreteRangeTable kPhyLe = discrete(kPhyLeEntries);
-inline constexpr KvDiscreteEntry kCodingSchemeEntries[] = {{0, "S8"}, {1, "S2"}};
-inline constexpr KvDiscreteRangeTable kCodingScheme = discrete(kCodingSchemeEntries);
-inline constexpr KvDiscreteEntry kCommunicationProtocolEntries[] = {{0, "HCI"}, {1, "TWO"}};
-inline constexpr KvDiscreteRangeTable kCommunicationProtocol = discrete(kCommunicationProtocolEntries);
 inline constexpr KvDiscreteEntry kHardwareInterfaceEntries[] = {
     {0, "RS232"}, {1, "NONE"}, {2, "USB"}
 };
@@ -50,12 +46,6 @@ inline constexpr KvDiscreteEntry kBaudRateEntries[] = {
     {19, "B1M5"}, {20, "B2M"}, {21, "B3M"}, {22, "B3M5"}, {23, "B4M"}
 };
 inline constexpr KvDiscreteRangeTable kBaudRate = discrete(kBaudRateEntries);
-inline constexpr KvDiscreteEntry kStopBitsEntries[] = {{0, "S1"}, {1, "S2"}};
-inline constexpr KvDiscreteRangeTable kStopBits = discrete(kStopBitsEntries);
-inline constexpr KvDiscreteEntry kParityEntries[] = {{0, "NONE"}, {1, "ODD"}, {2, "EVEN"}};
-inline constexpr KvDiscreteRangeTable kParity = discrete(kParityEntries);
-inline constexpr KvDiscreteEntry kFlowControlEntries[] = {{0, "XONX"}, {1, "CTSR"}, {2, "NONE"}};
-inline constexpr KvDiscreteRangeTable kFlowControl = discrete(kFlowControlEntries);
 inline constexpr KvDiscreteEntry kPowerControlStepEntries[] = {{0, "UP"}, {1, "DOWN"}, {2, "MAX"}};
 inline constexpr KvDiscreteRangeTable kPowerControlStep = discrete(kPowerControlStepEntries);
 inline constexpr KvDiscreteEntry kConnectionStandardEntries[] = {{0, "CLAS"}, {1, "LES"}};
@@ -84,18 +74,10 @@ inline constexpr KvDiscreteEntry kPageScanRepetitionModeEntries[] = {
     {0, "R0"}, {1, "R1"}, {2, "R2"}
 };
 inline constexpr KvDiscreteRangeTable kPageScanRepetitionMode = discrete(kPageScanRepetitionModeEntries);
-inline constexpr KvDiscreteEntry kBurstTypeEntries[] = {{0, "BR"}, {1, "EDR"}, {2, "LE"}};
-inline constexpr KvDiscreteRangeTable kBurstType = discrete(kBurstTypeEntries);
 inline constexpr KvDiscreteEntry kPacketPatternEntries[] = {
     {0, "ALL0"}, {1, "ALL1"}, {2, "P11"}, {3, "P44"}, {4, "PRBS9"}, {5, "ALT"}
 };
 inline constexpr KvDiscreteRangeTable kPacketPattern = discrete(kPacketPatternEntries);
-inline constexpr KvDiscreteEntry kPacketTypeBrEntries[] = {{0, "DH1"}, {1, "DH3"}, {2, "DH5"}};
-inline constexpr KvDiscreteRangeTable kPacketTypeBr = discrete(kPacketTypeBrEntries);
-inline constexpr KvDiscreteEntry kPacketTypeEdrEntries[] = {
-    {0, "E21P"}, {1, "E23P"}, {2, "E25P"}, {3, "E31P"}, {4, "E33P"}, {5, "E35P"}
-};
-inline constexpr KvDiscreteRangeTable kPacketTypeEdr = discrete(kPacketTypeEdrEntries);
 inline constexpr KvDiscreteEntry kPacketTypeEscoEntries[] = {
     {0, "EV3"}, {1, "EV4"}, {2, "EV5"}, {3, "2EV3"}, {4, "3EV3"}, {5, "2EV5"}, {6, "3EV5"}
 };
@@ -118,8 +100,6 @@ inline constexpr KvDiscreteEntry kSpeechCodecEntries[] = {
     {0, "CVSD"}, {1, "MSBC"}, {2, "ALAW"}, {3, "ULAW"}
 };
 inline constexpr KvDiscreteRangeTable kSpeechCodec = discrete(kSpeechCodecEntries);
-inline constexpr KvDiscreteEntry kAddressTypeEntries[] = {{0, "PUBL"}, {1, "RAND"}};
-inline constexpr KvDiscreteRangeTable kAddressType = discrete(kAddressTypeEntries);
 inline constexpr KvDiscreteEntry kLeRoleEntries[] = {{0, "CENT"}, {1, "PER"}};
 inline constexpr KvDiscreteRangeTable kLeRole = discrete(kLeRoleEntries);
 inline constexpr KvDiscreteEntry kSignalingActionEntries[] = {
@@ -166,8 +146,6 @@ inline constexpr KvDiscreteEntry kConnectionStateLeEntries[] = {
 inline constexpr KvDiscreteRangeTable kConnectionStateLe = discrete(kConnectionStateLeEntries);
 inline constexpr KvDiscreteEntry kCapabilityEntries[] = {{-1, "NAV"}, {0, "OFF"}, {1, "ON"}};
 inline constexpr KvDiscreteRangeTable kCapability = discrete(kCapabilityEntries);
-inline constexpr KvDiscreteEntry kRxqConditionEntries[] = {{0, "NONE"}, {1, "SLF"}};
-inline constexpr KvDiscreteRangeTable kRxqCondition = discrete(kRxqConditionEntries);
 inline constexpr KvDiscreteEntry kMeasurementStateEntries[] = {
     {0, "OFF"}, {1, "RUN"}, {2, "RDY"}, {3, "PEND"}, {4, "ADJ"}, {5, "QUE"}, {6, "ACT"},
     {7, "INV"}

@@ -1,4 +1,5 @@
-// The write callbacks of the attributes whose values travel in "#H" hexadecimal notation.
+// The write callback of the BD addresses that travel as "#H" and hexadecimal text. The
+// hexadecimal number callback is one of the shared exports (common_exports.cpp).
 #include <cstring>
 
 #include "ondri_common/driver.h"
@@ -15,11 +16,6 @@ bool isHexDigits(const char *text) {
 }
 
 } // namespace
-
-ViStatus ondris_hex_WriteCallback(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
-                                  void *value) {
-    return ondri::hexWrite(io, repCapName, attr, value, "ondris_hex_WriteCallback");
-}
 
 ViStatus ondris_stringToHex_WriteCallback(ViSession io, ViConstString repCapName,
                                           KvAttrProperties *attr, void *value) {

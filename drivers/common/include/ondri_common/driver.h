@@ -32,8 +32,8 @@ struct ReliabilityEntry {
     const char *text;
 };
 
-// The six status codes with their texts, and the reliability-indicator texts (37 codes from
-// 0 "OK" to 104 "Not Functional"), both the same in both drivers.
+// The status codes with their texts (driver_status.def), and the reliability-indicator texts
+// (37 codes from 0 "OK" to 104 "Not Functional"), both the same in both drivers.
 extern const KvStatusTableEntry kDriverStatusTable[];
 extern const ReliabilityEntry kReliabilityTable[];
 
@@ -46,9 +46,9 @@ struct UtilityAttributes {
 
 struct Driver {
     const KvDriverDescriptor *descriptor;
-    const KvStatusTableEntry *statusTable; // ends with an entry whose text is null
+    const KvStatusTableEntry *statusTable = kDriverStatusTable; // ends with a null text
     const DriverIdentity *identity;
-    const ReliabilityEntry *reliabilityTable;
+    const ReliabilityEntry *reliabilityTable = kReliabilityTable;
     ViStatus reliabilityError; // returned for a known code other than 0
     UtilityAttributes attributes;
     // The driver's exported error_message: the describing function of GetError.

@@ -4,6 +4,10 @@
 // selector (usercaps); a template without one is sent as it stands.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "kvcore/kvcore.h"
 
 namespace ondri::records {
@@ -104,6 +108,27 @@ constexpr KvAttrProperties writtenBy(KvAttrProperties r, KvWriteCallbackPtr call
 constexpr KvAttrProperties readBy(KvAttrProperties r, KvReadCallbackPtr callback) {
     r.readCallback = callback;
     return r;
+}
+
+// A driver's attribute table: pointers to the records of its groups, in order, with the
+// size the groups give. The core copies every record into the session and never writes
+// through these pointers; its descriptor merely takes them unqualified.
+template <std::size_t... N>
+consteval std::array<KvAttrProperties *, (N + ...)>
+pointersTo(const KvAttrProperties (&...groups)[N]) {
+    std::array<KvAttrProperties *, (N + ...)> table{};
+    std::size_t next = 0;
+    auto append = [&](const auto &group) {
+        for (const KvAttrProperties &record : group)
+            table[next++] = const_cast<KvAttrProperties *>(&record);
+    };
+    (append(groups), ...);
+    return table;
+}
+
+// The records of a driver's table as its descriptor hands them to the core.
+inline std::span<KvAttrProperties *const> recordsOf(const KvDriverDescriptor &descriptor) {
+    return {descriptor.attributes, static_cast<std::size_t>(descriptor.attributeCount)};
 }
 
 } // namespace ondri::records
