@@ -12,14 +12,6 @@
 
 namespace ondri::results {
 
-const ViConstString kResultTypeWords[] = {"CURR", "AVER", "MAX",  "MIN",
-                                          "SDEV", "XMAX", "XMIN", nullptr};
-const ViConstString kIqWords[] = {"IQAB", "IQD", "IQER", nullptr};
-const ViConstString kVerdictWords[] = {"OK", "ULEU", "ULEL", nullptr};
-const ViConstString kMainStateWords[] = {"OFF", "RDY", "RUN", nullptr};
-const ViConstString kSyncStateWords[] = {"PEND", "ADJ", "INV", nullptr};
-const ViConstString kResourceStateWords[] = {"QUE", "ACT", "INV", nullptr};
-
 namespace {
 
 constexpr ViInt32 kSegmentMin = 1;

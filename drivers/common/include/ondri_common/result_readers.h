@@ -30,12 +30,13 @@ inline constexpr ViStatus kInstrumentState = KV_STATUS(0xBFFC2003u);
 inline constexpr ViStatus kIncorrectResponse = KV_STATUS(0xBFFC2002u);
 
 // Word tables, each closed by a null entry.
-extern const ViConstString kResultTypeWords[];    // CURR AVER MAX MIN SDEV XMAX XMIN
-extern const ViConstString kIqWords[];            // IQAB IQD IQER
-extern const ViConstString kVerdictWords[];       // OK ULEU ULEL
-extern const ViConstString kMainStateWords[];     // OFF RDY RUN
-extern const ViConstString kSyncStateWords[];     // PEND ADJ INV
-extern const ViConstString kResourceStateWords[]; // QUE ACT INV
+inline constexpr ViConstString kResultTypeWords[] = {"CURR", "AVER", "MAX",  "MIN",
+                                                     "SDEV", "XMAX", "XMIN", nullptr};
+inline constexpr ViConstString kIqWords[] = {"IQAB", "IQD", "IQER", nullptr};
+inline constexpr ViConstString kVerdictWords[] = {"OK", "ULEU", "ULEL", nullptr};
+inline constexpr ViConstString kMainStateWords[] = {"OFF", "RDY", "RUN", nullptr};
+inline constexpr ViConstString kSyncStateWords[] = {"PEND", "ADJ", "INV", nullptr};
+inline constexpr ViConstString kResourceStateWords[] = {"QUE", "ACT", "INV", nullptr};
 
 // The index of `word` in a null-closed table (whole word, case-sensitive, first match), or -1.
 ViInt32 wordIndex(const ViConstString *table, std::string_view word);
