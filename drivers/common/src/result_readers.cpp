@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -95,6 +95,7 @@ public:
     // Sends the command and reads the reply; an empty reply is an incorrect response.
     ViStatus fetch(ViSession io, const std::string &command, Transport transport) {
         if (transport == Transport::OperationComplete) {
+            std::memset(bounded_, 0, sizeof bounded_);
             ViInt32 length = 0;
             ViStatus status = QueryWithOpc(io, command.c_str(), VI_FALSE, 0, VI_TRUE,
                                            sizeof bounded_, bounded_, &length);
@@ -118,7 +119,7 @@ public:
 private:
     static constexpr ViInt32 kBoundedSize = 4096;
     Reply whole_;
-    char bounded_[kBoundedSize] = {};
+    char bounded_[kBoundedSize]; // cleared before each use
     std::string_view text_;
 };
 

@@ -112,7 +112,11 @@ enum class Transport {
 };
 
 // A reply layout: the reliability indicator, `fields` in order, then an array of `array`
-// elements when `hasArray`. A new layout is one more constant of this type.
+// elements when `hasArray`. A new layout is one more constant of this type, e.g.
+//
+//   constexpr Field kRateFields[] = {{"Rate", Kind::Real}, {"Frames", Kind::Truncated}};
+//   const Layout kRate{kRateFields};
+//   return readFields(request, kRate, {reliability, {rate, frames}, nullptr, 0, nullptr, 4});
 struct Layout {
     std::span<const Field> fields;
     bool hasArray = false;

@@ -64,8 +64,7 @@ constexpr const char *iqWord(ViUInt32 allowed) {
 #define ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, ...)                               \
     ONDRIM_RESULT_ROW(name, command, typeWord(allowed), check, false, __VA_ARGS__)
 #define ONDRIM_RESULT_ARRAY(b, kind) b.size, b.reliability, b.kind, b.returned
-#define ONDRIM_RESULT_ACP_OUTPUTS(b, tolerance, nominal, kind)                                     \
-    b.size, b.reliability, b.tolerance, b.nominal, b.exceptions, b.kind, b.returned
+#define ONDRIM_COMMA ,
 
 #define ONDRIM_RESULT_VALUES(name, command, check)                                                 \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, ONDRIM_RESULT_ARRAY(b, values))
@@ -93,18 +92,20 @@ constexpr const char *iqWord(ViUInt32 allowed) {
 #define ONDRIM_RESULT_LIST_VALUES_TYPED(name, command, allowed, check)                             \
     ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, io, instance, 1,                       \
                              firstAllowed(allowed), ONDRIM_RESULT_ARRAY(b, values))
+// The ACP layouts: numbers, or verdicts in the integer outputs; `type` is the result-type
+// argument of the shapes that take one ("0,") or nothing.
+#define ONDRIM_RESULT_ACP_CALL(name, command, check, type, tolerance, nominal, kind)               \
+    ONDRIM_RESULT_CALL(name, command, check, io, instance, type b.size, b.reliability,             \
+                       b.tolerance, b.nominal, b.exceptions, b.kind, b.returned)
 #define ONDRIM_RESULT_ACP(name, command, check)                                                    \
-    ONDRIM_RESULT_CALL(name, command, check, io, instance,                                         \
-                       ONDRIM_RESULT_ACP_OUTPUTS(b, tolerance, nominal, values))
+    ONDRIM_RESULT_ACP_CALL(name, command, check, , tolerance, nominal, values)
 #define ONDRIM_RESULT_ACP_UNUSED_TYPE(name, command, check)                                        \
-    ONDRIM_RESULT_CALL(name, command, check, io, instance, 0,                                      \
-                       ONDRIM_RESULT_ACP_OUTPUTS(b, tolerance, nominal, values))
+    ONDRIM_RESULT_ACP_CALL(name, command, check, 0 ONDRIM_COMMA, tolerance, nominal, values)
 #define ONDRIM_RESULT_ACP_VERDICTS(name, command, check)                                           \
-    ONDRIM_RESULT_CALL(name, command, check, io, instance,                                         \
-                       ONDRIM_RESULT_ACP_OUTPUTS(b, toleranceIndex, nominalIndex, integers))
+    ONDRIM_RESULT_ACP_CALL(name, command, check, , toleranceIndex, nominalIndex, integers)
 #define ONDRIM_RESULT_ACP_VERDICTS_UNUSED_TYPE(name, command, check)                               \
-    ONDRIM_RESULT_CALL(name, command, check, io, instance, 0,                                      \
-                       ONDRIM_RESULT_ACP_OUTPUTS(b, toleranceIndex, nominalIndex, integers))
+    ONDRIM_RESULT_ACP_CALL(name, command, check, 0 ONDRIM_COMMA, toleranceIndex, nominalIndex,     \
+                           integers)
 #define ONDRIM_RESULT_ACP_LE(name, command, check)                                                 \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, b.size, b.reliability,                  \
                        b.nominalIndex, b.exceptions, b.integers, b.returned)
@@ -129,7 +130,8 @@ inline const ResultCall kResultCalls[] = {
 #undef ONDRIM_RESULT_CALL
 #undef ONDRIM_RESULT_TYPED_CALL
 #undef ONDRIM_RESULT_ARRAY
-#undef ONDRIM_RESULT_ACP_OUTPUTS
+#undef ONDRIM_COMMA
+#undef ONDRIM_RESULT_ACP_CALL
 #undef ONDRIM_RESULT_VALUES
 #undef ONDRIM_RESULT_VALUES_TYPED
 #undef ONDRIM_RESULT_VALUES_UNUSED_TYPE
