@@ -1,7 +1,10 @@
 // Result functions: the query each one composes, how each reader fills the caller's
 // outputs from the reply, and the checks that refuse a call before anything is sent.
 #include <cmath>
+#include <vector>
 
+#include "ondri_common/result_readers.h"
+#include "testsupport/ondrim_result_calls.h"
 #include "tx_fixture.h"
 
 using namespace ondrimtx;
@@ -225,6 +228,12 @@ const TypeCase kTypes[] = {
                                                                   g_values, nullptr);
      },
      nullptr, "parameter no. 4 - 'Result Type'"},
+    {"ListSegmentZero",
+     [](ViSession io) {
+         return ondrim_FetchMEvalMeasListSegmentModulationExtended(io, 1, 0, 4, nullptr, g_values,
+                                                                   nullptr);
+     },
+     nullptr, "parameter no. 3 - 'Segment'"},
     {"ListSegment49",
      [](ViSession io) {
          return ondrim_FetchMEvalMeasListSegmentPowVsTime(io, 1, 49, 0, 4, nullptr, g_values,
@@ -398,5 +407,113 @@ TEST_F(OndrimResults, PairReaderWithOneValueStoresNeither) {
     EXPECT_EQ(nominal, kUntouched);
     EXPECT_EQ(exceptions, 9);
 }
+
+// Every row of the driver's result tables sends its template with the instance, segment and
+// chosen word in place, then its status checks (and for the pair layout of numbers the
+// operation-complete synchronisation), and reads a reply of any layout.
+std::string filled(std::string command, const char *word) {
+    auto put = [&](const std::string &name, const std::string &value) {
+        for (size_t at = command.find(name); at != std::string::npos; at = command.find(name))
+            command.replace(at, name.size(), value);
+    };
+    put("{instance}", "1");
+    put("{segment}", "1");
+    if (word)
+        put("{type}", word);
+    return command;
+}
+
+class OndrimResultExports : public TxTest,
+                            public testing::WithParamInterface<ondrimcalls::ResultCall> {};
+
+TEST_P(OndrimResultExports, SendTheirRowsQueryAndChecks) {
+    const ondrimcalls::ResultCall &row = GetParam();
+    const std::string command = filled(row.command, row.word);
+    constexpr const char *kReply = "0,1,2,3,4\n";
+    if (row.operationComplete) {
+        script.write("*STB?").read("0\n");
+        script.write(command + ";*OPC");
+        script.stb(32);
+        script.read(kReply);
+    } else {
+        script.write(command).read(kReply);
+    }
+    expectStatusCheck(script);
+    if (row.extraCheck)
+        expectStatusCheck(script);
+    ViReal64 values[8], tolerance = 0, nominal = 0;
+    ViInt32 integers[8], reliability = -1, returned = -1, toleranceIndex = 0, nominalIndex = 0,
+                         exceptions = 0;
+    const ViStatus status =
+        row.call(io(), 1,
+                 {8, values, integers, &reliability, &returned, &tolerance, &nominal,
+                  &toleranceIndex, &nominalIndex, &exceptions});
+    EXPECT_EQ(status, VI_SUCCESS) << error();
+    EXPECT_EQ(reliability, 0);
+    EXPECT_TRUE(returned > 0 || exceptions != 0) << "no output stored";
+    EXPECT_TRUE(consumed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OndrimResultExports, testing::ValuesIn(ondrimcalls::kResultCalls),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The composer fills named placeholders and refuses a template that does not match what it
+// is given, rather than sending it half-filled.
+using ondri::results::compose;
+using ondri::results::TemplateMismatch;
+
+TEST(CommandTemplates, FillNumbersByNameAndWordsInOrder) {
+    EXPECT_EQ(compose("ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}", {3},
+                      {"R11", "RF1"}),
+              "ROUT:BLU:MEAS3:SCEN:SAL R11,RF1");
+    EXPECT_EQ(compose("X{segment}:M{instance}:{type}?", {16, 48}, {"XMIN"}), "X48:M16:XMIN?");
+    EXPECT_EQ(compose("NO:PLACEHOLDER", {}), "NO:PLACEHOLDER");
+}
+
+struct MismatchCase {
+    const char *name;
+    const char *command;
+    std::vector<long> numbers;
+    std::vector<const char *> words;
+    const char *reason;
+};
+
+class CommandTemplateMismatch : public testing::TestWithParam<MismatchCase> {};
+
+TEST_P(CommandTemplateMismatch, IsRefused) {
+    const MismatchCase &c = GetParam();
+    try {
+        switch (c.numbers.size() * 10 + c.words.size()) {
+        case 0: compose(c.command, {}); break;
+        case 1: compose(c.command, {}, {c.words[0]}); break;
+        case 10: compose(c.command, {c.numbers[0]}); break;
+        case 11: compose(c.command, {c.numbers[0]}, {c.words[0]}); break;
+        case 12: compose(c.command, {c.numbers[0]}, {c.words[0], c.words[1]}); break;
+        case 20: compose(c.command, {c.numbers[0], c.numbers[1]}); break;
+        case 30: compose(c.command, {c.numbers[0], c.numbers[1], c.numbers[2]}); break;
+        default: FAIL() << "no call for this case";
+        }
+        FAIL() << "accepted";
+    } catch (const TemplateMismatch &refused) {
+        EXPECT_THAT(refused.what(), HasSubstr(c.command));
+        EXPECT_THAT(refused.what(), HasSubstr(c.reason));
+    }
+}
+
+const MismatchCase kMismatches[] = {
+    {"PrintfStyle", "MEAS%ld:MOD?", {1}, {}, "printf-style"},
+    {"SegmentNotGiven", "MEAS{instance}:SEGM{segment}?", {1}, {}, "not given"},
+    {"NumberWithoutPlace", "MEAS{instance}?", {1, 2}, {}, "no placeholder for a number"},
+    {"ThirdNumber", "MEAS{instance}:SEGM{segment}?", {1, 2, 3}, {}, "no placeholder for a number"},
+    {"WordNotGiven", "MEAS{instance}:{type}?", {1}, {}, "more word placeholders"},
+    {"WordWithoutPlace", "MEAS{instance}:CURR?", {1}, {"AVER"}, "fewer word placeholders"},
+    {"SecondWordWithoutPlace", "ROUT{instance} {connector}", {1}, {"R1", "RF1"},
+     "fewer word placeholders"},
+    {"Unclosed", "MEAS{instance", {1}, {}, "unclosed"},
+    {"Empty", "MEAS{}:{instance}", {1}, {}, "empty"},
+    {"InstanceNotGiven", "MEAS{instance}?", {}, {}, "not given"},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, CommandTemplateMismatch, testing::ValuesIn(kMismatches),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

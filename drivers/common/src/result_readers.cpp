@@ -1,22 +1,16 @@
 // The readers of measurement replies and the frame of the result functions.
 #include "ondri_common/result_readers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
 #include "ondri_common/frame.h"
 
 namespace ondri::results {
-
-const ViConstString kResultTypeWords[] = {"CURR", "AVER", "MAX",  "MIN",
-                                          "SDEV", "XMAX", "XMIN", nullptr};
-const ViConstString kIqWords[] = {"IQAB", "IQD", "IQER", nullptr};
-const ViConstString kVerdictWords[] = {"OK", "ULEU", "ULEL", nullptr};
-const ViConstString kMainStateWords[] = {"OFF", "RDY", "RUN", nullptr};
-const ViConstString kSyncStateWords[] = {"PEND", "ADJ", "INV", nullptr};
-const ViConstString kResourceStateWords[] = {"QUE", "ACT", "INV", nullptr};
 
 namespace {
 
@@ -74,8 +68,8 @@ ViStatus checkChoice(ViSession io, const Choice &choice) {
 // the composed command in `command`.
 ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &command) {
     frame.instanceNumber(request.instance);
-    if (request.segment != 0)
-        frame.range(3, "Segment", request.segment, kSegmentMin, kSegmentMax);
+    if (request.segment != nullptr)
+        frame.range(3, "Segment", *request.segment, kSegmentMin, kSegmentMax);
     if (request.choice.allowed != 0)
         frame.param(request.choice.position, request.choice.name,
                     [&] { return checkChoice(request.io, request.choice); });
@@ -83,30 +77,67 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
         return frame;
     const char *word =
         request.choice.allowed != 0 ? request.choice.words[request.choice.value] : nullptr;
-    const long instance = request.instance, segment = request.segment;
-    if (word != nullptr)
-        command = segment != 0 ? compose(request.command, {instance, segment}, {word})
-                               : compose(request.command, {instance}, {word});
-    else
-        command = segment != 0 ? compose(request.command, {instance, segment})
-                               : compose(request.command, {instance});
+    const long instance = request.instance;
+    if (request.segment != nullptr) {
+        const long segment = *request.segment;
+        command = word != nullptr ? compose(request.command, {instance, segment}, {word})
+                                  : compose(request.command, {instance, segment});
+    } else {
+        command = word != nullptr ? compose(request.command, {instance}, {word})
+                                  : compose(request.command, {instance});
+    }
     return frame;
 }
 
-// Reads the reply and splits off the reliability indicator.
-ViStatus readHead(ViSession io, const std::string &command, Reply &reply, Fields &fields,
-                  ViInt32 *reliability) {
-    ViStatus status = queryReply(io, command, reply);
-    if (status < VI_SUCCESS)
-        return status;
-    if (reply.length == 0)
-        return incorrectResponse(io, command, "an empty reply");
-    fields = Fields(reply.view());
-    std::string_view head;
-    fields.next(head);
-    if (reliability)
-        *reliability = toInt32(head);
-    return VI_SUCCESS;
+// The reply of a field reader, fetched by the layout's transport.
+class FieldReply {
+public:
+    // Sends the command and reads the reply; an empty reply is an incorrect response.
+    ViStatus fetch(ViSession io, const std::string &command, Transport transport) {
+        if (transport == Transport::OperationComplete) {
+            std::memset(bounded_, 0, sizeof bounded_);
+            ViInt32 length = 0;
+            ViStatus status = QueryWithOpc(io, command.c_str(), VI_FALSE, 0, VI_TRUE,
+                                           sizeof bounded_, bounded_, &length);
+            if (status < VI_SUCCESS)
+                return status;
+            if (bounded_[0] == '\0')
+                return incorrectResponse(io, command, "an empty reply");
+            text_ = bounded_;
+            return VI_SUCCESS;
+        }
+        ViStatus status = queryReply(io, command, whole_);
+        if (status < VI_SUCCESS)
+            return status;
+        if (whole_.length == 0)
+            return incorrectResponse(io, command, "an empty reply");
+        text_ = whole_.view();
+        return VI_SUCCESS;
+    }
+    std::string_view text() const { return text_; }
+
+private:
+    static constexpr ViInt32 kBoundedSize = 4096;
+    Reply whole_;
+    char bounded_[kBoundedSize]; // cleared before each use
+    std::string_view text_;
+};
+
+// Stores one field into its output by the field's kind.
+void storeField(Target target, Kind kind, ViInt32 at, std::string_view field) {
+    switch (kind) {
+    case Kind::Real: target.real[at] = toReal64(field); break;
+    case Kind::Integer: target.integer[at] = toInt32(field); break;
+    case Kind::Verdict: target.integer[at] = toVerdict(field); break;
+    case Kind::Truncated: target.integer[at] = truncateToInt32(toReal64(field)); break;
+    }
+}
+
+void clearField(Target target, Kind kind, ViInt32 at) {
+    if (kind == Kind::Real)
+        target.real[at] = 0;
+    else
+        target.integer[at] = 0;
 }
 
 // Stores the remaining fields into at most `capacity` elements; returns how many. Fields
@@ -119,115 +150,78 @@ template <typename Store> ViInt32 storeFields(Fields &fields, ViInt32 capacity, 
     return count;
 }
 
-// The whole frame of a reader: the request's checks, the reader's null checks, the query
-// and parsing of `body`, the extra closing check, the unlock.
-template <typename Checks, typename Body>
-ViStatus framed(const Request &request, Checks checks, Body body) {
-    ExportFrame frame(request.io);
-    std::string command;
-    prepare(frame, request, command);
-    checks(frame);
-    frame.run([&] { return body(command); });
-    if (request.extraCheck)
-        frame.checkStatus();
-    return frame.result();
-}
-
-// Reads the reliability indicator and at most `capacity` further fields through `store`,
-// reports how many were stored and runs the reader's status check.
-template <typename Store>
-ViStatus readArray(ViSession io, const std::string &command, ViInt32 capacity, ViInt32 *reliability,
-                   ViInt32 *returnedValues, Store store) {
-    Reply reply;
-    Fields fields({});
-    ViStatus status = readHead(io, command, reply, fields, reliability);
-    if (status < VI_SUCCESS)
-        return status;
-    const ViInt32 n = storeFields(fields, capacity, store);
-    if (returnedValues)
-        *returnedValues = n;
-    return KvCore_CheckStatus(io);
-}
-
-template <typename T, typename Convert>
-ViStatus arrayReader(const Request &request, Array<T> out, Convert convert) {
-    return framed(
-        request, [&](ExportFrame &f) { f.notNull(out.resultsPosition, "Results", out.results); },
-        [&](const std::string &command) {
-            return readArray(request.io, command, out.arraySize, out.reliability,
-                             out.returnedValues,
-                             [&](ViInt32 at, std::string_view v) { out.results[at] = convert(v); });
-        });
-}
-
-// How the fields of an ACP layout become numbers.
-template <typename Fixed, typename Element> struct AcpLayout {
-    bool tolerance; // an out-of-tolerance field comes first
-    Fixed (*fixed)(std::string_view);
-    ViInt32 (*exceptions)(std::string_view);
-    Element (*element)(std::string_view);
-};
-
-template <typename Fixed, typename Element>
-ViStatus acpReader(const Request &request, AcpOutputs<Fixed, Element> out,
-                   AcpLayout<Fixed, Element> layout) {
-    const ViInt32 shift = layout.tolerance ? 1 : 0;
-    auto checks = [&](ExportFrame &f) {
-        if (layout.tolerance)
-            f.notNull(out.first, "Out Of Tolerance", out.outOfTolerance);
-        f.notNull(out.first + shift, "Nominal Power", out.nominalPower);
-        f.notNull(out.first + shift + 1, "Number Of Exceptions", out.numberOfExceptions);
-        f.notNull(out.first + shift + 2, "Results", out.results);
-    };
-    return framed(request, checks, [&](const std::string &command) {
-        Reply reply;
-        Fields fields({});
-        ViStatus status = readHead(request.io, command, reply, fields, out.reliability);
-        if (status < VI_SUCCESS)
-            return status;
-        std::string_view field;
-        if (layout.tolerance) {
-            if (!fields.next(field))
-                return incorrectResponse(request.io, command, "no out-of-tolerance field");
-            *out.outOfTolerance = layout.fixed(field);
-        }
+// The outputs as the fields are read: a missing field ends the reading before the check.
+ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &layout,
+                     const FieldOutputs &out, Fields &fields) {
+    const Target *target = out.fields.begin();
+    std::string_view field;
+    for (const Field &spec : layout.fields) {
         if (!fields.next(field))
-            return incorrectResponse(request.io, command, "no nominal-power field");
-        *out.nominalPower = layout.fixed(field);
-        if (!fields.next(field))
-            return incorrectResponse(request.io, command, "no exception-count field");
-        *out.numberOfExceptions = layout.exceptions(field);
-        ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
-            out.results[at] = layout.element(v);
+            return incorrectResponse(io, command, spec.missing);
+        storeField(*target++, spec.kind, 0, field);
+    }
+    if (layout.hasArray) {
+        const ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
+            storeField(out.results, layout.array, at, v);
         });
         if (out.returnedValues)
             *out.returnedValues = n;
-        return KvCore_CheckStatus(request.io);
-    });
+    }
+    return KvCore_CheckStatus(io);
 }
 
-constexpr ViInt32 kPairReplySize = 4096;
-
-// Reads at most two values after the reliability indicator; `count` tells how many.
-template <typename T, typename Read>
-ViStatus readTwo(const Request &request, Pair<T> out, Read read) {
-    auto checks = [&](ExportFrame &f) {
-        f.notNull(out.first, "Nominal Power", out.nominalPower);
-        f.notNull(out.first + 1, "Number Of Exceptions", out.numberOfExceptions);
-    };
-    return framed(request, checks, [&](const std::string &command) {
-        T two[2] = {};
-        ViInt32 count = 0;
-        ViStatus status = read(command, two, count);
-        if (status < VI_SUCCESS)
-            return status;
-        if (count < 2)
-            return incorrectResponse(request.io, command, "fewer than two values");
-        *out.nominalPower = two[0];
-        *out.numberOfExceptions =
-            static_cast<ViInt32>(truncateToInt32(static_cast<ViReal64>(two[1])));
+// The outputs after a successful check, all of them or none. The fields are kept as views of
+// the reply, never more than the reply has, so a large arraySize costs no memory of its own.
+ViStatus storeAfterCheck(ViSession io, const std::string &command, const Layout &layout,
+                         const FieldOutputs &out, Fields &fields) {
+    std::vector<std::string_view> fixed, elements;
+    try {
+        std::string_view field;
+        while (fixed.size() < layout.fields.size() && fields.next(field))
+            fixed.push_back(field);
+        if (layout.hasArray) {
+            storeFields(fields, out.arraySize,
+                        [&](ViInt32, std::string_view v) { elements.push_back(v); });
+            if (out.returnedValues)
+                *out.returnedValues = static_cast<ViInt32>(elements.size());
+        }
+    } catch (const std::bad_alloc &) {
+        KvCore_SetErrorInfo(io, VI_FALSE, KV_ERROR_ALLOC, 0, "");
+        return KV_ERROR_ALLOC;
+    }
+    const ViStatus status = KvCore_CheckStatus(io);
+    if (status < VI_SUCCESS)
         return status;
-    });
+    if (fixed.size() < layout.fields.size())
+        return incorrectResponse(io, command, layout.missing);
+    const Target *target = out.fields.begin();
+    for (size_t i = 0; i < fixed.size(); ++i)
+        storeField(*target++, layout.fields[i].kind, 0, fixed[i]);
+    if (layout.hasArray) {
+        for (ViInt32 i = 0; i < out.arraySize; ++i) {
+            if (static_cast<size_t>(i) < elements.size())
+                storeField(out.results, layout.array, i, elements[static_cast<size_t>(i)]);
+            else
+                clearField(out.results, layout.array, i);
+        }
+    }
+    return status;
+}
+
+// Reads the reply, splits off the reliability indicator and stores the layout's outputs.
+ViStatus readReply(ViSession io, const std::string &command, const Layout &layout,
+                   const FieldOutputs &out) {
+    FieldReply reply;
+    ViStatus status = reply.fetch(io, command, layout.transport);
+    if (status < VI_SUCCESS)
+        return status;
+    Fields fields(reply.text());
+    std::string_view head;
+    fields.next(head);
+    if (out.reliability)
+        *out.reliability = toInt32(head);
+    return layout.store == Store::AsRead ? storeAsRead(io, command, layout, out, fields)
+                                         : storeAfterCheck(io, command, layout, out, fields);
 }
 
 } // namespace
@@ -273,20 +267,45 @@ bool Fields::next(std::string_view &field) {
 
 std::string compose(const char *command, std::initializer_list<long> numbers,
                     std::initializer_list<const char *> words) {
+    static constexpr std::string_view kNumberNames[] = {"instance", "segment"};
+    auto refuse = [&](const char *what) {
+        return TemplateMismatch(std::string("Command template '") + command + "' " + what +
+                                " (given " + std::to_string(numbers.size()) + " numbers and " +
+                                std::to_string(words.size()) + " words)");
+    };
     std::string text;
-    const long *number = numbers.begin();
     const char *const *word = words.begin();
+    bool numberUsed[std::size(kNumberNames)] = {};
     for (const char *c = command; *c != '\0'; ++c) {
-        if (std::strncmp(c, "%ld", 3) == 0 && number != numbers.end()) {
-            text += std::to_string(*number++);
-            c += 2;
-        } else if (std::strncmp(c, "%s", 2) == 0 && word != words.end()) {
-            text += *word++;
-            c += 1;
-        } else {
+        if (*c == '%')
+            throw refuse("holds a printf-style conversion");
+        if (*c != '{') {
             text += *c;
+            continue;
         }
+        const char *end = std::strchr(c, '}');
+        if (end == nullptr || end == c + 1)
+            throw refuse("has an unclosed or empty placeholder");
+        const std::string_view name(c + 1, static_cast<size_t>(end - c - 1));
+        const auto *numbered = std::find(std::begin(kNumberNames), std::end(kNumberNames), name);
+        if (numbered != std::end(kNumberNames)) {
+            const size_t at = static_cast<size_t>(numbered - std::begin(kNumberNames));
+            if (at >= numbers.size())
+                throw refuse("names a number it was not given");
+            text += std::to_string(numbers.begin()[at]);
+            numberUsed[at] = true;
+        } else {
+            if (word == words.end())
+                throw refuse("has more word placeholders than words");
+            text += *word++;
+        }
+        c = end;
     }
+    for (size_t at = 0; at < numbers.size(); ++at)
+        if (at >= std::size(kNumberNames) || !numberUsed[at])
+            throw refuse("has no placeholder for a number");
+    if (word != words.end())
+        throw refuse("has fewer word placeholders than words");
     return text;
 }
 
@@ -314,86 +333,120 @@ ViInt32 truncateToInt32(ViReal64 value) {
     return static_cast<ViInt32>(std::trunc(value));
 }
 
+ViStatus readFields(const Request &request, const Layout &layout, const FieldOutputs &out) {
+    ExportFrame frame(request.io);
+    std::string command;
+    prepare(frame, request, command);
+    ViInt32 position = out.first;
+    const Target *target = out.fields.begin();
+    for (const Field &field : layout.fields)
+        frame.notNull(position++, field.name, (target++)->pointer());
+    if (layout.hasArray)
+        frame.notNull(position, "Results", out.results.pointer());
+    frame.run([&] { return readReply(request.io, command, layout, out); });
+    if (request.extraCheck)
+        frame.checkStatus();
+    return frame.result();
+}
+
+namespace {
+
+constexpr Field kAcpFields[] = {
+    {"Out Of Tolerance", Kind::Real, "no out-of-tolerance field"},
+    {"Nominal Power", Kind::Real, "no nominal-power field"},
+    {"Number Of Exceptions", Kind::Integer, "no exception-count field"},
+};
+constexpr Field kAcpVerdictFields[] = {
+    {"Out Of Tolerance", Kind::Verdict, "no out-of-tolerance field"},
+    {"Nominal Power", Kind::Verdict, "no nominal-power field"},
+    {"Number Of Exceptions", Kind::Verdict, "no exception-count field"},
+};
+constexpr Field kAcpLeFields[] = {
+    {"Nominal Power", Kind::Integer, "no nominal-power field"},
+    {"Number Of Exceptions", Kind::Integer, "no exception-count field"},
+};
+constexpr Field kAcpLeVerdictFields[] = {
+    {"Nominal Power", Kind::Verdict, "no nominal-power field"},
+    {"Number Of Exceptions", Kind::Verdict, "no exception-count field"},
+};
+constexpr Field kPairFields[] = {
+    {"Nominal Power", Kind::Real},
+    {"Number Of Exceptions", Kind::Truncated},
+};
+constexpr Field kPairVerdictFields[] = {
+    {"Nominal Power", Kind::Verdict},
+    {"Number Of Exceptions", Kind::Verdict},
+};
+constexpr const char kFewerThanTwo[] = "fewer than two values";
+
+const Layout kValues{{}, true, Kind::Real};
+const Layout kVerdicts{{}, true, Kind::Verdict};
+// Collected and stored only after a successful status check, zero beyond the reply.
+const Layout kIntegers{{}, true, Kind::Truncated, Store::AfterCheck};
+const Layout kAcp{kAcpFields, true, Kind::Real};
+const Layout kAcpVerdicts{kAcpVerdictFields, true, Kind::Verdict};
+const Layout kAcpLe{kAcpLeFields, true, Kind::Integer};
+const Layout kAcpLeVerdicts{kAcpLeVerdictFields, true, Kind::Verdict};
+// Sent with operation-complete synchronisation and the session's OPC timeout.
+const Layout kPair{kPairFields, false, Kind::Real, Store::AfterCheck,
+                   Transport::OperationComplete, kFewerThanTwo};
+const Layout kPairVerdicts{kPairVerdictFields, false, Kind::Real, Store::AfterCheck,
+                           Transport::Query, kFewerThanTwo};
+
+template <typename T> FieldOutputs arrayOutputs(const Array<T> &out) {
+    return {out.reliability, {}, out.results, out.arraySize, out.returnedValues,
+            out.resultsPosition};
+}
+
+template <typename Fixed, typename Element>
+FieldOutputs acpOutputs(const AcpOutputs<Fixed, Element> &out,
+                        std::initializer_list<Target> fields) {
+    return {out.reliability, fields, out.results, out.arraySize, out.returnedValues, out.first};
+}
+
+} // namespace
+
 ViStatus values(const Request &request, Array<ViReal64> out) {
-    return arrayReader(request, out, toReal64);
+    return readFields(request, kValues, arrayOutputs(out));
 }
 
 ViStatus verdicts(const Request &request, Array<ViInt32> out) {
-    return arrayReader(request, out, toVerdict);
+    return readFields(request, kVerdicts, arrayOutputs(out));
 }
 
 ViStatus integers(const Request &request, Array<ViInt32> out) {
-    // Collected as numbers and stored only after a successful status check, zero beyond the
-    // reply. The scratch holds the values the reply has, never more than its fields, so a
-    // large arraySize costs no memory of its own.
-    return framed(
-        request, [&](ExportFrame &f) { f.notNull(out.resultsPosition, "Results", out.results); },
-        [&](const std::string &command) -> ViStatus {
-            std::vector<ViReal64> collected;
-            ViStatus status = VI_SUCCESS;
-            try {
-                status = readArray(
-                    request.io, command, out.arraySize, out.reliability, out.returnedValues,
-                    [&](ViInt32, std::string_view v) { collected.push_back(toReal64(v)); });
-            } catch (const std::bad_alloc &) {
-                KvCore_SetErrorInfo(request.io, VI_FALSE, KV_ERROR_ALLOC, 0, "");
-                return KV_ERROR_ALLOC;
-            }
-            if (status < VI_SUCCESS)
-                return status;
-            for (ViInt32 i = 0; i < out.arraySize; ++i)
-                out.results[i] =
-                    static_cast<size_t>(i) < collected.size() ? truncateToInt32(collected[i]) : 0;
-            return status;
-        });
+    return readFields(request, kIntegers, arrayOutputs(out));
 }
 
 ViStatus acp(const Request &request, AcpOutputs<ViReal64, ViReal64> out) {
-    return acpReader(request, out,
-                     AcpLayout<ViReal64, ViReal64>{true, toReal64, toInt32, toReal64});
+    return readFields(request, kAcp,
+                      acpOutputs(out, {out.outOfTolerance, out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus acpVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
-    return acpReader(request, out,
-                     AcpLayout<ViInt32, ViInt32>{true, toVerdict, toVerdict, toVerdict});
+    return readFields(request, kAcpVerdicts,
+                      acpOutputs(out, {out.outOfTolerance, out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
-    return acpReader(request, out, AcpLayout<ViInt32, ViInt32>{false, toInt32, toInt32, toInt32});
+    return readFields(request, kAcpLe, acpOutputs(out, {out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus acpLeVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
-    return acpReader(request, out,
-                     AcpLayout<ViInt32, ViInt32>{false, toVerdict, toVerdict, toVerdict});
+    return readFields(request, kAcpLeVerdicts,
+                      acpOutputs(out, {out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus pair(const Request &request, Pair<ViReal64> out) {
-    // Sent with operation-complete synchronisation and the session's OPC timeout.
-    return readTwo(request, out, [&](const std::string &command, ViReal64 two[2], ViInt32 &count) {
-        char reply[kPairReplySize] = {};
-        ViInt32 length = 0;
-        ViStatus status = QueryWithOpc(request.io, command.c_str(), VI_FALSE, 0, VI_TRUE,
-                                       sizeof reply, reply, &length);
-        if (status < VI_SUCCESS)
-            return status;
-        if (reply[0] == '\0')
-            return incorrectResponse(request.io, command, "an empty reply");
-        Fields fields(reply);
-        std::string_view head;
-        fields.next(head);
-        if (out.reliability)
-            *out.reliability = toInt32(head);
-        count =
-            storeFields(fields, 2, [&](ViInt32 at, std::string_view v) { two[at] = toReal64(v); });
-        return KvCore_CheckStatus(request.io);
-    });
+    return readFields(request, kPair,
+                      {out.reliability, {out.nominalPower, out.numberOfExceptions}, nullptr, 0,
+                       nullptr, out.first});
 }
 
 ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out) {
-    return readTwo(request, out, [&](const std::string &command, ViInt32 two[2], ViInt32 &count) {
-        return readArray(request.io, command, 2, out.reliability, &count,
-                         [&](ViInt32 at, std::string_view v) { two[at] = toVerdict(v); });
-    });
+    return readFields(request, kPairVerdicts,
+                      {out.reliability, {out.nominalPower, out.numberOfExceptions}, nullptr, 0,
+                       nullptr, out.first});
 }
 
 ViStatus stateList(ViSession io, const char *command, ViInt32 instance, StateOutputs out,

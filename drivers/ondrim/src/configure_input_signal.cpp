@@ -243,8 +243,8 @@ ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(ViSession instrumentHandl
                                                        ViInt32 basicPacketType,
                                                        ViInt32 basicRatePattern, ViInt32 lengths[],
                                                        ViInt32 offSlotsCount[]) {
-    static constexpr BurstRows rows{"CONF:BLU:MEAS%ld:ISIG:PLEN:BRAT ",
-                                    "CONF:BLU:MEAS%ld:ISIG:OSL:BRAT ", kBasicSlots,
+    static constexpr BurstRows rows{"CONF:BLU:MEAS{instance}:ISIG:PLEN:BRAT ",
+                                    "CONF:BLU:MEAS{instance}:ISIG:OSL:BRAT ", kBasicSlots,
                                     kBasicLengthMax};
     ExportFrame frame(instrumentHandle);
     frame.instance(instance)
@@ -258,8 +258,8 @@ ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(ViSession instrumentHandl
 ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 edrPacketType, ViInt32 lengths[],
                                                      ViInt32 offSlotsCount[]) {
-    static constexpr BurstRows rows{"CONF:BLU:MEAS%ld:ISIG:PLEN:EDR ",
-                                    "CONF:BLU:MEAS%ld:ISIG:OSL:EDR ", kEdrSlots, kEdrLengthMax};
+    static constexpr BurstRows rows{"CONF:BLU:MEAS{instance}:ISIG:PLEN:EDR ",
+                                    "CONF:BLU:MEAS{instance}:ISIG:OSL:EDR ", kEdrSlots, kEdrLengthMax};
     ExportFrame frame(instrumentHandle);
     frame.instance(instance)
         .notNull(4, "Lengths", lengths)
@@ -286,7 +286,7 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
         .param(6, "Reference Antenna 3", offset(referenceAntenna3));
     return frame
         .run([&] {
-            std::string command = compose("CONF:BLU:MEAS%ld:RFS:CTE:LEN:AOFF ", {instance});
+            std::string command = compose("CONF:BLU:MEAS{instance}:RFS:CTE:LEN:AOFF ", {instance});
             for (size_t i = 0; i < 3; ++i) {
                 char number[KV_NUMBER_TEXT_SIZE];
                 KvCoreInt_FormatViReal64(offsets[i], number);

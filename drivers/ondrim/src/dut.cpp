@@ -62,7 +62,7 @@ ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, ViInt32 inst
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance).notNull(4, "Catalog", catalog);
     const std::string command =
-        ondri::results::compose("CONF:BLU:MEAS%ld:COMS:PORT:CAT?", {instance});
+        ondri::results::compose("CONF:BLU:MEAS{instance}:COMS:PORT:CAT?", {instance});
     // A catalogue cut to the buffer is reported by its needed size, unless the status check
     // finds an instrument error.
     ViStatus cut = VI_SUCCESS;

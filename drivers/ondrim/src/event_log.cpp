@@ -66,7 +66,7 @@ ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 inst
         .notNull(6, "Event Category", eventCategory)
         .notNull(7, "Message", message)
         .notNull(8, "Number Of Entries", numberOfEntries);
-    const std::string command = compose("SENS:BLU:SIGN%ld:ELOG:ALL?", {instance});
+    const std::string command = compose("SENS:BLU:SIGN{instance}:ELOG:ALL?", {instance});
     ondri::results::Reply reply;
     frame.run([&] { return ondri::results::queryReply(instrumentHandle, command, reply); })
         .checkStatus();
@@ -103,7 +103,7 @@ ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 insta
         .notNull(5, "Time Stamp", timeStamp)
         .notNull(6, "Category", category)
         .notNull(7, "Event", event);
-    const std::string command = compose("SENS:BLU:SIGN%ld:ELOG:LAST?", {instance});
+    const std::string command = compose("SENS:BLU:SIGN{instance}:ELOG:LAST?", {instance});
     return frame
         .run([&] {
             char reply[KV_ATTR_RESPONSE_SIZE] = {};

@@ -12,7 +12,7 @@ constexpr bool kCheckStatus = true;
 ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                             ViInt32 *mainState, ViInt32 *syncState,
                                             ViInt32 *resourcesState) {
-    return stateList(instrumentHandle, "FETC:BLU:MEAS%ld:MEV:STAT:ALL?", instance,
+    return stateList(instrumentHandle, "FETC:BLU:MEAS{instance}:MEV:STAT:ALL?", instance,
                      {mainState, syncState, resourcesState}, kCheckStatus);
 }
 
@@ -34,19 +34,19 @@ ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentHandle, ViIn
 ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 *mainState, ViInt32 *syncState,
                                           ViInt32 *resourcesState) {
-    return stateList(instrumentHandle, "FETC:BLU:MEAS%ld:TRX:STAT:ALL?", instance,
+    return stateList(instrumentHandle, "FETC:BLU:MEAS{instance}:TRX:STAT:ALL?", instance,
                      {mainState, syncState, resourcesState}, kCheckStatus);
 }
 
 ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, ViInt32 instance,
                                         ViInt32 *mainState, ViInt32 *syncState,
                                         ViInt32 *resourceState) {
-    return stateList(instrumentHandle, "FETC:BLU:MEAS%ld:RXQ:STAT:ALL?", instance,
+    return stateList(instrumentHandle, "FETC:BLU:MEAS{instance}:RXQ:STAT:ALL?", instance,
                      {mainState, syncState, resourceState}, !kCheckStatus);
 }
 
 ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt32 instance,
                                     ViInt32 *mainState) {
-    return ondri::results::mainState(instrumentHandle, "FETC:BLU:MEAS%ld:RXQ:STAT?", instance,
+    return ondri::results::mainState(instrumentHandle, "FETC:BLU:MEAS{instance}:RXQ:STAT?", instance,
                                      mainState);
 }

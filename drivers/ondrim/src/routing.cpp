@@ -117,7 +117,7 @@ ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrumentHandle, 
     return frame
         .run([&] {
             const std::string command =
-                compose("ROUT:BLU:MEAS%ld:SCEN:SAL %s,%s", {instance},
+                compose("ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}", {instance},
                         {kRxConnectors[rxConnector], kRxConverters[rfConverter]});
             return KvCore_Write(instrumentHandle, command.c_str());
         })
@@ -134,7 +134,7 @@ ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt32 instance,
         .notNull(4, "Controller", controller)
         .notNull(5, "RX Connector", rxConnector)
         .notNull(6, "RF Converter", rfConverter);
-    const std::string command = compose("ROUT:BLU:MEAS%ld?", {instance});
+    const std::string command = compose("ROUT:BLU:MEAS{instance}?", {instance});
     ondri::results::Reply reply;
     return frame.run([&] { return ondri::results::queryReply(instrumentHandle, command, reply); })
         .checkStatus()
@@ -154,7 +154,7 @@ ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle, ViInt3
     return frame
         .run([&] {
             const std::string command =
-                compose("CONF:BLU:MEAS%ld:RXQ:ROUT %s,%s", {instance},
+                compose("CONF:BLU:MEAS{instance}:RXQ:ROUT {connector},{converter}", {instance},
                         {kTxConnectors[txConnector], kTxConverters[rfConverter]});
             return KvCore_Write(instrumentHandle, command.c_str());
         })
@@ -173,7 +173,7 @@ ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle, V
         .notNull(5, "Usage", usage);
     return frame
         .run([&] {
-            const std::string prefix = compose("CONF:BLU:MEAS%ld:RXQ:ROUT:USAG:ALL %s,", {instance},
+            const std::string prefix = compose("CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},", {instance},
                                                {kTxConnectors[txConnectorBench]});
             KvMallocText command;
             ViStatus status = KvCore_Convert_ViBooleanArray_To_String(

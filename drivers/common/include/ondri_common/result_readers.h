@@ -1,18 +1,23 @@
 // Reading measurement replies: one line of comma-separated fields whose first field is the
-// reliability indicator. One reader per reply layout, and the frame of a result function
-// (instance, segment and result-type checks, null checks, the composed query, the reader,
-// the optional closing status check) written once, so that every exported result function
-// is one line naming its command, its reader and the result types it allows.
+// reliability indicator. One reader for every reply layout, each layout a field list
+// (the typed fields after the reliability indicator, then an optional array), and the frame
+// of a result function (instance, segment and result-type checks, null checks, the composed
+// query, the reader, the optional closing status check) written once, so that every exported
+// result function is one row naming its command, its layout and the result types it allows.
 //
 //   return ondri::results::values(
-//       {io, "FETC:BLU:MEAS%ld:MEV:MOD:BRAT:%s?", instance, choose(resultType, allow(0, 1, 2))},
+//       {io, "FETC:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?", instance,
+//        choose(resultType, allow(0, 1, 2))},
 //       {arraySize, reliability, results, returnedValues, 6});
 //
-// Command templates hold "%ld" for the instance (and the segment of list results, in that
-// order) and "%s" for the result-type word; they are filled in by the readers, never passed
-// to a printf-style function.
+// Command templates name their placeholders: "{instance}" (and "{segment}" for list results)
+// for the numbers, one name such as "{type}" for each chosen word. compose() fills them in;
+// a template whose placeholders do not match what it is given is refused.
 #pragma once
 
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,12 +30,13 @@ inline constexpr ViStatus kInstrumentState = KV_STATUS(0xBFFC2003u);
 inline constexpr ViStatus kIncorrectResponse = KV_STATUS(0xBFFC2002u);
 
 // Word tables, each closed by a null entry.
-extern const ViConstString kResultTypeWords[];    // CURR AVER MAX MIN SDEV XMAX XMIN
-extern const ViConstString kIqWords[];            // IQAB IQD IQER
-extern const ViConstString kVerdictWords[];       // OK ULEU ULEL
-extern const ViConstString kMainStateWords[];     // OFF RDY RUN
-extern const ViConstString kSyncStateWords[];     // PEND ADJ INV
-extern const ViConstString kResourceStateWords[]; // QUE ACT INV
+inline constexpr ViConstString kResultTypeWords[] = {"CURR", "AVER", "MAX",  "MIN",
+                                                     "SDEV", "XMAX", "XMIN", nullptr};
+inline constexpr ViConstString kIqWords[] = {"IQAB", "IQD", "IQER", nullptr};
+inline constexpr ViConstString kVerdictWords[] = {"OK", "ULEU", "ULEL", nullptr};
+inline constexpr ViConstString kMainStateWords[] = {"OFF", "RDY", "RUN", nullptr};
+inline constexpr ViConstString kSyncStateWords[] = {"PEND", "ADJ", "INV", nullptr};
+inline constexpr ViConstString kResourceStateWords[] = {"QUE", "ACT", "INV", nullptr};
 
 // The index of `word` in a null-closed table (whole word, case-sensitive, first match), or -1.
 ViInt32 wordIndex(const ViConstString *table, std::string_view word);
@@ -43,8 +49,8 @@ template <typename... Index> constexpr ViUInt32 allow(Index... index) {
 }
 
 // The result-type parameter of a function: its value, the indexes it may take, its position
-// and display name, and the words it selects. A function whose command has no "%s" has no
-// choice (allowed 0) and ignores whatever value it was given.
+// and display name, and the words it selects. A function whose command has no word
+// placeholder has no choice (allowed 0) and ignores whatever value it was given.
 struct Choice {
     ViInt32 value = 0;
     ViUInt32 allowed = 0;
@@ -67,9 +73,83 @@ struct Request {
     const char *command;
     ViInt32 instance;
     Choice choice = {};
-    ViInt32 segment = 0; // 0: not a list result
+    const ViInt32 *segment = nullptr; // null: not a list result
     bool extraCheck = false;
 };
+
+// Whether a closing status check follows the reader's own (the rows of the result tables).
+inline constexpr bool kReaderCheck = false;
+inline constexpr bool kExtraCheck = true;
+
+// How a field of a reply becomes a number.
+enum class Kind {
+    Real,      // a number (ViReal64)
+    Integer,   // a whole number (ViInt32)
+    Verdict,   // an index of kVerdictWords, -1 for another word (ViInt32)
+    Truncated, // a number truncated towards zero to 32 bits (ViInt32)
+};
+
+// A typed field after the reliability indicator: its display name (for the null check of its
+// output) and the text of the failure when the reply ends before it.
+struct Field {
+    const char *name;
+    Kind kind;
+    const char *missing = "fewer fields than the layout has";
+};
+
+// When the outputs are written.
+enum class Store {
+    AsRead,     // each output as its field is read; a missing field ends the reading before
+                // the status check
+    AfterCheck, // all outputs once the status check succeeded, and only if no field is
+                // missing; the array is then filled to its size, zero beyond the reply
+};
+
+// How the reply is fetched.
+enum class Transport {
+    Query,             // written, then read whole whatever its length
+    OperationComplete, // with operation-complete synchronisation, into a bounded buffer
+};
+
+// A reply layout: the reliability indicator, `fields` in order, then an array of `array`
+// elements when `hasArray`. A new layout is one more constant of this type, e.g.
+//
+//   constexpr Field kRateFields[] = {{"Rate", Kind::Real}, {"Frames", Kind::Truncated}};
+//   const Layout kRate{kRateFields};
+//   return readFields(request, kRate, {reliability, {rate, frames}, nullptr, 0, nullptr, 4});
+struct Layout {
+    std::span<const Field> fields;
+    bool hasArray = false;
+    Kind array = Kind::Real;
+    Store store = Store::AsRead;
+    Transport transport = Transport::Query;
+    const char *missing = nullptr; // AfterCheck: the failure when any field is missing
+};
+
+// An output of a field reader: a real or an integer (by the kind of its field).
+struct Target {
+    ViReal64 *real = nullptr;
+    ViInt32 *integer = nullptr;
+    Target(std::nullptr_t) {}
+    Target(ViReal64 *p) : real(p) {}
+    Target(ViInt32 *p) : integer(p) {}
+    const void *pointer() const { return real ? static_cast<const void *>(real) : integer; }
+};
+
+// The caller's outputs of one layout. The fixed outputs and then the array are the parameters
+// from `first` on, in layout order, each checked for null; the reliability indicator and the
+// count of array elements are optional.
+struct FieldOutputs {
+    ViInt32 *reliability;
+    std::initializer_list<Target> fields; // one per field of the layout
+    Target results = nullptr;             // the array, when the layout has one
+    ViInt32 arraySize = 0;
+    ViInt32 *returnedValues = nullptr;
+    ViInt32 first = 0;
+};
+
+// The one reader of measurement replies, with its function's whole frame.
+ViStatus readFields(const Request &request, const Layout &layout, const FieldOutputs &out);
 
 // The outputs of the array readers. `resultsPosition` is the parameter position of the
 // results array, for its null check.
@@ -102,7 +182,7 @@ template <typename First> struct Pair {
     ViInt32 first; // position of nominalPower
 };
 
-// The readers, each with its function's whole frame.
+// The layouts of the measurement driver, each a field list over readFields.
 ViStatus values(const Request &request, Array<ViReal64> out);  // numbers
 ViStatus verdicts(const Request &request, Array<ViInt32> out); // OK / ULEU / ULEL
 ViStatus integers(const Request &request, Array<ViInt32> out); // numbers, truncated
@@ -142,8 +222,17 @@ private:
     bool done_;
 };
 
-// The template with its "%ld" placeholders replaced by the numbers and its "%s"
-// placeholders by the words, each in order.
+// A template whose placeholders do not match the numbers and words it was given: a fault of
+// the driver's own tables, never of the caller's values.
+class TemplateMismatch : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The template with its placeholders filled in: the numbers are "{instance}" and
+// "{segment}", in that order; every other "{name}" takes the next word, in order of
+// appearance. Throws TemplateMismatch when a placeholder has no value, a value has no
+// placeholder, a brace is unclosed or the template holds a printf-style conversion.
 std::string compose(const char *command, std::initializer_list<long> numbers,
                     std::initializer_list<const char *> words = {});
 
