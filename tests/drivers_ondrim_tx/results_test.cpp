@@ -417,7 +417,7 @@ std::string filled(std::string command, const char *word) {
             command.replace(at, name.size(), value);
     };
     put("{instance}", "1");
-    put("{segment}", "1");
+    put("{Segment}", "1");
     if (word)
         put("{type}", word);
     return command;
@@ -466,7 +466,7 @@ TEST(CommandTemplates, FillNumbersByNameAndWordsInOrder) {
     EXPECT_EQ(compose("ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}", {3},
                       {"R11", "RF1"}),
               "ROUT:BLU:MEAS3:SCEN:SAL R11,RF1");
-    EXPECT_EQ(compose("X{segment}:M{instance}:{type}?", {16, 48}, {"XMIN"}), "X48:M16:XMIN?");
+    EXPECT_EQ(compose("X{Segment}:M{instance}:{type}?", {16, 48}, {"XMIN"}), "X48:M16:XMIN?");
     EXPECT_EQ(compose("NO:PLACEHOLDER", {}), "NO:PLACEHOLDER");
 }
 
@@ -502,9 +502,9 @@ TEST_P(CommandTemplateMismatch, IsRefused) {
 
 const MismatchCase kMismatches[] = {
     {"PrintfStyle", "MEAS%ld:MOD?", {1}, {}, "printf-style"},
-    {"SegmentNotGiven", "MEAS{instance}:SEGM{segment}?", {1}, {}, "not given"},
+    {"SegmentNotGiven", "MEAS{instance}:SEGM{Segment}?", {1}, {}, "not given"},
     {"NumberWithoutPlace", "MEAS{instance}?", {1, 2}, {}, "no placeholder for a number"},
-    {"ThirdNumber", "MEAS{instance}:SEGM{segment}?", {1, 2, 3}, {}, "no placeholder for a number"},
+    {"ThirdNumber", "MEAS{instance}:SEGM{Segment}?", {1, 2, 3}, {}, "no placeholder for a number"},
     {"WordNotGiven", "MEAS{instance}:{type}?", {1}, {}, "more word placeholders"},
     {"WordWithoutPlace", "MEAS{instance}:CURR?", {1}, {"AVER"}, "fewer word placeholders"},
     {"SecondWordWithoutPlace", "ROUT{instance} {connector}", {1}, {"R1", "RF1"},

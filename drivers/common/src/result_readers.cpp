@@ -267,7 +267,7 @@ bool Fields::next(std::string_view &field) {
 
 std::string compose(const char *command, std::initializer_list<long> numbers,
                     std::initializer_list<const char *> words) {
-    static constexpr std::string_view kNumberNames[] = {"instance", "segment"};
+    static constexpr std::string_view kNumberNames[] = {"instance", "Segment"};
     auto refuse = [&](const char *what) {
         return TemplateMismatch(std::string("Command template '") + command + "' " + what +
                                 " (given " + std::to_string(numbers.size()) + " numbers and " +

@@ -10,7 +10,7 @@
 //        choose(resultType, allow(0, 1, 2))},
 //       {arraySize, reliability, results, returnedValues, 6});
 //
-// Command templates name their placeholders: "{instance}" (and "{segment}" for list results)
+// Command templates name their placeholders: "{instance}" (and "{Segment}" for list results)
 // for the numbers, one name such as "{type}" for each chosen word. compose() fills them in;
 // a template whose placeholders do not match what it is given is refused.
 #pragma once
@@ -230,7 +230,7 @@ public:
 };
 
 // The template with its placeholders filled in: the numbers are "{instance}" and
-// "{segment}", in that order; every other "{name}" takes the next word, in order of
+// "{Segment}", in that order; every other "{name}" takes the next word, in order of
 // appearance. Throws TemplateMismatch when a placeholder has no value, a value has no
 // placeholder, a brace is unclosed or the template holds a printf-style conversion.
 std::string compose(const char *command, std::initializer_list<long> numbers,
