@@ -131,7 +131,7 @@ const SetterCase kSetters[] = {
      false},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimSetters, testing::ValuesIn(kSetters),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A refused parameter: its status, the parameter named in the elaboration, and the
 // traffic sent before it.
@@ -214,7 +214,7 @@ const RefusalCase kRefusals[] = {
      "parameter no. 5 - 'Lengths'"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimRefusals, testing::ValuesIn(kRefusals),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 using OndrimComposed = TxTest;
 
@@ -318,7 +318,7 @@ const RoutingCase kRoutingReplies[] = {
     {"EmptyReply", "\n", ONDRIM_ERROR_INCORRECT_RESPONSE, 99, 99, 99, "untouched"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimRoutingQuery, testing::ValuesIn(kRoutingReplies),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(OndrimComposed, AnUnknownRoutingWordListsTheTable) {
     script.write("ROUT:BLU:MEAS1?").read("SAL,C,RF1C,RX9\n");
@@ -400,7 +400,7 @@ const EventLogCase kEventLogs[] = {
     {"Empty", "\n", 5, 64, 0, "", "", {}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimEventLog, testing::ValuesIn(kEventLogs),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(OndrimComposed, LastEventEntrySplitsItsThreeFields) {
     script.write("SENS:BLU:SIGN2:ELOG:LAST?").read("  12:00:01,ERR,Overload, RF1C\n");

@@ -103,7 +103,7 @@ const StateCase kStates[] = {
      "RDY,adj,ACT\n", false, ONDRIM_ERROR_INSTRUMENT_STATE, 1, -1, 9},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimStates, testing::ValuesIn(kStates),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(OndrimControl, RxqStateChecksStatusBeforeParsing) {
     script.write("FETC:BLU:MEAS1:RXQ:STAT?").read("RUN\n");

@@ -60,7 +60,7 @@ const ValueCase kValueReplies[] = {
     {"NoArray", "0,1,2\n", 0, 0, 0, {kUntouched, kUntouched, kUntouched, kUntouched, kUntouched}},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimValueReader, testing::ValuesIn(kValueReplies),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(OndrimResults, NotAvailableValuesArriveAsTheSpecialValue) {
     script.write("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?").read("0,NAV,INV\n");
@@ -263,7 +263,7 @@ const TypeCase kTypes[] = {
      nullptr, "parameter no. 6 - 'Results'"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimResultTypes, testing::ValuesIn(kTypes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST_F(OndrimResults, WithoutRangeCheckingATypeOutsideTheTableIsStillRefused) {
     ASSERT_EQ(ondrim_ConfigureErrorChecking(io(), VI_FALSE, VI_FALSE, VI_TRUE), VI_SUCCESS);
@@ -455,7 +455,7 @@ TEST_P(OndrimResultExports, SendTheirRowsQueryAndChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimResultExports, testing::ValuesIn(ondrimcalls::kResultCalls),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // The composer fills named placeholders and refuses a template that does not match what it
 // is given, rather than sending it half-filled.
@@ -514,6 +514,6 @@ const MismatchCase kMismatches[] = {
     {"InstanceNotGiven", "MEAS{instance}?", {}, {}, "not given"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTemplateMismatch, testing::ValuesIn(kMismatches),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

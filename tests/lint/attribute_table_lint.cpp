@@ -264,8 +264,8 @@ TEST_P(AttributeTableLint, HeaderDefinesExactlyTheDriverStatusCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AttributeTableLint, testing::ValuesIn(kTables),
-                         [](const testing::TestParamInfo<DriverTable> &info) {
-                             return std::string(info.param.driver);
+                         [](const testing::TestParamInfo<DriverTable> &test) {
+                             return std::string(test.param.driver);
                          });
 
 } // namespace

@@ -98,6 +98,6 @@ TEST_P(ComposedCommands, AreAcceptedAndParsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configuration, ComposedCommands, testing::ValuesIn(kComposed),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -68,6 +68,6 @@ TEST_P(ResultCommands, AreAnsweredInTheReadersLayout) {
 
 INSTANTIATE_TEST_SUITE_P(MultiEvaluation, ResultCommands,
                          testing::ValuesIn(ondrimcalls::kResultCalls),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

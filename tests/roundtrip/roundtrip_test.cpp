@@ -172,8 +172,8 @@ TEST_F(AttributeRoundTrip, EveryInstanceEventIsAcceptedThroughItsFunction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MeasurementTable, AttributeRoundTrip, testing::ValuesIn(writableRecords()),
-                         [](const auto &info) {
-                             return "A" + std::to_string(info.param->attributeId);
+                         [](const auto &test) {
+                             return "A" + std::to_string(test.param->attributeId);
                          });
 
 } // namespace

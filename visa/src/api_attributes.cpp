@@ -20,7 +20,7 @@ ONDRI_VISA_API ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState
 }
 
 // The texts do not depend on the session, so any handle, also VI_NULL, is accepted.
-ONDRI_VISA_API ViStatus viStatusDesc(ViObject vi, ViStatus status, ViChar desc[]) {
+ONDRI_VISA_API ViStatus viStatusDesc(ViObject /*vi*/, ViStatus status, ViChar desc[]) {
   if (!desc) return VI_ERROR_INV_PARAMETER;
   return ondriVisaDescribeStatus(status, desc);
 }

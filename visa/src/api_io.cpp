@@ -87,7 +87,7 @@ ONDRI_VISA_API ViStatus viWriteAsync(ViSession vi, ViConstBuf buf, ViUInt32 cnt,
   });
 }
 
-ONDRI_VISA_API ViStatus viTerminate(ViObject vi, ViUInt16 degree, ViJobId jobId) {
+ONDRI_VISA_API ViStatus viTerminate(ViObject vi, ViUInt16 degree, ViJobId /*jobId*/) {
   return sessionOperation(vi, [&](InstrumentSession &) {
     if (degree != VI_NULL) return VI_ERROR_INV_DEGREE;
     // Asynchronous jobs complete before their call returns: none is left to stop.

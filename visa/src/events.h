@@ -27,8 +27,8 @@ struct EventRecord {
 // What viWaitOnEvent returns and a handler receives; closed with viClose.
 class EventContext final : public Object {
  public:
-  EventContext(ViObject session, EventRecord record)
-      : Object(ObjectKind::Event, session), record(std::move(record)) {}
+  EventContext(ViObject session, EventRecord event)
+      : Object(ObjectKind::Event, session), record(std::move(event)) {}
   const EventRecord record;
 };
 

@@ -75,9 +75,9 @@ void InstrumentSession::onClose() {
 }
 
 ViStatus InstrumentSession::readLocked(ViByte *buf, ViUInt32 count, ViUInt32 &returned) {
-  const SessionSettings settings = settingsSnapshot();
-  const IoResult result = readMessage(*transport_, input_, settings, buf, count,
-                                      Deadline::afterMs(settings.timeoutMs));
+  const SessionSettings snapshot = settingsSnapshot();
+  const IoResult result = readMessage(*transport_, input_, snapshot, buf, count,
+                                      Deadline::afterMs(snapshot.timeoutMs));
   returned = static_cast<ViUInt32>(result.count);
   readBuffer_.messageEnded = !messageStillOpen(result);
   return result.status;
@@ -85,9 +85,9 @@ ViStatus InstrumentSession::readLocked(ViByte *buf, ViUInt32 count, ViUInt32 &re
 
 ViStatus InstrumentSession::writeLocked(const ViByte *buf, ViUInt32 count, bool end,
                                         ViUInt32 &returned) {
-  const SessionSettings settings = settingsSnapshot();
+  const SessionSettings snapshot = settingsSnapshot();
   const IoResult result =
-      transport_->write(buf, count, end, settings, Deadline::afterMs(settings.timeoutMs));
+      transport_->write(buf, count, end, snapshot, Deadline::afterMs(snapshot.timeoutMs));
   returned = static_cast<ViUInt32>(result.count);
   return result.status;
 }
@@ -159,12 +159,12 @@ ViStatus InstrumentSession::queryStatusByteText(ViUInt16 &status) {
   ViUInt32 count = 0;
   ViStatus result = writeLocked(kQuery, sizeof kQuery, true, count);
   if (result < VI_SUCCESS) return result;
-  SessionSettings settings = settingsSnapshot();
-  settings.termChar = '\n';
-  settings.termCharEnabled = VI_TRUE;
+  SessionSettings snapshot = settingsSnapshot();
+  snapshot.termChar = '\n';
+  snapshot.termCharEnabled = VI_TRUE;
   ViByte reply[32] = {};
-  const IoResult got = readMessage(*transport_, input_, settings, reply, sizeof reply - 1,
-                                   Deadline::afterMs(settings.timeoutMs));
+  const IoResult got = readMessage(*transport_, input_, snapshot, reply, sizeof reply - 1,
+                                   Deadline::afterMs(snapshot.timeoutMs));
   if (got.status < VI_SUCCESS) return got.status;
   char *end = nullptr;
   const long value = std::strtol(reinterpret_cast<const char *>(reply), &end, 10);
@@ -238,12 +238,12 @@ ViStatus InstrumentSession::flushWriteBuffer(bool end) {
 
 // Reads and drops the rest of a message that was read only in part.
 ViStatus InstrumentSession::discardUntilMessageEnd() {
-  const SessionSettings settings = settingsSnapshot();
-  const Deadline deadline = Deadline::afterMs(settings.timeoutMs);
+  const SessionSettings snapshot = settingsSnapshot();
+  const Deadline deadline = Deadline::afterMs(snapshot.timeoutMs);
   std::vector<ViByte> scratch(kFileChunk);
   for (;;) {
     const IoResult got =
-        readMessage(*transport_, input_, settings, scratch.data(), scratch.size(), deadline);
+        readMessage(*transport_, input_, snapshot, scratch.data(), scratch.size(), deadline);
     if (got.status != VI_SUCCESS_MAX_CNT) {
       readBuffer_.messageEnded = true;
       return got.status < VI_SUCCESS ? got.status : VI_SUCCESS;

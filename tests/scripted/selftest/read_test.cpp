@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"ABC", kMax}, {"D", kMax}, {"EF", kEnd}}},
         ReadCase{"TermCharInsidePiece", {"A\nB", "C\n"}, '\n', {64, 64, 64},
                  {{"A\n", kTerm}, {"B", kMax}, {"C\n", kTerm}}}),
-    [](const testing::TestParamInfo<ReadCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadCase> &test) { return test.param.name; });
 
 TEST(ReadStatus, ReturnsProgrammedBytesAndStatus) {
   scripted::Script script;

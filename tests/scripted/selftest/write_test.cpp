@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "differ from offset 5"},
         Mismatch{"EndNotExpected", "PART", false, "PART",
                  "does not match step write \"PART\" NOEND: sent with END"}),
-    [](const testing::TestParamInfo<Mismatch> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<Mismatch> &test) { return test.param.name; });
 
 TEST(Write, WriteWithoutStepFailsTheTest) {
   scripted::Script script;

@@ -75,7 +75,7 @@ std::string eventName(ViEventType id) {
 extern "C" {
 
 ViStatus viEnableEvent(ViSession vi, ViEventType eventType, ViUInt16 mechanism,
-                       ViEventFilter context) {
+                       ViEventFilter /*context*/) {
   return scripted::withActiveScript("viEnableEvent", [&](Script::State &state) -> ViStatus {
     state.record(eventLine("viEnableEvent", eventType, mechanism));
     Object *object = nullptr;

@@ -22,7 +22,7 @@ ViStatus unsupported(const char *function) {
 
 extern "C" {
 
-ViStatus viStatusDesc(ViObject vi, ViStatus status, ViChar desc[]) {
+ViStatus viStatusDesc(ViObject /*vi*/, ViStatus status, ViChar desc[]) {
   return scripted::withActiveScript("viStatusDesc", [&](Script::State &state) -> ViStatus {
     state.record("viStatusDesc " + scripted::hexId(static_cast<ViUInt32>(status)));
     if (desc == nullptr) return VI_ERROR_INV_PARAMETER;

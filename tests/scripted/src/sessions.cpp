@@ -101,7 +101,7 @@ ViStatus viOpenDefaultRM(ViPSession vi) {
   });
 }
 
-ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mode, ViUInt32 timeout,
+ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode /*mode*/, ViUInt32 /*timeout*/,
                 ViPSession vi) {
   return scripted::withActiveScript("viOpen", [&](Script::State &state) -> ViStatus {
     state.record("viOpen " + nameText(name));

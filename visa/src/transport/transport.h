@@ -37,17 +37,17 @@ class Transport {
   virtual ViStatus discardInput() = 0;
   virtual ViStatus drainOutput(bool discard) = 0;
   virtual ViStatus deviceClear() = 0;
-  virtual ViStatus readStatusByte(ViUInt16 *status) { return VI_ERROR_NSUP_OPER; }
-  virtual ViStatus assertTrigger(ViUInt16 protocol) { return VI_ERROR_NSUP_OPER; }
+  virtual ViStatus readStatusByte(ViUInt16 * /*status*/) { return VI_ERROR_NSUP_OPER; }
+  virtual ViStatus assertTrigger(ViUInt16 /*protocol*/) { return VI_ERROR_NSUP_OPER; }
 
   // Applies a changed attribute to the interface (socket options, line settings).
   virtual ViStatus apply(ViAttr attribute, const SessionSettings &settings) = 0;
   // Attributes read from the interface itself (line states, bytes available).
-  virtual ViStatus readLiveAttribute(ViAttr attribute, ViAttrState &value) {
+  virtual ViStatus readLiveAttribute(ViAttr /*attribute*/, ViAttrState & /*value*/) {
     return VI_ERROR_NSUP_ATTR;
   }
   // Lines the session drives itself (DTR, RTS).
-  virtual ViStatus writeLiveAttribute(ViAttr attribute, ViAttrState value) {
+  virtual ViStatus writeLiveAttribute(ViAttr /*attribute*/, ViAttrState /*value*/) {
     return VI_ERROR_NSUP_ATTR;
   }
   // Numeric address of the peer (TCPIP); empty elsewhere.

@@ -26,7 +26,7 @@ constexpr KvDiscreteRangeTable discrete(const KvDiscreteEntry (&entries)[N]) {
 struct Accepted {
     constexpr Accepted() = default;
     constexpr Accepted(const KvDiscreteRangeTable &table) : discrete(&table) {}
-    constexpr Accepted(const KvRangeLimits &limits) : limits(&limits) {}
+    constexpr Accepted(const KvRangeLimits &range) : limits(&range) {}
     constexpr Accepted(const KvCoercedRangeTable &table) : coerced(&table) {}
     const KvDiscreteRangeTable *discrete = nullptr;
     const KvRangeLimits *limits = nullptr;
