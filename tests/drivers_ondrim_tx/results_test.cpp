@@ -457,24 +457,25 @@ TEST_P(OndrimResultExports, SendTheirRowsQueryAndChecks) {
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimResultExports, testing::ValuesIn(ondrimcalls::kResultCalls),
                          [](const auto &test) { return std::string(test.param.name); });
 
-// The composer fills named placeholders and refuses a template that does not match what it
-// is given, rather than sending it half-filled.
+// The composer fills named placeholders; a template that does not fit what it is given is
+// found when it is compiled (templateFault is the check the compiler runs).
 using ondri::results::compose;
-using ondri::results::TemplateMismatch;
+using ondri::templateFault;
 
 TEST(CommandTemplates, FillNumbersByNameAndWordsInOrder) {
     EXPECT_EQ(compose("ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}", {3},
                       {"R11", "RF1"}),
               "ROUT:BLU:MEAS3:SCEN:SAL R11,RF1");
     EXPECT_EQ(compose("X{Segment}:M{instance}:{type}?", {16, 48}, {"XMIN"}), "X48:M16:XMIN?");
-    EXPECT_EQ(compose("NO:PLACEHOLDER", {}), "NO:PLACEHOLDER");
+    EXPECT_EQ(compose("NO:PLACEHOLDER"), "NO:PLACEHOLDER");
+    static_assert(templateFault("MEAS{instance}:SEGM{Segment}:{type}?", 2, 1) == nullptr);
 }
 
 struct MismatchCase {
     const char *name;
     const char *command;
-    std::vector<long> numbers;
-    std::vector<const char *> words;
+    size_t numbers;
+    size_t words;
     const char *reason;
 };
 
@@ -482,36 +483,22 @@ class CommandTemplateMismatch : public testing::TestWithParam<MismatchCase> {};
 
 TEST_P(CommandTemplateMismatch, IsRefused) {
     const MismatchCase &c = GetParam();
-    try {
-        switch (c.numbers.size() * 10 + c.words.size()) {
-        case 0: compose(c.command, {}); break;
-        case 1: compose(c.command, {}, {c.words[0]}); break;
-        case 10: compose(c.command, {c.numbers[0]}); break;
-        case 11: compose(c.command, {c.numbers[0]}, {c.words[0]}); break;
-        case 12: compose(c.command, {c.numbers[0]}, {c.words[0], c.words[1]}); break;
-        case 20: compose(c.command, {c.numbers[0], c.numbers[1]}); break;
-        case 30: compose(c.command, {c.numbers[0], c.numbers[1], c.numbers[2]}); break;
-        default: FAIL() << "no call for this case";
-        }
-        FAIL() << "accepted";
-    } catch (const TemplateMismatch &refused) {
-        EXPECT_THAT(refused.what(), HasSubstr(c.command));
-        EXPECT_THAT(refused.what(), HasSubstr(c.reason));
-    }
+    const char *fault = templateFault(c.command, c.numbers, c.words);
+    ASSERT_NE(fault, nullptr) << "accepted";
+    EXPECT_THAT(fault, HasSubstr(c.reason));
 }
 
 const MismatchCase kMismatches[] = {
-    {"PrintfStyle", "MEAS%ld:MOD?", {1}, {}, "printf-style"},
-    {"SegmentNotGiven", "MEAS{instance}:SEGM{Segment}?", {1}, {}, "not given"},
-    {"NumberWithoutPlace", "MEAS{instance}?", {1, 2}, {}, "no placeholder for a number"},
-    {"ThirdNumber", "MEAS{instance}:SEGM{Segment}?", {1, 2, 3}, {}, "no placeholder for a number"},
-    {"WordNotGiven", "MEAS{instance}:{type}?", {1}, {}, "more word placeholders"},
-    {"WordWithoutPlace", "MEAS{instance}:CURR?", {1}, {"AVER"}, "fewer word placeholders"},
-    {"SecondWordWithoutPlace", "ROUT{instance} {connector}", {1}, {"R1", "RF1"},
-     "fewer word placeholders"},
-    {"Unclosed", "MEAS{instance", {1}, {}, "unclosed"},
-    {"Empty", "MEAS{}:{instance}", {1}, {}, "empty"},
-    {"InstanceNotGiven", "MEAS{instance}?", {}, {}, "not given"},
+    {"PrintfStyle", "MEAS%ld:MOD?", 1, 0, "printf-style"},
+    {"SegmentNotGiven", "MEAS{instance}:SEGM{Segment}?", 1, 0, "not given"},
+    {"NumberWithoutPlace", "MEAS{instance}?", 2, 0, "no placeholder for a number"},
+    {"ThirdNumber", "MEAS{instance}:SEGM{Segment}?", 3, 0, "no placeholder for a number"},
+    {"WordNotGiven", "MEAS{instance}:{type}?", 1, 0, "more word placeholders"},
+    {"WordWithoutPlace", "MEAS{instance}:CURR?", 1, 1, "fewer word placeholders"},
+    {"SecondWordWithoutPlace", "ROUT{instance} {connector}", 1, 2, "fewer word placeholders"},
+    {"Unclosed", "MEAS{instance", 1, 0, "unclosed"},
+    {"Empty", "MEAS{}:{instance}", 1, 0, "empty"},
+    {"InstanceNotGiven", "MEAS{instance}?", 0, 0, "not given"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTemplateMismatch, testing::ValuesIn(kMismatches),
                          [](const auto &test) { return std::string(test.param.name); });

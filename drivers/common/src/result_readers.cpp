@@ -77,15 +77,14 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
         return frame;
     const char *word =
         request.choice.allowed != 0 ? request.choice.words[request.choice.value] : nullptr;
-    const long instance = request.instance;
-    if (request.segment != nullptr) {
-        const long segment = *request.segment;
-        command = word != nullptr ? compose(request.command, {instance, segment}, {word})
-                                  : compose(request.command, {instance, segment});
-    } else {
-        command = word != nullptr ? compose(request.command, {instance}, {word})
-                                  : compose(request.command, {instance});
-    }
+    const long numbers[] = {request.instance, request.segment != nullptr ? *request.segment : 0};
+    const std::span<const long> given(numbers, request.segment != nullptr ? 2 : 1);
+    const std::span<const char *const> words(&word, word != nullptr ? 1 : 0);
+    // The shapes check their rows' templates when they are compiled; a request whose shape
+    // gives other numbers or words than its template was checked for is the driver's fault.
+    if (!request.command.fits(given.size(), words.size()))
+        return frame.run([] { return VI_ERROR_SYSTEM_ERROR; });
+    command = fillTemplate(request.command.text(), given, words);
     return frame;
 }
 
@@ -265,50 +264,6 @@ bool Fields::next(std::string_view &field) {
     return true;
 }
 
-std::string compose(const char *command, std::initializer_list<long> numbers,
-                    std::initializer_list<const char *> words) {
-    static constexpr std::string_view kNumberNames[] = {"instance", "Segment"};
-    auto refuse = [&](const char *what) {
-        return TemplateMismatch(std::string("Command template '") + command + "' " + what +
-                                " (given " + std::to_string(numbers.size()) + " numbers and " +
-                                std::to_string(words.size()) + " words)");
-    };
-    std::string text;
-    const char *const *word = words.begin();
-    bool numberUsed[std::size(kNumberNames)] = {};
-    for (const char *c = command; *c != '\0'; ++c) {
-        if (*c == '%')
-            throw refuse("holds a printf-style conversion");
-        if (*c != '{') {
-            text += *c;
-            continue;
-        }
-        const char *end = std::strchr(c, '}');
-        if (end == nullptr || end == c + 1)
-            throw refuse("has an unclosed or empty placeholder");
-        const std::string_view name(c + 1, static_cast<size_t>(end - c - 1));
-        const auto *numbered = std::find(std::begin(kNumberNames), std::end(kNumberNames), name);
-        if (numbered != std::end(kNumberNames)) {
-            const size_t at = static_cast<size_t>(numbered - std::begin(kNumberNames));
-            if (at >= numbers.size())
-                throw refuse("names a number it was not given");
-            text += std::to_string(numbers.begin()[at]);
-            numberUsed[at] = true;
-        } else {
-            if (word == words.end())
-                throw refuse("has more word placeholders than words");
-            text += *word++;
-        }
-        c = end;
-    }
-    for (size_t at = 0; at < numbers.size(); ++at)
-        if (at >= std::size(kNumberNames) || !numberUsed[at])
-            throw refuse("has no placeholder for a number");
-    if (word != words.end())
-        throw refuse("has fewer word placeholders than words");
-    return text;
-}
-
 ViStatus queryReply(ViSession io, const std::string &command, Reply &reply) {
     ViStatus status = KvCore_Write(io, command.c_str());
     if (status < VI_SUCCESS)
@@ -449,7 +404,7 @@ ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out) {
                        nullptr, out.first});
 }
 
-ViStatus stateList(ViSession io, const char *command, ViInt32 instance, StateOutputs out,
+ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
                    bool checkStatus) {
     ExportFrame frame(io);
     frame.instanceNumber(instance)
@@ -481,7 +436,7 @@ ViStatus stateList(ViSession io, const char *command, ViInt32 instance, StateOut
     return frame.result();
 }
 
-ViStatus mainState(ViSession io, const char *command, ViInt32 instance, ViInt32 *state) {
+ViStatus mainState(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, ViInt32 *state) {
     ExportFrame frame(io);
     frame.instanceNumber(instance).notNull(3, "Main State", state);
     const std::string query = compose(command, {instance});

@@ -21,8 +21,8 @@ constexpr ViInt32 kOffSlotsMax = 9;
 constexpr ViReal64 kAntennaOffsetLimit = 3.0;
 
 // Range-checks `count` values and sends them as a comma-separated list after `command`.
-ViStatus writeList(ViSession io, ViInt32 instance, const char *command, const ViInt32 values[],
-                   ViInt32 count, ViInt32 minimum, ViInt32 maximum) {
+ViStatus writeList(ViSession io, ViInt32 instance, ondri::CheckedTemplate<1, 0> command,
+                   const ViInt32 values[], ViInt32 count, ViInt32 minimum, ViInt32 maximum) {
     ViStatus status = InvalidViInt32ArrayRange(io, values, count, minimum, maximum);
     if (status != VI_SUCCESS)
         return status;
@@ -37,8 +37,8 @@ ViStatus writeList(ViSession io, ViInt32 instance, const char *command, const Vi
 
 // The packet type, lengths and off-slot counts of one burst kind.
 struct BurstRows {
-    const char *lengthCommand;
-    const char *offSlotsCommand;
+    ondri::CheckedTemplate<1, 0> lengthCommand;
+    ondri::CheckedTemplate<1, 0> offSlotsCommand;
     ViInt32 slots;
     ViInt32 lengthMax;
 };

@@ -10,20 +10,22 @@
 //        choose(resultType, allow(0, 1, 2))},
 //       {arraySize, reliability, results, returnedValues, 6});
 //
-// Command templates name their placeholders: "{instance}" (and "{Segment}" for list results)
-// for the numbers, one name such as "{type}" for each chosen word. compose() fills them in;
-// a template whose placeholders do not match what it is given is refused.
+// Command templates name their placeholders (ondri_common/command_template.h): "{instance}"
+// (and "{Segment}" for list results) for the numbers, one name such as "{type}" for the chosen
+// word; each row's template is checked against its shape when it is compiled.
 #pragma once
 
 #include <initializer_list>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "kvcore/kvcore.h"
+#include "ondri_common/command_template.h"
 
 namespace ondri::results {
+
+using ondri::compose;
 
 // The drivers' own statuses for replies (the same codes in both drivers).
 inline constexpr ViStatus kInstrumentState = KV_STATUS(0xBFFC2003u);
@@ -70,7 +72,7 @@ constexpr Choice chooseIq(ViInt32 value, ViUInt32 allowed) {
 // reader's own.
 struct Request {
     ViSession io;
-    const char *command;
+    CommandTemplate command; // checked for the numbers and word the request gives
     ViInt32 instance;
     Choice choice = {};
     const ViInt32 *segment = nullptr; // null: not a list result
@@ -201,10 +203,10 @@ struct StateOutputs {
 };
 // "OFF|RDY|RUN,PEND|ADJ|INV,QUE|ACT|INV": each word is stored as soon as it is found; a
 // missing field or an unknown word (stored as -1) ends the reading with kInstrumentState.
-ViStatus stateList(ViSession io, const char *command, ViInt32 instance, StateOutputs out,
+ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
                    bool checkStatus);
 // A single main-state word read as a reply of unknown length, after the status check.
-ViStatus mainState(ViSession io, const char *command, ViInt32 instance, ViInt32 *state);
+ViStatus mainState(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, ViInt32 *state);
 
 // Shared pieces for the drivers' own multi-field replies.
 
@@ -221,20 +223,6 @@ private:
     std::string_view separators_;
     bool done_;
 };
-
-// A template whose placeholders do not match the numbers and words it was given: a fault of
-// the driver's own tables, never of the caller's values.
-class TemplateMismatch : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
-
-// The template with its placeholders filled in: the numbers are "{instance}" and
-// "{Segment}", in that order; every other "{name}" takes the next word, in order of
-// appearance. Throws TemplateMismatch when a placeholder has no value, a value has no
-// placeholder, a brace is unclosed or the template holds a printf-style conversion.
-std::string compose(const char *command, std::initializer_list<long> numbers,
-                    std::initializer_list<const char *> words = {});
 
 // Refuses an index that would select no entry of a null-closed word table, whatever the
 // range checking (KV_ERROR_INVALID_PARAMETER).
