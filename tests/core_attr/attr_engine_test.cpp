@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrstore/internal.h"
 #include "scripted/scripted.h"
 #include "testsupport/test_driver.h"
 

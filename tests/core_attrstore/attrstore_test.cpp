@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "attrstore/internal.h"
 #include "testsupport/test_driver.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "convert/internal.h"
 #include "convert_fixture.h"
 #include "scripted/scripted.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "scripted/scripted.h"
+#include "session/table.h"
 #include "testsupport/test_driver.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "attrstore/internal.h"
 #include "testsupport/test_driver.h"
 
 using testsupport::Session;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scripted/scripted.h"
+#include "session/table.h"
 #include "testsupport/test_driver.h"
 
 using testing::ElementsAre;

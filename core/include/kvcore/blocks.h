@@ -37,9 +37,6 @@ ViStatus KvCoreInt_ReadDataKnownLength(ViSession io, ViInt64 count, ViChar buffe
 // The same into an open host file, in segments of the session's segment size.
 ViStatus KvCoreInt_ReadDataKnownLengthToFile(ViSession io, ViInt64 count, FILE *file,
                                              ViInt64 *written);
-// An indefinite block's data into an open host file: everything up to the end of the
-// message, whose final line feed is the terminator and not stored.
-ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 *written);
 // Writes `command`, reads the block it returns and stores the data in a host file,
 // appended with KV_FILE_APPEND, replacing the file's content otherwise.
 ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command,
@@ -59,18 +56,3 @@ ViStatus KvCoreInt_QueryBinaryDataBlockWithOpc(ViSession io, ViConstString comma
                                                ViChar stopCharacter, ViChar prefixBuffer[],
                                                ViInt32 opcTimeoutMs, ViChar **buffer,
                                                ViInt32 *length);
-
-// While alive, switches the termination character off on a session that relies on it
-// (not vxiCapable), so that line-feed bytes inside block data do not end a read; switches
-// it back on at the end of the scope.
-class KvTermCharSuspension {
-public:
-    KvTermCharSuspension(ViSession io, const KvSession *session);
-    ~KvTermCharSuspension();
-    KvTermCharSuspension(const KvTermCharSuspension &) = delete;
-    KvTermCharSuspension &operator=(const KvTermCharSuspension &) = delete;
-
-private:
-    ViSession io_;
-    bool active_;
-};

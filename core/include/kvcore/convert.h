@@ -58,11 +58,6 @@ ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count,
 ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
                                             ViInt32 byteCount, ViReal64 **array,
                                             ViInt32 *count, ViBoolean swapped);
-// Widens `count` single floats (4 bytes each, unaligned, most significant byte first when
-// `swapped`) into `values`, vectorised where the processor allows. With `pastCaches` the
-// values are written with non-temporal stores, for arrays too large to stay in the caches.
-void KvCoreInt_WidenSingles(const ViByte *singles, size_t count, ViReal64 values[],
-                            ViBoolean swapped, ViBoolean pastCaches);
 
 // Copies min(destinationLength, sourceLength) values; returns sourceLength when the
 // destination was too short, else 0.
@@ -82,15 +77,8 @@ ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViInt32 headerLe
                            ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
                            ViInt32 **array, ViInt32 *count);
 
-// The same parsers over the characters [first, last), which need not end in a NUL; nothing
-// at or past `last` is read. Used for comma-separated pieces and counted responses.
-ViBoolean KvCoreInt_ParseViBoolean(const char *first, const char *last);
+// Serve the drivers' result readers as well as the core: the Int32 and Real64 parsers over
+// the characters [first, last), which need not end in a NUL; nothing at or past `last` is
+// read. Used for comma-separated pieces and counted responses.
 ViInt32 KvCoreInt_ParseViInt32(const char *first, const char *last);
-ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last);
 ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last);
-
-// Reads the longest prefix of [first, last) that forms a floating-point number in the
-// classic "C" locale: leading white space skipped, decimal with optional sign, point and
-// exponent, hexadecimal floating form, INF, INFINITY or NAN in any letter case. Text
-// without such a prefix gives 0.
-ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last);

@@ -31,6 +31,9 @@ ViStatus KvCore_ElaborateAttributeError(ViSession io, const KvAttrProperties *at
                                         ViBoolean overwrite, ViStatus primary,
                                         ViStatus secondary, ViConstString text);
 
+// Serve the drivers (their result readers, raw I/O and utility exports) as well as the
+// core: formatted recording, the session-less error set and bounded copies.
+
 // printf-style recording: formats into `size` bytes (cut, never overflowed) and records
 // with KvCore_SetErrorInfo. The format is always a literal of the core.
 ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus primary,
@@ -40,15 +43,6 @@ ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus prima
 // The session-less error set, for tests and the drivers' VI_NULL queries.
 void KvCoreInt_GetSessionlessError(ViStatus *primary, ViStatus *secondary,
                                    const char **elaboration);
-
-// The core status table, in search order: `count` entries of code and text.
-struct KvStatusTableView {
-    const KvStatusTableEntry *entries;
-    size_t count;
-};
-KvStatusTableView KvCoreInt_CoreStatusTable();
-// Text of the first entry of the core status table with this code, or null.
-const char *KvCoreInt_FindCoreStatusText(ViStatus status);
 
 // Copies a text into a caller buffer of `bufferSize` bytes, cut to bufferSize - 1
 // characters and always terminated; does nothing for a null buffer or a size of 0 or less.

@@ -11,19 +11,6 @@
 
 #include "kvcore/types.h"
 
-// A message built in a fixed buffer of KV_ELABORATION_SIZE bytes: appends are cut at its
-// end, never overflowed, and the text is always terminated.
-class KvElaborationText {
-public:
-    void add(std::string_view part);
-    void addInt(long value);
-    const char *text() const { return text_; }
-
-private:
-    char text_[KV_ELABORATION_SIZE] = {};
-    size_t length_ = 0;
-};
-
 // Owner of a malloc'd text such as the growable command text; frees it on every path.
 class KvMallocText {
 public:
@@ -59,6 +46,10 @@ ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrPrope
 ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr,
                                   ViConstString command, ViBoolean unknownLength,
                                   ViBoolean trim, ViChar **response, ViInt32 *length);
+
+// Serve the drivers' own attribute callbacks as well as the default ones: command
+// expansion and sending.
+
 // Expands the override, or else the record's template, into `command`. A record without a
 // template (null or empty) has nothing to send: the result is 0 and `command` stays null.
 ViStatus KvCoreInt_ExpandAttributeCommand(ViSession io, const KvAttrProperties *attr,
@@ -84,15 +75,13 @@ ViStatus KvCore_StrCatViReal64(ViSession io, ViChar **text, ViConstString prefix
 ViStatus KvCore_StrCatViBoolean(ViSession io, ViChar **text, ViConstString prefix,
                                 ViBoolean value, ViConstString suffix);
 
-// Appends the parts (null ones skipped) to a malloc'd text in one growth, with the
-// allocation failures of KvCore_StrCatDynamicString.
-ViStatus KvCoreInt_StrCatParts(ViSession io, ViChar **text,
-                               std::initializer_list<ViConstString> parts);
+// Serves the drivers' raw I/O exports as well as the core.
 // Appends prefix, the text as IEEE 488.2 string data in single quotes (embedded single
 // quotes doubled) and suffix in one growth.
 ViStatus KvCoreInt_StrCatQuoted(ViSession io, ViChar **text, ViConstString prefix,
                                 ViConstString value, ViConstString suffix);
 
+// Serves the drivers' value texts as well as the core.
 // Size of the buffer that KvCoreInt_FormatViReal64 needs.
 #define KV_NUMBER_TEXT_SIZE 64
 // Formats a ViReal64 as "%.12lG" in the classic locale, "NAN" for any not-a-number.
@@ -108,9 +97,6 @@ ViStatus KvCoreInt_DiscreteCmdToValue(ViSession io, const KvDiscreteRangeTable *
                                       ViConstString response, ViInt32 *value);
 // Tolerant match of SCPI short and long forms; the index of the entry or -1.
 ViInt32 KvCoreInt_SmartEnumMatch(ViConstString response, const KvDiscreteRangeTable *table);
-// The same on a text that need not be terminated.
-ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response,
-                                     const KvDiscreteRangeTable &table);
 
 // Trims white space at both ends in place and removes enclosing quote layers:
 // mode 0 both kinds, 1 single quotes, 2 double quotes, 3 or more (or negative) trimming
@@ -133,8 +119,3 @@ ViStatus KvCore_SpecialCallback_SurroundParamWrite(ViSession io, ViConstString r
 // text up to the first comma stored.
 ViStatus KvCore_SpecialCallback_BinOrHexPatternRead(ViSession io, ViConstString repCapName,
                                                     KvAttrProperties *attr);
-
-// KvCore_TrimAndUnquote (mode 0) of a copy of `text`.
-std::string KvCoreInt_TrimmedUnquoted(std::string_view text);
-// `text` with the letters A to Z lowered.
-std::string KvCoreInt_LowerAscii(std::string_view text);

@@ -30,17 +30,3 @@ ViStatus KvCore_QueryShortDiscard(ViSession io, ViConstString command, ViChar bu
 ViStatus KvCore_GetVisaTimeout(ViSession io, ViUInt32 *timeoutMs);
 ViStatus KvCore_ElaborateIoError(ViSession io, ViStatus status, ViConstString functionName,
                                  ViConstString command);
-
-// Shared by the I/O and block-transfer concerns.
-
-// Segment size used when a session's ioSegmentSize is zero or negative.
-#define KV_IO_MIN_SEGMENT_SIZE 4096
-
-// Waits `ms` milliseconds; zero or a negative delay waits not at all.
-void KvCoreInt_WaitMs(ViInt32 ms);
-// The session's segment size for large transfers: ioSegmentSize, or
-// KV_IO_MIN_SEGMENT_SIZE when that setting is zero or negative.
-ViInt32 KvCoreInt_IoSegmentSize(const KvSession *session);
-// The status of a finished read as the core reports it: a read ended by the
-// termination character is a plain success.
-ViStatus KvCoreInt_ReadStatus(ViStatus visaStatus);

@@ -17,8 +17,8 @@ ViStatus KvCore_CloseVisaSession(ViSession io);
 ViStatus KvCore_FreeSession(ViSession io);
 ViStatus KvCore_SetVisaTimeout(ViSession io, ViUInt32 timeoutMs);
 
-// Number of occupied slots; -1 while the table was never used.
-ViInt32 KvCoreInt_SessionCount();
+// Serve the drivers' export frame: the scoped session lock and the open, reset and close
+// sequences both drivers share.
 
 // RAII pair of KvCore_LockSession / KvCore_UnlockSession.
 class KvSessionLock {

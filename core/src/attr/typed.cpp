@@ -1,4 +1,5 @@
 // Typed forms of the attribute engine's set and get.
+#include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

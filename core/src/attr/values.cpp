@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The session's repeated-capability table: a deep copy of the driver's rows.
 #include <new>
 
+#include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
 
 ViStatus KvCoreInt_FreeChannelTable(ViSession io) {

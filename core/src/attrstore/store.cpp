@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "blocks/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

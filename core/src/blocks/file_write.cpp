@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

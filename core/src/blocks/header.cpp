@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "blocks/internal.h"
 #include "blocks/segments.h"
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 using kvblocks::finishMessage;
 using kvblocks::readSegments;

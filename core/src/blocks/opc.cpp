@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "blocks/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -8,9 +8,10 @@
 #include <cstring>
 #include <utility>
 
-#include "errors/fail.h"
 #include "convert/singles.h"
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

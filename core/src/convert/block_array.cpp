@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "errors/fail.h"
+#include "convert/internal.h"
 #include "convert/singles.h"
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 
 ViStatus kvconvert::newViReal64Array(ViSession io, size_t count, ViReal64 **array) {

@@ -13,6 +13,7 @@
 #endif
 
 #include "convert/chars.h"
+#include "convert/internal.h"
 #include "convert/plain_decimal.h"
 #include "errors/fail.h"
 #include "kvcore/kvcore.h"

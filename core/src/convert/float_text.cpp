@@ -10,6 +10,7 @@
 #include <new>
 
 #include "convert/chars.h"
+#include "convert/internal.h"
 #include "kvcore/convert.h"
 
 #if defined(ONDRI_HAVE_FAST_FLOAT)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "convert/chars.h"
+#include "convert/internal.h"
 #include "convert/words.h"
 #include "kvcore/convert.h"
 

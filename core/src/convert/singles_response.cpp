@@ -8,8 +8,11 @@
 #include <cstring>
 #include <memory>
 
+#include "blocks/internal.h"
 #include "blocks/segments.h"
+#include "convert/internal.h"
 #include "convert/singles.h"
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

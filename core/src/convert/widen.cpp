@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "convert/internal.h"
 #include "kvcore/kvcore.h"
 
 #if defined(__x86_64__)

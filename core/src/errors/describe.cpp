@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "errors/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

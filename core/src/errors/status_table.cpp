@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "errors/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "attrstore/internal.h"
 #include "errors/fail.h"
 #include "kvcore/kvcore.h"
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Search of a response in a null-terminated list of expected texts.
 #include <cstring>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

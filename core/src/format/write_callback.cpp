@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

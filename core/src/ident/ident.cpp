@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "format/internal.h"
 #include "ident/scan.h"
 #include "kvcore/kvcore.h"
 

@@ -1,5 +1,6 @@
 // Discarding what the instrument still has queued: reads of growing size until one of
 // them ends the message.
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

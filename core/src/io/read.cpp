@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

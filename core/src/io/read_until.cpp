@@ -2,6 +2,7 @@
 // (used for text prefixes in front of binary data).
 #include <cstring>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

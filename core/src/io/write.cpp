@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
 #include "session/table.h"
 

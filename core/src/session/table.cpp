@@ -2,6 +2,7 @@
 #include "session/table.h"
 
 #include "kvcore/kvcore.h"
+#include "attrstore/internal.h"
 
 KvSessionTable &KvCoreInt_SessionTable() {
     static KvSessionTable table;

@@ -15,5 +15,8 @@ struct KvSessionTable {
 
 KvSessionTable &KvCoreInt_SessionTable();
 
+// Number of occupied slots; -1 while the table was never used.
+ViInt32 KvCoreInt_SessionCount();
+
 // Under the table lock: the record of a handle, or null.
 KvSession *KvCoreInt_FindSessionLocked(KvSessionTable &table, ViSession io);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

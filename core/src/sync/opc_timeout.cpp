@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

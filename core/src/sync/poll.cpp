@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

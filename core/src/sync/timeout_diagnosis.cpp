@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 

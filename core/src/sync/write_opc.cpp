@@ -6,6 +6,7 @@
 #include <new>
 
 #include "kvcore/kvcore.h"
+#include "sync/internal.h"
 
 namespace {
 
