@@ -150,10 +150,11 @@ struct KvRepCapRow {
 
 typedef ViStatus (*KvDefaultSetupPtr)(ViSession io);
 
-// What a driver hands the core when it opens a session.
+// What a driver hands the core when it opens a session. The core only reads the records
+// of `attributes`: it copies them into the session.
 struct KvDriverDescriptor {
     const char *prefix;
-    KvAttrProperties *const *attributes;
+    const KvAttrProperties *const *attributes;
     ViInt32 attributeCount;
     ViBoolean useFullModelName;
     ViInt32 writeDelay;

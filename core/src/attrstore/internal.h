@@ -4,8 +4,8 @@
 #include "kvcore/attrstore.h"
 
 // Copies a driver's records into the session with zero-filled value buffers.
-ViStatus KvCoreInt_CopyAttributeTable(KvSession *session, KvAttrProperties *const *records,
-                                      ViInt32 count);
+ViStatus KvCoreInt_CopyAttributeTable(KvSession *session,
+                                      const KvAttrProperties *const *records, ViInt32 count);
 // Releases the session's value buffers, records and cache.
 void KvCoreInt_FreeAttributeStore(KvSession *session);
 // Makes a string attribute's value buffer hold at least `size` bytes (content kept);

@@ -118,8 +118,8 @@ ViStatus KvCoreInt_FindAttribute(ViSession io, ViAttr attributeId, KvAttrPropert
     return VI_SUCCESS;
 }
 
-ViStatus KvCoreInt_CopyAttributeTable(KvSession *session, KvAttrProperties *const *records,
-                                      ViInt32 count) {
+ViStatus KvCoreInt_CopyAttributeTable(KvSession *session,
+                                      const KvAttrProperties *const *records, ViInt32 count) {
     try {
         session->attributes.reserve(count > 0 ? static_cast<size_t>(count) : 0);
     } catch (const std::bad_alloc &) {
