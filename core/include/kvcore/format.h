@@ -3,27 +3,7 @@
 // unquoting of responses, and searches in lists of expected texts.
 #pragma once
 
-#include <cstddef>
-#include <cstdlib>
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
 #include "kvcore/types.h"
-
-// Owner of a malloc'd text such as the growable command text; frees it on every path.
-class KvMallocText {
-public:
-    KvMallocText() = default;
-    KvMallocText(const KvMallocText &) = delete;
-    KvMallocText &operator=(const KvMallocText &) = delete;
-    ~KvMallocText() { std::free(text_); }
-    ViChar **out() { return &text_; }
-    ViChar *get() const { return text_; }
-
-private:
-    ViChar *text_ = nullptr;
-};
 
 // Size of the fixed response buffer of known-length attribute queries.
 #define KV_ATTR_RESPONSE_SIZE 4096

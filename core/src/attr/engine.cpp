@@ -3,6 +3,7 @@
 // attribute-error elaboration.
 #include <cstring>
 
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 
 namespace {
@@ -69,21 +70,16 @@ ViStatus statusCheckAfterAccess(const AccessContext &c, ViStatus result) {
     return KvCore_CheckInstrumentStatus(c.io, result);
 }
 
-ViStatus recordAccessError(ViSession io, ViStatus status) {
-    KvCore_SetErrorInfo(io, VI_FALSE, status, 0, "");
-    return status;
-}
-
 ViStatus setValue(AccessContext &c, ViConstString repCapName, ViInt32 valueType, void *value) {
     KvAttrProperties *attr = c.attr;
     if (c.direct && attr->access == KV_VAL_READ_ONLY)
-        return recordAccessError(c.io, KV_ERROR_ATTR_NOT_WRITABLE);
+        return kverrors::fail(c.io, kverrors::Earlier::Keep, KV_ERROR_ATTR_NOT_WRITABLE);
 
     alignas(8) unsigned char converted[8] = {};
     if (valueType != attr->dataType && attr->dataType != KV_VAL_EVENT &&
         !(isText(valueType) && isText(attr->dataType))) {
         if (c.session->reportAttrDataTypeMismatch)
-            return recordAccessError(c.io, KV_ERROR_INVALID_TYPE);
+            return kverrors::fail(c.io, kverrors::Earlier::Keep, KV_ERROR_INVALID_TYPE);
         ViStatus status = KvCoreInt_CastValue(c.io, valueType, value, attr->dataType, converted);
         if (status != VI_SUCCESS) return status;
         value = converted;
@@ -122,7 +118,7 @@ ViStatus copyOut(const AccessContext &c, ViInt32 requestedType, ViInt32 bufferSi
     const ViInt32 type = c.attr->dataType;
     if (requestedType == type || (isText(requestedType) && isText(type))) {
         ViStatus status = KvCoreInt_CopyAttributeValue(c.attr, value, bufferSize);
-        if (status != VI_SUCCESS) recordAccessError(c.io, status);
+        if (status != VI_SUCCESS) kverrors::fail(c.io, kverrors::Earlier::Keep, status);
         return status;
     }
     return KvCoreInt_CastValue(c.io, type, c.attr->value, requestedType, value);
@@ -133,7 +129,7 @@ ViStatus getValue(AccessContext &c, ViConstString repCapName, ViInt32 requestedT
                   ViInt32 *stringLength) {
     KvAttrProperties *attr = c.attr;
     if (c.direct && attr->access == KV_VAL_WRITE_ONLY)
-        return recordAccessError(c.io, KV_ERROR_ATTR_NOT_READABLE);
+        return kverrors::fail(c.io, kverrors::Earlier::Keep, KV_ERROR_ATTR_NOT_READABLE);
     std::snprintf(c.session->querySuffix, sizeof c.session->querySuffix, "%s",
                   querySuffix ? querySuffix : "");
     if (requestedType != attr->dataType && c.session->reportAttrDataTypeMismatch) {

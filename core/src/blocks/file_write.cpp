@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "errors/fail.h"
 #include "io/internal.h"
 #include "kvcore/kvcore.h"
 
@@ -16,10 +17,6 @@ struct FileCloser {
     void operator()(FILE *f) const { std::fclose(f); }
 };
 using HostFile = std::unique_ptr<FILE, FileCloser>;
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-
 ViStatus writeRaw(ViSession io, const ViByte *data, size_t length) {
     ViUInt32 written = 0;
     return viWrite(io, data, static_cast<ViUInt32>(length), &written);
@@ -63,29 +60,21 @@ ViStatus writeLastPiece(ViSession io, const KvSession *session, const ViByte *da
     return writeRaw(io, data, length);
 }
 
-ViStatus recordMismatch(ViSession io, const char *format, long long got, long long expected) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,
-                          format, got, expected);
-    return KV_ERROR_UNEXPECTED_RESPONSE;
-}
-
 ViStatus allocationFailed(ViSession io, const char *what) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_ALLOC, 0, KV_ELABORATION_SIZE,
+    return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
                           "KvCore_WriteBinaryDataFromFile: Allocation of the %s memory", what);
-    return KV_ERROR_ALLOC;
 }
 
 ViStatus sendInOnePiece(ViSession io, const KvSession *session, ViConstString prefix,
                         FILE *file, ViInt64 size) {
-    std::unique_ptr<ViByte, FreeDeleter> data(
-        static_cast<ViByte *>(std::malloc(static_cast<size_t>(size > 0 ? size : 1))));
+    auto data = KvMallocBuffer<ViByte>::allocate(static_cast<size_t>(size > 0 ? size : 1));
     if (!data) return allocationFailed(io, "fileSize");
     size_t got = std::fread(data.get(), 1, static_cast<size_t>(size), file);
     ViStatus status = KvCoreInt_WriteBlockHeader(io, prefix, size);
     if (status >= VI_SUCCESS) status = writeLastPiece(io, session, data.get(), got);
     if (status < VI_SUCCESS) return status;
     if (static_cast<ViInt64>(got) != size)
-        return recordMismatch(io,
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_UNEXPECTED_RESPONSE,
                               "KvCore_WriteBinaryDataFromFile: Length of data read from the "
                               "file %lld bytes does not match the file length %lld bytes",
                               static_cast<long long>(got), static_cast<long long>(size));
@@ -94,8 +83,7 @@ ViStatus sendInOnePiece(ViSession io, const KvSession *session, ViConstString pr
 
 ViStatus sendInSegments(ViSession io, const KvSession *session, ViConstString prefix,
                         FILE *file, ViInt64 size, ViInt32 segment) {
-    std::unique_ptr<ViByte, FreeDeleter> chunk(
-        static_cast<ViByte *>(std::malloc(static_cast<size_t>(segment))));
+    auto chunk = KvMallocBuffer<ViByte>::allocate(static_cast<size_t>(segment));
     if (!chunk) return allocationFailed(io, "chunkSize");
     ViStatus status = KvCoreInt_WriteBlockHeader(io, prefix, size);
     if (status < VI_SUCCESS) return status;
@@ -111,7 +99,7 @@ ViStatus sendInSegments(ViSession io, const KvSession *session, ViConstString pr
         }
         size_t got = std::fread(chunk.get(), 1, static_cast<size_t>(segment), file);
         if (static_cast<ViInt64>(got) != segment)
-            return recordMismatch(io,
+            return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_UNEXPECTED_RESPONSE,
                                   "KvCore_WriteBinaryDataFromFile: Length of data read from "
                                   "the file %lld bytes does not match the chunk size %lld bytes",
                                   static_cast<long long>(got), static_cast<long long>(segment));
@@ -120,7 +108,7 @@ ViStatus sendInSegments(ViSession io, const KvSession *session, ViConstString pr
         sent += static_cast<ViInt64>(got);
     }
     if (sent < size)
-        return recordMismatch(io,
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_UNEXPECTED_RESPONSE,
                               "KvCore_WriteBinaryDataFromFile: Written data length %lld bytes "
                               "is smaller than the indicated file size %lld bytes",
                               static_cast<long long>(sent), static_cast<long long>(size));

@@ -6,6 +6,7 @@
 
 #include "blocks/internal.h"
 #include "blocks/segments.h"
+#include "errors/fail.h"
 #include "io/internal.h"
 #include "kvcore/kvcore.h"
 #include "sync/internal.h"
@@ -15,10 +16,6 @@ using kvblocks::readSegments;
 using kvblocks::shortRead;
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
 
 class MemorySink {
 public:
@@ -59,11 +56,6 @@ private:
     ViByte *scratch_;
     ViInt64 written_ = 0;
 };
-
-ViStatus allocationFailed(ViSession io, const char *text) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_ALLOC, 0, KV_ELABORATION_SIZE, "%s", text);
-    return KV_ERROR_ALLOC;
-}
 
 } // namespace
 
@@ -126,12 +118,13 @@ ViStatus KvCoreInt_ReadDataKnownLengthToFile(ViSession io, ViInt64 count, FILE *
     const ViInt32 segment = KvCoreInt_IoSegmentSize(session);
     const bool oneRead = count < segment;
     const size_t scratchSize = static_cast<size_t>(oneRead ? std::max<ViInt64>(count, 1) : segment);
-    std::unique_ptr<ViByte, FreeDeleter> scratch(static_cast<ViByte *>(std::malloc(scratchSize)));
+    auto scratch = KvMallocBuffer<ViByte>::allocate(scratchSize);
     if (!scratch)
-        return allocationFailed(
-            io, oneRead ? "ReadDataKnownLengthToFile: Allocation of a buffer for reading to file"
-                        : "ReadDataKnownLengthToFile: Allocation of a chunk-size buffer for "
-                          "reading to file");
+        return kverrors::fail(
+            io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+            oneRead ? "ReadDataKnownLengthToFile: Allocation of a buffer for reading to file"
+                    : "ReadDataKnownLengthToFile: Allocation of a chunk-size buffer for "
+                      "reading to file");
 
     FileSink sink(io, file, count, scratch.get());
     ViStatus lastStatus = VI_SUCCESS;
@@ -152,11 +145,11 @@ ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 
     if (file == nullptr) return KV_ERROR_NULL_POINTER;
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     const ViInt32 segment = KvCoreInt_IoSegmentSize(session);
-    std::unique_ptr<ViByte, FreeDeleter> scratch(
-        static_cast<ViByte *>(std::malloc(static_cast<size_t>(segment))));
+    auto scratch = KvMallocBuffer<ViByte>::allocate(static_cast<size_t>(segment));
     if (!scratch)
-        return allocationFailed(io, "ReadDataKnownLengthToFile: Allocation of a chunk-size "
-                                    "buffer for reading to file");
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+                              "ReadDataKnownLengthToFile: Allocation of a chunk-size "
+                              "buffer for reading to file");
     FileSink sink(io, file, 0, scratch.get());
     for (;;) {
         ViUInt32 got = 0;

@@ -4,37 +4,30 @@
 #include <cstring>
 
 #include "blocks/internal.h"
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 
 namespace {
 
 constexpr ViInt32 kHeaderBytesSize = 4096;
 
-ViStatus recordFailure(ViSession io, ViStatus status, const char *text) {
-    KvCoreInt_RecordError(io, VI_TRUE, status, 0, KV_ELABORATION_SIZE, "%s", text);
-    return status;
-}
-
 // The bytes the header reader took, followed by the rest of the text response without its
 // final line feed.
 ViStatus readTextResponse(ViSession io, const ViChar *head, ViInt32 headCount,
                           ViChar **buffer, ViInt32 *length) {
-    ViChar *rest = nullptr;
+    KvMallocText rest;
     ViInt32 restLength = 0;
-    ViStatus status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, &rest, &restLength);
+    ViStatus status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, rest.out(), &restLength);
     if (status < VI_SUCCESS) return status;
-    if (restLength > 0 && rest[restLength - 1] == '\n') --restLength;
+    if (restLength > 0 && rest.get()[restLength - 1] == '\n') --restLength;
     auto *joined = static_cast<ViChar *>(
         std::malloc(static_cast<size_t>(headCount) + static_cast<size_t>(restLength) + 1));
-    if (joined == nullptr) {
-        std::free(rest);
-        return recordFailure(io, KV_ERROR_ALLOC,
-                             "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
-    }
+    if (joined == nullptr)
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+                              "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
     std::memcpy(joined, head, static_cast<size_t>(headCount));
-    std::memcpy(joined + headCount, rest, static_cast<size_t>(restLength));
+    std::memcpy(joined + headCount, rest.get(), static_cast<size_t>(restLength));
     joined[headCount + restLength] = '\0';
-    std::free(rest);
     *buffer = joined;
     *length = headCount + restLength;
     return status;
@@ -45,8 +38,8 @@ ViStatus copyEmptyResponse(ViSession io, const ViChar *head, ViChar **buffer,
     size_t size = std::strlen(head);
     auto *copy = static_cast<ViChar *>(std::malloc(size + 1));
     if (copy == nullptr)
-        return recordFailure(io, KV_ERROR_ALLOC,
-                             "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+                              "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
     std::memcpy(copy, head, size + 1);
     *buffer = copy;
     *length = static_cast<ViInt32>(size);
@@ -56,20 +49,17 @@ ViStatus copyEmptyResponse(ViSession io, const ViChar *head, ViChar **buffer,
 // A definite block: exactly `count` bytes into a buffer of count + 1 bytes. An empty block
 // gives a one-byte buffer holding only the terminator.
 ViStatus readDefiniteBlock(ViSession io, ViInt64 count, ViChar **buffer, ViInt32 *length) {
-    auto *data = static_cast<ViChar *>(std::malloc(static_cast<size_t>(count) + 1));
-    if (data == nullptr)
-        return recordFailure(io, KV_ERROR_ALLOC,
-                             count == 0 ? "ReadBinaryDataBlock: Allocation of buffer for empty "
-                                          "binary data."
-                                        : "ReadBinaryDataBlock: Allocation of buffer for "
-                                          "binary data of known size.");
-    ViStatus status = KvCoreInt_ReadDataKnownLength(io, count, data);
-    if (status < VI_SUCCESS) {
-        std::free(data);
-        return status;
-    }
-    data[count] = '\0';
-    *buffer = data;
+    auto data = KvMallocText::allocate(static_cast<size_t>(count) + 1);
+    if (!data)
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+                              count == 0 ? "ReadBinaryDataBlock: Allocation of buffer for empty "
+                                           "binary data."
+                                         : "ReadBinaryDataBlock: Allocation of buffer for "
+                                           "binary data of known size.");
+    ViStatus status = KvCoreInt_ReadDataKnownLength(io, count, data.get());
+    if (status < VI_SUCCESS) return status;
+    data.get()[count] = '\0';
+    *buffer = data.release();
     *length = static_cast<ViInt32>(count);
     return status;
 }
@@ -80,9 +70,9 @@ ViStatus readDefiniteBlock(ViSession io, ViInt64 count, ViChar **buffer, ViInt32
 ViStatus readIndefiniteBlock(ViSession io, const KvSession *session, ViChar **buffer,
                              ViInt32 *length) {
     if (!session->vxiCapable)
-        return recordFailure(io, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
-                             "ReadBinaryDataBlock: Binary data block with unknown length is "
-                             "not supported on non-VXI11 interfaces");
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
+                              "ReadBinaryDataBlock: Binary data block with unknown length is "
+                              "not supported on non-VXI11 interfaces");
     ViStatus status = KvCore_ReadViStringUnknownLength(io, VI_FALSE, buffer, length);
     if (status < VI_SUCCESS) return status;
     if (*length > 0 && (*buffer)[*length - 1] == '\n') (*buffer)[--*length] = '\0';

@@ -19,15 +19,8 @@ namespace {
 constexpr char kOpcQueryName[] = "KvCoreInt_QueryUnknownLengthWithOpc";
 
 // The response as the block reader handed it over; freed unless it became the array.
-class Response {
-public:
-    ~Response() { std::free(data); }
-    ViChar *release() {
-        ViChar *taken = data;
-        data = nullptr;
-        return taken;
-    }
-    ViChar *data = nullptr;
+struct Response {
+    KvMallocText data;
     ViInt32 length = 0;
     ViInt32 kind = 0;
 };
@@ -35,8 +28,7 @@ public:
 // The array a query produced; freed unless it was handed to the caller.
 template <typename T>
 struct Result {
-    ~Result() { std::free(array); }
-    T *array = nullptr;
+    KvMallocBuffer<T> array;
     ViInt32 count = 0;
 };
 
@@ -53,9 +45,9 @@ void reverseGroups(ViChar *data, size_t groups) {
 template <typename T>
 void adoptBlock(Response &response, bool swapped, T **array, ViInt32 *count) {
     size_t values = static_cast<size_t>(response.length) / sizeof(T);
-    if (swapped) reverseGroups<sizeof(T)>(response.data, values);
+    if (swapped) reverseGroups<sizeof(T)>(response.data.get(), values);
     *count = static_cast<ViInt32>(values);
-    *array = reinterpret_cast<T *>(response.release());
+    *array = reinterpret_cast<T *>(response.data.release());
 }
 
 ViStatus floatsFromBlock(ViSession io, ViInt32 format, Response &response, ViReal64 **array,
@@ -64,8 +56,8 @@ ViStatus floatsFromBlock(ViSession io, ViInt32 format, Response &response, ViRea
     case KV_BIN_FLOAT_SINGLE:
     case KV_BIN_FLOAT_SINGLE_SWAPPED:
         return KvCore_ConvertBlockToViReal64Array(
-            io, reinterpret_cast<const ViByte *>(response.data), response.length, array, count,
-            format == KV_BIN_FLOAT_SINGLE_SWAPPED ? VI_TRUE : VI_FALSE);
+            io, reinterpret_cast<const ViByte *>(response.data.get()), response.length, array,
+            count, format == KV_BIN_FLOAT_SINGLE_SWAPPED ? VI_TRUE : VI_FALSE);
     case KV_BIN_FLOAT_DOUBLE:
     case KV_BIN_FLOAT_DOUBLE_SWAPPED:
         adoptBlock(response, format == KV_BIN_FLOAT_DOUBLE_SWAPPED, array, count);
@@ -123,8 +115,8 @@ template <typename T>
 ViStatus simulatedArray(ViSession io, const ArrayQuery<T> &query, T **array, ViInt32 *count) {
     auto *one = static_cast<T *>(std::malloc(sizeof(T)));
     if (one == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC, "%s: Allocation of the simulated array",
-                                        query.name);
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC,
+                              "%s: Allocation of the simulated array", query.name);
     *one = T{};
     *array = one;
     *count = 1;
@@ -152,9 +144,9 @@ ViStatus convertResponse(ViSession io, const ArrayQuery<T> &query, const KvSessi
     case KV_BLOCK_EMPTY:
         return query.fromText(io, "", array, count);
     default:
-        if (response.data == nullptr) return query.fromText(io, "", array, count);
-        KvCore_TrimAndUnquote(response.data, 0);
-        return query.fromText(io, response.data, array, count);
+        if (!response.data) return query.fromText(io, "", array, count);
+        KvCore_TrimAndUnquote(response.data.get(), 0);
+        return query.fromText(io, response.data.get(), array, count);
     }
 }
 
@@ -175,14 +167,14 @@ struct ResponseReading {
     ViStatus operator()(ViSession io) const {
         ViStatus status = readTextHeader(io, headerLength, headerStop, header);
         if (status < VI_SUCCESS) return status;
-        if (streamed()) return query.readStreamed(io, session, &result.array, &result.count);
-        return ReadBinaryDataBlock(io, VI_FALSE, &response.kind, &response.data,
+        if (streamed()) return query.readStreamed(io, session, result.array.out(), &result.count);
+        return ReadBinaryDataBlock(io, VI_FALSE, &response.kind, response.data.out(),
                                    &response.length);
     }
 
     ViStatus finish(ViSession io) const {
         if (streamed()) return VI_SUCCESS;
-        return convertResponse(io, query, session, response, &result.array, &result.count);
+        return convertResponse(io, query, session, response, result.array.out(), &result.count);
     }
 };
 
@@ -214,8 +206,7 @@ ViStatus queryArray(ViSession io, const ArrayQuery<T> &query, ViConstString comm
     if (array == nullptr || count == nullptr || command == nullptr ||
         (headerLength > 0 && header == nullptr))
         return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
-                                        "%s: NULL command, header, array or count pointer",
-                                        query.name);
+                              "%s: NULL command, header, array or count pointer", query.name);
     if (KvCore_Simulating(io)) return simulatedArray(io, query, array, count);
 
     Response response;
@@ -227,7 +218,7 @@ ViStatus queryArray(ViSession io, const ArrayQuery<T> &query, ViConstString comm
     if (status < VI_SUCCESS) return status;
     ViStatus converted = reading.finish(io);
     if (converted < VI_SUCCESS) return converted;
-    *array = std::exchange(result.array, nullptr);
+    *array = result.array.release();
     *count = result.count;
     return status;
 }

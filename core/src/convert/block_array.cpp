@@ -11,8 +11,9 @@
 ViStatus kvconvert::newViReal64Array(ViSession io, size_t count, ViReal64 **array) {
     auto *values = static_cast<ViReal64 *>(std::malloc(std::max<size_t>(count, 1) * sizeof(ViReal64)));
     if (values == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC, "Allocation of ViReal64 buffer for conversion "
-                                                 "BinDataBlock -> Float[]");
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC,
+                              "Allocation of ViReal64 buffer for conversion "
+                              "BinDataBlock -> Float[]");
     if (count == 0) values[0] = 0.0;
     *array = values;
     return VI_SUCCESS;
@@ -22,8 +23,9 @@ ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
                                             ViInt32 byteCount, ViReal64 **array,
                                             ViInt32 *count, ViBoolean swapped) {
     if (array == nullptr || count == nullptr || (block == nullptr && byteCount > 0))
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "KvCore_ConvertBlockToViReal64Array: NULL block, array or "
-                                     "count pointer");
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
+                              "KvCore_ConvertBlockToViReal64Array: NULL block, array or "
+                              "count pointer");
     size_t values = byteCount > 0 ? static_cast<size_t>(byteCount) / 4 : 0;
     ViReal64 *result = nullptr;
     ViStatus status = kvconvert::newViReal64Array(io, values, &result);

@@ -50,7 +50,8 @@ const CsvTarget<ViBoolean> booleanTarget{
 template <typename T>
 ViStatus recordAllocationFailure(ViSession io, const CsvTarget<T> &target, size_t elements) {
     // The format is one of the literals above, never outside text.
-    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC, target.allocationFormat, static_cast<long>(elements));
+    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC, target.allocationFormat,
+                          static_cast<long>(elements));
 }
 
 template <typename T>
@@ -131,7 +132,8 @@ template <typename T>
 ViStatus convertCsv(ViSession io, ViConstString text, T **array, ViInt32 *count,
                     const CsvTarget<T> &target) {
     if (text == nullptr || array == nullptr || count == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "%s", target.nullPointerText);
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "%s",
+                              target.nullPointerText);
     // Trimmed white space holds no commas, so the whole text's count serves.
     TextScan scan = scanText(text);
     const char *first = text;

@@ -79,8 +79,8 @@ ViStatus checkBinData(ViSession io, const ScalarKind &kind, ViInt32 format,
             kind.binDataFunction, kind.kindWord, f.name, static_cast<long>(f.width),
             static_cast<long>(f.width), static_cast<long>(data ? byteCount : 0));
     if (value == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "%s: NULL value pointer",
-                                        kind.binDataFunction);
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
+                              "%s: NULL value pointer", kind.binDataFunction);
     return VI_SUCCESS;
 }
 
@@ -193,8 +193,8 @@ ViStatus Convert_BinData_To_ScalarInteger(ViSession io, ViInt32 format, ViByte *
 ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response,
                                                ViInt32 byteCount, ViReal64 *value) {
     if (value == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "%s: NULL value pointer",
-                                        floatKind.responseFunction);
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
+                              "%s: NULL value pointer", floatKind.responseFunction);
     if (response == nullptr || byteCount < 0) byteCount = 0;
     if (byteCount == 0 || response[0] != '#') {
         TextRange text = textOf(response, byteCount);
@@ -214,8 +214,8 @@ ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
                                                  ViInt32 byteCount, ViInt32 *value) {
     const char *function = integerKind.responseFunction;
     if (value == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "%s: NULL value pointer",
-                                        function);
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
+                              "%s: NULL value pointer", function);
     if (response == nullptr || byteCount < 0) byteCount = 0;
     if (byteCount == 0 || response[0] != '#' || (byteCount > 2 && isRadixLetter(response[1]))) {
         TextRange text = textOf(response, byteCount);

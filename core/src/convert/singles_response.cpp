@@ -12,6 +12,7 @@
 #include "blocks/segments.h"
 #include "convert/internal.h"
 #include "convert/singles.h"
+#include "errors/fail.h"
 #include "io/internal.h"
 #include "kvcore/kvcore.h"
 
@@ -22,12 +23,6 @@ constexpr char kDataReadName[] = "KvCoreInt_ReadDataKnownLength";
 // Arrays at least this large are written past the caches: they would not stay there, and
 // the caches are better left to the socket buffers and the segment being read.
 constexpr size_t kPastCachesBytes = 4u << 20;
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, FreeDeleter>;
 
 // Widens the data as they arrive. A value cut by the end of a segment waits at the front of
 // the scratch buffer for the rest of its bytes.
@@ -59,21 +54,16 @@ private:
 
 // Failures of reading the block are recorded over what an earlier step recorded, as the
 // block reader records them.
-ViStatus blockFailure(ViSession io, ViStatus status, const char *text) {
-    KvCoreInt_RecordError(io, VI_TRUE, status, 0, KV_ELABORATION_SIZE, "%s", text);
-    return status;
-}
-
 // Reads `byteCount` data bytes in reads of at most one segment and widens them into
 // `values`, then consumes the message end.
 ViStatus readWidened(ViSession io, const KvSession &session, ViInt64 byteCount, bool swapped,
                      ViReal64 *values) {
     const ViInt64 segment = std::min<ViInt64>(KvCoreInt_IoSegmentSize(&session), byteCount);
-    Owned<ViByte> scratch(static_cast<ViByte *>(std::malloc(static_cast<size_t>(segment) + 3)));
+    auto scratch = KvMallocBuffer<ViByte>::allocate(static_cast<size_t>(segment) + 3);
     if (!scratch)
-        return blockFailure(io, KV_ERROR_ALLOC,
-                            "QueryFloatArray: Allocation of a segment buffer for reading "
-                            "binary data");
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+                              "QueryFloatArray: Allocation of a segment buffer for reading "
+                              "binary data");
     SegmentWidener widener(scratch.get(), values, static_cast<size_t>(byteCount / 4), swapped);
     ViStatus lastStatus = VI_SUCCESS;
     ViInt64 delivered = 0;
@@ -91,7 +81,7 @@ ViStatus definiteBlock(ViSession io, const KvSession &session, ViInt64 byteCount
     ViReal64 *raw = nullptr;
     ViStatus status = kvconvert::newViReal64Array(io, values, &raw);
     if (status < VI_SUCCESS) return status;
-    Owned<ViReal64> result(raw);
+    KvMallocBuffer<ViReal64> result(raw);
     if (byteCount == 0) {
         ViChar messageEnd = 0;
         status = KvCoreInt_ReadDataKnownLength(io, 0, &messageEnd);
@@ -105,7 +95,7 @@ ViStatus definiteBlock(ViSession io, const KvSession &session, ViInt64 byteCount
 }
 
 // The rest of the message, without the final line feed that ends it.
-ViStatus readRestOfMessage(ViSession io, ViBoolean lineCompletion, Owned<ViChar> &rest,
+ViStatus readRestOfMessage(ViSession io, ViBoolean lineCompletion, KvMallocBuffer<ViChar> &rest,
                            ViInt32 *length) {
     ViChar *raw = nullptr;
     ViStatus status = KvCore_ReadViStringUnknownLength(io, lineCompletion, &raw, length);
@@ -121,10 +111,10 @@ ViStatus readRestOfMessage(ViSession io, ViBoolean lineCompletion, Owned<ViChar>
 ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped,
                          ViReal64 **array, ViInt32 *count) {
     if (!session.vxiCapable)
-        return blockFailure(io, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
-                            "ReadBinaryDataBlock: Binary data block with unknown length is not "
-                            "supported on non-VXI11 interfaces");
-    Owned<ViChar> data;
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
+                              "ReadBinaryDataBlock: Binary data block with unknown length is not "
+                              "supported on non-VXI11 interfaces");
+    KvMallocBuffer<ViChar> data;
     ViInt32 length = 0;
     ViStatus status = readRestOfMessage(io, VI_FALSE, data, &length);
     if (status < VI_SUCCESS) return status;
@@ -138,15 +128,15 @@ ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped,
 // line feed, trimmed, unquoted and read as comma-separated numbers.
 ViStatus textResponse(ViSession io, const ViChar *head, ViInt32 headCount, ViReal64 **array,
                       ViInt32 *count) {
-    Owned<ViChar> rest;
+    KvMallocBuffer<ViChar> rest;
     ViInt32 restLength = 0;
     ViStatus status = readRestOfMessage(io, VI_TRUE, rest, &restLength);
     if (status < VI_SUCCESS) return status;
     const size_t total = static_cast<size_t>(headCount) + static_cast<size_t>(restLength);
-    Owned<ViChar> text(static_cast<ViChar *>(std::malloc(total + 1)));
+    auto text = KvMallocText::allocate(total + 1);
     if (!text)
-        return blockFailure(io, KV_ERROR_ALLOC,
-                            "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
+                              "KvCore_StrCatDynamicString: Allocation of a new buffer buffer");
     std::memcpy(text.get(), head, static_cast<size_t>(headCount));
     std::memcpy(text.get() + headCount, rest.get(), static_cast<size_t>(restLength));
     text.get()[total] = '\0';

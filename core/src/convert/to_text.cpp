@@ -47,12 +47,13 @@ size_t textSize(size_t count, size_t perElement, size_t prefixLength) {
 }
 
 ViStatus recordInvalidCount(ViSession io, const char *function, ViInt32 count) {
-    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_INVALID_PARAMETER, "%s: Invalid element count %ld", function,
-                                 static_cast<long>(count));
+    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_INVALID_PARAMETER,
+                          "%s: Invalid element count %ld", function, static_cast<long>(count));
 }
 
 ViStatus recordNullPointer(ViSession io, const char *function) {
-    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER, "%s: NULL array or outResultString pointer", function);
+    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
+                          "%s: NULL array or outResultString pointer", function);
 }
 
 } // namespace
@@ -70,7 +71,9 @@ ViStatus KvCore_Convert_ViBooleanArray_To_String(ViSession io, const ViBoolean a
                       : textSize(elements, booleanBytes, prefixLength);
     auto *buffer = static_cast<ViChar *>(size == SIZE_MAX ? nullptr : std::malloc(size));
     if (buffer == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC, "%s: Allocation of the outResultString buffer for %ld ViBoolean elements, size %ld "
+        return kverrors::fail(
+            io, kverrors::Earlier::Keep, KV_ERROR_ALLOC,
+            "%s: Allocation of the outResultString buffer for %ld ViBoolean elements, size %ld "
             "bytes",
             function, static_cast<long>(count), static_cast<long>(size));
     TextWriter writer(buffer);
@@ -105,7 +108,9 @@ ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count,
                       : textSize(values, integerBytes, prefixLength);
     auto *buffer = static_cast<ViChar *>(size == SIZE_MAX ? nullptr : std::malloc(size));
     if (buffer == nullptr)
-        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC, "%s: Allocation of the outResultString buffer for %ld x %ld ViInt32 elements, size "
+        return kverrors::fail(
+            io, kverrors::Earlier::Keep, KV_ERROR_ALLOC,
+            "%s: Allocation of the outResultString buffer for %ld x %ld ViInt32 elements, size "
             "%ld bytes",
             function, static_cast<long>(count), static_cast<long>(k), static_cast<long>(size));
     TextWriter writer(buffer);

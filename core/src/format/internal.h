@@ -35,3 +35,11 @@ ViStatus KvCoreInt_StrCatParts(ViSession io, ViChar **text,
 std::string KvCoreInt_TrimmedUnquoted(std::string_view text);
 // `text` with the letters A to Z lowered.
 std::string KvCoreInt_LowerAscii(std::string_view text);
+
+namespace kvformat {
+
+// Records KV_ERROR_TYPES_DO_NOT_MATCH for a value of `dataType` that the operation cannot
+// handle, with the context text when there is one, and returns it.
+ViStatus typeMismatch(ViSession io, ViInt32 dataType, const char *context);
+
+} // namespace kvformat

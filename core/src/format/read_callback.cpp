@@ -3,16 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {
-
-ViStatus recordTypeContext(ViSession io, ViInt32 dataType, const char *context) {
-    KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, KV_ELABORATION_SIZE,
-                          "Invalid data type - %s. %s", KvCore_GetDataTypeName(dataType),
-                          context);
-    return KV_ERROR_TYPES_DO_NOT_MATCH;
-}
 
 // A known-length query into a fixed response buffer.
 struct FixedResponse {
@@ -92,10 +86,10 @@ ViStatus readByType(ViSession io, KvAttrProperties *attr, ViConstString command)
     case KV_VAL_BOOLEAN:
         return readParsed(io, attr, command, KvCore_ParseViBoolean);
     default:
-        return recordTypeContext(io, attr->dataType,
-                                 "KvCore_ReadCallback: Allowed data types: KV_VAL_INT32, "
-                                 "KV_VAL_INT64, KV_VAL_REAL64, KV_VAL_STRING, KV_VAL_BOOLEAN, "
-                                 "KV_VAL_RAWSTRING");
+        return kvformat::typeMismatch(io, attr->dataType,
+                                      "KvCore_ReadCallback: Allowed data types: KV_VAL_INT32, "
+                                      "KV_VAL_INT64, KV_VAL_REAL64, KV_VAL_STRING, KV_VAL_BOOLEAN, "
+                                      "KV_VAL_RAWSTRING");
     }
 }
 
@@ -127,9 +121,9 @@ ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrPrope
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     if (attr->discreteRangeTable && attr->dataType != KV_VAL_INT32 &&
         attr->dataType != KV_VAL_REAL64)
-        return recordTypeContext(io, attr->dataType,
-                                 "KvCore_ReadCallback: Discrete Range table data type must be "
-                                 "either KV_VAL_INT32 or KV_VAL_REAL64");
+        return kvformat::typeMismatch(io, attr->dataType,
+                                      "KvCore_ReadCallback: Discrete Range table data type must be "
+                                      "either KV_VAL_INT32 or KV_VAL_REAL64");
     return readByType(io, attr, command.get());
 }
 
@@ -139,9 +133,9 @@ ViStatus KvCore_SpecialCallback_BinOrHexPatternRead(ViSession io, ViConstString 
     ViStatus status = KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, nullptr, command);
     if (status < 0 || command.get() == nullptr) return status;
     if (!isTextType(attr->dataType))
-        return recordTypeContext(io, attr->dataType,
-                                 "KvCore_SpecialCallback_BinOrHexPatternRead only accepts "
-                                 "KV_VAL_STRING and KV_VAL_RAWSTRING data types");
+        return kvformat::typeMismatch(io, attr->dataType,
+                                      "KvCore_SpecialCallback_BinOrHexPatternRead only accepts "
+                                      "KV_VAL_STRING and KV_VAL_RAWSTRING data types");
     FixedResponse response;
     status = queryFixed(io, attr, command.get(), VI_TRUE, response);
     if (status < 0) return status;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "errors/fail.h"
 #include "format/internal.h"
 #include "kvcore/kvcore.h"
 
@@ -16,17 +17,6 @@ struct ValueForm {
     bool quoteStrings;     // KV_VAL_STRING as quoted string data
     const char *caller;    // names the operation in elaborations
 };
-
-ViStatus recordTypeError(ViSession io, ViInt32 dataType, const char *context) {
-    const char *name = KvCore_GetDataTypeName(dataType);
-    if (context)
-        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, KV_ELABORATION_SIZE,
-                              "Invalid data type - %s. %s", name, context);
-    else
-        KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, KV_ELABORATION_SIZE,
-                              "Invalid data type - %s", name);
-    return KV_ERROR_TYPES_DO_NOT_MATCH;
-}
 
 // (value + 0.5) truncated, saturated at the ViInt32 limits (not-a-number as the minimum)
 // so that an unrepresentable value finds no entry instead of overflowing.
@@ -51,7 +41,7 @@ ViStatus appendDiscrete(ViSession io, ViChar **command, const KvAttrProperties *
                       "%s: Discrete Range Table data types can only be KV_VAL_INT32, "
                       "KV_VAL_REAL64",
                       form.caller);
-        return recordTypeError(io, attr->dataType, context);
+        return kvformat::typeMismatch(io, attr->dataType, context);
     }
     if (value == nullptr) return recordNullValue(io, form);
     ViInt32 key = attr->dataType == KV_VAL_INT32
@@ -91,7 +81,7 @@ ViStatus appendByType(ViSession io, ViChar **command, const KvAttrProperties *at
         return appendText(io, command, attr, static_cast<ViConstString>(value), form);
     bool numeric = type == KV_VAL_INT32 || type == KV_VAL_INT64 || type == KV_VAL_REAL64 ||
                    type == KV_VAL_BOOLEAN;
-    if (!numeric) return recordTypeError(io, type, nullptr);
+    if (!numeric) return kvformat::typeMismatch(io, type, nullptr);
     if (value == nullptr) return recordNullValue(io, form);
     switch (type) {
     case KV_VAL_INT32:
@@ -134,4 +124,13 @@ ViStatus KvCore_SpecialCallback_SurroundParamWrite(ViSession io, ViConstString r
                                                    void *value, ViConstString suffix) {
     const ValueForm form{prefix, suffix, false, "KvCore_SpecialCallback_SurroundParamWrite"};
     return writeValue(io, repCapName, attr, nullptr, value, form);
+}
+
+ViStatus kvformat::typeMismatch(ViSession io, ViInt32 dataType, const char *context) {
+    const char *name = KvCore_GetDataTypeName(dataType);
+    if (context)
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_TYPES_DO_NOT_MATCH,
+                              "Invalid data type - %s. %s", name, context);
+    return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_TYPES_DO_NOT_MATCH,
+                          "Invalid data type - %s", name);
 }

@@ -105,16 +105,13 @@ ViStatus KvCore_QueryOptions(ViSession io, ViConstString simulatedOptions, ViInt
     } else {
         status = KvCore_Write(io, "*OPT?");
         if (status < VI_SUCCESS) return status;
-        ViChar *response = nullptr;
+        KvMallocText response;
         ViInt32 length = 0;
-        status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, &response, &length);
-        if (status < VI_SUCCESS) {
-            std::free(response);
+        status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, response.out(), &length);
+        if (status < VI_SUCCESS)
             return KvCore_ElaborateIoError(io, status, "KvCore_QueryViStringUnknownLength",
                                            "*OPT?");
-        }
-        options.assign(response, static_cast<size_t>(length > 0 ? length : 0));
-        std::free(response);
+        options.assign(response.get(), static_cast<size_t>(length > 0 ? length : 0));
         if (!options.empty() && options.back() == '\n') options.pop_back();
     }
     ViBoolean k0 = VI_FALSE;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "errors/fail.h"
 #include "io/internal.h"
 #include "kvcore/kvcore.h"
 
@@ -18,9 +19,8 @@ constexpr size_t kMaxResponseLength = INT32_MAX - 1;
 const char kSimulatedResponse[] = "0,0,0";
 
 ViStatus allocationFailed(ViSession io, const char *what) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_ALLOC, 0, KV_ELABORATION_SIZE,
+    return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_ALLOC,
                           "KvCore_ReadViStringUnknownLength %s", what);
-    return KV_ERROR_ALLOC;
 }
 
 ViInt32 firstChunkSize(const KvSession *session) {
@@ -37,31 +37,22 @@ ViInt32 nextChunkSize(ViInt32 chunk, ViInt32 segmentSize) {
 // on every growth. Released unless handed over with release().
 class GrowingBuffer {
 public:
-    ~GrowingBuffer() { std::free(data_); }
-    GrowingBuffer() = default;
-    GrowingBuffer(const GrowingBuffer &) = delete;
-    GrowingBuffer &operator=(const GrowingBuffer &) = delete;
-
     bool reserve(size_t needed) {
         if (needed <= capacity_) return true;
         size_t grown = std::max(needed, capacity_ * 2);
-        void *moved = std::realloc(data_, grown);
-        if (moved == nullptr) return false;
-        data_ = static_cast<char *>(moved);
-        std::memset(data_ + capacity_, 0, grown - capacity_);
+        if (!data_.resize(grown)) return false;
+        std::memset(data_.get() + capacity_, 0, grown - capacity_);
         capacity_ = grown;
         return true;
     }
-    char *data() { return data_; }
+    char *data() { return data_.get(); }
     char *release() {
-        char *taken = data_;
-        data_ = nullptr;
         capacity_ = 0;
-        return taken;
+        return data_.release();
     }
 
 private:
-    char *data_ = nullptr;
+    KvMallocBuffer<char> data_;
     size_t capacity_ = 0;
 };
 
@@ -132,19 +123,18 @@ ViStatus KvCore_QueryViStringUnknownLength(ViSession io, ViConstString command,
     ViStatus status = KvCore_Write(io, command);
     if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, kName, command);
 
-    ViChar *text = nullptr;
+    KvMallocText text;
     ViInt32 textLength = 0;
-    status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, &text, &textLength);
+    status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, text.out(), &textLength);
     if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, kName, command);
-    if (textLength > 0 && text[textLength - 1] == '\n') text[--textLength] = '\0';
+    if (textLength > 0 && text.get()[textLength - 1] == '\n') text.get()[--textLength] = '\0';
 
     ViInt32 room = buffer != nullptr && bufferSize > 0 ? bufferSize - 1 : -1;
     if (room >= 0) {
         ViInt32 copied = std::min(room, textLength);
-        std::memcpy(buffer, text, static_cast<size_t>(copied));
+        std::memcpy(buffer, text.get(), static_cast<size_t>(copied));
         buffer[copied] = '\0';
     }
-    std::free(text);
     if (length) *length = textLength;
     return textLength <= room ? VI_SUCCESS : textLength + 1;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 
 namespace {
@@ -29,9 +30,8 @@ bool modelMatches(const KvSession &session, const std::string &model, const std:
 }
 
 ViStatus reportOptionSyntax(ViSession io, const char *message, const char *expression) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_VALUE, 0, KV_ELABORATION_SIZE, message,
+    return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_INVALID_VALUE, message,
                           expression);
-    return KV_ERROR_INVALID_VALUE;
 }
 
 // Left-to-right evaluation of names joined by "&" and "|", without precedence.

@@ -3,21 +3,18 @@
 #include <cstring>
 #include <string_view>
 
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 
 namespace {
 
 constexpr ViInt32 kRepCapIdsSize = KV_ELABORATION_SIZE;
 
-ViStatus recordPlain(ViSession io, ViStatus status) {
-    KvCore_SetErrorInfo(io, VI_FALSE, status, 0, "");
-    return status;
-}
-
 // A caller's output buffer must exist and hold at least the terminator.
 ViStatus checkOutputBuffer(ViSession io, ViInt32 bufferSize, const ViChar buffer[]) {
-    if (!buffer) return recordPlain(io, KV_ERROR_NULL_POINTER);
-    if (bufferSize <= 0) return recordPlain(io, KV_ERROR_INVALID_PARAMETER);
+    if (!buffer) return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER);
+    if (bufferSize <= 0)
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_INVALID_PARAMETER);
     return VI_SUCCESS;
 }
 
@@ -58,15 +55,16 @@ ViStatus KvCore_GetAttributeRepCapIDs(ViSession io, const KvAttrProperties *attr
                                       ViInt32 bufferSize, ViChar buffer[]) {
     ViStatus status = checkOutputBuffer(io, bufferSize, buffer);
     if (status != VI_SUCCESS) return status;
-    if (!attr) return recordPlain(io, KV_ERROR_NULL_POINTER);
-    if (!attr->usercaps) return recordPlain(io, KV_ERROR_NOT_REPCAP_ATTRIBUTE);
+    if (!attr) return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER);
+    if (!attr->usercaps)
+        return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NOT_REPCAP_ATTRIBUTE);
     collectPlaceholderNames(attr->command, bufferSize, buffer);
     return VI_SUCCESS;
 }
 
 ViStatus KvCoreInt_CheckAttributeRepCap(ViSession io, const KvRepCapRow *row,
                                         const KvAttrProperties *attr) {
-    if (!row || !attr) return recordPlain(io, KV_ERROR_NULL_POINTER);
+    if (!row || !attr) return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER);
     if (!attr->usercaps) {
         KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_NOT_REPCAP_ATTRIBUTE, 0, KV_ELABORATION_SIZE,
                               "Attribute has no repCaps allowed (property usercaps is FALSE)");

@@ -3,6 +3,7 @@
 // for its cause.
 #include <cstring>
 
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 #include "sync/internal.h"
 
@@ -31,9 +32,8 @@ private:
 };
 
 ViStatus recordQueuedErrors(ViSession io, const char *texts) {
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INSTRUMENT_STATUS, 0, KV_ELABORATION_SIZE,
-                          kErrorsHead, texts);
-    return KV_ERROR_INSTRUMENT_STATUS;
+    return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_INSTRUMENT_STATUS, kErrorsHead,
+                          texts);
 }
 
 // With the status byte read first, the error queue is touched only when the status byte

@@ -119,18 +119,18 @@ ViStatus KvCore_QueryViStringWithOpc(ViSession io, ViConstString command, ViInt3
                                      ViInt32 bufferSize, ViChar buffer[], ViInt32 *length) {
     if (bufferSize > 0 && !buffer) return KV_ERROR_NULL_POINTER;
     if (length) *length = 0;
-    ViChar *response = nullptr;
+    KvMallocText response;
     ViStatus status = KvCoreInt_QueryUnknownLengthWithOpc(io, command, VI_TRUE, opcTimeoutMs,
-                                                          &response, nullptr);
+                                                          response.out(), nullptr);
     if (status < VI_SUCCESS) {
         if (bufferSize > 0) buffer[0] = '\0';
         return status;
     }
-    const ViInt32 textLength = response ? KvCore_TrimAndUnquote(response, 3) : 0;
+    const ViInt32 textLength = response ? KvCore_TrimAndUnquote(response.get(), 3) : 0;
     if (length) *length = textLength;
     if (bufferSize > 0)
-        std::snprintf(buffer, static_cast<size_t>(bufferSize), "%s", response ? response : "");
-    std::free(response);
+        std::snprintf(buffer, static_cast<size_t>(bufferSize), "%s",
+                      response ? response.get() : "");
     if (textLength >= bufferSize) return textLength + 1;
     return status;
 }

@@ -13,13 +13,8 @@ namespace {
 constexpr ViUInt32 kUnreadOutputTimeoutMs = 500;
 constexpr size_t kShownLength = 60;
 
-struct FreeDeleter {
-    void operator()(ViChar *p) const { std::free(p); }
-};
-using Response = std::unique_ptr<ViChar, FreeDeleter>;
-
 struct Leftovers {
-    Response bytes;
+    KvMallocText bytes;
     ViInt32 count = 0;
     ViUInt32 statusByte = 0;
 };
