@@ -26,15 +26,15 @@ ViStatus readBlockToFile(ViSession io, const KvSession *session, FILE *file) {
                               kName, static_cast<long long>(count));
         return KV_ERROR_DATA_TOO_LONG;
     }
-    KvTermCharSuspension suspension(io, session);
-    if (kind == KV_BLOCK_DEFINITE) return KvCoreInt_ReadDataKnownLengthToFile(io, count, file, nullptr);
-    if (session->vxiCapable) return KvCoreInt_ReadDataToMessageEndToFile(io, file, nullptr);
-    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED, 0,
-                          KV_ELABORATION_SIZE,
-                          "%s: Binary data block with unknown length is not supported on "
-                          "non-VXI11 interfaces",
-                          kName);
-    return KV_ERROR_SESSION_TYPE_NOT_SUPPORTED;
+    return KvCoreInt_WithTermCharSuspended(io, *session, [&] {
+        if (kind == KV_BLOCK_DEFINITE)
+            return KvCoreInt_ReadDataKnownLengthToFile(io, count, file, nullptr);
+        if (session->vxiCapable) return KvCoreInt_ReadDataToMessageEndToFile(io, file, nullptr);
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
+                              "%s: Binary data block with unknown length is not supported on "
+                              "non-VXI11 interfaces",
+                              kName);
+    });
 }
 
 } // namespace

@@ -31,18 +31,6 @@ ViInt32 decimalDigits(ViInt64 value) {
     return digits;
 }
 
-// Switches END back on when the transfer ends, on every path.
-class SendEndRestore {
-public:
-    explicit SendEndRestore(ViSession io) : io_(io) {}
-    ~SendEndRestore() { viSetAttribute(io_, VI_ATTR_SEND_END_EN, VI_TRUE); }
-    SendEndRestore(const SendEndRestore &) = delete;
-    SendEndRestore &operator=(const SendEndRestore &) = delete;
-
-private:
-    ViSession io_;
-};
-
 // The last piece of the data and the message end. An empty piece (an empty file) is closed
 // by a line feed with END, which ends the message on every interface.
 ViStatus writeLastPiece(ViSession io, const KvSession *session, const ViByte *data,
@@ -141,7 +129,8 @@ ViStatus KvCoreInt_WriteBlockHeader(ViSession io, ViConstString prefix, ViInt64 
                                      static_cast<long long>(count));
     if (length < 0 || static_cast<size_t>(length) >= sizeof header) return KV_ERROR_INVALID_VALUE;
     KvCoreInt_WaitMs(session->writeDelay);
-    viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_FALSE);
+    status = viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_FALSE);
+    if (status < VI_SUCCESS) return status;
     return writeRaw(io, reinterpret_cast<const ViByte *>(header), static_cast<size_t>(length));
 }
 
@@ -162,8 +151,9 @@ ViStatus KvCore_WriteBinaryDataFromFile(ViSession io, ViConstString prefix,
     }
     if (KvCore_Simulating(io)) return VI_SUCCESS;
 
-    SendEndRestore endRestore(io);
     const ViInt32 segment = KvCoreInt_IoSegmentSize(session);
-    if (size < segment) return sendInOnePiece(io, session, prefix, file.get(), size);
-    return sendInSegments(io, session, prefix, file.get(), size, segment);
+    status = size < segment ? sendInOnePiece(io, session, prefix, file.get(), size)
+                            : sendInSegments(io, session, prefix, file.get(), size, segment);
+    // END is switched back on however the transfer ended.
+    return kverrors::firstFailure(status, viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_TRUE));
 }

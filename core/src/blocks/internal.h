@@ -3,23 +3,24 @@
 
 #include <cstdio>
 
+#include "errors/fail.h"
 #include "kvcore/blocks.h"
 
 // An indefinite block's data into an open host file: everything up to the end of the
 // message, whose final line feed is the terminator and not stored.
 ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 *written);
 
-// While alive, switches the termination character off on a session that relies on it
-// (not vxiCapable), so that line-feed bytes inside block data do not end a read; switches
-// it back on at the end of the scope.
-class KvTermCharSuspension {
-public:
-    KvTermCharSuspension(ViSession io, const KvSession *session);
-    ~KvTermCharSuspension();
-    KvTermCharSuspension(const KvTermCharSuspension &) = delete;
-    KvTermCharSuspension &operator=(const KvTermCharSuspension &) = delete;
-
-private:
-    ViSession io_;
-    bool active_;
-};
+// Runs `transfer` (a callable returning ViStatus) with the termination character switched
+// off on a session that relies on it (not vxiCapable), so that line-feed bytes inside block
+// data do not end a read, and switches it back on afterwards. A failure to switch it off
+// ends the call before any read; a failure to switch it back on is the result only when
+// the transfer itself succeeded.
+template <typename Transfer>
+ViStatus KvCoreInt_WithTermCharSuspended(ViSession io, const KvSession &session,
+                                         Transfer &&transfer) {
+    if (session.vxiCapable) return transfer();
+    ViStatus status = viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_FALSE);
+    if (status < VI_SUCCESS) return status;
+    const ViStatus result = transfer();
+    return kverrors::firstFailure(result, viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE));
+}

@@ -70,7 +70,8 @@ ViStatus kvblocks::finishMessage(ViSession io, const KvSession *session, ViInt64
                                  ViStatus lastStatus, ViBoolean unlimitedAfterData) {
     if (count == 0) {
         if (!session->vxiCapable) {
-            viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+            ViStatus status = viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+            if (status < VI_SUCCESS) return status;
             return FlushJunkData(io, VI_FALSE);
         }
         ViUInt32 statusByte = 0;
@@ -79,7 +80,10 @@ ViStatus kvblocks::finishMessage(ViSession io, const KvSession *session, ViInt64
         return (statusByte & KV_STB_MESSAGE_AVAILABLE) ? FlushJunkData(io, VI_FALSE) : VI_SUCCESS;
     }
     if (lastStatus != VI_SUCCESS_MAX_CNT) return KvCoreInt_ReadStatus(lastStatus);
-    if (!session->vxiCapable) viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+    if (!session->vxiCapable) {
+        ViStatus status = viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+        if (status < VI_SUCCESS) return status;
+    }
     return FlushJunkData(io, unlimitedAfterData);
 }
 

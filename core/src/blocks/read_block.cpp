@@ -81,9 +81,18 @@ ViStatus readIndefiniteBlock(ViSession io, const KvSession *session, ViChar **bu
 
 ViStatus readBlockData(ViSession io, const KvSession *session, ViInt64 count, ViChar **buffer,
                        ViInt32 *length) {
-    KvTermCharSuspension suspension(io, session);
-    if (count < 0) return readIndefiniteBlock(io, session, buffer, length);
-    return readDefiniteBlock(io, count, buffer, length);
+    ViStatus status = KvCoreInt_WithTermCharSuspended(io, *session, [&] {
+        if (count < 0) return readIndefiniteBlock(io, session, buffer, length);
+        return readDefiniteBlock(io, count, buffer, length);
+    });
+    // A failure after the data arrived (switching the termination character back on)
+    // leaves no buffer either.
+    if (status < VI_SUCCESS) {
+        std::free(*buffer);
+        *buffer = nullptr;
+        *length = 0;
+    }
+    return status;
 }
 
 } // namespace
@@ -117,15 +126,4 @@ ViStatus ReadBinaryDataBlock(ViSession io, ViBoolean strict, ViInt32 *kind, ViCh
     case KV_BLOCK_EMPTY: return copyEmptyResponse(io, head, buffer, length);
     default: return readBlockData(io, session, count, buffer, length);
     }
-}
-
-// The termination character is suspended while block data are read on sessions that
-// otherwise end every read at a line feed.
-KvTermCharSuspension::KvTermCharSuspension(ViSession io, const KvSession *session)
-    : io_(io), active_(!session->vxiCapable) {
-    if (active_) viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_FALSE);
-}
-
-KvTermCharSuspension::~KvTermCharSuspension() {
-    if (active_) viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_TRUE);
 }

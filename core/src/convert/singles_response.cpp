@@ -170,7 +170,14 @@ ViStatus kvconvert::readSinglesResponse(ViSession io, const KvSession &session, 
     case KV_BLOCK_EMPTY: return Kv_ConvertCsvStringToViReal64Array(io, "", array, count);
     default: break;
     }
-    KvTermCharSuspension suspension(io, &session);
-    if (length < 0) return indefiniteBlock(io, session, swapped, array, count);
-    return definiteBlock(io, session, length, swapped, array, count);
+    KvMallocBuffer<ViReal64> values;
+    ViInt32 valueCount = 0;
+    status = KvCoreInt_WithTermCharSuspended(io, session, [&] {
+        if (length < 0) return indefiniteBlock(io, session, swapped, values.out(), &valueCount);
+        return definiteBlock(io, session, length, swapped, values.out(), &valueCount);
+    });
+    if (status < VI_SUCCESS) return status;
+    *array = values.release();
+    *count = valueCount;
+    return status;
 }

@@ -16,4 +16,13 @@ ViStatus fail(ViSession io, Earlier earlier, ViStatus status);
 ViStatus fail(ViSession io, Earlier earlier, ViStatus status, const char *format, ...)
     __attribute__((format(printf, 4, 5)));
 
+// The status of an operation followed by a step that restores what the operation changed:
+// the operation's failure when it failed (a failing restore must not mask it), else the
+// restoring step's failure, else the operation's status.
+constexpr ViStatus firstFailure(ViStatus result, ViStatus restored) {
+    if (result < VI_SUCCESS) return result;
+    if (restored < VI_SUCCESS) return restored;
+    return result;
+}
+
 } // namespace kverrors

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "errors/fail.h"
 #include "io/internal.h"
 #include "kvcore/kvcore.h"
 
@@ -30,9 +31,8 @@ ViStatus writeLongCommandThenLf(ViSession io, const char *command, size_t length
     ViStatus status = viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_FALSE);
     if (status < VI_SUCCESS) return status;
     status = writeBytes(io, command, length);
-    ViStatus restore = viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_TRUE);
+    status = kverrors::firstFailure(status, viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_TRUE));
     if (status < VI_SUCCESS) return status;
-    if (restore < VI_SUCCESS) return restore;
     return writeBytes(io, "\n", 1);
 }
 

@@ -82,15 +82,17 @@ ViStatus openVisa(const char *resourceName, ViSession &io, ViSession &rm, Pendin
                          "your VISA installation is correct.",
                          resourceName);
     status = viOpen(rm, resourceName, VI_NULL, 0, &io);
+    // After a failed open the open's status is the result; closing the resource manager
+    // cannot change it.
     if (status == VI_ERROR_RSRC_NFOUND || status == VI_ERROR_INV_RSRC_NAME) {
-        viClose(rm);
+        (void)viClose(rm);
         return error.set(VI_ERROR_RSRC_NFOUND,
                          "VISA Open error: The entered resource name '%s' is invalid or not "
                          "found. Make sure you enter a valid resource name.",
                          resourceName);
     }
     if (status < VI_SUCCESS) {
-        viClose(rm);
+        (void)viClose(rm);
         return error.set(status, "%s", "");
     }
     return VI_SUCCESS;
@@ -166,9 +168,10 @@ ViStatus openSession(const KvDriverDescriptor &descriptor, const char *resourceN
     firstUseLocked(table);
     status = createRecordLocked(table, descriptor, resourceName, io, rm, error);
     if (status < VI_SUCCESS) {
+        // The first failure is the result; closing what was opened cannot change it.
         if (!options.simulate && !options.useExternalSession) {
-            viClose(io);
-            if (rm != io) viClose(rm);
+            (void)viClose(io);
+            if (rm != io) (void)viClose(rm);
         }
         return status;
     }

@@ -88,13 +88,14 @@ ViStatus KvCore_FreeSession(ViSession io) {
 
 ViStatus KvCore_CloseVisaSession(ViSession io) {
     KvSession *session = nullptr;
+    // A close always succeeds: failures of viClose leave nothing the caller could act on.
     if (KvCore_GetSession(io, &session) != VI_SUCCESS) {
-        viClose(io);
+        (void)viClose(io);
         return VI_SUCCESS;
     }
     if (!KvCore_Simulating(io) && !session->useExternalSession) {
-        viClose(session->io);
-        if (session->rmSession != session->io) viClose(session->rmSession);
+        (void)viClose(session->io);
+        if (session->rmSession != session->io) (void)viClose(session->rmSession);
         session->rmSession = 0;
     }
     return VI_SUCCESS;

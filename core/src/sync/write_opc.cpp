@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "errors/fail.h"
 #include "kvcore/kvcore.h"
 #include "sync/internal.h"
 
@@ -71,7 +72,9 @@ private:
 class ServiceRequestQueue {
 public:
     explicit ServiceRequestQueue(ViSession io) : io_(io) {}
-    ~ServiceRequestQueue() { disable(); }
+    // Reached with the queue still enabled only after a failure, which is what the caller
+    // hears; a failing disable does not mask it.
+    ~ServiceRequestQueue() { (void)disable(); }
     ServiceRequestQueue(const ServiceRequestQueue &) = delete;
     ServiceRequestQueue &operator=(const ServiceRequestQueue &) = delete;
 
@@ -82,9 +85,10 @@ public:
         enabled_ = status >= VI_SUCCESS;
         return status;
     }
-    void disable() {
-        if (enabled_) viDisableEvent(io_, VI_EVENT_SERVICE_REQ, VI_QUEUE);
+    ViStatus disable() {
+        if (!enabled_) return VI_SUCCESS;
         enabled_ = false;
+        return viDisableEvent(io_, VI_EVENT_SERVICE_REQ, VI_QUEUE);
     }
 
 private:
@@ -104,9 +108,9 @@ ViStatus waitForServiceRequest(ViSession io, ServiceRequestQueue &queue, ViInt32
         ViStatus read = KvCore_ReadStatusByte(io, &statusByte, VI_FALSE);
         if (read < VI_SUCCESS) result = read;
     }
-    queue.disable();
+    const ViStatus disabled = queue.disable();
     if (statusByte & KV_STB_ERROR_QUEUE) result = KV_ERROR_INSTRUMENT_STATUS;
-    return result;
+    return kverrors::firstFailure(result, disabled);
 }
 
 ViStatus writeWithOpcQuery(ViSession io, ViConstString command, ViInt32 timeoutMs) {
