@@ -117,7 +117,7 @@ TEST(QueryBlockToFile, FileWriteShortfallIsReported) {
               KV_ERROR_UNEXPECTED_RESPONSE);
     EXPECT_EQ(in.elaboration(),
               "Unexpected number of bytes written to file. Expected 5 bytes, written 0 bytes");
-    FlushJunkData(in.io(), VI_TRUE);
+    (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 TEST(BlockHeaderWrite, ShortAndParenthesisedForms) {

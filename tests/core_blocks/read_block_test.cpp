@@ -157,7 +157,7 @@ TEST_P(BlockFailures, LeaveNoBuffer) {
     if (std::string_view(c.resource) == kSocket) {
         EXPECT_EQ(in.script.attributeSet(VI_ATTR_TERMCHAR_EN), 1u);
     }
-    if (!in.script.pending().empty()) FlushJunkData(in.io(), VI_TRUE);
+    if (!in.script.pending().empty()) (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockFailures, testing::ValuesIn(kFailures),

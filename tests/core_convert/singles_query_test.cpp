@@ -191,7 +191,7 @@ TEST_F(SinglesQuery, FailuresHandOutNothingAndRestoreTheTerminationCharacter) {
         if (std::string_view(c.resource) == kSocket) {
             EXPECT_EQ(script.attributeSet(VI_ATTR_TERMCHAR_EN), 1u);
         }
-        if (!script.pending().empty()) FlushJunkData(io(), VI_TRUE);
+        if (!script.pending().empty()) (void)FlushJunkData(io(), VI_TRUE);
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCoreInt_FindAttribute(ViSession io, ViAttr attributeId, KvAttrProperties **attr);
-ViStatus KvCore_BuildChannelTable(ViSession io, const KvRepCapEntry *repCaps, ViInt32 count);
-ViStatus KvCoreInt_FreeChannelTable(ViSession io);
-ViStatus KvCore_ResetAttributeValues(ViSession io, ViBoolean all);
+KV_NODISCARD ViStatus KvCoreInt_FindAttribute(ViSession io, ViAttr attributeId,
+                                              KvAttrProperties **attr);
+KV_NODISCARD ViStatus KvCore_BuildChannelTable(ViSession io, const KvRepCapEntry *repCaps,
+                                               ViInt32 count);
+KV_NODISCARD ViStatus KvCoreInt_FreeChannelTable(ViSession io);
+KV_NODISCARD ViStatus KvCore_ResetAttributeValues(ViSession io, ViBoolean all);
 const char *KvCore_GetDataTypeName(ViInt32 dataType);
 
 // The inherent attributes, in the order with which every driver table begins. The records

@@ -14,6 +14,14 @@
 
 #include "visa/visa.h"
 
+// Marks a core operation whose status the caller must look at. The core's headers are C++;
+// for a C compiler the mark is empty.
+#if defined(__cplusplus)
+#define KV_NODISCARD [[nodiscard]]
+#else
+#define KV_NODISCARD
+#endif
+
 // Data type codes of attributes and of values handed to the attribute operations.
 #define KV_VAL_INT32 1
 #define KV_VAL_INT64 2

@@ -118,7 +118,7 @@ ViStatus copyOut(const AccessContext &c, ViInt32 requestedType, ViInt32 bufferSi
     const ViInt32 type = c.attr->dataType;
     if (requestedType == type || (isText(requestedType) && isText(type))) {
         ViStatus status = KvCoreInt_CopyAttributeValue(c.attr, value, bufferSize);
-        if (status != VI_SUCCESS) kverrors::fail(c.io, kverrors::Earlier::Keep, status);
+        if (status != VI_SUCCESS) return kverrors::fail(c.io, kverrors::Earlier::Keep, status);
         return status;
     }
     return KvCoreInt_CastValue(c.io, type, c.attr->value, requestedType, value);

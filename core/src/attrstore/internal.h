@@ -4,17 +4,18 @@
 #include "kvcore/attrstore.h"
 
 // Copies a driver's records into the session with zero-filled value buffers.
-ViStatus KvCoreInt_CopyAttributeTable(KvSession *session,
-                                      const KvAttrProperties *const *records, ViInt32 count);
+KV_NODISCARD ViStatus KvCoreInt_CopyAttributeTable(KvSession *session,
+                                                   const KvAttrProperties *const *records,
+                                                   ViInt32 count);
 // Releases the session's value buffers, records and cache.
 void KvCoreInt_FreeAttributeStore(KvSession *session);
 // Makes a string attribute's value buffer hold at least `size` bytes (content kept);
 // its capacity field follows.
-ViStatus KvCoreInt_EnsureStringCapacity(KvAttrProperties *attr, size_t size);
+KV_NODISCARD ViStatus KvCoreInt_EnsureStringCapacity(KvAttrProperties *attr, size_t size);
 // Stores a text into a string attribute's buffer, growing it as needed.
-ViStatus KvCoreInt_StoreStringValue(KvAttrProperties *attr, const char *text);
+KV_NODISCARD ViStatus KvCoreInt_StoreStringValue(KvAttrProperties *attr, const char *text);
 // Writes an attribute's value buffer straight from a typed value (no instrument traffic).
-ViStatus KvCoreInt_StoreInt32Value(KvAttrProperties *attr, ViInt32 value);
-ViStatus KvCoreInt_StoreBooleanValue(KvAttrProperties *attr, ViBoolean value);
+KV_NODISCARD ViStatus KvCoreInt_StoreInt32Value(KvAttrProperties *attr, ViInt32 value);
+KV_NODISCARD ViStatus KvCoreInt_StoreBooleanValue(KvAttrProperties *attr, ViBoolean value);
 // Finds the session's copy of a record without recording an error (null when absent).
 KvAttrProperties *KvCoreInt_LookupAttribute(KvSession *session, ViAttr attributeId);

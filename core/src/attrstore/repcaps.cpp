@@ -25,10 +25,10 @@ ViStatus KvCore_BuildChannelTable(ViSession io, const KvRepCapEntry *repCaps, Vi
             KvCore_SetErrorInfo(io, VI_FALSE, KV_ERROR_REPCAP_TABLE_EXISTS, 0, "");
             return KV_ERROR_REPCAP_TABLE_EXISTS;
         }
-        KvCoreInt_FreeChannelTable(io);
+        (void)KvCoreInt_FreeChannelTable(io); // releasing a table cannot fail
     }
     if (KvAttrProperties *channelCount = KvCoreInt_LookupAttribute(session, KV_ATTR_CHANNEL_COUNT))
-        KvCoreInt_StoreInt32Value(channelCount, count);
+        (void)KvCoreInt_StoreInt32Value(channelCount, count); // a session copy has its buffer
     session->repCapCount = count > 0 ? count : 0;
     if (count <= 0 || !repCaps) return VI_SUCCESS;
 

@@ -8,7 +8,8 @@
 
 // An indefinite block's data into an open host file: everything up to the end of the
 // message, whose final line feed is the terminator and not stored.
-ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 *written);
+KV_NODISCARD ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file,
+                                                           ViInt64 *written);
 
 // Runs `transfer` (a callable returning ViStatus) with the termination character switched
 // off on a session that relies on it (not vxiCapable), so that line-feed bytes inside block
@@ -16,8 +17,8 @@ ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 
 // ends the call before any read; a failure to switch it back on is the result only when
 // the transfer itself succeeded.
 template <typename Transfer>
-ViStatus KvCoreInt_WithTermCharSuspended(ViSession io, const KvSession &session,
-                                         Transfer &&transfer) {
+KV_NODISCARD ViStatus KvCoreInt_WithTermCharSuspended(ViSession io, const KvSession &session,
+                                                      Transfer &&transfer) {
     if (session.vxiCapable) return transfer();
     ViStatus status = viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_FALSE);
     if (status < VI_SUCCESS) return status;

@@ -28,13 +28,15 @@ void copyText(char *dst, size_t size, const char *src) {
     std::snprintf(dst, size, "%s", src ? src : "");
 }
 
+// The error attributes follow the error set as far as they can: the error store has no one to
+// report a failure of its own mirror to (only a growth of the elaboration buffer can fail).
 void mirrorIntoAttributes(KvSession *session) {
     if (KvAttrProperties *a = KvCoreInt_LookupAttribute(session, KV_ATTR_PRIMARY_ERROR))
-        KvCoreInt_StoreInt32Value(a, session->primaryError);
+        (void)KvCoreInt_StoreInt32Value(a, session->primaryError);
     if (KvAttrProperties *a = KvCoreInt_LookupAttribute(session, KV_ATTR_SECONDARY_ERROR))
-        KvCoreInt_StoreInt32Value(a, session->secondaryError);
+        (void)KvCoreInt_StoreInt32Value(a, session->secondaryError);
     if (KvAttrProperties *a = KvCoreInt_LookupAttribute(session, KV_ATTR_ERROR_ELABORATION))
-        KvCoreInt_StoreStringValue(a, session->errorElaboration);
+        (void)KvCoreInt_StoreStringValue(a, session->errorElaboration);
 }
 
 void storeLocked(SessionlessError &set, ViStatus primary, ViStatus secondary,

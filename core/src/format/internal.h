@@ -28,8 +28,8 @@ ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response,
 
 // Appends the parts (null ones skipped) to a malloc'd text in one growth, with the
 // allocation failures of KvCore_StrCatDynamicString.
-ViStatus KvCoreInt_StrCatParts(ViSession io, ViChar **text,
-                               std::initializer_list<ViConstString> parts);
+KV_NODISCARD ViStatus KvCoreInt_StrCatParts(ViSession io, ViChar **text,
+                                            std::initializer_list<ViConstString> parts);
 
 // KvCore_TrimAndUnquote (mode 0) of a copy of `text`.
 std::string KvCoreInt_TrimmedUnquoted(std::string_view text);
@@ -40,6 +40,6 @@ namespace kvformat {
 
 // Records KV_ERROR_TYPES_DO_NOT_MATCH for a value of `dataType` that the operation cannot
 // handle, with the context text when there is one, and returns it.
-ViStatus typeMismatch(ViSession io, ViInt32 dataType, const char *context);
+KV_NODISCARD ViStatus typeMismatch(ViSession io, ViInt32 dataType, const char *context);
 
 } // namespace kvformat

@@ -34,7 +34,8 @@ bool timeoutAlreadyElaborated(ViSession io) {
 
 ViUInt32 timeoutForMessage(ViSession io) {
     ViUInt32 timeoutMs = kSimulatedTimeoutMs;
-    if (!KvCore_Simulating(io)) KvCore_GetVisaTimeout(io, &timeoutMs);
+    // A timeout that cannot be read leaves the default in the message.
+    if (!KvCore_Simulating(io)) (void)KvCore_GetVisaTimeout(io, &timeoutMs);
     return timeoutMs;
 }
 

@@ -13,4 +13,4 @@ void KvCoreInt_WaitMs(ViInt32 ms);
 ViInt32 KvCoreInt_IoSegmentSize(const KvSession *session);
 // The status of a finished read as the core reports it: a read ended by the
 // termination character is a plain success.
-ViStatus KvCoreInt_ReadStatus(ViStatus visaStatus);
+KV_NODISCARD ViStatus KvCoreInt_ReadStatus(ViStatus visaStatus);

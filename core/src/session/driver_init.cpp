@@ -66,7 +66,8 @@ void addErrorQueueToReport(ViSession io, ViStatus status) {
         session->autoSystemErrorQuery)
         return;
     session->autoSystemErrorQuery = VI_TRUE;
-    KvCore_CheckStatus(io);
+    (void)KvCore_CheckStatus(io); // run for the elaboration it records; the failure is known
+
     session->autoSystemErrorQuery = VI_FALSE;
 }
 
@@ -83,8 +84,9 @@ ViStatus KvCore_InitDriverSession(const KvDriverDescriptor *descriptor, ViConstR
     status = runSequence(io, *descriptor, idQuery, reset, optionString);
     if (status < VI_SUCCESS) {
         addErrorQueueToReport(io, status);
-        KvCore_CloseVisaSession(io);
-        KvCore_FreeSession(io);
+        // Nothing of the session is left; the first failure is the result.
+        (void)KvCore_CloseVisaSession(io);
+        (void)KvCore_FreeSession(io);
         return status;
     }
     if (handle) *handle = io;

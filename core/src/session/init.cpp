@@ -365,8 +365,10 @@ ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc re
     setClassicLocale();
 
     PreParsedOptions options;
-    KvCoreInt_PreParseOptionString(optionString, &options.simulate, &options.reuseSession,
-                                   &options.useExternalSession, &options.additionalFlags);
+    // The pre-parse only picks out the switches the opening needs; the full parse later
+    // reports what is wrong with the option string.
+    (void)KvCoreInt_PreParseOptionString(optionString, &options.simulate, &options.reuseSession,
+                                         &options.useExternalSession, &options.additionalFlags);
     ViSession io = *handle;
     bool created = false;
     PendingError error;
@@ -378,9 +380,10 @@ ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc re
 
     status = configureSession(io, *descriptor, resourceName, options);
     if (status < VI_SUCCESS) {
+        // Nothing of the session is left; the first failure is the result.
         if (created) {
-            if (!options.simulate && !options.useExternalSession) KvCore_CloseVisaSession(io);
-            KvCore_FreeSession(io);
+            if (!options.simulate && !options.useExternalSession) (void)KvCore_CloseVisaSession(io);
+            (void)KvCore_FreeSession(io);
         }
         return status;
     }

@@ -104,10 +104,11 @@ ViStatus KvCore_CloseVisaSession(ViSession io) {
 ViStatus KvCore_CloseSession(ViSession io) {
     ViStatus status = KvCore_LockSession(io);
     if (status != VI_SUCCESS) {
-        KvCore_UnlockSession(io);
+        (void)KvCore_UnlockSession(io); // the lock's status is the result
         return status;
     }
-    KvCore_CloseVisaSession(io);
-    KvCore_FreeSession(io);
+    // A close always succeeds once the lock is taken.
+    (void)KvCore_CloseVisaSession(io);
+    (void)KvCore_FreeSession(io);
     return VI_SUCCESS;
 }

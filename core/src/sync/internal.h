@@ -43,16 +43,17 @@ private:
 // "*OPC?" are read with the VISA timeout raised to the OPC timeout. Then, with checkStatus,
 // the status check. The caller handles simulation, releases a partial response on failure
 // and elaborates I/O errors.
-ViStatus KvCoreInt_SynchronisedQuery(ViSession io, const KvSession *session,
-                                     ViConstString command, ViBoolean checkStatus,
-                                     ViInt32 timeoutMs, const KvResponseReader &readResponse);
+KV_NODISCARD ViStatus KvCoreInt_SynchronisedQuery(ViSession io, const KvSession *session,
+                                                  ViConstString command, ViBoolean checkStatus,
+                                                  ViInt32 timeoutMs,
+                                                  const KvResponseReader &readResponse);
 // The status check and event-status clearing that close a wait for OPC (writes and queries
 // with OPC on the status-byte and service-request paths).
-ViStatus KvCoreInt_FinishOpcWait(ViSession io, ViStatus result, ViBoolean checkStatus,
-                                 ViBoolean readEsr);
+KV_NODISCARD ViStatus KvCoreInt_FinishOpcWait(ViSession io, ViStatus result, ViBoolean checkStatus,
+                                              ViBoolean readEsr);
 // Examines a query time-out for unread output and queued errors and adds what it finds to the
 // session's elaboration. Always returns VI_ERROR_TMO.
-ViStatus KvCoreInt_DiagnoseQueryTimeout(ViSession io, KvSession *session);
+KV_NODISCARD ViStatus KvCoreInt_DiagnoseQueryTimeout(ViSession io, KvSession *session);
 // The printable form of an unread response for messages: at most 60 characters (the last
 // three "..." when cut), line feeds as "." and other unprintable bytes as "*".
 void KvCoreInt_DescribeUnreadOutput(const ViChar *bytes, ViInt64 count, ViChar out[64]);
@@ -63,15 +64,16 @@ void KvCoreInt_DescribeUnreadOutput(const ViChar *bytes, ViInt64 count, ViChar o
 class KvVisaTimeoutOverride {
 public:
     explicit KvVisaTimeoutOverride(ViSession io) : io_(io) {}
-    ~KvVisaTimeoutOverride() { restore(); }
+    // Reached unrestored only on paths that already failed; the first failure is the result.
+    ~KvVisaTimeoutOverride() { (void)restore(); }
     KvVisaTimeoutOverride(const KvVisaTimeoutOverride &) = delete;
     KvVisaTimeoutOverride &operator=(const KvVisaTimeoutOverride &) = delete;
 
     // Saves the current timeout and sets timeoutMs. A failure to read the current timeout
     // leaves nothing to restore.
-    ViStatus apply(ViUInt32 timeoutMs);
+    KV_NODISCARD ViStatus apply(ViUInt32 timeoutMs);
     // Sets the saved timeout back once; 0 when nothing is saved.
-    ViStatus restore();
+    KV_NODISCARD ViStatus restore();
 
 private:
     ViSession io_;

@@ -27,7 +27,8 @@ ViStatus KvCoreInt_ElaborateOpcTimeout(ViSession io, ViStatus status, ViInt32 ti
     if (KvCore_GetSession(io, &session) < VI_SUCCESS) return status;
 
     ViUInt32 visaTimeoutMs = 10000;
-    if (!KvCore_Simulating(io)) KvCore_GetVisaTimeout(io, &visaTimeoutMs);
+    // A timeout that cannot be read leaves the default in the message.
+    if (!KvCore_Simulating(io)) (void)KvCore_GetVisaTimeout(io, &visaTimeoutMs);
     const ViInt32 attribute = opcTimeoutAttribute(session);
     if (timeoutMs <= 0) timeoutMs = attribute;
 
@@ -54,9 +55,10 @@ ViStatus KvCoreInt_ElaborateOpcTimeout(ViSession io, ViStatus status, ViInt32 ti
 
 // Temporary VISA timeouts of the waits and status reads, restored on every path.
 ViStatus KvVisaTimeoutOverride::apply(ViUInt32 timeoutMs) {
-    restore();
+    ViStatus status = restore();
+    if (status < VI_SUCCESS) return status;
     ViUInt32 current = 0;
-    ViStatus status = KvCore_GetVisaTimeout(io_, &current);
+    status = KvCore_GetVisaTimeout(io_, &current);
     if (status < VI_SUCCESS) return status;
     saved_ = current;
     active_ = true;

@@ -39,8 +39,10 @@ ViStatus collectLeftovers(ViSession io, const KvSession *session, Leftovers &lef
     KvVisaTimeoutOverride timeout(io);
     if (timeout.apply(kUnreadOutputTimeoutMs) >= VI_SUCCESS)
         readPendingOutput(io, VI_FALSE, left);
+    // Without a status byte the error queue is examined all the same.
     left.statusByte = KV_STB_ERROR_QUEUE;
-    if (session->instrStatusStbQueryFirst) KvCore_ReadStatusByte(io, &left.statusByte, VI_FALSE);
+    if (session->instrStatusStbQueryFirst)
+        (void)KvCore_ReadStatusByte(io, &left.statusByte, VI_FALSE);
     return VI_SUCCESS;
 }
 
