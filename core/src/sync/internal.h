@@ -64,7 +64,8 @@ void KvCoreInt_DescribeUnreadOutput(const ViChar *bytes, ViInt64 count, ViChar o
 class KvVisaTimeoutOverride {
 public:
     explicit KvVisaTimeoutOverride(ViSession io) : io_(io) {}
-    // Reached unrestored only on paths that already failed; the first failure is the result.
+    // Every caller restores explicitly where the restore's status matters; what is left for
+    // the end of the scope follows a failure, which stays the result.
     ~KvVisaTimeoutOverride() { (void)restore(); }
     KvVisaTimeoutOverride(const KvVisaTimeoutOverride &) = delete;
     KvVisaTimeoutOverride &operator=(const KvVisaTimeoutOverride &) = delete;

@@ -43,6 +43,8 @@ ViStatus collectLeftovers(ViSession io, const KvSession *session, Leftovers &lef
     left.statusByte = KV_STB_ERROR_QUEUE;
     if (session->instrStatusStbQueryFirst)
         (void)KvCore_ReadStatusByte(io, &left.statusByte, VI_FALSE);
+    // The diagnosis reports the query's time-out; what the restore says cannot change that.
+    (void)timeout.restore();
     return VI_SUCCESS;
 }
 
