@@ -52,6 +52,16 @@ void storeSessionless(ViStatus primary, ViStatus secondary, const char *elaborat
     storeLocked(set, primary, secondary, elaboration);
 }
 
+// Formats into at most `size` bytes (the elaboration size when `size` is 0 or larger) and
+// records the text.
+ViStatus recordFormatted(ViSession io, ViBoolean overwrite, ViStatus primary, ViStatus secondary,
+                         size_t size, const char *format, va_list args) {
+    char text[KV_ELABORATION_SIZE];
+    if (size == 0 || size > sizeof text) size = sizeof text;
+    std::vsnprintf(text, size, format, args);
+    return KvCore_SetErrorInfo(io, overwrite, primary, secondary, text);
+}
+
 } // namespace
 
 ViStatus KvCore_SetErrorInfo(ViSession io, ViBoolean overwrite, ViStatus primary,
@@ -108,13 +118,11 @@ ViStatus KvCore_GetErrorInfo(ViSession io, ViStatus *primary, ViStatus *secondar
 
 ViStatus KvCoreInt_RecordError(ViSession io, ViBoolean overwrite, ViStatus primary,
                                ViStatus secondary, size_t size, const char *format, ...) {
-    char text[KV_ELABORATION_SIZE];
-    if (size == 0 || size > sizeof text) size = sizeof text;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, size, format, args);
+    const ViStatus status = recordFormatted(io, overwrite, primary, secondary, size, format, args);
     va_end(args);
-    return KvCore_SetErrorInfo(io, overwrite, primary, secondary, text);
+    return status;
 }
 
 void KvCoreInt_GetSessionlessError(ViStatus *primary, ViStatus *secondary,
@@ -131,11 +139,9 @@ ViStatus kverrors::fail(ViSession io, Earlier earlier, ViStatus status) {
 }
 
 ViStatus kverrors::fail(ViSession io, Earlier earlier, ViStatus status, const char *format, ...) {
-    char text[KV_ELABORATION_SIZE];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    recordFormatted(io, earlier == Earlier::Replace, status, 0, KV_ELABORATION_SIZE, format, args);
     va_end(args);
-    KvCore_SetErrorInfo(io, earlier == Earlier::Replace, status, 0, text);
     return status;
 }
