@@ -1,6 +1,7 @@
 // Cost of describing a status from the core status table.
 #include <benchmark/benchmark.h>
 
+#include "errors/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -61,7 +61,7 @@ void BM_UnknownLengthRead(benchmark::State &state) {
         state.ResumeTiming();
         ViChar *text = nullptr;
         ViInt32 got = 0;
-        KvCore_ReadViStringUnknownLength(session.handle(), VI_TRUE, &text, &got);
+        (void)KvCore_ReadViStringUnknownLength(session.handle(), VI_TRUE, &text, &got);
         benchmark::DoNotOptimize(text);
         state.PauseTiming();
         counts.active = false;

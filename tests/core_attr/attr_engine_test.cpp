@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "attrstore/internal.h"
 #include "scripted/scripted.h"
 #include "testsupport/test_driver.h"
 
@@ -119,7 +120,8 @@ TEST(AttributeEngine, GetConvertsToTheRequestedTypeOrRefusesText) {
     ViReal64 asReal = -1;
     EXPECT_EQ(KvCore_GetAttributeViReal64(io, nullptr, KV_ATTR_RANGE_CHECK, 0, &asReal), VI_SUCCESS);
     EXPECT_EQ(asReal, 1.0);
-    KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE);
+    EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE),
+              VI_SUCCESS);
     EXPECT_EQ(KvCore_GetAttributeViReal64(io, nullptr, KV_ATTR_RANGE_CHECK, 0, &asReal), VI_SUCCESS);
     EXPECT_EQ(asReal, 0.0);
     ViInt32 asInt = 0;
@@ -143,7 +145,8 @@ TEST(AttributeEngine, RangeCheckOnRefusesOffSendsUnchanged) {
     script.write("CONF:BLU:MEAS1:RFS:FREQ NAN");
     EXPECT_EQ(KvCore_SetAttributeViReal64(io, "i1", testsupport::kCenterFrequency, kDirect, NAN),
               VI_SUCCESS);
-    KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE);
+    EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE),
+              VI_SUCCESS);
     script.write("CONF:BLU:MEAS2:RFS:FREQ 6000000001");
     EXPECT_EQ(KvCore_SetAttributeViReal64(io, "i2", testsupport::kCenterFrequency, kDirect,
                                           6000000001.0),
@@ -181,7 +184,7 @@ TEST(AttributeEngine, AFailedWriteKeepsThePreviousValue) {
     script.write("CONF:BLU:MEAS1:RFS:ENP 20", true, VI_ERROR_IO);
     EXPECT_EQ(KvCore_SetAttributeViReal64(io, "i1", testsupport::kExpectedPower, kDirect, 20.0),
               VI_ERROR_IO);
-    KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_SIMULATE, 0, VI_TRUE);
+    EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_SIMULATE, 0, VI_TRUE), VI_SUCCESS);
     ViReal64 value = 0;
     EXPECT_EQ(KvCore_GetAttributeViReal64(io, "i1", testsupport::kExpectedPower, kDirect, &value),
               VI_SUCCESS);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "attrstore/internal.h"
 #include "testsupport/test_driver.h"
 
 namespace {
@@ -99,14 +100,14 @@ TEST(AttributeStore, TheSixtyFifthAttributeGrowsTheCacheBy64) {
     ASSERT_EQ(KvCoreInt_FindAttribute(io, 1150065, &attr), VI_SUCCESS);
     EXPECT_EQ(s->attrCache.capacity, 128);
     EXPECT_EQ(s->attrCache.count, 65);
-    KvCore_ResetAttributeValues(io, VI_FALSE);
+    EXPECT_EQ(KvCore_ResetAttributeValues(io, VI_FALSE), VI_SUCCESS);
     for (int i = 0; i < 100; ++i) {
         ViInt32 value = -1;
         ASSERT_EQ(KvCoreInt_FindAttribute(io, 1150001 + i, &attr), VI_SUCCESS);
         std::memcpy(&value, attr->value, sizeof value);
         EXPECT_EQ(value, i);
     }
-    KvCore_CloseSession(io);
+    (void)KvCore_CloseSession(io);
 }
 
 TEST(AttributeStore, StringBufferGrowsWithTheStoredValue) {
@@ -124,18 +125,25 @@ TEST(AttributeStore, ResetLoadsDriverDefaultsOnlyUnlessAll) {
     Session session;
     const ViSession io = session.handle();
     KvSession *s = session.record();
-    KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE);
-    KvCore_SetAttributeViInt32(io, nullptr, KV_ATTR_PRIMARY_ERROR, 0, -5);
+    EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE),
+              VI_SUCCESS);
+    EXPECT_EQ(KvCore_SetAttributeViInt32(io, nullptr, KV_ATTR_PRIMARY_ERROR, 0, -5), VI_SUCCESS);
     ASSERT_EQ(KvCore_ResetAttributeValues(io, VI_FALSE), VI_SUCCESS);
     EXPECT_EQ(KvCore_RangeCheckEnabled(io), VI_FALSE);
     EXPECT_EQ(KvCore_Simulating(io), VI_TRUE);
     ViInt32 address = 0, primary = 0;
     ViReal64 frequency = 0;
     ViChar label[64];
-    KvCore_GetAttributeViInt32(io, nullptr, testsupport::kDeviceAddress, 0, &address);
-    KvCore_GetAttributeViReal64(io, nullptr, testsupport::kCenterFrequency, 0, &frequency);
-    KvCore_GetAttributeViString(io, nullptr, testsupport::kDutLabel, 0, sizeof label, label);
-    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_PRIMARY_ERROR, 0, &primary);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, testsupport::kDeviceAddress, 0, &address),
+              VI_SUCCESS);
+    EXPECT_EQ(
+        KvCore_GetAttributeViReal64(io, nullptr, testsupport::kCenterFrequency, 0, &frequency),
+        VI_SUCCESS);
+    EXPECT_EQ(
+        KvCore_GetAttributeViString(io, nullptr, testsupport::kDutLabel, 0, sizeof label, label),
+        VI_SUCCESS);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_PRIMARY_ERROR, 0, &primary),
+              VI_SUCCESS);
     EXPECT_EQ(address, 0x123456);
     EXPECT_EQ(frequency, 2400000000.0);
     EXPECT_STREQ(label, "Golden DUT");
@@ -145,10 +153,12 @@ TEST(AttributeStore, ResetLoadsDriverDefaultsOnlyUnlessAll) {
     EXPECT_EQ(KvCore_RangeCheckEnabled(io), VI_TRUE);
     EXPECT_EQ(KvCore_Simulating(io), VI_FALSE) << "all: the static default of Simulate is 0";
     ViChar manufacturer[64];
-    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_INSTRUMENT_MANUFACTURER, 0,
-                                sizeof manufacturer, manufacturer);
+    EXPECT_EQ(KvCore_GetAttributeViString(io, nullptr, KV_ATTR_INSTRUMENT_MANUFACTURER, 0,
+                                          sizeof manufacturer, manufacturer),
+              VI_SUCCESS);
     EXPECT_STREQ(manufacturer, "Vexholm");
-    KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_SIMULATE, 0, VI_TRUE); // closes unsent
+    EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_SIMULATE, 0, VI_TRUE),
+              VI_SUCCESS); // closes unsent
     (void)s;
 }
 
@@ -164,7 +174,8 @@ TEST(AttributeStore, DefaultLongerThanTheBufferIsCutAndTerminated) {
 
 TEST(AttributeStore, SessionsKeepSeparateValues) {
     Session a, b;
-    KvCore_SetAttributeViBoolean(a.handle(), nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE);
+    EXPECT_EQ(KvCore_SetAttributeViBoolean(a.handle(), nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE),
+              VI_SUCCESS);
     EXPECT_EQ(KvCore_RangeCheckEnabled(a.handle()), VI_FALSE);
     EXPECT_EQ(KvCore_RangeCheckEnabled(b.handle()), VI_TRUE);
 }
@@ -176,7 +187,9 @@ TEST(RepCapTable, IsADeepCopyAndCannotBeBuiltTwiceWithoutReuse) {
     EXPECT_EQ(s->repCaps[1].name, "Result");
     EXPECT_NE(s->repCaps[0].idList.c_str(), testsupport::repCaps()[0].idList);
     ViInt32 channels = 0;
-    KvCore_GetAttributeViInt32(session.handle(), nullptr, KV_ATTR_CHANNEL_COUNT, 0, &channels);
+    EXPECT_EQ(
+        KvCore_GetAttributeViInt32(session.handle(), nullptr, KV_ATTR_CHANNEL_COUNT, 0, &channels),
+        VI_SUCCESS);
     EXPECT_EQ(channels, 3);
     EXPECT_EQ(KvCore_BuildChannelTable(session.handle(), testsupport::repCaps(), 1),
               KV_ERROR_REPCAP_TABLE_EXISTS);
@@ -191,13 +204,14 @@ TEST(RepCapTable, CountZeroLeavesNoTable) {
     ASSERT_EQ(KvCore_InitSession(&testsupport::descriptor(), "X", "Simulate=1", &io), VI_SUCCESS);
     ASSERT_EQ(KvCore_BuildChannelTable(io, testsupport::repCaps(), 0), VI_SUCCESS);
     KvSession *s = nullptr;
-    KvCore_GetSession(io, &s);
+    EXPECT_EQ(KvCore_GetSession(io, &s), VI_SUCCESS);
     EXPECT_TRUE(s->repCaps.empty());
     EXPECT_FALSE(s->hasRepCapTable);
     ViInt32 channels = -1;
-    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_CHANNEL_COUNT, 0, &channels);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_CHANNEL_COUNT, 0, &channels),
+              VI_SUCCESS);
     EXPECT_EQ(channels, 0);
-    KvCore_CloseSession(io);
+    (void)KvCore_CloseSession(io);
 }
 
 TEST(DataTypeName, KnownCodesAndEverythingElse) {

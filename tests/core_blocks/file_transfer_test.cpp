@@ -117,7 +117,7 @@ TEST(QueryBlockToFile, FileWriteShortfallIsReported) {
               KV_ERROR_UNEXPECTED_RESPONSE);
     EXPECT_EQ(in.elaboration(),
               "Unexpected number of bytes written to file. Expected 5 bytes, written 0 bytes");
-    FlushJunkData(in.io(), VI_TRUE);
+    (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 TEST(BlockHeaderWrite, ShortAndParenthesisedForms) {
@@ -211,6 +211,36 @@ TEST(SendFileFailures, FailedWriteSwitchesEndBackOn) {
     in.script.write("P#14", false).write("data", true, VI_ERROR_CONN_LOST);
     EXPECT_EQ(KvCore_WriteBinaryDataFromFile(in.io(), "P", file.path()), VI_ERROR_CONN_LOST);
     EXPECT_EQ(in.script.attributeSet(VI_ATTR_SEND_END_EN), 1u);
+}
+
+// Switching END back on after the transfer is a VISA call whose failure is reported, but
+// only when the transfer itself went well.
+TEST(SendFileFailures, EndThatCannotBeSwitchedBackOnIsReported) {
+    {
+        Instrument in;
+        HostFile file("end_on");
+        file.write("data");
+        in.script.write("P#14", false).write("data");
+        const size_t setsBeforeTheLast = 2; // END off for the header, on for the last piece
+        for (size_t k = 0; k < setsBeforeTheLast; ++k) in.script.setAttributeStatus(VI_SUCCESS);
+        in.script.setAttributeStatus(VI_ERROR_CONN_LOST);
+        EXPECT_EQ(KvCore_WriteBinaryDataFromFile(in.io(), "P", file.path()), VI_ERROR_CONN_LOST);
+        EXPECT_EQ(in.lines("viSetAttribute VI_ATTR_SEND_END_EN").size(), setsBeforeTheLast + 1);
+    }
+    Instrument in;
+    HostFile file("end_on_after_failure");
+    file.write("data");
+    in.script.write("P#14", false).write("data", true, VI_ERROR_TMO);
+    in.script.setAttributeStatus(VI_SUCCESS).setAttributeStatus(VI_SUCCESS);
+    in.script.setAttributeStatus(VI_ERROR_CONN_LOST);
+    EXPECT_EQ(KvCore_WriteBinaryDataFromFile(in.io(), "P", file.path()), VI_ERROR_TMO);
+}
+
+TEST(BlockHeaderWrite, EndThatCannotBeSwitchedOffIsReportedBeforeAnyTraffic) {
+    Instrument in;
+    in.script.setAttributeStatus(VI_ERROR_CONN_LOST);
+    EXPECT_EQ(KvCoreInt_WriteBlockHeader(in.io(), "P", 4), VI_ERROR_CONN_LOST);
+    EXPECT_TRUE(in.lines("viWrite").empty());
 }
 
 TEST(FileTransfer, SimulationSendsNothing) {

@@ -46,7 +46,7 @@ TEST_P(HeaderKinds, AreParsedWithoutReadingBeyondTheHeader) {
     EXPECT_EQ(length, c.length);
     EXPECT_STREQ(bytes, c.bytes);
     EXPECT_EQ(in.script.readSizes(), c.readSizes);
-    if (!in.script.pending().empty()) FlushJunkData(in.io(), VI_TRUE);
+    if (!in.script.pending().empty()) (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HeaderKinds, testing::ValuesIn(kHeaders),
@@ -65,7 +65,7 @@ TEST(BlockHeader, BytesBeyondTheHeaderGoToTheCaller) {
     EXPECT_EQ(length, 5);
     EXPECT_EQ(count, 3);
     EXPECT_STREQ(bytes, "HEL");
-    FlushJunkData(in.io(), VI_TRUE);
+    (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 // On a session that delimits messages a lone line feed is an empty response only when no
@@ -117,7 +117,7 @@ TEST_P(HeaderRefusals, AreUnexpectedResponses) {
               KV_ERROR_UNEXPECTED_RESPONSE);
     EXPECT_EQ(in.primary(), KV_ERROR_UNEXPECTED_RESPONSE);
     EXPECT_EQ(in.elaboration(), c.elaboration);
-    if (!in.script.pending().empty()) FlushJunkData(in.io(), VI_TRUE);
+    if (!in.script.pending().empty()) (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, HeaderRefusals, testing::ValuesIn(kRefusals),

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "io_fixture.h"
 
@@ -156,10 +157,56 @@ TEST_P(BlockFailures, LeaveNoBuffer) {
     if (std::string_view(c.resource) == kSocket) {
         EXPECT_EQ(in.script.attributeSet(VI_ATTR_TERMCHAR_EN), 1u);
     }
-    if (!in.script.pending().empty()) FlushJunkData(in.io(), VI_TRUE);
+    if (!in.script.pending().empty()) (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockFailures, testing::ValuesIn(kFailures),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The termination character's switches on a line-feed session are VISA calls whose failure
+// is reported; a failing switch back on does not mask a failure of the read itself.
+struct SwitchFailure {
+    const char *name;
+    std::string reply;
+    ViStatus readStatus;                // of the data read; VI_SUCCESS reads `reply` whole
+    std::vector<ViStatus> switchStatus; // of the successive TERMCHAR_EN sets
+    ViStatus status;
+    std::vector<std::string> switches;
+};
+
+const SwitchFailure kSwitchFailures[] = {
+    {"SwitchingOffFailsBeforeAnyDataRead", "#15", VI_SUCCESS, {VI_ERROR_CONN_LOST},
+     VI_ERROR_CONN_LOST, {"viSetAttribute VI_ATTR_TERMCHAR_EN 0"}},
+    {"SwitchingOnAtTheMessageEndFails", "#15HELLO\n", VI_SUCCESS,
+     {VI_SUCCESS, VI_ERROR_CONN_LOST}, VI_ERROR_CONN_LOST,
+     {"viSetAttribute VI_ATTR_TERMCHAR_EN 0", "viSetAttribute VI_ATTR_TERMCHAR_EN 1",
+      "viSetAttribute VI_ATTR_TERMCHAR_EN 1"}},
+    {"SwitchingBackOnFailsAfterAGoodRead", "#15HELLO\n", VI_SUCCESS,
+     {VI_SUCCESS, VI_SUCCESS, VI_ERROR_CONN_LOST}, VI_ERROR_CONN_LOST,
+     {"viSetAttribute VI_ATTR_TERMCHAR_EN 0", "viSetAttribute VI_ATTR_TERMCHAR_EN 1",
+      "viSetAttribute VI_ATTR_TERMCHAR_EN 1"}},
+    {"ReadFailureIsKeptOverTheSwitchBackOn", "#15", VI_ERROR_TMO,
+     {VI_SUCCESS, VI_ERROR_CONN_LOST}, VI_ERROR_TMO,
+     {"viSetAttribute VI_ATTR_TERMCHAR_EN 0", "viSetAttribute VI_ATTR_TERMCHAR_EN 1"}},
+};
+
+class TermCharSwitchFailures : public testing::TestWithParam<SwitchFailure> {};
+
+TEST_P(TermCharSwitchFailures, AreReportedAndLeaveNoBuffer) {
+    const SwitchFailure &c = GetParam();
+    Instrument in(kSocket);
+    in.script.read(c.reply);
+    if (c.readStatus != VI_SUCCESS) in.script.readStatus(c.readStatus);
+    for (ViStatus status : c.switchStatus) in.script.setAttributeStatus(status);
+    Block b = readBlock(in);
+    EXPECT_EQ(b.status, c.status);
+    EXPECT_EQ(b.data, nullptr);
+    EXPECT_EQ(b.length, 0);
+    EXPECT_EQ(in.lines("viSetAttribute VI_ATTR_TERMCHAR_EN"), c.switches);
+    in.script.discardPending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, TermCharSwitchFailures, testing::ValuesIn(kSwitchFailures),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadBinaryDataBlock, StrictRefusesText) {

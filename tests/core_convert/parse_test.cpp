@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

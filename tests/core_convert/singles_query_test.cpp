@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "convert/internal.h"
 #include "convert_fixture.h"
 #include "scripted/scripted.h"
 
@@ -190,7 +191,7 @@ TEST_F(SinglesQuery, FailuresHandOutNothingAndRestoreTheTerminationCharacter) {
         if (std::string_view(c.resource) == kSocket) {
             EXPECT_EQ(script.attributeSet(VI_ATTR_TERMCHAR_EN), 1u);
         }
-        if (!script.pending().empty()) FlushJunkData(io(), VI_TRUE);
+        if (!script.pending().empty()) (void)FlushJunkData(io(), VI_TRUE);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "errors/internal.h"
 #include "kvcore/kvcore.h"
 #include "scripted/scripted.h"
 

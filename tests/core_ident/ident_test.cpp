@@ -16,7 +16,7 @@ constexpr const char *kReal = "TCPIP::192.0.2.1::INSTR";
 
 std::string text(ViSession io, ViAttr id) {
     ViChar value[1024] = {};
-    KvCore_GetAttributeViString(io, nullptr, id, 0, sizeof value, value);
+    EXPECT_EQ(KvCore_GetAttributeViString(io, nullptr, id, 0, sizeof value, value), VI_SUCCESS);
     return value;
 }
 
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Identification, PatternCheckIsCaseInsensitiveAndNamesThePatterns) {
     Session session;
     const ViSession io = session.handle();
-    KvCore_QueryIdentification(io, "VEXHOLM,ZARN,1,2", nullptr, nullptr);
+    (void)KvCore_QueryIdentification(io, "VEXHOLM,ZARN,1,2", nullptr, nullptr);
     EXPECT_EQ(KvCore_CheckIdnPattern(io, "Vexholm", nullptr), VI_SUCCESS);
     EXPECT_EQ(KvCore_CheckIdnPattern(io, "Acme", "zarn"), VI_SUCCESS);
     EXPECT_EQ(KvCore_CheckIdnPattern(io, "Acme", nullptr), VI_ERROR_FAIL_ID_QUERY);
@@ -114,9 +114,12 @@ TEST(Identification, OptionQueryTimeoutIsElaborated) {
 
 TEST(DriverRevision, SimulatedAndRealVisaTexts) {
     Session simulated;
-    KvCore_SetAttributeViInt32(simulated.handle(), nullptr, KV_ATTR_SPECIFIC_DRIVER_MAJOR_VERSION, 0, 4);
-    KvCore_SetAttributeViInt32(simulated.handle(), nullptr, KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION, 0,
-                               200);
+    EXPECT_EQ(KvCore_SetAttributeViInt32(simulated.handle(), nullptr,
+                                         KV_ATTR_SPECIFIC_DRIVER_MAJOR_VERSION, 0, 4),
+              VI_SUCCESS);
+    EXPECT_EQ(KvCore_SetAttributeViInt32(simulated.handle(), nullptr,
+                                         KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION, 0, 200),
+              VI_SUCCESS);
     ASSERT_EQ(KvCore_BuildDriverRevision(simulated.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION),
               VI_SUCCESS);
     const std::string revision = text(simulated.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION);

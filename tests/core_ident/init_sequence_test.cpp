@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "scripted/scripted.h"
+#include "session/table.h"
 #include "testsupport/test_driver.h"
 
 namespace {
@@ -21,13 +22,15 @@ TEST(InitSequence, SimulatedSessionIsIdentifiedAndReady) {
     ViSession io = 0;
     ASSERT_EQ(init(kReal, VI_TRUE, VI_TRUE, "Simulate=1", &io), VI_SUCCESS);
     ViChar model[64];
-    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_INSTRUMENT_MODEL, 0, sizeof model, model);
+    EXPECT_EQ(
+        KvCore_GetAttributeViString(io, nullptr, KV_ATTR_INSTRUMENT_MODEL, 0, sizeof model, model),
+        VI_SUCCESS);
     EXPECT_STREQ(model, "ZARN");
     KvSession *s = nullptr;
     ASSERT_EQ(KvCore_GetSession(io, &s), VI_SUCCESS);
     EXPECT_EQ(s->sendOpcQueryInCheckStatus, VI_TRUE);
     EXPECT_EQ(s->repCaps.size(), 3u);
-    KvCore_CloseSession(io);
+    (void)KvCore_CloseSession(io);
 }
 
 TEST(InitSequence, ForeignInstrumentFailsTheIdQueryAndLeavesNothing) {
@@ -52,7 +55,7 @@ TEST(InitSequence, ForeignInstrumentFailsTheIdQueryAndLeavesNothing) {
         } else {
             EXPECT_EQ(status, VI_SUCCESS);
             EXPECT_NE(io, 0u);
-            KvCore_CloseSession(io);
+            (void)KvCore_CloseSession(io);
         }
     }
 }

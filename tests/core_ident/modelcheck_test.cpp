@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "attrstore/internal.h"
 #include "testsupport/test_driver.h"
 
 using testsupport::Session;
@@ -18,8 +19,10 @@ public:
         s->k0Installed = k0;
         s->allowK0Override = allowOverride;
         std::snprintf(s->modelDescription, sizeof s->modelDescription, "'%s'", model);
-        KvCore_SetAttributeViString(io(), nullptr, KV_ATTR_INSTRUMENT_MODEL, 0, model);
-        KvCore_SetAttributeViString(io(), nullptr, KV_ATTR_OPTIONS_LIST, 0, options);
+        EXPECT_EQ(KvCore_SetAttributeViString(io(), nullptr, KV_ATTR_INSTRUMENT_MODEL, 0, model),
+                  VI_SUCCESS);
+        EXPECT_EQ(KvCore_SetAttributeViString(io(), nullptr, KV_ATTR_OPTIONS_LIST, 0, options),
+                  VI_SUCCESS);
     }
     ViSession io() const { return session_.handle(); }
     std::string error() const {
@@ -75,13 +78,13 @@ TEST(ModelCheck, ExpressionsByMatchMode) {
 
 TEST(ModelCheck, Messages) {
     Instrument instrument("ZARN", false, "");
-    KvCoreInt_CheckInstrumentModel(instrument.io(), "!ZARN", VI_TRUE, nullptr);
+    (void)KvCoreInt_CheckInstrumentModel(instrument.io(), "!ZARN", VI_TRUE, nullptr);
     EXPECT_EQ(instrument.error(),
               "Current instrument model 'ZARN' is in the list of not-supported models: '!ZARN'");
-    KvCoreInt_CheckInstrumentModel(instrument.io(), "XY|QQ", VI_TRUE, nullptr);
+    (void)KvCoreInt_CheckInstrumentModel(instrument.io(), "XY|QQ", VI_TRUE, nullptr);
     EXPECT_EQ(instrument.error(),
               "Current instrument model 'ZARN' is not in the list of supported models: 'XY|QQ'");
-    KvCoreInt_CheckInstrumentModel(instrument.io(), "ZARN||Q", VI_TRUE, nullptr);
+    (void)KvCoreInt_CheckInstrumentModel(instrument.io(), "ZARN||Q", VI_TRUE, nullptr);
     EXPECT_EQ(instrument.error(), "KvCoreInt_CheckInstrumentModel: Empty token in the modelsList "
                                   "expression: 'ZARN||Q'");
 }
@@ -143,7 +146,7 @@ TEST(OptionCheck, K0OverrideCountsEveryKOption) {
     for (const auto &c : cases) {
         Instrument instrument("ZARN", false, "K0,K21", c.k0, c.allow);
         ViBoolean installed = 7;
-        KvCoreInt_CheckInstrumentOptions(instrument.io(), c.option, VI_FALSE, &installed);
+        (void)KvCoreInt_CheckInstrumentOptions(instrument.io(), c.option, VI_FALSE, &installed);
         EXPECT_EQ(installed, c.installed) << c.option << " k0=" << c.k0 << " allow=" << c.allow;
     }
 }
@@ -155,7 +158,7 @@ TEST(ModelAndOptionChecks, AttributeWithRequirementsIsRefusedBeforeAnyTraffic) {
     KvAttrProperties *attr = KvCoreInt_LookupAttribute(
         [&] {
             KvSession *s = nullptr;
-            KvCore_GetSession(instrument.io(), &s);
+            EXPECT_EQ(KvCore_GetSession(instrument.io(), &s), VI_SUCCESS);
             return s;
         }(),
         testsupport::kExpectedPower);
@@ -172,7 +175,7 @@ TEST(ModelAndOptionChecks, AttributeWithRequirementsIsRefusedBeforeAnyTraffic) {
                                           KV_VAL_DIRECT_USER_CALL, 1.0),
               KV_ERROR_MODEL_NOT_PRESENT);
     KvSession *s = nullptr;
-    KvCore_GetSession(instrument.io(), &s);
+    EXPECT_EQ(KvCore_GetSession(instrument.io(), &s), VI_SUCCESS);
     s->optionChecking = VI_FALSE;
     EXPECT_EQ(KvCore_SetAttributeViReal64(instrument.io(), "i1", testsupport::kExpectedPower,
                                           KV_VAL_DIRECT_USER_CALL, 1.0),

@@ -57,7 +57,7 @@ TEST(Query, ResponseLongerThanTheBufferIsRefusedWithItsBeginning) {
                   std::string(63, 'R') +
                   "...' The response probably comes from a previous not completely read-out "
                   "response");
-    FlushJunkData(in.io(), VI_TRUE);
+    (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 TEST(Query, TooLongResponseReplacesAnEarlierError) {
@@ -72,7 +72,7 @@ TEST(Query, TooLongResponseReplacesAnEarlierError) {
                   std::string(61, ' ') +
                   "abc...' The response probably comes from a previous not completely "
                   "read-out response");
-    FlushJunkData(in.io(), VI_TRUE);
+    (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 TEST(Query, ClosedSessionIsElaboratedWithTheCommand) {

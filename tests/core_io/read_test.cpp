@@ -158,7 +158,7 @@ TEST_P(StopCharacterMissing, IsAnUnexpectedResponse) {
               "KvCore_ReadUpToCharacter: The required stop character was not read");
     EXPECT_EQ(in.script.readSizes().size(),
               std::min<size_t>(static_cast<size_t>(c.count), std::strlen(c.reply)));
-    if (static_cast<size_t>(c.count) < std::strlen(c.reply)) FlushJunkData(in.io(), VI_TRUE);
+    if (static_cast<size_t>(c.count) < std::strlen(c.reply)) (void)FlushJunkData(in.io(), VI_TRUE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StopCharacterMissing, testing::ValuesIn(kMissing),

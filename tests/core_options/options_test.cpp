@@ -52,7 +52,8 @@ TEST(OptionPreParse, ReadsTheFourOpeningKeys) {
 
 std::string driverSetup(ViSession io) {
     ViChar text[1024] = {};
-    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_DRIVER_SETUP, 0, sizeof text, text);
+    EXPECT_EQ(KvCore_GetAttributeViString(io, nullptr, KV_ATTR_DRIVER_SETUP, 0, sizeof text, text),
+              VI_SUCCESS);
     return text;
 }
 
@@ -97,7 +98,7 @@ TEST(OptionParse, EverySessionSetting) {
     EXPECT_EQ(s->allowK0Override, VI_FALSE);
     EXPECT_EQ(s->opcWaitMode, KV_OPC_WAIT_OPC_QUERY);
     ViInt32 opc = 0;
-    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_OPC_TIMEOUT, 0, &opc);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_OPC_TIMEOUT, 0, &opc), VI_SUCCESS);
     EXPECT_EQ(opc, 1234);
     EXPECT_EQ(driverSetup(io), "");
 }

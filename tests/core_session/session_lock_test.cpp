@@ -33,15 +33,15 @@ TEST(SessionLock, IsRecursiveAndSerialisesOtherThreads) {
     std::thread other([&] {
         if (KvCore_LockSession(io) == VI_SUCCESS) {
             acquired = true;
-            KvCore_UnlockSession(io);
+            (void)KvCore_UnlockSession(io);
         }
     });
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(acquired.load());
-    KvCore_UnlockSession(io);
+    (void)KvCore_UnlockSession(io);
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(acquired.load()) << "one unlock of two nested locks must not release";
-    KvCore_UnlockSession(io);
+    (void)KvCore_UnlockSession(io);
     other.join();
     EXPECT_TRUE(acquired.load());
 }
@@ -50,14 +50,14 @@ TEST(SessionLock, UnlockFromAnotherThreadReleasesNothing) {
     testsupport::Session session("Simulate=1,MultiThreadLocking=1");
     const ViSession io = session.handle();
     ASSERT_EQ(KvCore_LockSession(io), VI_SUCCESS);
-    std::thread([&] { KvCore_UnlockSession(io); }).join();
+    std::thread([&] { (void)KvCore_UnlockSession(io); }).join();
     auto other = std::async(std::launch::async, [&] {
         ViStatus s = KvCore_LockSession(io);
-        KvCore_UnlockSession(io);
+        (void)KvCore_UnlockSession(io);
         return s;
     });
     EXPECT_EQ(other.wait_for(100ms), std::future_status::timeout);
-    KvCore_UnlockSession(io);
+    (void)KvCore_UnlockSession(io);
     EXPECT_EQ(other.get(), VI_SUCCESS);
 }
 
@@ -66,11 +66,11 @@ TEST(SessionLock, SwitchingLockingOffBetweenLockAndUnlockStillReleases) {
     const ViSession io = session.handle();
     ASSERT_EQ(KvCore_LockSession(io), VI_SUCCESS);
     session.record()->multiThreadLocking = VI_FALSE;
-    KvCore_UnlockSession(io);
+    (void)KvCore_UnlockSession(io);
     session.record()->multiThreadLocking = VI_TRUE;
     auto other = std::async(std::launch::async, [&] {
         ViStatus s = KvCore_LockSession(io);
-        KvCore_UnlockSession(io);
+        (void)KvCore_UnlockSession(io);
         return s;
     });
     ASSERT_EQ(other.wait_for(5s), std::future_status::ready);

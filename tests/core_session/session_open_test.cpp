@@ -8,6 +8,7 @@
 #include <string>
 
 #include "scripted/scripted.h"
+#include "session/table.h"
 #include "testsupport/test_driver.h"
 
 using testing::ElementsAre;
@@ -84,17 +85,24 @@ TEST(SessionOpen, InitialSettingsAndInherentAttributes) {
     EXPECT_EQ(s->selfTestTimeout, 600000);
     ViInt32 major = 0, minor = 0, opc = 0;
     ViChar text[256];
-    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_ENGINE_MAJOR_VERSION, 0, &major);
-    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_ENGINE_MINOR_VERSION, 0, &minor);
-    KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_OPC_TIMEOUT, 0, &opc);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_ENGINE_MAJOR_VERSION, 0, &major),
+              VI_SUCCESS);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_ENGINE_MINOR_VERSION, 0, &minor),
+              VI_SUCCESS);
+    EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_OPC_TIMEOUT, 0, &opc), VI_SUCCESS);
     EXPECT_EQ(major, 4);
     EXPECT_EQ(minor, 3);
     EXPECT_EQ(opc, 5000);
-    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_ENGINE_REVISION, 0, sizeof text, text);
+    EXPECT_EQ(
+        KvCore_GetAttributeViString(io, nullptr, KV_ATTR_ENGINE_REVISION, 0, sizeof text, text),
+        VI_SUCCESS);
     EXPECT_STREQ(text, "Rev 4.3.0, 04/2022");
-    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_DRIVER_PREFIX, 0, sizeof text, text);
+    EXPECT_EQ(KvCore_GetAttributeViString(io, nullptr, KV_ATTR_DRIVER_PREFIX, 0, sizeof text, text),
+              VI_SUCCESS);
     EXPECT_STREQ(text, "kvtest");
-    KvCore_GetAttributeViString(io, nullptr, KV_ATTR_RESOURCE_DESCRIPTOR, 0, sizeof text, text);
+    EXPECT_EQ(
+        KvCore_GetAttributeViString(io, nullptr, KV_ATTR_RESOURCE_DESCRIPTOR, 0, sizeof text, text),
+        VI_SUCCESS);
     EXPECT_STREQ(text, "TCPIP::192.0.2.1::INSTR");
     EXPECT_EQ(KvCore_RangeCheckEnabled(io), VI_TRUE);
     EXPECT_EQ(KvCore_QueryInstrStatusEnabled(io), VI_TRUE);
@@ -225,7 +233,7 @@ TEST(SessionOpen, ReuseReturnsTheOpenSessionOfTheSameResourceName) {
               VI_SUCCESS);
     EXPECT_NE(otherCase, first.handle());
     EXPECT_EQ(script.calls("viOpen").size(), 2u);
-    KvCore_CloseSession(otherCase);
+    (void)KvCore_CloseSession(otherCase);
 }
 
 TEST(SessionOpen, ExternalSessionIsAdoptedAndLeftOpenAtClose) {
@@ -288,7 +296,7 @@ TEST(SessionOpen, CoreVersionRequirement) {
     }
     ViStatus primary = 0;
     ViChar text[KV_ELABORATION_SIZE];
-    KvCore_CheckCoreVersion(session.handle(), 4, 3, 1);
+    (void)KvCore_CheckCoreVersion(session.handle(), 4, 3, 1);
     KvCore_GetErrorInfo(session.handle(), &primary, nullptr, text);
     EXPECT_EQ(primary, KV_ERROR_INVALID_MODULE_FILE);
     EXPECT_STREQ(text, "Requirements for the minimum kvcore engine version are not fulfilled. "

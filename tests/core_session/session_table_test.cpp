@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "session/table.h"
 #include "testsupport/test_driver.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "sync/internal.h"
 #include "sync_fixture.h"
 
 namespace {

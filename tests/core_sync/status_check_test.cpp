@@ -2,6 +2,8 @@
 // the diagnosis of a query time-out (unread output, queued errors).
 #include <string>
 
+#include "attrstore/internal.h"
+#include "sync/internal.h"
 #include "sync_fixture.h"
 
 namespace {

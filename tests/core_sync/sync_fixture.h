@@ -75,7 +75,7 @@ public:
     // The VISA timeout in force now.
     ViUInt32 visaTimeout() const {
         ViUInt32 ms = 0;
-        KvCore_GetVisaTimeout(io(), &ms);
+        EXPECT_EQ(KvCore_GetVisaTimeout(io(), &ms), VI_SUCCESS);
         return ms;
     }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "attrstore/internal.h"
 #include "sync_fixture.h"
 
 namespace {

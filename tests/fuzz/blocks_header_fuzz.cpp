@@ -22,8 +22,8 @@ struct Bench {
         testsupport::open("TCPIP::127.0.0.1::5025::SOCKET", "", &socket);
     }
     ~Bench() {
-        KvCore_CloseSession(instr);
-        KvCore_CloseSession(socket);
+        (void)KvCore_CloseSession(instr);
+        (void)KvCore_CloseSession(socket);
     }
 };
 
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         ViInt32 kind = 0, count = 0;
         ViInt64 length = 0;
         char bytes[64];
-        KvCoreInt_ReadBlockHeader(io, 1 + (flags >> 4), strict, &kind, &length, bytes,
-                                  sizeof bytes, &count);
+        (void)KvCoreInt_ReadBlockHeader(io, 1 + (flags >> 4), strict, &kind, &length, bytes,
+                                        sizeof bytes, &count);
     } else {
         ViInt32 kind = 0, length = 0;
         ViChar *block = nullptr;

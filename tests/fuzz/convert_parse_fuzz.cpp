@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "convert/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {

@@ -1,4 +1,3 @@
 # Fuzz target of template expansion with arbitrary templates and selectors.
 ondri_fuzz_target(fuzz_repcap_expand ${CMAKE_CURRENT_SOURCE_DIR}/repcap_expand_fuzz.cpp)
-target_include_directories(fuzz_repcap_expand PRIVATE ${PROJECT_SOURCE_DIR}/core/src)
 target_link_libraries(fuzz_repcap_expand PRIVATE ondri_test_support kvcore ondri_scripted)

@@ -24,7 +24,7 @@ struct Fixture {
             record = *attr;
     }
     ~Fixture() {
-        if (io) KvCore_CloseSession(io);
+        if (io) (void)KvCore_CloseSession(io);
     }
 };
 
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     selector = selector.substr(0, selector.find('\0'));
 
     ViChar *command = nullptr;
-    Kv_BuildAttrCommandString(f.io, &f.record, selector.c_str(), templateText.c_str(), &command);
+    (void)Kv_BuildAttrCommandString(f.io, &f.record, selector.c_str(), templateText.c_str(), &command);
     if (command) {
         volatile size_t length = std::strlen(command);
         (void)length;
@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     KvAttrProperties attr = f.record;
     attr.command = templateText.c_str();
     char ids[32];
-    KvCore_GetAttributeRepCapIDs(f.io, &attr, sizeof ids, ids);
+    (void)KvCore_GetAttributeRepCapIDs(f.io, &attr, sizeof ids, ids);
     if (const KvRepCapRow *row = nullptr; FindRepCap(f.io, nullptr, "Segment", &row) == VI_SUCCESS)
-        KvCoreInt_CheckAttributeRepCap(f.io, row, &attr);
+        (void)KvCoreInt_CheckAttributeRepCap(f.io, row, &attr);
 
     char element[8];
     for (ViInt32 index = 0; index < 4; ++index)
-        KvCore_GetListElement(selector.c_str(), ',', index, element, sizeof element, nullptr);
+        (void)KvCore_GetListElement(selector.c_str(), ',', index, element, sizeof element, nullptr);
     KvCore_ClearErrorInfo(f.io);
     return 0;
 }

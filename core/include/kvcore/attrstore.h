@@ -4,28 +4,19 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCoreInt_FindAttribute(ViSession io, ViAttr attributeId, KvAttrProperties **attr);
-ViStatus KvCore_BuildChannelTable(ViSession io, const KvRepCapEntry *repCaps, ViInt32 count);
-ViStatus KvCoreInt_FreeChannelTable(ViSession io);
-ViStatus KvCore_ResetAttributeValues(ViSession io, ViBoolean all);
+KV_NODISCARD ViStatus KvCoreInt_FindAttribute(ViSession io, ViAttr attributeId,
+                                              KvAttrProperties **attr);
+KV_NODISCARD ViStatus KvCore_BuildChannelTable(ViSession io, const KvRepCapEntry *repCaps,
+                                               ViInt32 count);
+KV_NODISCARD ViStatus KvCoreInt_FreeChannelTable(ViSession io);
+KV_NODISCARD ViStatus KvCore_ResetAttributeValues(ViSession io, ViBoolean all);
 const char *KvCore_GetDataTypeName(ViInt32 dataType);
 
-// Copies a driver's records into the session with zero-filled value buffers.
-ViStatus KvCoreInt_CopyAttributeTable(KvSession *session, KvAttrProperties *const *records,
-                                      ViInt32 count);
-// Releases the session's value buffers, records and cache.
-void KvCoreInt_FreeAttributeStore(KvSession *session);
-// Makes a string attribute's value buffer hold at least `size` bytes (content kept);
-// its capacity field follows.
-ViStatus KvCoreInt_EnsureStringCapacity(KvAttrProperties *attr, size_t size);
-// Stores a text into a string attribute's buffer, growing it as needed.
-ViStatus KvCoreInt_StoreStringValue(KvAttrProperties *attr, const char *text);
-// Writes an attribute's value buffer straight from a typed value (no instrument traffic).
-ViStatus KvCoreInt_StoreInt32Value(KvAttrProperties *attr, ViInt32 value);
-ViStatus KvCoreInt_StoreBooleanValue(KvAttrProperties *attr, ViBoolean value);
-// Finds the session's copy of a record without recording an error (null when absent).
-KvAttrProperties *KvCoreInt_LookupAttribute(KvSession *session, ViAttr attributeId);
-
-// The inherent attributes, in the order with which every driver table begins.
+// The inherent attributes, in the order with which every driver table begins. The records
+// are constant: the core copies them into each session and never writes through them.
 #define KV_INHERENT_ATTRIBUTE_COUNT 33
-extern KvAttrProperties kvInherentAttributes[KV_INHERENT_ATTRIBUTE_COUNT];
+extern const KvAttrProperties kvInherentAttributeRecords[KV_INHERENT_ATTRIBUTE_COUNT];
+// The same table without the qualifier, for driver tables that still collect unqualified
+// record pointers; nothing may write through it.
+inline constexpr auto &kvInherentAttributes =
+    const_cast<KvAttrProperties (&)[KV_INHERENT_ATTRIBUTE_COUNT]>(kvInherentAttributeRecords);

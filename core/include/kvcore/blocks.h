@@ -25,52 +25,33 @@
 // `buffer`; for a definite block `buffer` receives the bytes read beyond the header.
 // `buffer` holds `bufferSize` bytes; copies into it are cut to fit. `buffer` and `count`
 // may be null.
-ViStatus KvCoreInt_ReadBlockHeader(ViSession io, ViInt32 firstReadSize, ViBoolean strict,
-                                   ViInt32 *kind, ViInt64 *length, ViChar buffer[],
-                                   ViInt32 bufferSize, ViInt32 *count);
+KV_NODISCARD ViStatus KvCoreInt_ReadBlockHeader(ViSession io, ViInt32 firstReadSize,
+                                                ViBoolean strict, ViInt32 *kind, ViInt64 *length,
+                                                ViChar buffer[], ViInt32 bufferSize,
+                                                ViInt32 *count);
 // Reads a whole block response (or the text the instrument sent instead) into a new
 // zero-terminated buffer allocated with malloc; the caller releases it with free().
-ViStatus ReadBinaryDataBlock(ViSession io, ViBoolean strict, ViInt32 *kind, ViChar **buffer,
-                             ViInt32 *length);
+KV_NODISCARD ViStatus ReadBinaryDataBlock(ViSession io, ViBoolean strict, ViInt32 *kind,
+                                          ViChar **buffer, ViInt32 *length);
 // Reads exactly `count` data bytes into `buffer` and consumes the message end.
-ViStatus KvCoreInt_ReadDataKnownLength(ViSession io, ViInt64 count, ViChar buffer[]);
+KV_NODISCARD ViStatus KvCoreInt_ReadDataKnownLength(ViSession io, ViInt64 count, ViChar buffer[]);
 // The same into an open host file, in segments of the session's segment size.
-ViStatus KvCoreInt_ReadDataKnownLengthToFile(ViSession io, ViInt64 count, FILE *file,
-                                             ViInt64 *written);
-// An indefinite block's data into an open host file: everything up to the end of the
-// message, whose final line feed is the terminator and not stored.
-ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 *written);
+KV_NODISCARD ViStatus KvCoreInt_ReadDataKnownLengthToFile(ViSession io, ViInt64 count, FILE *file,
+                                                          ViInt64 *written);
 // Writes `command`, reads the block it returns and stores the data in a host file,
 // appended with KV_FILE_APPEND, replacing the file's content otherwise.
-ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command,
-                                       ViConstString path, ViInt32 fileMode);
+KV_NODISCARD ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command,
+                                                    ViConstString path, ViInt32 fileMode);
 // Writes the prefix and a definite-length header for `count` bytes, without END.
-ViStatus KvCoreInt_WriteBlockHeader(ViSession io, ViConstString prefix, ViInt64 count);
+KV_NODISCARD ViStatus KvCoreInt_WriteBlockHeader(ViSession io, ViConstString prefix, ViInt64 count);
 // Sends a host file as a definite-length block behind `prefix`.
-ViStatus KvCore_WriteBinaryDataFromFile(ViSession io, ViConstString prefix,
-                                        ViConstString path);
+KV_NODISCARD ViStatus KvCore_WriteBinaryDataFromFile(ViSession io, ViConstString prefix,
+                                                     ViConstString path);
 // Query with operation-complete synchronisation whose response is an optional text prefix
 // (read up to `stopCharacter`, at most `prefixLimit` bytes, into `prefixBuffer`, which
 // holds at least prefixLimit bytes) followed by a block; the block goes to a new buffer
 // as with ReadBinaryDataBlock.
-ViStatus KvCoreInt_QueryBinaryDataBlockWithOpc(ViSession io, ViConstString command,
-                                               ViBoolean strict, ViInt32 *kind,
-                                               ViBoolean checkStatus, ViInt32 prefixLimit,
-                                               ViChar stopCharacter, ViChar prefixBuffer[],
-                                               ViInt32 opcTimeoutMs, ViChar **buffer,
-                                               ViInt32 *length);
-
-// While alive, switches the termination character off on a session that relies on it
-// (not vxiCapable), so that line-feed bytes inside block data do not end a read; switches
-// it back on at the end of the scope.
-class KvTermCharSuspension {
-public:
-    KvTermCharSuspension(ViSession io, const KvSession *session);
-    ~KvTermCharSuspension();
-    KvTermCharSuspension(const KvTermCharSuspension &) = delete;
-    KvTermCharSuspension &operator=(const KvTermCharSuspension &) = delete;
-
-private:
-    ViSession io_;
-    bool active_;
-};
+KV_NODISCARD ViStatus KvCoreInt_QueryBinaryDataBlockWithOpc(
+    ViSession io, ViConstString command, ViBoolean strict, ViInt32 *kind, ViBoolean checkStatus,
+    ViInt32 prefixLimit, ViChar stopCharacter, ViChar prefixBuffer[], ViInt32 opcTimeoutMs,
+    ViChar **buffer, ViInt32 *length);

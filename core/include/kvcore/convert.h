@@ -14,14 +14,14 @@ ViReal64 KvCore_ParseViReal64(ViConstString text);
 // the number. More than 64 significant digits saturate to all ones.
 ViInt64 KvCore_ParseBinaryDigits(ViConstString text);
 
-ViStatus Convert_BinData_To_ScalarFloat(ViSession io, ViInt32 format, ViByte *data,
-                                        ViInt32 byteCount, ViReal64 *value);
-ViStatus Convert_BinData_To_ScalarInteger(ViSession io, ViInt32 format, ViByte *data,
-                                          ViInt32 byteCount, ViInt32 *value);
-ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response,
-                                               ViInt32 byteCount, ViReal64 *value);
-ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
-                                                 ViInt32 byteCount, ViInt32 *value);
+KV_NODISCARD ViStatus Convert_BinData_To_ScalarFloat(ViSession io, ViInt32 format, ViByte *data,
+                                                     ViInt32 byteCount, ViReal64 *value);
+KV_NODISCARD ViStatus Convert_BinData_To_ScalarInteger(ViSession io, ViInt32 format, ViByte *data,
+                                                       ViInt32 byteCount, ViInt32 *value);
+KV_NODISCARD ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response,
+                                                            ViInt32 byteCount, ViReal64 *value);
+KV_NODISCARD ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
+                                                              ViInt32 byteCount, ViInt32 *value);
 
 // Binary format codes of the session's binFloatFormat and binIntegerFormat.
 #define KV_BIN_FLOAT_SINGLE 0
@@ -35,34 +35,28 @@ ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
 
 // Comma-separated text to a newly allocated array (malloc; the caller frees it with
 // free()). An empty text gives a count of 0 and one element holding 0.
-ViStatus Kv_ConvertCsvStringToViReal64Array(ViSession io, ViConstString text,
-                                            ViReal64 **array, ViInt32 *count);
-ViStatus KvCore_Convert_String_To_ViInt32Array(ViSession io, ViConstString text,
-                                               ViInt32 **array, ViInt32 *count);
-ViStatus KvCore_Convert_String_To_ViBooleanArray(ViSession io, ViConstString text,
-                                                 ViBoolean **array, ViInt32 *count);
+KV_NODISCARD ViStatus Kv_ConvertCsvStringToViReal64Array(ViSession io, ViConstString text,
+                                                         ViReal64 **array, ViInt32 *count);
+KV_NODISCARD ViStatus KvCore_Convert_String_To_ViInt32Array(ViSession io, ViConstString text,
+                                                            ViInt32 **array, ViInt32 *count);
+KV_NODISCARD ViStatus KvCore_Convert_String_To_ViBooleanArray(ViSession io, ViConstString text,
+                                                              ViBoolean **array, ViInt32 *count);
 
 // Arrays to a newly allocated text (malloc; free()), behind an optional prefix.
-ViStatus KvCore_Convert_ViBooleanArray_To_String(ViSession io, const ViBoolean array[],
-                                                 ViInt32 count, ViConstString prefix,
-                                                 ViChar **text);
-ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count,
-                                               const ViInt32 array1[], const ViInt32 array2[],
-                                               const ViInt32 array3[], const ViInt32 array4[],
-                                               const ViInt32 array5[], const ViInt32 array6[],
-                                               ViConstString prefix, ViChar **text);
+KV_NODISCARD ViStatus KvCore_Convert_ViBooleanArray_To_String(ViSession io, const ViBoolean array[],
+                                                              ViInt32 count, ViConstString prefix,
+                                                              ViChar **text);
+KV_NODISCARD ViStatus KvCore_Convert_ViInt32array_To_String(
+    ViSession io, ViInt32 count, const ViInt32 array1[], const ViInt32 array2[],
+    const ViInt32 array3[], const ViInt32 array4[], const ViInt32 array5[], const ViInt32 array6[],
+    ViConstString prefix, ViChar **text);
 
 // Single floats of a block (4 bytes each, most significant byte first when `swapped`) to
 // a newly allocated ViReal64 array (malloc; free()). Trailing bytes short of a value are
 // ignored.
-ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
-                                            ViInt32 byteCount, ViReal64 **array,
-                                            ViInt32 *count, ViBoolean swapped);
-// Widens `count` single floats (4 bytes each, unaligned, most significant byte first when
-// `swapped`) into `values`, vectorised where the processor allows. With `pastCaches` the
-// values are written with non-temporal stores, for arrays too large to stay in the caches.
-void KvCoreInt_WidenSingles(const ViByte *singles, size_t count, ViReal64 values[],
-                            ViBoolean swapped, ViBoolean pastCaches);
+KV_NODISCARD ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
+                                                         ViInt32 byteCount, ViReal64 **array,
+                                                         ViInt32 *count, ViBoolean swapped);
 
 // Copies min(destinationLength, sourceLength) values; returns sourceLength when the
 // destination was too short, else 0.
@@ -75,22 +69,15 @@ ViInt32 KvCore_CopyViReal64Array(ViReal64 destination[], ViInt32 destinationLeng
 // the terminator). With an OPC timeout the query is synchronised with operation complete
 // and followed by the status check. The array is allocated with malloc; free() releases it.
 // In simulation the array holds one 0.
-ViStatus QueryFloatArray(ViSession io, ViConstString command, ViInt32 headerLength,
-                         ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
-                         ViReal64 **array, ViInt32 *count);
-ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViInt32 headerLength,
-                           ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
-                           ViInt32 **array, ViInt32 *count);
+KV_NODISCARD ViStatus QueryFloatArray(ViSession io, ViConstString command, ViInt32 headerLength,
+                                      ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
+                                      ViReal64 **array, ViInt32 *count);
+KV_NODISCARD ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViInt32 headerLength,
+                                        ViChar headerStop, ViChar header[],
+                                        const ViInt32 *opcTimeout, ViInt32 **array, ViInt32 *count);
 
-// The same parsers over the characters [first, last), which need not end in a NUL; nothing
-// at or past `last` is read. Used for comma-separated pieces and counted responses.
-ViBoolean KvCoreInt_ParseViBoolean(const char *first, const char *last);
+// Serve the drivers' result readers as well as the core: the Int32 and Real64 parsers over
+// the characters [first, last), which need not end in a NUL; nothing at or past `last` is
+// read. Used for comma-separated pieces and counted responses.
 ViInt32 KvCoreInt_ParseViInt32(const char *first, const char *last);
-ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last);
 ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last);
-
-// Reads the longest prefix of [first, last) that forms a floating-point number in the
-// classic "C" locale: leading white space skipped, decimal with optional sign, point and
-// exponent, hexadecimal floating form, INF, INFINITY or NAN in any letter case. Text
-// without such a prefix gives 0.
-ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last);

@@ -3,8 +3,10 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCore_QueryIdentification(ViSession io, ViConstString simulatedIdn,
-                                    ViConstString idnFormat, ViConstString modelMap);
-ViStatus KvCore_QueryOptions(ViSession io, ViConstString simulatedOptions, ViInt32 parseMode);
-ViStatus KvCore_CheckIdnPattern(ViSession io, ViConstString pattern, ViConstString pattern2);
-ViStatus KvCore_BuildDriverRevision(ViSession io, ViAttr attributeId);
+KV_NODISCARD ViStatus KvCore_QueryIdentification(ViSession io, ViConstString simulatedIdn,
+                                                 ViConstString idnFormat, ViConstString modelMap);
+KV_NODISCARD ViStatus KvCore_QueryOptions(ViSession io, ViConstString simulatedOptions,
+                                          ViInt32 parseMode);
+KV_NODISCARD ViStatus KvCore_CheckIdnPattern(ViSession io, ViConstString pattern,
+                                             ViConstString pattern2);
+KV_NODISCARD ViStatus KvCore_BuildDriverRevision(ViSession io, ViAttr attributeId);

@@ -3,44 +3,31 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCore_Write(ViSession io, ViConstString command);
-ViStatus KvCoreInt_Read(ViSession io, ViBoolean lineCompletion, ViInt32 count, ViChar buffer[],
-                        ViInt32 *readCount);
-ViStatus KvCore_Query(ViSession io, ViConstString command, ViBoolean trim, ViInt32 bufferSize,
-                      ViChar buffer[], ViInt32 *length);
+KV_NODISCARD ViStatus KvCore_Write(ViSession io, ViConstString command);
+KV_NODISCARD ViStatus KvCoreInt_Read(ViSession io, ViBoolean lineCompletion, ViInt32 count,
+                                     ViChar buffer[], ViInt32 *readCount);
+KV_NODISCARD ViStatus KvCore_Query(ViSession io, ViConstString command, ViBoolean trim,
+                                   ViInt32 bufferSize, ViChar buffer[], ViInt32 *length);
 // The new buffer is allocated with malloc; the caller releases it with free().
-ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion,
-                                          ViChar **buffer, ViInt32 *length);
+KV_NODISCARD ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion,
+                                                       ViChar **buffer, ViInt32 *length);
 // Copies the response (without its final line feed) into the caller's buffer, cut to fit;
 // returns the needed size (text length + 1) when it was cut.
-ViStatus KvCore_QueryViStringUnknownLength(ViSession io, ViConstString command,
-                                           ViInt32 bufferSize, ViChar buffer[],
-                                           ViInt32 *length);
+KV_NODISCARD ViStatus KvCore_QueryViStringUnknownLength(ViSession io, ViConstString command,
+                                                        ViInt32 bufferSize, ViChar buffer[],
+                                                        ViInt32 *length);
 // `buffer` holds `count` bytes; the stop character is kept, the rest zero-filled.
-ViStatus KvCore_ReadUpToCharacter(ViSession io, ViChar stopCharacter, ViInt32 count,
-                                  ViChar buffer[], ViInt32 *readCount);
-ViStatus FlushJunkData(ViSession io, ViBoolean unlimited);
-ViStatus KvCore_QueryViBoolean(ViSession io, ViConstString command, ViBoolean *value);
-ViStatus KvCore_QueryViInt32(ViSession io, ViConstString command, ViInt32 *value);
-ViStatus KvCore_QueryViReal64(ViSession io, ViConstString command, ViReal64 *value);
+KV_NODISCARD ViStatus KvCore_ReadUpToCharacter(ViSession io, ViChar stopCharacter, ViInt32 count,
+                                               ViChar buffer[], ViInt32 *readCount);
+KV_NODISCARD ViStatus FlushJunkData(ViSession io, ViBoolean unlimited);
+KV_NODISCARD ViStatus KvCore_QueryViBoolean(ViSession io, ViConstString command, ViBoolean *value);
+KV_NODISCARD ViStatus KvCore_QueryViInt32(ViSession io, ViConstString command, ViInt32 *value);
+KV_NODISCARD ViStatus KvCore_QueryViReal64(ViSession io, ViConstString command, ViReal64 *value);
 // The response goes to `buffer` (4096 bytes, or 64 for the short form) or is dropped when
 // it is null.
-ViStatus KvCore_QueryDiscard(ViSession io, ViConstString command, ViChar buffer[]);
-ViStatus KvCore_QueryShortDiscard(ViSession io, ViConstString command, ViChar buffer[]);
-ViStatus KvCore_GetVisaTimeout(ViSession io, ViUInt32 *timeoutMs);
+KV_NODISCARD ViStatus KvCore_QueryDiscard(ViSession io, ViConstString command, ViChar buffer[]);
+KV_NODISCARD ViStatus KvCore_QueryShortDiscard(ViSession io, ViConstString command,
+                                               ViChar buffer[]);
+KV_NODISCARD ViStatus KvCore_GetVisaTimeout(ViSession io, ViUInt32 *timeoutMs);
 ViStatus KvCore_ElaborateIoError(ViSession io, ViStatus status, ViConstString functionName,
                                  ViConstString command);
-
-// Shared by the I/O and block-transfer concerns.
-
-// Segment size used when a session's ioSegmentSize is zero or negative.
-#define KV_IO_MIN_SEGMENT_SIZE 4096
-
-// Waits `ms` milliseconds; zero or a negative delay waits not at all.
-void KvCoreInt_WaitMs(ViInt32 ms);
-// The session's segment size for large transfers: ioSegmentSize, or
-// KV_IO_MIN_SEGMENT_SIZE when that setting is zero or negative.
-ViInt32 KvCoreInt_IoSegmentSize(const KvSession *session);
-// The status of a finished read as the core reports it: a read ended by the
-// termination character is a plain success.
-ViStatus KvCoreInt_ReadStatus(ViStatus visaStatus);

@@ -3,12 +3,15 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCoreInt_CheckInstrumentModel(ViSession io, ViConstString modelsList,
-                                        ViBoolean report, ViBoolean *supported);
-ViStatus KvCoreInt_CheckInstrumentOptions(ViSession io, ViConstString optionsExpression,
-                                          ViBoolean report, ViBoolean *installed);
+KV_NODISCARD ViStatus KvCoreInt_CheckInstrumentModel(ViSession io, ViConstString modelsList,
+                                                     ViBoolean report, ViBoolean *supported);
+KV_NODISCARD ViStatus KvCoreInt_CheckInstrumentOptions(ViSession io,
+                                                       ViConstString optionsExpression,
+                                                       ViBoolean report, ViBoolean *installed);
 ViBoolean KvCore_HasInstrumentOption(ViConstString optionList, ViConstString optionName,
                                      ViBoolean k0Override);
-ViStatus KvCore_FindListElement(ViConstString list, ViChar delimiter, ViConstString text,
-                                ViInt32 *index, ViInt32 *startPosition);
-ViStatus KvCore_NormalizeOptionList(ViChar optionText[], ViInt32 itemForm, ViBoolean *k0Flag);
+KV_NODISCARD ViStatus KvCore_FindListElement(ViConstString list, ViChar delimiter,
+                                             ViConstString text, ViInt32 *index,
+                                             ViInt32 *startPosition);
+KV_NODISCARD ViStatus KvCore_NormalizeOptionList(ViChar optionText[], ViInt32 itemForm,
+                                                 ViBoolean *k0Flag);

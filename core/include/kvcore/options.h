@@ -3,7 +3,8 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCoreInt_PreParseOptionString(ViConstString optionString, ViBoolean *simulate,
-                                        ViBoolean *reuseSession, ViBoolean *useExternalSession,
-                                        ViInt32 *additionalFlags);
-ViStatus KvCoreInt_ParseOptionString(ViSession io, ViConstString optionString);
+KV_NODISCARD ViStatus KvCoreInt_PreParseOptionString(ViConstString optionString,
+                                                     ViBoolean *simulate, ViBoolean *reuseSession,
+                                                     ViBoolean *useExternalSession,
+                                                     ViInt32 *additionalFlags);
+KV_NODISCARD ViStatus KvCoreInt_ParseOptionString(ViSession io, ViConstString optionString);

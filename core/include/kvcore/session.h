@@ -3,31 +3,34 @@
 
 #include "kvcore/types.h"
 
-ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc resourceName,
-                            ViConstString optionString, ViSession *handle);
-ViStatus KvCore_CheckCoreVersion(ViSession io, ViInt32 major, ViInt32 minor, ViInt32 build);
-ViStatus KvCore_DeviceClear(ViSession io);
-ViStatus KvCore_GetSession(ViSession io, KvSession **session);
-ViStatus KvCore_LockSession(ViSession io);
-ViStatus KvCore_UnlockSession(ViSession io);
+KV_NODISCARD ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor,
+                                         ViConstRsrc resourceName, ViConstString optionString,
+                                         ViSession *handle);
+KV_NODISCARD ViStatus KvCore_CheckCoreVersion(ViSession io, ViInt32 major, ViInt32 minor,
+                                              ViInt32 build);
+KV_NODISCARD ViStatus KvCore_DeviceClear(ViSession io);
+KV_NODISCARD ViStatus KvCore_GetSession(ViSession io, KvSession **session);
+KV_NODISCARD ViStatus KvCore_LockSession(ViSession io);
+KV_NODISCARD ViStatus KvCore_UnlockSession(ViSession io);
 ViBoolean KvCore_Simulating(ViSession io);
 ViBoolean KvCore_QueryInstrStatusEnabled(ViSession io);
 ViBoolean KvCore_RangeCheckEnabled(ViSession io);
-ViStatus KvCore_CloseVisaSession(ViSession io);
-ViStatus KvCore_FreeSession(ViSession io);
-ViStatus KvCore_SetVisaTimeout(ViSession io, ViUInt32 timeoutMs);
+KV_NODISCARD ViStatus KvCore_CloseVisaSession(ViSession io);
+KV_NODISCARD ViStatus KvCore_FreeSession(ViSession io);
+KV_NODISCARD ViStatus KvCore_SetVisaTimeout(ViSession io, ViUInt32 timeoutMs);
 
-// Number of occupied slots; -1 while the table was never used.
-ViInt32 KvCoreInt_SessionCount();
+// Serve the drivers' export frame: the scoped session lock and the open, reset and close
+// sequences both drivers share.
 
 // RAII pair of KvCore_LockSession / KvCore_UnlockSession.
 class KvSessionLock {
 public:
     explicit KvSessionLock(ViSession io) : io_(io), status_(KvCore_LockSession(io)) {}
-    ~KvSessionLock() { KvCore_UnlockSession(io_); }
+    // The end of a scope has no one to tell; an unlock fails only where the lock was not held.
+    ~KvSessionLock() { (void)KvCore_UnlockSession(io_); }
     KvSessionLock(const KvSessionLock &) = delete;
     KvSessionLock &operator=(const KvSessionLock &) = delete;
-    ViStatus status() const { return status_; }
+    KV_NODISCARD ViStatus status() const { return status_; }
 
 private:
     ViSession io_;
@@ -36,18 +39,19 @@ private:
 
 // The close of both drivers: lock, close the VISA sessions, free the record. Returns the
 // lock's status when the handle is unknown, else 0; does not check instrument status.
-ViStatus KvCore_CloseSession(ViSession io);
+KV_NODISCARD ViStatus KvCore_CloseSession(ViSession io);
 
 // The reset of both drivers, under the session lock: clear-status with its check, "*RST",
 // "*OPC?", the driver's default set-up and the status check (in simulation only the
 // default set-up and the check).
-ViStatus KvCore_ResetInstrument(ViSession io, const KvDriverDescriptor *descriptor);
+KV_NODISCARD ViStatus KvCore_ResetInstrument(ViSession io, const KvDriverDescriptor *descriptor);
 
 // The initialisation sequence of both drivers' InitWithOptions: opens the session, checks
 // the core version, clears the device, parses the option string, builds the
 // repeated-capability table, identifies the instrument, optionally resets it, runs the
 // driver's default set-up and the status check. The handle reaches the caller only on
 // success; on failure nothing of the session is left.
-ViStatus KvCore_InitDriverSession(const KvDriverDescriptor *descriptor, ViConstRsrc resourceName,
-                                  ViBoolean idQuery, ViBoolean reset, ViConstString optionString,
-                                  ViSession *handle);
+KV_NODISCARD ViStatus KvCore_InitDriverSession(const KvDriverDescriptor *descriptor,
+                                               ViConstRsrc resourceName, ViBoolean idQuery,
+                                               ViBoolean reset, ViConstString optionString,
+                                               ViSession *handle);

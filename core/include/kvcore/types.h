@@ -4,6 +4,8 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +13,14 @@
 #include <vector>
 
 #include "visa/visa.h"
+
+// Marks a core operation whose status the caller must look at. The core's headers are C++;
+// for a C compiler the mark is empty.
+#if defined(__cplusplus)
+#define KV_NODISCARD [[nodiscard]]
+#else
+#define KV_NODISCARD
+#endif
 
 // Data type codes of attributes and of values handed to the attribute operations.
 #define KV_VAL_INT32 1
@@ -150,10 +160,59 @@ struct KvRepCapRow {
 
 typedef ViStatus (*KvDefaultSetupPtr)(ViSession io);
 
-// What a driver hands the core when it opens a session.
+// Owner of a buffer from malloc: the buffers the core hands to callers (released there with
+// free()) while the core still holds them, growable texts and scratch buffers. Frees the
+// buffer on every path unless release() gave it away. out() lends the pointer to an
+// operation that allocates, grows or releases it.
+template <typename T>
+class KvMallocBuffer {
+public:
+    KvMallocBuffer() = default;
+    explicit KvMallocBuffer(T *data) : data_(data) {}
+    KvMallocBuffer(const KvMallocBuffer &) = delete;
+    KvMallocBuffer &operator=(const KvMallocBuffer &) = delete;
+    ~KvMallocBuffer() { std::free(data_); }
+
+    // A buffer of `count` elements, or an empty owner when the allocation failed.
+    static KvMallocBuffer allocate(size_t count) {
+        return KvMallocBuffer(static_cast<T *>(std::malloc(count * sizeof(T))));
+    }
+    KvMallocBuffer(KvMallocBuffer &&other) noexcept : data_(other.release()) {}
+
+    T *get() const { return data_; }
+    T **out() { return &data_; }
+    explicit operator bool() const { return data_ != nullptr; }
+    T *release() {
+        T *taken = data_;
+        data_ = nullptr;
+        return taken;
+    }
+    // Frees the buffer held and takes `data`.
+    void reset(T *data = nullptr) {
+        std::free(data_);
+        data_ = data;
+    }
+    // Grows or shrinks the buffer to `count` elements, content kept; on a failure the buffer
+    // stays as it was and the result is false.
+    bool resize(size_t count) {
+        void *moved = std::realloc(data_, count * sizeof(T));
+        if (moved == nullptr) return false;
+        data_ = static_cast<T *>(moved);
+        return true;
+    }
+
+private:
+    T *data_ = nullptr;
+};
+
+// The owner of a malloc'd text, such as the growable command text.
+using KvMallocText = KvMallocBuffer<ViChar>;
+
+// What a driver hands the core when it opens a session. The core only reads the records
+// of `attributes`: it copies them into the session.
 struct KvDriverDescriptor {
     const char *prefix;
-    KvAttrProperties *const *attributes;
+    const KvAttrProperties *const *attributes;
     ViInt32 attributeCount;
     ViBoolean useFullModelName;
     ViInt32 writeDelay;

@@ -175,6 +175,17 @@ TEST(Attributes, FailuresOfSetAndGet) {
   EXPECT_EQ(viGetAttribute(s.vi, VI_ATTR_ASRL_BAUD, &value), VI_ERROR_NSUP_ATTR);  // LAN
 }
 
+TEST(Attributes, QueuedSetResultsApplyOncePerCallInOrder) {
+  scripted::Script script;
+  OpenedSession s;
+  script.setAttributeStatus(VI_SUCCESS).setAttributeStatus(VI_ERROR_CONN_LOST);
+  EXPECT_EQ(viSetAttribute(s.vi, VI_ATTR_TERMCHAR_EN, VI_FALSE), VI_SUCCESS);
+  EXPECT_EQ(viSetAttribute(s.vi, VI_ATTR_TERMCHAR_EN, VI_TRUE), VI_ERROR_CONN_LOST);
+  EXPECT_EQ(script.attributeSet(VI_ATTR_TERMCHAR_EN), 0u);  // the failed set set nothing
+  EXPECT_EQ(viSetAttribute(s.vi, VI_ATTR_TERMCHAR_EN, VI_TRUE), VI_SUCCESS);
+  EXPECT_EQ(script.attributeSet(VI_ATTR_TERMCHAR_EN), 1u);
+}
+
 TEST(Attributes, SetBufChangesBufferSizes) {
   scripted::Script script;
   script.setBufStatus(VI_ERROR_ALLOC);

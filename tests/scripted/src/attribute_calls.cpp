@@ -74,6 +74,8 @@ ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState attrValue) {
     state.record(setLine(info, attrName, attrValue));
     Object *object = state.find(vi);
     if (object == nullptr) return VI_ERROR_INV_OBJECT;
+    const ViStatus queued = state.takeFreeResult(scripted::FreeCall::SetAttribute);
+    if (queued != VI_SUCCESS) return queued;
     const ViStatus programmed = programmedAttributeStatus(state, attrName);
     if (programmed != VI_SUCCESS) return programmed;
     if (info == nullptr) return VI_ERROR_NSUP_ATTR;

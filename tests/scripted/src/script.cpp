@@ -142,6 +142,9 @@ Script &Script::flushStatus(ViStatus status) {
 Script &Script::eventStatus(ViStatus status) {
   return queueFreeResult(*this, *state_, FreeCall::Event, status);
 }
+Script &Script::setAttributeStatus(ViStatus status) {
+  return queueFreeResult(*this, *state_, FreeCall::SetAttribute, status);
+}
 
 Script &Script::interfaceType(ViUInt16 type) {
   Lock lock(registryMutex());

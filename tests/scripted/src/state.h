@@ -45,7 +45,7 @@ struct Object {
 };
 
 // Free-call functions with programmable results.
-enum class FreeCall { OpenDefaultRM, Open, Close, SetBuf, Flush, Event };
+enum class FreeCall { OpenDefaultRM, Open, Close, SetBuf, Flush, Event, SetAttribute };
 
 struct Script::State {
   std::deque<Step> steps;

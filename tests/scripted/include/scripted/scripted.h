@@ -55,7 +55,8 @@
 // viSetAttribute, viSetBuf, viFlush, viEnableEvent, viDisableEvent, viDiscardEvents,
 // viStatusDesc, viParseRsrc, viParseRsrcEx. Their results are programmable: each
 // *Status(status) call queues the status of one later call of that function (a failing
-// viClose still forgets the session); attributeStatus() holds for every later get and set.
+// viClose still forgets the session, a failing viSetAttribute sets nothing);
+// attributeStatus() holds for every later get and set.
 // Events follow VISA: viWaitOnEvent on an event whose queue is not enabled returns
 // VI_ERROR_NENABLED without consuming a step, enabling twice VI_SUCCESS_EVENT_EN, disabling
 // what is not enabled VI_SUCCESS_EVENT_DIS, and viDiscardEvents VI_SUCCESS_QUEUE_EMPTY.
@@ -149,6 +150,7 @@ class Script {
   Script &setBufStatus(ViStatus status);
   Script &flushStatus(ViStatus status);
   Script &eventStatus(ViStatus status);  // next viEnableEvent, viDisableEvent or viDiscardEvents
+  Script &setAttributeStatus(ViStatus status);  // next viSetAttribute, whatever its attribute
 
   // Session properties for sessions opened from now on.
   Script &interfaceType(ViUInt16 type);
