@@ -201,12 +201,12 @@ class CoreSession {
   explicit CoreSession(const LoopbackServer &server) : buffer_(reply().size()) {
     if (testsupport::open(server.resource().c_str(), "", &io_) < VI_SUCCESS) return;
     KvSession *record = nullptr;
-    KvCore_GetSession(io_, &record);
+    if (KvCore_GetSession(io_, &record) < VI_SUCCESS) return;
     record->binFloatFormat = KV_BIN_FLOAT_SINGLE;
     viSetAttribute(io_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
   }
   ~CoreSession() {
-    if (io_) KvCore_CloseSession(io_);
+    if (io_) (void)KvCore_CloseSession(io_);  // a destructor has no status to give
   }
   bool ready() const { return io_ != 0; }
 

@@ -62,7 +62,7 @@ TEST(AttributeStore, LookupAppendsToTheCacheOnceAndUnknownIdsLeaveItAlone) {
 // A table of 100 plain Int32 records, so that more than 64 distinct attributes are used.
 struct WideDriver {
     std::vector<KvAttrProperties> records;
-    std::vector<KvAttrProperties *> pointers;
+    std::vector<const KvAttrProperties *> pointers;
     KvDriverDescriptor descriptor{};
     WideDriver() {
         records.resize(100);
@@ -74,7 +74,7 @@ struct WideDriver {
             records[i].dataType = KV_VAL_INT32;
             records[i].defaultInt32 = i;
         }
-        for (KvAttrProperties *p = &kvInherentAttributes[0];
+        for (const KvAttrProperties *p = &kvInherentAttributes[0];
              p != &kvInherentAttributes[KV_INHERENT_ATTRIBUTE_COUNT]; ++p)
             pointers.push_back(p);
         for (KvAttrProperties &r : records) pointers.push_back(&r);

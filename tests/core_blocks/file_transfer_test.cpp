@@ -192,7 +192,7 @@ TEST_P(SendFile, AsADefiniteBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SendFile, testing::ValuesIn(kSends),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(SendFileFailures, MissingFileIsRefusedBeforeAnyTraffic) {
     Instrument in;

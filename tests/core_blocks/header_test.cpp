@@ -50,7 +50,7 @@ TEST_P(HeaderKinds, AreParsedWithoutReadingBeyondTheHeader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HeaderKinds, testing::ValuesIn(kHeaders),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A larger first read hands back what it took beyond the header.
 TEST(BlockHeader, BytesBeyondTheHeaderGoToTheCaller) {
@@ -121,7 +121,7 @@ TEST_P(HeaderRefusals, AreUnexpectedResponses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Headers, HeaderRefusals, testing::ValuesIn(kRefusals),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(BlockHeader, ParenthesisedLengthWithoutCloseIsRefused) {
     Instrument in;

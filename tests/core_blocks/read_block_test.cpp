@@ -68,7 +68,7 @@ TEST_P(BlockResponses, AreReadWholeAndZeroTerminated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BlockResponses, testing::ValuesIn(kResponses),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ReadBinaryDataBlock, ReadsTheDataInOneCallThenTheMessageEnd) {
     Instrument in;
@@ -161,7 +161,7 @@ TEST_P(BlockFailures, LeaveNoBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlockFailures, testing::ValuesIn(kFailures),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // The termination character's switches on a line-feed session are VISA calls whose failure
 // is reported; a failing switch back on does not mask a failure of the read itself.
@@ -207,7 +207,7 @@ TEST_P(TermCharSwitchFailures, AreReportedAndLeaveNoBuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, TermCharSwitchFailures, testing::ValuesIn(kSwitchFailures),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ReadBinaryDataBlock, StrictRefusesText) {
     Instrument in;

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error related to function parameter no. 1 - 'Null address for Error Message'."},
         ParamCase{"SurroundingWhiteSpaceTrimmed", VI_ERROR_PARAMETER3, "Level", " cause \n",
                   "Error related to function parameter no. 3 - 'Level'.\n cause"}),
-    [](const testing::TestParamInfo<ParamCase> &info) { return info.param.label; });
+    [](const testing::TestParamInfo<ParamCase> &test) { return test.param.label; });
 
 class ParamElaborationStore : public errortest::SessionTest {};
 

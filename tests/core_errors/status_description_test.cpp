@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                         VI_WARN_UNKNOWN_STATUS},
         DescriptionCase{"Unknown", KV_STATUS(0x12345678), kUninterpretable,
                         VI_WARN_UNKNOWN_STATUS}),
-    [](const testing::TestParamInfo<DescriptionCase> &info) { return info.param.label; });
+    [](const testing::TestParamInfo<DescriptionCase> &test) { return test.param.label; });
 
 TEST(CoreStatusTable, FindsEveryEntryByItsCode) {
     KvStatusTableView table = KvCoreInt_CoreStatusTable();
@@ -136,6 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 kUninterpretable, VI_WARN_UNKNOWN_STATUS},
                     MessageCase{"NoDriverTable", KV_STATUS(0xBFFC2003u), nullptr, kUninterpretable,
                                 VI_WARN_UNKNOWN_STATUS}),
-    [](const testing::TestParamInfo<MessageCase> &info) { return info.param.label; });
+    [](const testing::TestParamInfo<MessageCase> &test) { return test.param.label; });
 
 } // namespace

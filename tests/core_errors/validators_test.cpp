@@ -74,8 +74,8 @@ TEST_P(Rejects, RecordsMessageReplacingEarlierError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Validators, Rejects, testing::ValuesIn(kRejected),
-                         [](const testing::TestParamInfo<RejectCase> &info) {
-                             return info.param.label;
+                         [](const testing::TestParamInfo<RejectCase> &test) {
+                             return test.param.label;
                          });
 
 class RangeCheckOff : public errortest::SessionTest,
@@ -96,8 +96,8 @@ TEST_P(RangeCheckOff, OnlyNullChecksRemain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Validators, RangeCheckOff, testing::ValuesIn(kRejected),
-                         [](const testing::TestParamInfo<RejectCase> &info) {
-                             return info.param.label;
+                         [](const testing::TestParamInfo<RejectCase> &test) {
+                             return test.param.label;
                          });
 
 class Accepts : public errortest::SessionTest {};

@@ -42,7 +42,7 @@ TEST_P(QueryFits, DeliversTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Responses, QueryFits, testing::ValuesIn(kFits),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Query, ResponseLongerThanTheBufferIsRefusedWithItsBeginning) {
     Instrument in;

@@ -73,7 +73,7 @@ TEST_P(LineCompletion, ReadsTheRestOfTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, LineCompletion, testing::ValuesIn(kCompletions),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Read, LineCompletionStopsAtALineFeed) {
     Instrument in;
@@ -162,7 +162,7 @@ TEST_P(StopCharacterMissing, IsAnUnexpectedResponse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StopCharacterMissing, testing::ValuesIn(kMissing),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ReadUpToCharacter, PassesReadErrorsOn) {
     Instrument in;

@@ -55,7 +55,7 @@ TEST_P(ChunkGrowth, RequestsTheAlgorithmsChunks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Segments, ChunkGrowth, testing::ValuesIn(kGrowths),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A read that ends short without a line feed completes the response unless the caller and
 // the session both ask for whole lines.
@@ -130,7 +130,7 @@ TEST_P(UnknownLengthQuery, CopiesWhatFitsAndTellsTheNeededSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, UnknownLengthQuery, testing::ValuesIn(kCopies),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(UnknownLengthQuery, TimeoutKeepsTheReadElaboration) {
     Instrument in;

@@ -57,7 +57,7 @@ TEST_P(WriteRules, SendExactBytesAndEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WriteRules, testing::ValuesIn(kWrites),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(Write, RecordsTheTextWrittenWhenAsked) {
     Instrument in;

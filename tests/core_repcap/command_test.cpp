@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "{instance}{instance}{instance}{instance}{instance}{instance}{instance}"
                       "{instance}{instance}{instance}{instance}",
                       "i7", "7777777777{instance}"}),
-    [](const testing::TestParamInfo<ExpansionCase> &info) { return info.param.label; });
+    [](const testing::TestParamInfo<ExpansionCase> &test) { return test.param.label; });
 
 TEST_F(CommandBuilding, UsesRecordTemplateUnlessOverridden) {
     const KvAttrProperties *frequency = attribute(testsupport::kCenterFrequency);

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"SizeOneGivesEmpty", "alpha", ',', 0, 1, VI_SUCCESS, "", 0},
                     ListCase{"SizeZero", "alpha", ',', 0, 0, KV_ERROR_INVALID_PARAMETER, "", 0},
                     ListCase{"NullList", nullptr, ',', 0, 32, KV_ERROR_NULL_POINTER, "", 0}),
-    [](const testing::TestParamInfo<ListCase> &info) { return info.param.label; });
+    [](const testing::TestParamInfo<ListCase> &test) { return test.param.label; });
 
 TEST(ListElementBuffer, NullBufferAndNoErrorRecorded) {
     scripted::Script script;

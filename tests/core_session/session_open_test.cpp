@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         InterfaceCase{"Usb", "USB0::1::2::3::INSTR", VI_INTF_USB, "INSTR", "", 7, VI_TRUE, 0},
         InterfaceCase{"UsbForced", "USB0::1::2::3::INSTR", VI_INTF_USB, "INSTR",
                       "AdditionalFlags=1", 7, VI_FALSE, 0}),
-    [](const testing::TestParamInfo<InterfaceCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<InterfaceCase> &test) { return std::string(test.param.name); });
 
 TEST(SessionOpen, UnknownInterfaceTypeFailsAndLeavesNothingOpen) {
     scripted::Script script;
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "VISA Open error: The entered resource name 'TCPIP::bad::INSTR' is invalid "
                     "or not found. Make sure you enter a valid resource name."},
         OpenFailure{"Timeout", false, VI_ERROR_TMO, VI_ERROR_TMO, ""}),
-    [](const testing::TestParamInfo<OpenFailure> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OpenFailure> &test) { return std::string(test.param.name); });
 
 TEST(SessionOpen, ReuseReturnsTheOpenSessionOfTheSameResourceName) {
     scripted::Script script;

@@ -48,7 +48,7 @@ TEST_P(ErrorQueue, CollectsTextsAndFirstCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ErrorQueue, testing::ValuesIn(kQueueCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ErrorQueueRead, StopsAfterFiftyEntries) {
     Instrument in(kInstr);

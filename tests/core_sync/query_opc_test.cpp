@@ -138,7 +138,7 @@ TEST_P(QueryWithOpcBuffer, TerminatesTheResponse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, QueryWithOpcBuffer, testing::ValuesIn(kTerminations),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 struct StringCase {
     const char *name;
@@ -172,7 +172,7 @@ TEST_P(QueryViStringWithOpc, TrimsAndReportsNeededSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, QueryViStringWithOpc, testing::ValuesIn(kStringCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(QueryWithOpcSimulated, AnswersWithoutTraffic) {
     scripted::Script script;

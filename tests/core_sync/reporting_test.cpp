@@ -41,7 +41,7 @@ TEST_P(SetupStatusReporting, EnablesOpcSummaryAndServiceRequestWhereUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SetupStatusReporting, testing::ValuesIn(kReportingCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(SetupStatusReportingFailure, FirstFailingWriteEndsIt) {
     Instrument in(kInstr);
@@ -84,7 +84,7 @@ TEST_P(ReadStatusByte, ReadsTheDeviceStatusByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Timeouts, ReadStatusByte, testing::ValuesIn(kStbCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(ReadStatusByteSocket, QueriesStbAndTakesTheLeadingInteger) {
     Instrument in(kSocket);

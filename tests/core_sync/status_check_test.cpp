@@ -61,7 +61,7 @@ TEST_P(InstrumentErrors, BecomeInstrumentStatusWithTheirTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, InstrumentErrors, testing::ValuesIn(kErrorPaths),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Without queued errors the check never hides the status of the call it follows.
 struct Passing {
@@ -95,7 +95,7 @@ TEST_P(NoInstrumentErrors, KeepTheIncomingStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, NoInstrumentErrors, testing::ValuesIn(kPassing),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(CheckStatus, OffOrSimulatedMakesNoTraffic) {
     Instrument in(kInstr);
@@ -234,6 +234,6 @@ TEST_P(UnreadOutputText, IsPrintableAndBounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadOutputText, testing::ValuesIn(kShown),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

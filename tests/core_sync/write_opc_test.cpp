@@ -111,7 +111,7 @@ TEST_P(RstWithOpc, SendsCommandWaitsAndChecksStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RstWithOpc, testing::ValuesIn(kRstCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // A wait that runs out of time: the OPC time-out text, the VISA timeout set back, and no
 // status check afterwards (the time-out is the answer).
@@ -189,7 +189,7 @@ TEST_P(RstTimeout, ReportsOpcTimeoutAndRestoresVisaTimeout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RstTimeout, testing::ValuesIn(kTimeoutCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // Errors queued during the wait end it early; the status check that follows names them.
 TEST(WriteWithOpc, ErrorBitDuringWaitReportsInstrumentErrors) {
@@ -238,7 +238,7 @@ TEST_P(ServiceRequestWait, EndsByTheStatusByteAndDisablesTheEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, ServiceRequestWait, testing::ValuesIn(kServiceRequestEnds),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 // With status checking off the event status register is still cleared, but an error seen
 // during the wait (the operation's end was never confirmed) is not turned into success.
@@ -289,7 +289,7 @@ TEST_P(OpcCommandForm, AppendsOpcToTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, OpcCommandForm, testing::ValuesIn(kCommandForms),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &test) { return std::string(test.param.name); });
 
 TEST(WriteWithOpc, RefusesMissingCommandAndUnknownModeBeforeSending) {
     Instrument in(kInstr);

@@ -15,8 +15,4 @@ const char *KvCore_GetDataTypeName(ViInt32 dataType);
 // The inherent attributes, in the order with which every driver table begins. The records
 // are constant: the core copies them into each session and never writes through them.
 #define KV_INHERENT_ATTRIBUTE_COUNT 33
-extern const KvAttrProperties kvInherentAttributeRecords[KV_INHERENT_ATTRIBUTE_COUNT];
-// The same table without the qualifier, for driver tables that still collect unqualified
-// record pointers; nothing may write through it.
-inline constexpr auto &kvInherentAttributes =
-    const_cast<KvAttrProperties (&)[KV_INHERENT_ATTRIBUTE_COUNT]>(kvInherentAttributeRecords);
+extern const KvAttrProperties kvInherentAttributes[KV_INHERENT_ATTRIBUTE_COUNT];

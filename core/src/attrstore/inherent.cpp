@@ -19,7 +19,7 @@ constexpr ViInt32 RO = KV_VAL_READ_ONLY;
 
 } // namespace
 
-const KvAttrProperties kvInherentAttributeRecords[KV_INHERENT_ATTRIBUTE_COUNT] = {
+const KvAttrProperties kvInherentAttributes[KV_INHERENT_ATTRIBUTE_COUNT] = {
     inherent(KV_ATTR_RANGE_CHECK, "Range Check", RW, KV_VAL_BOOLEAN, 0, VI_TRUE),
     inherent(KV_ATTR_QUERY_INSTRUMENT_STATUS, "Query Instrument Status", RW, KV_VAL_BOOLEAN, 0,
              VI_TRUE),

@@ -70,7 +70,7 @@ ViStatus KvCore_StatusDescription(ViStatus status, ViInt32 bufferSize, ViChar bu
     return VI_WARN_UNKNOWN_STATUS;
 }
 
-ViStatus KvCore_ErrorMessage(ViSession io, ViStatus status, ViChar buffer[], ViInt32 bufferSize,
+ViStatus KvCore_ErrorMessage(ViSession /*io*/, ViStatus status, ViChar buffer[], ViInt32 bufferSize,
                              const KvStatusTableEntry *driverTable) {
     ViStatus result = KvCore_StatusDescription(status, bufferSize, buffer);
     if (result != VI_WARN_UNKNOWN_STATUS) return result;

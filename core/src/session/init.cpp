@@ -298,8 +298,7 @@ ViStatus setUpVisaSession(ViSession io, KvSession &s, const KvDriverDescriptor &
     return applyTermination(io, s);
 }
 
-ViStatus setInherentAttributes(ViSession io, const KvDriverDescriptor &d,
-                               const char *resourceName, ViBoolean simulate) {
+ViStatus setInherentAttributes(ViSession io, ViBoolean simulate) {
     ViStatus status = KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_SIMULATE, 0, simulate);
     if (status >= VI_SUCCESS)
         status = KvCore_SetAttributeViInt32(io, nullptr, KV_ATTR_ENGINE_MAJOR_VERSION, 0,
@@ -339,7 +338,7 @@ ViStatus configureSession(ViSession io, const KvDriverDescriptor &d, const char 
     applyDescriptor(*session, d, options);
     cacheAttributeReferences(*session);
     KvCore_ClearErrorInfo(io);
-    status = setInherentAttributes(io, d, resourceName, options.simulate);
+    status = setInherentAttributes(io, options.simulate);
     if (status < VI_SUCCESS) return status;
     if (!options.simulate) {
         status = setUpVisaSession(io, *session, d, options.additionalFlags);

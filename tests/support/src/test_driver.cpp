@@ -131,7 +131,7 @@ KvAttrProperties gVerbatim = record(kVerbatim, "Verbatim", KV_VAL_READ_WRITE, KV
                                     "CONF:{instance}:VERB", VI_FALSE);
 
 #define INHERENT(i) &kvInherentAttributes[i]
-KvAttrProperties *const kAttributes[] = {
+const KvAttrProperties *const kAttributes[] = {
     INHERENT(0),  INHERENT(1),  INHERENT(2),  INHERENT(3),  INHERENT(4),  INHERENT(5),
     INHERENT(6),  INHERENT(7),  INHERENT(8),  INHERENT(9),  INHERENT(10), INHERENT(11),
     INHERENT(12), INHERENT(13), INHERENT(14), INHERENT(15), INHERENT(16), INHERENT(17),
@@ -187,7 +187,7 @@ const KvDriverDescriptor &descriptor() {
     return d;
 }
 
-KvAttrProperties *const *attributes() { return kAttributes; }
+const KvAttrProperties *const *attributes() { return kAttributes; }
 ViInt32 attributeCount() { return descriptor().attributeCount; }
 const KvRepCapEntry *repCaps() { return kRepCaps; }
 ViInt32 repCapCount() { return 3; }
@@ -200,7 +200,7 @@ ViStatus open(const char *resourceName, const char *options, ViSession *handle) 
         status = KvCore_BuildChannelTable(io, kRepCaps, 3);
     }
     if (status < VI_SUCCESS && io) {
-        KvCore_CloseSession(io);
+        (void)KvCore_CloseSession(io); // the opening failure is the result
         io = 0;
     }
     *handle = status >= VI_SUCCESS ? io : 0;
@@ -212,13 +212,12 @@ Session::Session(const char *options, const char *resourceName) {
 }
 
 Session::~Session() {
-    if (handle_) KvCore_CloseSession(handle_);
+    if (handle_) (void)KvCore_CloseSession(handle_); // a destructor has no status to give
 }
 
 KvSession *Session::record() const {
     KvSession *s = nullptr;
-    KvCore_GetSession(handle_, &s);
-    return s;
+    return KvCore_GetSession(handle_, &s) >= VI_SUCCESS ? s : nullptr;
 }
 
 } // namespace testsupport

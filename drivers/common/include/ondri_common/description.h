@@ -31,7 +31,7 @@ constexpr DriverIdentity identityOf(const char *prefix) {
 
 // `prefix` is lower case (ondrim); the counts are the sizes of the tables.
 constexpr KvDriverDescriptor descriptorOf(const char *prefix,
-                                          std::span<KvAttrProperties *const> attributes,
+                                          std::span<const KvAttrProperties *const> attributes,
                                           std::span<const KvRepCapEntry> repCaps,
                                           KvDefaultSetupPtr defaultSetup) {
     return {

@@ -111,23 +111,21 @@ constexpr KvAttrProperties readBy(KvAttrProperties r, KvReadCallbackPtr callback
 }
 
 // A driver's attribute table: pointers to the records of its groups, in order, with the
-// size the groups give. The core copies every record into the session and never writes
-// through these pointers; its descriptor merely takes them unqualified.
+// size the groups give. The core copies every record into the session.
 template <std::size_t... N>
-consteval std::array<KvAttrProperties *, (N + ...)>
+consteval std::array<const KvAttrProperties *, (N + ...)>
 pointersTo(const KvAttrProperties (&...groups)[N]) {
-    std::array<KvAttrProperties *, (N + ...)> table{};
+    std::array<const KvAttrProperties *, (N + ...)> table{};
     std::size_t next = 0;
     auto append = [&](const auto &group) {
-        for (const KvAttrProperties &record : group)
-            table[next++] = const_cast<KvAttrProperties *>(&record);
+        for (const KvAttrProperties &record : group) table[next++] = &record;
     };
     (append(groups), ...);
     return table;
 }
 
 // The records of a driver's table as its descriptor hands them to the core.
-inline std::span<KvAttrProperties *const> recordsOf(const KvDriverDescriptor &descriptor) {
+inline std::span<const KvAttrProperties *const> recordsOf(const KvDriverDescriptor &descriptor) {
     return {descriptor.attributes, static_cast<std::size_t>(descriptor.attributeCount)};
 }
 

@@ -38,7 +38,7 @@ constexpr const char *kPrefix = "kvtest";
 const KvDriverDescriptor &descriptor();
 
 // The descriptor's attribute records and repeated capabilities.
-KvAttrProperties *const *attributes();
+const KvAttrProperties *const *attributes();
 ViInt32 attributeCount();
 const KvRepCapEntry *repCaps();
 ViInt32 repCapCount();
