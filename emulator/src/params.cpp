@@ -24,8 +24,8 @@ int notAllowed(Token::Kind kind) {
   return err::kDataTypeError;
 }
 
-// SCPI's representations of not-a-number and the infinities.
-constexpr double kScpiNan = 9.91e37;
+// SCPI's representation of the infinities; not-a-number is kept as a NaN, which the
+// response formatter answers as 9.91E+37.
 constexpr double kScpiInf = 9.9e37;
 
 bool specialNumber(const Token& token, const ParamRule& rule, Value& value) {

@@ -6,6 +6,7 @@
 // status checks, so each call is one query.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,15 @@ struct Bench {
     scripted::Script script;
     ViSession io = 0;
     Bench() {
-        KvCore_InitSession(&ondrim::kDescriptor, "TCPIP::127.0.0.1::INSTR", "", &io);
-        KvCoreInt_ParseOptionString(io, "QueryInstrStatus=0");
-        KvCore_BuildChannelTable(io, ondrim::kDescriptor.repCaps, ondrim::kDescriptor.repCapCount);
+        // Without a session nothing can be fuzzed: the set-up must succeed.
+        if (KvCore_InitSession(&ondrim::kDescriptor, "TCPIP::127.0.0.1::INSTR", "", &io) <
+                VI_SUCCESS ||
+            KvCoreInt_ParseOptionString(io, "QueryInstrStatus=0") < VI_SUCCESS ||
+            KvCore_BuildChannelTable(io, ondrim::kDescriptor.repCaps,
+                                     ondrim::kDescriptor.repCapCount) < VI_SUCCESS)
+            std::abort();
     }
-    ~Bench() { KvCore_CloseSession(io); }
+    ~Bench() { (void)KvCore_CloseSession(io); }
 };
 
 Bench &bench() {
