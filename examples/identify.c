@@ -17,16 +17,16 @@ static int fail(ViSession vi, ViStatus status, const char *what) {
     ViStatus code = 0;
     ViChar description[4096] = "";
     ondrim_GetError(vi, &code, (ViInt32)sizeof description, description);
-    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what,
-            (unsigned long)(ViUInt32)status, description);
+    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
+            description);
     return 1;
 }
 
 static ViStatus printAttribute(ViSession vi, const char *label, ViAttr attribute) {
     ViChar repCap[] = "";
     ViChar value[256] = "";
-    ViStatus status = ondrim_GetAttributeViString(vi, repCap, attribute, (ViInt32)sizeof value,
-                                                  value);
+    ViStatus status =
+        ondrim_GetAttributeViString(vi, repCap, attribute, (ViInt32)sizeof value, value);
     if (status >= VI_SUCCESS) printf("%-22s %s\n", label, value);
     return status;
 }

@@ -142,18 +142,22 @@ static ViStatus failure(ViSession vi, ViStatus status, const char *what) {
     return status;
 }
 
-#define CHECK(call)                                                                            \
-    do {                                                                                       \
-        ViStatus status_ = (call);                                                             \
-        if (status_ < VI_SUCCESS) return failure(vi, status_, #call);                          \
+#define CHECK(call)                                                                                \
+    do {                                                                                           \
+        ViStatus status_ = (call);                                                                 \
+        if (status_ < VI_SUCCESS) return failure(vi, status_, #call);                              \
     } while (0)
 
 static const char *verdictText(ViInt32 verdict) {
     switch (verdict) {
-    case 0: return "OK";
-    case 1: return "above upper limit";
-    case 2: return "below lower limit";
-    default: return "no verdict";
+    case 0:
+        return "OK";
+    case 1:
+        return "above upper limit";
+    case 2:
+        return "below lower limit";
+    default:
+        return "no verdict";
     }
 }
 
@@ -182,7 +186,8 @@ static ViStatus configure(ViSession vi) {
     ViChar repCap[] = "i1";
     CHECK(ondrim_ConfigureInputSignalBurstType(vi, INSTANCE, BURST_TYPE_LE));
     CHECK(ondrim_ConfigureInputSignalPHYLE(vi, INSTANCE, PHY_LE_1M));
-    CHECK(ondrim_ConfigureInputSignalLowEnergySettings(vi, INSTANCE, PATTERN_OTHER, PAYLOAD_LENGTH));
+    CHECK(
+        ondrim_ConfigureInputSignalLowEnergySettings(vi, INSTANCE, PATTERN_OTHER, PAYLOAD_LENGTH));
     CHECK(ondrim_ConfigureAnalyzer(vi, INSTANCE, EXPECTED_POWER_DBM, USER_MARGIN_DB,
                                    CENTER_FREQUENCY_HZ));
     CHECK(ondrim_SetAttributeViInt32(vi, repCap, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE,
@@ -229,24 +234,23 @@ static ViStatus report(ViSession vi, int *notOk) {
     printf("Power vs time (LE 1M, current)\n");
     CHECK(ondrim_FetchMEvalMeasPVTLowEnergyResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
                                                    &reliability, integers, &count));
-    CHECK(ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(vi, INSTANCE, RESULT_CURRENT,
-                                                             MAX_VALUES, NULL, verdicts,
-                                                             &verdictCount));
+    CHECK(ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
+        vi, INSTANCE, RESULT_CURRENT, MAX_VALUES, NULL, verdicts, &verdictCount));
     printReliability(vi, reliability);
     for (ViInt32 i = 0; i < count; ++i) values[i] = integers[i];
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
     ViInt32 nominalPower = 0, exceptions = 0, nominalVerdict = -1, exceptionsVerdict = -1;
     printf("Adjacent channel power (LE 1M)\n");
-    CHECK(ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(vi, INSTANCE, MAX_VALUES, &reliability,
-                                                           &nominalPower, &exceptions, integers,
-                                                           &count));
+    CHECK(ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
+        vi, INSTANCE, MAX_VALUES, &reliability, &nominalPower, &exceptions, integers, &count));
     CHECK(ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
         vi, INSTANCE, MAX_VALUES, NULL, &nominalVerdict, &exceptionsVerdict, verdicts,
         &verdictCount));
     printReliability(vi, reliability);
     printf("  Nominal power:     %8ld dBm   %s\n", (long)nominalPower, verdictText(nominalVerdict));
-    printf("  Exceptions:        %8ld       %s\n", (long)exceptions, verdictText(exceptionsVerdict));
+    printf("  Exceptions:        %8ld       %s\n", (long)exceptions,
+           verdictText(exceptionsVerdict));
     *notOk += (nominalVerdict != 0) + (exceptionsVerdict != 0);
     for (ViInt32 i = 0; i < count; ++i) values[i] = integers[i];
     *notOk += printValues("dBm", values, count, verdicts, verdictCount);
@@ -257,8 +261,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
     ViChar simulation[] = "Simulate=1";
     ViChar noOptions[] = "";
     ViSession vi = VI_NULL;
-    ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE,
-                                             simulate ? simulation : noOptions, &vi);
+    ViStatus status =
+        ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, simulate ? simulation : noOptions, &vi);
     if (status < VI_SUCCESS) return failure(vi, status, "ondrim_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
@@ -266,8 +270,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
                                 model);
     printf("Transmitter test report\n");
     printf("  Instrument: %s at %s%s\n", model, resource, simulate ? " (simulation)" : "");
-    printf("  Signal: LE 1M burst, payload %d bytes, %.0f MHz, expected %.1f dBm\n",
-           PAYLOAD_LENGTH, CENTER_FREQUENCY_HZ / 1e6, EXPECTED_POWER_DBM);
+    printf("  Signal: LE 1M burst, payload %d bytes, %.0f MHz, expected %.1f dBm\n", PAYLOAD_LENGTH,
+           CENTER_FREQUENCY_HZ / 1e6, EXPECTED_POWER_DBM);
 
     int notOk = 0;
     status = configure(vi);
@@ -292,10 +296,14 @@ int main(int argc, char *argv[]) {
     ViBoolean simulate = VI_FALSE;
     const char *resource = NULL, *emulatorPath = NULL;
     for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--simulate") == 0) simulate = VI_TRUE;
-        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc) emulatorPath = argv[++i];
-        else if (argv[i][0] == '-' || resource) return usage(argv[0]);
-        else resource = argv[i];
+        if (strcmp(argv[i], "--simulate") == 0)
+            simulate = VI_TRUE;
+        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
+            emulatorPath = argv[++i];
+        else if (argv[i][0] == '-' || resource)
+            return usage(argv[0]);
+        else
+            resource = argv[i];
     }
 
     Emulator emulator = {0, ""};

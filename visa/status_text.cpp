@@ -8,12 +8,13 @@
 namespace {
 
 struct StatusText {
-  ViStatus code;
-  const char *name;
-  const char *text;
+    ViStatus code;
+    const char *name;
+    const char *text;
 };
 
-#define ONDRI_STATUS(code, text) {code, #code, text}
+#define ONDRI_STATUS(code, text)                                                                   \
+    { code, #code, text }
 
 constexpr StatusText kStatusTexts[] = {
     ONDRI_STATUS(VI_SUCCESS, "Operation completed successfully."),
@@ -104,10 +105,12 @@ constexpr StatusText kStatusTexts[] = {
     ONDRI_STATUS(VI_ERROR_ABORT, "The operation was aborted."),
     ONDRI_STATUS(VI_ERROR_RAW_WR_PROT_VIOL,
                  "Violation of raw write protocol occurred during transfer."),
-    ONDRI_STATUS(VI_ERROR_RAW_RD_PROT_VIOL, "Violation of raw read protocol occurred during transfer."),
+    ONDRI_STATUS(VI_ERROR_RAW_RD_PROT_VIOL,
+                 "Violation of raw read protocol occurred during transfer."),
     ONDRI_STATUS(VI_ERROR_OUTP_PROT_VIOL,
                  "Device reported an output protocol error during transfer."),
-    ONDRI_STATUS(VI_ERROR_INP_PROT_VIOL, "Device reported an input protocol error during transfer."),
+    ONDRI_STATUS(VI_ERROR_INP_PROT_VIOL,
+                 "Device reported an input protocol error during transfer."),
     ONDRI_STATUS(VI_ERROR_BERR, "Bus error occurred during transfer."),
     ONDRI_STATUS(VI_ERROR_IN_PROGRESS,
                  "Unable to queue the asynchronous operation because there is already an "
@@ -171,8 +174,7 @@ constexpr StatusText kStatusTexts[] = {
     ONDRI_STATUS(VI_ERROR_NIMPL_OPER, "The given operation is not implemented."),
     ONDRI_STATUS(VI_ERROR_INV_LENGTH, "Invalid length specified."),
     ONDRI_STATUS(VI_ERROR_INV_MODE, "The specified mode is invalid."),
-    ONDRI_STATUS(VI_ERROR_SESN_NLOCKED,
-                 "The current session did not have a lock on the resource."),
+    ONDRI_STATUS(VI_ERROR_SESN_NLOCKED, "The current session did not have a lock on the resource."),
     ONDRI_STATUS(VI_ERROR_MEM_NSHARED, "The device does not export any memory."),
     ONDRI_STATUS(VI_ERROR_LIBRARY_NFOUND,
                  "A code library required by VISA could not be located or loaded."),
@@ -201,21 +203,21 @@ constexpr StatusText kStatusTexts[] = {
 #undef ONDRI_STATUS
 
 const StatusText *findStatusText(ViStatus status) {
-  for (const StatusText &entry : kStatusTexts) {
-    if (entry.code == status) return &entry;
-  }
-  return nullptr;
+    for (const StatusText &entry : kStatusTexts) {
+        if (entry.code == status) return &entry;
+    }
+    return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" ViStatus ondriVisaDescribeStatus(ViStatus status, ViChar desc[256]) {
-  if (desc == nullptr) return VI_ERROR_INV_PARAMETER;
-  constexpr std::size_t kDescSize = 256;
-  if (const StatusText *entry = findStatusText(status)) {
-    std::snprintf(desc, kDescSize, "%s: %s", entry->name, entry->text);
-    return VI_SUCCESS;
-  }
-  std::snprintf(desc, kDescSize, "Unknown status value 0x%08X.", static_cast<unsigned>(status));
-  return VI_WARN_UNKNOWN_STATUS;
+    if (desc == nullptr) return VI_ERROR_INV_PARAMETER;
+    constexpr std::size_t kDescSize = 256;
+    if (const StatusText *entry = findStatusText(status)) {
+        std::snprintf(desc, kDescSize, "%s: %s", entry->name, entry->text);
+        return VI_SUCCESS;
+    }
+    std::snprintf(desc, kDescSize, "Unknown status value 0x%08X.", static_cast<unsigned>(status));
+    return VI_WARN_UNKNOWN_STATUS;
 }

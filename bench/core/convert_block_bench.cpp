@@ -102,7 +102,8 @@ void BM_Scripted_ReadBlockIntoPreallocatedBuffer(benchmark::State &state) {
         ViInt64 length = 0;
         ViChar head[64];
         if (KvCore_Write(io, "TRAC?") < VI_SUCCESS ||
-            KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head, sizeof head, &headCount) < VI_SUCCESS ||
+            KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head, sizeof head,
+                                      &headCount) < VI_SUCCESS ||
             length != static_cast<ViInt64>(kBytes) ||
             KvCoreInt_ReadDataKnownLength(io, length, buffer.data()) < VI_SUCCESS) {
             state.SkipWithError("block read failed");
@@ -154,8 +155,9 @@ void BM_Scripted_Paired(benchmark::State &state) {
         const auto t0 = Clock::now();
         ViReal64 *array = nullptr;
         ViInt32 count = 0;
-        const bool queried = QueryFloatArray(io, "TRAC?", 0, ',', nullptr, nullptr, &array, &count) >= VI_SUCCESS &&
-                             count == kValues;
+        const bool queried =
+            QueryFloatArray(io, "TRAC?", 0, ',', nullptr, nullptr, &array, &count) >= VI_SUCCESS &&
+            count == kValues;
         benchmark::DoNotOptimize(array);
         std::free(array);
         const auto t1 = Clock::now();
@@ -165,8 +167,8 @@ void BM_Scripted_Paired(benchmark::State &state) {
         ViInt64 length = 0;
         ViChar head[64];
         const bool read = KvCore_Write(io, "TRAC?") >= VI_SUCCESS &&
-                          KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head, sizeof head,
-                                                    &headCount) >= VI_SUCCESS &&
+                          KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head,
+                                                    sizeof head, &headCount) >= VI_SUCCESS &&
                           length == static_cast<ViInt64>(kBytes) &&
                           KvCoreInt_ReadDataKnownLength(io, length, buffer.data()) >= VI_SUCCESS;
         benchmark::DoNotOptimize(buffer.data());

@@ -51,7 +51,8 @@ void BM_Core_CsvToViReal64Array(benchmark::State &state) {
     for (auto _ : state) {
         ViReal64 *array = nullptr;
         ViInt32 count = 0;
-        if (Kv_ConvertCsvStringToViReal64Array(VI_NULL, text.c_str(), &array, &count) != VI_SUCCESS ||
+        if (Kv_ConvertCsvStringToViReal64Array(VI_NULL, text.c_str(), &array, &count) !=
+                VI_SUCCESS ||
             count != kValues) {
             state.SkipWithError("conversion failed");
             break;

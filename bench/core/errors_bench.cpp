@@ -15,15 +15,11 @@ void describe(benchmark::State &state, ViStatus status) {
     }
 }
 
-void BM_StatusDescriptionFirstEntry(benchmark::State &state) {
-    describe(state, VI_SUCCESS);
-}
+void BM_StatusDescriptionFirstEntry(benchmark::State &state) { describe(state, VI_SUCCESS); }
 BENCHMARK(BM_StatusDescriptionFirstEntry);
 
 // The table's last entry: the longest search.
-void BM_StatusDescriptionLastEntry(benchmark::State &state) {
-    describe(state, KV_ERROR_ALLOC);
-}
+void BM_StatusDescriptionLastEntry(benchmark::State &state) { describe(state, KV_ERROR_ALLOC); }
 BENCHMARK(BM_StatusDescriptionLastEntry);
 
 void BM_FindCoreStatusTextLastEntry(benchmark::State &state) {

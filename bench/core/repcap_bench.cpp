@@ -29,15 +29,11 @@ void expand(benchmark::State &state, const char *selector, const char *override)
 }
 
 // "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:RES:MSC" with instance 2, segment 5.
-void BM_ExpandInstanceAndSegment(benchmark::State &state) {
-    expand(state, "i2,s5", nullptr);
-}
+void BM_ExpandInstanceAndSegment(benchmark::State &state) { expand(state, "i2,s5", nullptr); }
 BENCHMARK(BM_ExpandInstanceAndSegment);
 
 // The last segment: the longest walk through the segment ids.
-void BM_ExpandLastSegment(benchmark::State &state) {
-    expand(state, "i16,s48", nullptr);
-}
+void BM_ExpandLastSegment(benchmark::State &state) { expand(state, "i16,s48", nullptr); }
 BENCHMARK(BM_ExpandLastSegment);
 
 void BM_ExpandResultView(benchmark::State &state) {

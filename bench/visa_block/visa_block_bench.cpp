@@ -47,35 +47,35 @@ constexpr int kIdleLimitMs = 30000;
 constexpr ViAttrState kVisaTimeoutMs = 2000;
 
 const std::vector<float> &levels() {
-  static const std::vector<float> values = [] {
-    std::vector<float> v(kValues);
-    std::mt19937 random(1);
-    std::uniform_real_distribution<float> level(-120.0f, 30.0f);
-    for (float &x : v) x = level(random);
-    return v;
-  }();
-  return values;
+    static const std::vector<float> values = [] {
+        std::vector<float> v(kValues);
+        std::mt19937 random(1);
+        std::uniform_real_distribution<float> level(-120.0f, 30.0f);
+        for (float &x : v) x = level(random);
+        return v;
+    }();
+    return values;
 }
 
 const std::string &reply() {
-  static const std::string text = [] {
-    std::string r = "#8" + std::string(8 - std::to_string(kDataBytes).size(), '0') +
-                    std::to_string(kDataBytes);
-    r.append(reinterpret_cast<const char *>(levels().data()), kDataBytes);
-    r += '\n';
-    return r;
-  }();
-  return text;
+    static const std::string text = [] {
+        std::string r = "#8" + std::string(8 - std::to_string(kDataBytes).size(), '0') +
+                        std::to_string(kDataBytes);
+        r.append(reinterpret_cast<const char *>(levels().data()), kDataBytes);
+        r += '\n';
+        return r;
+    }();
+    return text;
 }
 
 bool sendAll(int fd, const char *data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 // Answers every "TRAC?" line with the block reply until the client closes the connection or
@@ -83,231 +83,246 @@ bool sendAll(int fd, const char *data, std::size_t size) {
 // the client's delayed acknowledgement. A positive `pacing` (bytes per second) makes the
 // kernel send no faster, as a real network link would.
 void serveConnection(int fd, unsigned pacing) {
-  const int one = 1;
-  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-  if (pacing > 0) ::setsockopt(fd, SOL_SOCKET, SO_MAX_PACING_RATE, &pacing, sizeof pacing);
-  std::string pending;
-  char buf[256];
-  for (;;) {
-    pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, kIdleLimitMs) <= 0) break;
-    const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-    if (n <= 0) break;
-    pending.append(buf, static_cast<std::size_t>(n));
-    std::size_t end;
-    bool ok = true;
-    while (ok && (end = pending.find('\n')) != std::string::npos) {
-      if (pending.compare(0, end, kQuery) == 0) ok = sendAll(fd, reply().data(), reply().size());
-      pending.erase(0, end + 1);
+    const int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    if (pacing > 0) ::setsockopt(fd, SOL_SOCKET, SO_MAX_PACING_RATE, &pacing, sizeof pacing);
+    std::string pending;
+    char buf[256];
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, kIdleLimitMs) <= 0) break;
+        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        pending.append(buf, static_cast<std::size_t>(n));
+        std::size_t end;
+        bool ok = true;
+        while (ok && (end = pending.find('\n')) != std::string::npos) {
+            if (pending.compare(0, end, kQuery) == 0)
+                ok = sendAll(fd, reply().data(), reply().size());
+            pending.erase(0, end + 1);
+        }
+        if (!ok) break;
     }
-    if (!ok) break;
-  }
-  ::close(fd);
+    ::close(fd);
 }
 
 // The loopback server: a listening socket on 127.0.0.1 and one thread per connection. It
 // stops with the benchmark: the acceptor polls for a stop request, the connection threads
 // end when their clients close.
 class LoopbackServer {
- public:
-  explicit LoopbackServer(unsigned pacing = 0) : pacing_(pacing) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-        ::listen(listener_, 4) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-      return;
-    port_ = ntohs(address.sin_port);
-    acceptor_ = std::thread([this] { acceptUntilStopped(); });
-  }
-  ~LoopbackServer() {
-    {
-      std::lock_guard<std::mutex> guard(lock_);
-      stopping_ = true;
+public:
+    explicit LoopbackServer(unsigned pacing = 0) : pacing_(pacing) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 ||
+            ::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+            ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        acceptor_ = std::thread([this] { acceptUntilStopped(); });
     }
-    if (acceptor_.joinable()) acceptor_.join();
-    for (std::thread &t : connections_) t.join();
-    if (listener_ >= 0) ::close(listener_);
-  }
-  bool ready() const { return port_ != 0; }
-  std::string resource() const {
-    return "TCPIP::127.0.0.1::" + std::to_string(port_) + "::SOCKET";
-  }
-
- private:
-  bool stopping() {
-    std::lock_guard<std::mutex> guard(lock_);
-    return stopping_;
-  }
-  void acceptUntilStopped() {
-    while (!stopping()) {
-      pollfd ready{listener_, POLLIN, 0};
-      if (::poll(&ready, 1, 50) <= 0) continue;
-      const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) connections_.emplace_back(serveConnection, fd, pacing_);
+    ~LoopbackServer() {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            stopping_ = true;
+        }
+        if (acceptor_.joinable()) acceptor_.join();
+        for (std::thread &t : connections_) t.join();
+        if (listener_ >= 0) ::close(listener_);
     }
-  }
+    bool ready() const { return port_ != 0; }
+    std::string resource() const {
+        return "TCPIP::127.0.0.1::" + std::to_string(port_) + "::SOCKET";
+    }
 
-  unsigned pacing_;
-  int listener_ = -1;
-  int port_ = 0;
-  std::mutex lock_;
-  bool stopping_ = false;
-  std::thread acceptor_;
-  std::list<std::thread> connections_;
+private:
+    bool stopping() {
+        std::lock_guard<std::mutex> guard(lock_);
+        return stopping_;
+    }
+    void acceptUntilStopped() {
+        while (!stopping()) {
+            pollfd ready{listener_, POLLIN, 0};
+            if (::poll(&ready, 1, 50) <= 0) continue;
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) connections_.emplace_back(serveConnection, fd, pacing_);
+        }
+    }
+
+    unsigned pacing_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::mutex lock_;
+    bool stopping_ = false;
+    std::thread acceptor_;
+    std::list<std::thread> connections_;
 };
 
 // The baseline exchange on a VISA session whose termination character is off: the query,
 // and one read of the whole reply into a preallocated buffer; true when all of it arrived.
 bool readReplyInto(ViSession vi, std::vector<ViByte> &buffer) {
-  const std::string command = std::string(kQuery) + "\n";
-  ViUInt32 written = 0, got = 0;
-  if (viWrite(vi, reinterpret_cast<ViConstBuf>(command.data()),
-              static_cast<ViUInt32>(command.size()), &written) < VI_SUCCESS)
-    return false;
-  const ViStatus status = viRead(vi, buffer.data(), static_cast<ViUInt32>(buffer.size()), &got);
-  benchmark::DoNotOptimize(buffer.data());
-  return status >= VI_SUCCESS && got == buffer.size();
+    const std::string command = std::string(kQuery) + "\n";
+    ViUInt32 written = 0, got = 0;
+    if (viWrite(vi, reinterpret_cast<ViConstBuf>(command.data()),
+                static_cast<ViUInt32>(command.size()), &written) < VI_SUCCESS)
+        return false;
+    const ViStatus status = viRead(vi, buffer.data(), static_cast<ViUInt32>(buffer.size()), &got);
+    benchmark::DoNotOptimize(buffer.data());
+    return status >= VI_SUCCESS && got == buffer.size();
 }
 
 // A SOCKET session of the VISA library reading the reply as plain bytes (termination
 // character off, the VISA default).
 class PlainVisaSession {
- public:
-  explicit PlainVisaSession(const LoopbackServer &server) : buffer_(reply().size()) {
-    if (viOpenDefaultRM(&rm_) < VI_SUCCESS) return;
-    if (viOpen(rm_, server.resource().c_str(), VI_NULL, 0, &vi_) < VI_SUCCESS) vi_ = VI_NULL;
-    if (vi_) viSetAttribute(vi_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
-  }
-  ~PlainVisaSession() {
-    if (rm_) viClose(rm_);
-  }
-  bool ready() const { return vi_ != VI_NULL; }
+public:
+    explicit PlainVisaSession(const LoopbackServer &server) : buffer_(reply().size()) {
+        if (viOpenDefaultRM(&rm_) < VI_SUCCESS) return;
+        if (viOpen(rm_, server.resource().c_str(), VI_NULL, 0, &vi_) < VI_SUCCESS) vi_ = VI_NULL;
+        if (vi_) viSetAttribute(vi_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
+    }
+    ~PlainVisaSession() {
+        if (rm_) viClose(rm_);
+    }
+    bool ready() const { return vi_ != VI_NULL; }
 
-  bool query() { return readReplyInto(vi_, buffer_); }
+    bool query() { return readReplyInto(vi_, buffer_); }
 
- private:
-  ViSession rm_ = VI_NULL;
-  ViSession vi_ = VI_NULL;
-  std::vector<ViByte> buffer_;
+private:
+    ViSession rm_ = VI_NULL;
+    ViSession vi_ = VI_NULL;
+    std::vector<ViByte> buffer_;
 };
 
 // A core session of the test driver on the same server, its float format Single.
 class CoreSession {
- public:
-  explicit CoreSession(const LoopbackServer &server) : buffer_(reply().size()) {
-    if (testsupport::open(server.resource().c_str(), "", &io_) < VI_SUCCESS) return;
-    KvSession *record = nullptr;
-    if (KvCore_GetSession(io_, &record) < VI_SUCCESS) return;
-    record->binFloatFormat = KV_BIN_FLOAT_SINGLE;
-    viSetAttribute(io_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
-  }
-  ~CoreSession() {
-    if (io_) (void)KvCore_CloseSession(io_);  // a destructor has no status to give
-  }
-  bool ready() const { return io_ != 0; }
+public:
+    explicit CoreSession(const LoopbackServer &server) : buffer_(reply().size()) {
+        if (testsupport::open(server.resource().c_str(), "", &io_) < VI_SUCCESS) return;
+        KvSession *record = nullptr;
+        if (KvCore_GetSession(io_, &record) < VI_SUCCESS) return;
+        record->binFloatFormat = KV_BIN_FLOAT_SINGLE;
+        viSetAttribute(io_, VI_ATTR_TMO_VALUE, kVisaTimeoutMs);
+    }
+    ~CoreSession() {
+        if (io_) (void)KvCore_CloseSession(io_); // a destructor has no status to give
+    }
+    bool ready() const { return io_ != 0; }
 
-  // One query; true when it handed out all values. With `check`, the values are compared
-  // with those the server sent.
-  bool query(bool check = false) {
-    ViReal64 *array = nullptr;
-    ViInt32 count = 0;
-    const ViStatus status = QueryFloatArray(io_, kQuery, 0, ',', nullptr, nullptr, &array, &count);
-    bool ok = status >= VI_SUCCESS && count == kValues;
-    if (ok && check)
-      for (int i = 0; ok && i < kValues; ++i) ok = array[i] == static_cast<double>(levels()[i]);
-    benchmark::DoNotOptimize(array);
-    std::free(array);
-    return ok;
-  }
+    // One query; true when it handed out all values. With `check`, the values are compared
+    // with those the server sent.
+    bool query(bool check = false) {
+        ViReal64 *array = nullptr;
+        ViInt32 count = 0;
+        const ViStatus status =
+            QueryFloatArray(io_, kQuery, 0, ',', nullptr, nullptr, &array, &count);
+        bool ok = status >= VI_SUCCESS && count == kValues;
+        if (ok && check)
+            for (int i = 0; ok && i < kValues; ++i)
+                ok = array[i] == static_cast<double>(levels()[i]);
+        benchmark::DoNotOptimize(array);
+        std::free(array);
+        return ok;
+    }
 
-  // The baseline exchange on this session's own VISA session, so that both exchanges of a
-  // pair share one connection and one server thread. The session reads with its
-  // termination character on; the binary reply is read with it off, as the query does.
-  bool readReply() {
-    viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_FALSE);
-    const bool ok = readReplyInto(io_, buffer_);
-    viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_TRUE);
-    return ok;
-  }
+    // The baseline exchange on this session's own VISA session, so that both exchanges of a
+    // pair share one connection and one server thread. The session reads with its
+    // termination character on; the binary reply is read with it off, as the query does.
+    bool readReply() {
+        viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_FALSE);
+        const bool ok = readReplyInto(io_, buffer_);
+        viSetAttribute(io_, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+        return ok;
+    }
 
- private:
-  ViSession io_ = 0;
-  std::vector<ViByte> buffer_;
+private:
+    ViSession io_ = 0;
+    std::vector<ViByte> buffer_;
 };
 
 LoopbackServer &server() {
-  static LoopbackServer instance;
-  return instance;
+    static LoopbackServer instance;
+    return instance;
 }
 
 // The same server behind a link of 10 Gbit/s.
 LoopbackServer &tenGigabitServer() {
-  static LoopbackServer instance(1250000000u);
-  return instance;
+    static LoopbackServer instance(1250000000u);
+    return instance;
 }
 
 void BM_Visa_ReadBlockIntoPreallocatedBuffer(benchmark::State &state) {
-  PlainVisaSession session(server());
-  if (!server().ready() || !session.ready()) return state.SkipWithError("no VISA session");
-  for (auto _ : state)
-    if (!session.query()) return state.SkipWithError("block read failed");
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
+    PlainVisaSession session(server());
+    if (!server().ready() || !session.ready()) return state.SkipWithError("no VISA session");
+    for (auto _ : state)
+        if (!session.query()) return state.SkipWithError("block read failed");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
 }
 
 void BM_Visa_QueryFloatArraySingles(benchmark::State &state) {
-  CoreSession session(server());
-  if (!server().ready() || !session.ready()) return state.SkipWithError("no core session");
-  if (!session.query(true)) return state.SkipWithError("values differ from those sent");
-  for (auto _ : state)
-    if (!session.query()) return state.SkipWithError("array query failed");
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
+    CoreSession session(server());
+    if (!server().ready() || !session.ready()) return state.SkipWithError("no core session");
+    if (!session.query(true)) return state.SkipWithError("values differ from those sent");
+    for (auto _ : state)
+        if (!session.query()) return state.SkipWithError("array query failed");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
 }
 
 double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0.0 : values[values.size() / 2];
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // Argument 0: loopback at full speed; 1: behind a paced link of 10 Gbit/s.
 void BM_Visa_Paired(benchmark::State &state) {
-  LoopbackServer &instrument = state.range(0) == 0 ? server() : tenGigabitServer();
-  CoreSession core(instrument);
-  if (!instrument.ready() || !core.ready()) return state.SkipWithError("no core session");
-  using Clock = std::chrono::steady_clock;
-  const auto timed = [](auto &&exchange, double &us) {
-    const auto start = Clock::now();
-    const bool ok = exchange();
-    us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    return ok;
-  };
-  std::vector<double> baselineUs, queryUs, ratios;
-  bool queryFirst = false;
-  for (auto _ : state) {
-    double read = 0, queried = 0;
-    const auto readOnce = [&] { return timed([&] { return core.readReply(); }, read); };
-    const auto queryOnce = [&] { return timed([&] { return core.query(); }, queried); };
-    const bool ok = queryFirst ? queryOnce() && readOnce() : readOnce() && queryOnce();
-    if (!ok) return state.SkipWithError("exchange failed");
-    queryFirst = !queryFirst;
-    baselineUs.push_back(read);
-    queryUs.push_back(queried);
-    ratios.push_back(queried / read);
-  }
-  state.counters["baseline_us"] = median(baselineUs);
-  state.counters["query_us"] = median(queryUs);
-  state.counters["query_per_baseline"] = median(ratios);
+    LoopbackServer &instrument = state.range(0) == 0 ? server() : tenGigabitServer();
+    CoreSession core(instrument);
+    if (!instrument.ready() || !core.ready()) return state.SkipWithError("no core session");
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](auto &&exchange, double &us) {
+        const auto start = Clock::now();
+        const bool ok = exchange();
+        us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        return ok;
+    };
+    std::vector<double> baselineUs, queryUs, ratios;
+    bool queryFirst = false;
+    for (auto _ : state) {
+        double read = 0, queried = 0;
+        const auto readOnce = [&] { return timed([&] { return core.readReply(); }, read); };
+        const auto queryOnce = [&] { return timed([&] { return core.query(); }, queried); };
+        const bool ok = queryFirst ? queryOnce() && readOnce() : readOnce() && queryOnce();
+        if (!ok) return state.SkipWithError("exchange failed");
+        queryFirst = !queryFirst;
+        baselineUs.push_back(read);
+        queryUs.push_back(queried);
+        ratios.push_back(queried / read);
+    }
+    state.counters["baseline_us"] = median(baselineUs);
+    state.counters["query_us"] = median(queryUs);
+    state.counters["query_per_baseline"] = median(ratios);
 }
 
-}  // namespace
+} // namespace
 
-BENCHMARK(BM_Visa_Paired)->Arg(0)->Arg(1)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Visa_Paired)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Visa_ReadBlockIntoPreallocatedBuffer)
-    ->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Visa_QueryFloatArraySingles)
-    ->Repetitions(7)->ReportAggregatesOnly(true)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -8,126 +8,139 @@
 namespace zarnemu {
 
 namespace {
-bool parseInteger(const std::string& text, int64_t min, int64_t max, int64_t& out) {
-  int64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
-  out = value;
-  return true;
+bool parseInteger(const std::string &text, int64_t min, int64_t max, int64_t &out) {
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return false;
+    out = value;
+    return true;
 }
 
 // A reply count: a number, or "all" for every reply.
-bool parseCount(const std::string& text, int64_t& out) {
-  if (text == "all") {
-    out = kEveryReply;
-    return true;
-  }
-  return parseInteger(text, 0, 1000000000, out);
+bool parseCount(const std::string &text, int64_t &out) {
+    if (text == "all") {
+        out = kEveryReply;
+        return true;
+    }
+    return parseInteger(text, 0, 1000000000, out);
 }
 
 // "<code>,<text>" for an error pushed at start-up.
-bool parseError(const std::string& text, Options& options) {
-  auto comma = text.find(',');
-  int64_t code = 0;
-  if (!parseInteger(text.substr(0, comma), -32768, 32767, code) || code == 0) return false;
-  options.initialErrors.emplace_back(static_cast<int>(code),
-                                     comma == std::string::npos ? std::string() : text.substr(comma + 1));
-  return true;
+bool parseError(const std::string &text, Options &options) {
+    auto comma = text.find(',');
+    int64_t code = 0;
+    if (!parseInteger(text.substr(0, comma), -32768, 32767, code) || code == 0) return false;
+    options.initialErrors.emplace_back(static_cast<int>(code), comma == std::string::npos
+                                                                   ? std::string()
+                                                                   : text.substr(comma + 1));
+    return true;
 }
 
-using Setter = std::function<bool(const std::string&, Options&)>;
+using Setter = std::function<bool(const std::string &, Options &)>;
 
-Setter integerInto(int64_t min, int64_t max, std::function<void(Options&, int64_t)> store) {
-  return [=](const std::string& text, Options& options) {
-    int64_t value = 0;
-    if (!parseInteger(text, min, max, value)) return false;
-    store(options, value);
-    return true;
-  };
+Setter integerInto(int64_t min, int64_t max, std::function<void(Options &, int64_t)> store) {
+    return [=](const std::string &text, Options &options) {
+        int64_t value = 0;
+        if (!parseInteger(text, min, max, value)) return false;
+        store(options, value);
+        return true;
+    };
 }
 
 Setter textInto(std::string Options::*field) {
-  return [field](const std::string& text, Options& options) {
-    options.*field = text;
-    return true;
-  };
+    return [field](const std::string &text, Options &options) {
+        options.*field = text;
+        return true;
+    };
 }
 
 Setter countInto(int64_t FaultSettings::*field) {
-  return [field](const std::string& text, Options& options) { return parseCount(text, options.faults.*field); };
+    return [field](const std::string &text, Options &options) {
+        return parseCount(text, options.faults.*field);
+    };
 }
 
-const std::map<std::string, Setter>& setters() {
-  using std::chrono::milliseconds;
-  static const std::map<std::string, Setter> table = {
-      {"--port", integerInto(0, 65535, [](Options& o, int64_t v) { o.port = static_cast<uint16_t>(v); })},
-      {"--listen", textInto(&Options::listenAddress)},
-      {"--root", textInto(&Options::root)},
-      {"--manufacturer", textInto(&Options::manufacturer)},
-      {"--model", textInto(&Options::model)},
-      {"--serial", textInto(&Options::serial)},
-      {"--firmware", textInto(&Options::firmware)},
-      {"--options", textInto(&Options::installedOptions)},
-      {"--reset-time", integerInto(0, 600000, [](Options& o, int64_t v) { o.resetDuration = milliseconds(v); })},
-      {"--error-queue", integerInto(2, 100000, [](Options& o, int64_t v) { o.errorQueueLength = v; })},
-      {"--max-clients", integerInto(1, 1024, [](Options& o, int64_t v) { o.maxClients = v; })},
-      {"--max-message", integerInto(256, 1LL << 30, [](Options& o, int64_t v) { o.maxMessageText = v; })},
-      {"--max-block", integerInto(0, 1LL << 32, [](Options& o, int64_t v) { o.maxBlockBytes = v; })},
-      {"--reply-delay",
-       integerInto(0, 600000, [](Options& o, int64_t v) { o.faults.replyDelay = milliseconds(v); })},
-      {"--drop-after", integerInto(0, 1LL << 40,
-                                   [](Options& o, int64_t v) {
-                                     o.faults.dropAfterBytes = v;
-                                     o.faults.dropCount = kEveryReply;
-                                   })},
-      {"--garbage-replies", countInto(&FaultSettings::garbageCount)},
-      {"--truncate-replies", countInto(&FaultSettings::truncateCount)},
-      {"--stuck-stb",
-       integerInto(0, 255, [](Options& o, int64_t v) { o.faults.stuckStatusBits = static_cast<uint8_t>(v); })},
-      {"--push-error", parseError},
-      {"--seed", integerInto(0, INT64_MAX, [](Options& o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
-  };
-  return table;
+const std::map<std::string, Setter> &setters() {
+    using std::chrono::milliseconds;
+    static const std::map<std::string, Setter> table = {
+        {"--port",
+         integerInto(0, 65535, [](Options &o, int64_t v) { o.port = static_cast<uint16_t>(v); })},
+        {"--listen", textInto(&Options::listenAddress)},
+        {"--root", textInto(&Options::root)},
+        {"--manufacturer", textInto(&Options::manufacturer)},
+        {"--model", textInto(&Options::model)},
+        {"--serial", textInto(&Options::serial)},
+        {"--firmware", textInto(&Options::firmware)},
+        {"--options", textInto(&Options::installedOptions)},
+        {"--reset-time",
+         integerInto(0, 600000, [](Options &o, int64_t v) { o.resetDuration = milliseconds(v); })},
+        {"--error-queue",
+         integerInto(2, 100000, [](Options &o, int64_t v) { o.errorQueueLength = v; })},
+        {"--max-clients", integerInto(1, 1024, [](Options &o, int64_t v) { o.maxClients = v; })},
+        {"--max-message",
+         integerInto(256, 1LL << 30, [](Options &o, int64_t v) { o.maxMessageText = v; })},
+        {"--max-block",
+         integerInto(0, 1LL << 32, [](Options &o, int64_t v) { o.maxBlockBytes = v; })},
+        {"--reply-delay",
+         integerInto(0, 600000,
+                     [](Options &o, int64_t v) { o.faults.replyDelay = milliseconds(v); })},
+        {"--drop-after", integerInto(0, 1LL << 40,
+                                     [](Options &o, int64_t v) {
+                                         o.faults.dropAfterBytes = v;
+                                         o.faults.dropCount = kEveryReply;
+                                     })},
+        {"--garbage-replies", countInto(&FaultSettings::garbageCount)},
+        {"--truncate-replies", countInto(&FaultSettings::truncateCount)},
+        {"--stuck-stb", integerInto(0, 255,
+                                    [](Options &o, int64_t v) {
+                                        o.faults.stuckStatusBits = static_cast<uint8_t>(v);
+                                    })},
+        {"--push-error", parseError},
+        {"--seed", integerInto(0, INT64_MAX,
+                               [](Options &o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
+    };
+    return table;
 }
-}  // namespace
+} // namespace
 
-CommandLine parseCommandLine(const std::vector<std::string>& args) {
-  CommandLine result;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::string value;
-    bool hasValue = false;
-    if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
-      value = name.substr(eq + 1);
-      name.resize(eq);
-      hasValue = true;
+CommandLine parseCommandLine(const std::vector<std::string> &args) {
+    CommandLine result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        if (auto eq = name.find('='); eq != std::string::npos && name.rfind("--", 0) == 0) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+            hasValue = true;
+        }
+        if (name == "--help" || name == "-h") {
+            result.help = true;
+            continue;
+        }
+        auto setter = setters().find(name);
+        if (setter == setters().end()) {
+            result.error = "unknown option " + name;
+            return result;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                result.error = "option " + name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        if (!setter->second(value, result.options)) {
+            result.error = "invalid value for " + name + ": " + value;
+            return result;
+        }
     }
-    if (name == "--help" || name == "-h") {
-      result.help = true;
-      continue;
-    }
-    auto setter = setters().find(name);
-    if (setter == setters().end()) {
-      result.error = "unknown option " + name;
-      return result;
-    }
-    if (!hasValue) {
-      if (i + 1 >= args.size()) {
-        result.error = "option " + name + " needs a value";
-        return result;
-      }
-      value = args[++i];
-    }
-    if (!setter->second(value, result.options)) {
-      result.error = "invalid value for " + name + ": " + value;
-      return result;
-    }
-  }
-  return result;
+    return result;
 }
 
-const char* helpText() {
-  return R"(Usage: zarnemu [options]
+const char *helpText() {
+    return R"(Usage: zarnemu [options]
 
 A virtual ZARN radio-communication tester that speaks SCPI and IEEE 488.2 over a raw TCP
 socket. It prints the VISA resource name to use (TCPIP::<address>::<port>::SOCKET) on its
@@ -183,4 +196,4 @@ reply, 1 when left out):
 )";
 }
 
-}  // namespace zarnemu
+} // namespace zarnemu

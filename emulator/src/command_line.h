@@ -9,12 +9,12 @@
 namespace zarnemu {
 
 struct CommandLine {
-  Options options;
-  bool help = false;
-  std::string error;  // non-empty when the command line is wrong
+    Options options;
+    bool help = false;
+    std::string error; // non-empty when the command line is wrong
 };
 
-CommandLine parseCommandLine(const std::vector<std::string>& args);
-const char* helpText();
+CommandLine parseCommandLine(const std::vector<std::string> &args);
+const char *helpText();
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -22,123 +22,124 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 // A reply held back by the delay fault until its time has come.
 struct DelayedReply {
-  std::string bytes;
-  int64_t dropAfterBytes;
-  Clock::time_point due;
+    std::string bytes;
+    int64_t dropAfterBytes;
+    Clock::time_point due;
 };
 
 class Connection {
- public:
-  Connection(int fd, const ConnectionContext& context)
-      : fd_(fd),
-        context_(context),
-        framer_(context.instrument.options().maxMessageText, context.instrument.options().maxBlockBytes),
-        session_(context.instrument, context.tree, context.stop) {}
-  ~Connection() {
-    ::shutdown(fd_, SHUT_WR);  // a FIN after the last byte, so a cut reply arrives intact
-    ::close(fd_);
-  }
+public:
+    Connection(int fd, const ConnectionContext &context)
+        : fd_(fd), context_(context), framer_(context.instrument.options().maxMessageText,
+                                              context.instrument.options().maxBlockBytes),
+          session_(context.instrument, context.tree, context.stop) {}
+    ~Connection() {
+        ::shutdown(fd_, SHUT_WR); // a FIN after the last byte, so a cut reply arrives intact
+        ::close(fd_);
+    }
 
-  void run();
+    void run();
 
- private:
-  int pollTimeout() const;
-  bool handleMessage(const ProgramMessage& message);
-  bool sendReply(const std::string& bytes, int64_t dropAfterBytes);
-  bool sendAll(const char* data, std::size_t size);
+private:
+    int pollTimeout() const;
+    bool handleMessage(const ProgramMessage &message);
+    bool sendReply(const std::string &bytes, int64_t dropAfterBytes);
+    bool sendAll(const char *data, std::size_t size);
 
-  int fd_;
-  const ConnectionContext& context_;
-  InputFramer framer_;
-  Session session_;
-  std::optional<DelayedReply> delayed_;
+    int fd_;
+    const ConnectionContext &context_;
+    InputFramer framer_;
+    Session session_;
+    std::optional<DelayedReply> delayed_;
 };
 
 void Connection::run() {
-  std::vector<char> buffer(kReadChunk);
-  std::vector<ProgramMessage> messages;
-  while (!context_.stop.load()) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {context_.wakeFd, POLLIN, 0}};
-    int ready = ::poll(fds, 2, pollTimeout());
-    if (ready < 0 && errno != EINTR) return;
-    if (fds[1].revents != 0) return;
-    if (delayed_ && Clock::now() >= delayed_->due) {
-      DelayedReply reply = std::move(*delayed_);
-      delayed_.reset();
-      if (!sendReply(reply.bytes, reply.dropAfterBytes)) return;
+    std::vector<char> buffer(kReadChunk);
+    std::vector<ProgramMessage> messages;
+    while (!context_.stop.load()) {
+        pollfd fds[2] = {{fd_, POLLIN, 0}, {context_.wakeFd, POLLIN, 0}};
+        int ready = ::poll(fds, 2, pollTimeout());
+        if (ready < 0 && errno != EINTR) return;
+        if (fds[1].revents != 0) return;
+        if (delayed_ && Clock::now() >= delayed_->due) {
+            DelayedReply reply = std::move(*delayed_);
+            delayed_.reset();
+            if (!sendReply(reply.bytes, reply.dropAfterBytes)) return;
+        }
+        if (ready <= 0 || fds[0].revents == 0) continue;
+        ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return; // the client went away, possibly mid-message
+        messages.clear();
+        framer_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), messages);
+        for (const ProgramMessage &message : messages)
+            if (!handleMessage(message)) return;
     }
-    if (ready <= 0 || fds[0].revents == 0) continue;
-    ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) return;  // the client went away, possibly mid-message
-    messages.clear();
-    framer_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), messages);
-    for (const ProgramMessage& message : messages)
-      if (!handleMessage(message)) return;
-  }
 }
 
 int Connection::pollTimeout() const {
-  if (!delayed_) return -1;
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(delayed_->due - Clock::now()).count();
-  return left <= 0 ? 0 : static_cast<int>(left + 1);
+    if (!delayed_) return -1;
+    auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(delayed_->due - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(left + 1);
 }
 
-bool Connection::handleMessage(const ProgramMessage& message) {
-  std::unique_lock<std::mutex> lock(context_.instrument.mutex());
-  if (delayed_) {
-    // A new message while a reply is still unread: the reply is discarded.
-    delayed_.reset();
-    context_.instrument.status().pushError(err::kQueryInterrupted);
-  }
-  session_.setUnreadOutput(false);
-  Reply reply = session_.execute(message, lock);
-  if (reply.empty()) return true;
-  ReplyPlan plan = context_.instrument.faults().takeReplyPlan();
-  lock.unlock();
-  mangleReply(plan, reply);
-  if (plan.delay.count() > 0) {
-    delayed_ = DelayedReply{std::move(reply.bytes), plan.dropAfterBytes, Clock::now() + plan.delay};
-    session_.setUnreadOutput(true);
-    return true;
-  }
-  return sendReply(reply.bytes, plan.dropAfterBytes);
-}
-
-bool Connection::sendReply(const std::string& bytes, int64_t dropAfterBytes) {
-  if (dropAfterBytes < 0) return sendAll(bytes.data(), bytes.size());
-  std::size_t keep = std::min(bytes.size(), static_cast<std::size_t>(dropAfterBytes));
-  sendAll(bytes.data(), keep);
-  return false;  // the connection is dropped
-}
-
-bool Connection::sendAll(const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (n > 0) {
-      data += n;
-      size -= static_cast<std::size_t>(n);
-      continue;
+bool Connection::handleMessage(const ProgramMessage &message) {
+    std::unique_lock<std::mutex> lock(context_.instrument.mutex());
+    if (delayed_) {
+        // A new message while a reply is still unread: the reply is discarded.
+        delayed_.reset();
+        context_.instrument.status().pushError(err::kQueryInterrupted);
     }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    // The client is not reading: wait for room, or for the server to stop.
-    pollfd fds[2] = {{fd_, POLLOUT, 0}, {context_.wakeFd, POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
-    if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) return false;
-  }
-  return true;
-}
-}  // namespace
-
-void serveConnection(int fd, const ConnectionContext& context) {
-  Connection connection(fd, context);
-  try {
-    connection.run();
-  } catch (const std::exception&) {
-    // Out of memory for one client's input or reply: that client loses its connection,
-    // the server and the other clients go on.
-  }
+    session_.setUnreadOutput(false);
+    Reply reply = session_.execute(message, lock);
+    if (reply.empty()) return true;
+    ReplyPlan plan = context_.instrument.faults().takeReplyPlan();
+    lock.unlock();
+    mangleReply(plan, reply);
+    if (plan.delay.count() > 0) {
+        delayed_ =
+            DelayedReply{std::move(reply.bytes), plan.dropAfterBytes, Clock::now() + plan.delay};
+        session_.setUnreadOutput(true);
+        return true;
+    }
+    return sendReply(reply.bytes, plan.dropAfterBytes);
 }
 
-}  // namespace zarnemu
+bool Connection::sendReply(const std::string &bytes, int64_t dropAfterBytes) {
+    if (dropAfterBytes < 0) return sendAll(bytes.data(), bytes.size());
+    std::size_t keep = std::min(bytes.size(), static_cast<std::size_t>(dropAfterBytes));
+    sendAll(bytes.data(), keep);
+    return false; // the connection is dropped
+}
+
+bool Connection::sendAll(const char *data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        // The client is not reading: wait for room, or for the server to stop.
+        pollfd fds[2] = {{fd_, POLLOUT, 0}, {context_.wakeFd, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
+        if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) return false;
+    }
+    return true;
+}
+} // namespace
+
+void serveConnection(int fd, const ConnectionContext &context) {
+    Connection connection(fd, context);
+    try {
+        connection.run();
+    } catch (const std::exception &) {
+        // Out of memory for one client's input or reply: that client loses its connection,
+        // the server and the other clients go on.
+    }
+}
+
+} // namespace zarnemu

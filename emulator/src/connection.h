@@ -11,13 +11,13 @@
 namespace zarnemu {
 
 struct ConnectionContext {
-  Instrument& instrument;
-  const CommandTree& tree;
-  const std::atomic<bool>& stop;
-  int wakeFd;  // readable once the server stops
+    Instrument &instrument;
+    const CommandTree &tree;
+    const std::atomic<bool> &stop;
+    int wakeFd; // readable once the server stops
 };
 
 // Serves the client on `fd` and closes it.
-void serveConnection(int fd, const ConnectionContext& context);
+void serveConnection(int fd, const ConnectionContext &context);
 
-}  // namespace zarnemu
+} // namespace zarnemu

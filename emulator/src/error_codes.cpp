@@ -4,8 +4,8 @@ namespace zarnemu {
 
 namespace {
 struct ErrorEntry {
-  int code;
-  const char* text;
+    int code;
+    const char *text;
 };
 
 constexpr ErrorEntry kErrorTexts[] = {
@@ -14,18 +14,18 @@ constexpr ErrorEntry kErrorTexts[] = {
 #undef ZARNEMU_SCPI_ERROR
 };
 
-const char* standardText(int code) {
-  for (const auto& entry : kErrorTexts)
-    if (entry.code == code) return entry.text;
-  return nullptr;
+const char *standardText(int code) {
+    for (const auto &entry : kErrorTexts)
+        if (entry.code == code) return entry.text;
+    return nullptr;
 }
-}  // namespace
+} // namespace
 
-const char* errorText(int code) {
-  const char* text = standardText(code);
-  return text ? text : "Unknown error";
+const char *errorText(int code) {
+    const char *text = standardText(code);
+    return text ? text : "Unknown error";
 }
 
 bool hasStandardText(int code) { return standardText(code) != nullptr; }
 
-}  // namespace zarnemu
+} // namespace zarnemu

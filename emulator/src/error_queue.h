@@ -10,28 +10,28 @@
 namespace zarnemu {
 
 struct ErrorEntry {
-  int code = 0;
-  std::string text;  // standard text, with device-dependent detail after ";"
+    int code = 0;
+    std::string text; // standard text, with device-dependent detail after ";"
 
-  // The reply form: <code>,"<text>" with embedded quotes doubled.
-  std::string formatted() const;
+    // The reply form: <code>,"<text>" with embedded quotes doubled.
+    std::string formatted() const;
 };
 
 class ErrorQueue {
- public:
-  explicit ErrorQueue(std::size_t capacity);
+public:
+    explicit ErrorQueue(std::size_t capacity);
 
-  // Returns false when the entry was dropped because the queue had overflowed.
-  bool push(int code, const std::string& info = {});
-  // The oldest entry, or 0,"No error" when the queue is empty.
-  ErrorEntry pop();
-  bool empty() const { return entries_.empty(); }
-  std::size_t size() const { return entries_.size(); }
-  void clear() { entries_.clear(); }
+    // Returns false when the entry was dropped because the queue had overflowed.
+    bool push(int code, const std::string &info = {});
+    // The oldest entry, or 0,"No error" when the queue is empty.
+    ErrorEntry pop();
+    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size(); }
+    void clear() { entries_.clear(); }
 
- private:
-  std::size_t capacity_;
-  std::deque<ErrorEntry> entries_;
+private:
+    std::size_t capacity_;
+    std::deque<ErrorEntry> entries_;
 };
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -12,26 +12,26 @@
 namespace zarnemu {
 
 struct ReplyPlan {
-  std::chrono::milliseconds delay{0};
-  int64_t dropAfterBytes = -1;
-  bool garbage = false;
-  bool truncate = false;
+    std::chrono::milliseconds delay{0};
+    int64_t dropAfterBytes = -1;
+    bool garbage = false;
+    bool truncate = false;
 };
 
 class Faults {
- public:
-  explicit Faults(const FaultSettings& initial) : settings_(initial) {}
+public:
+    explicit Faults(const FaultSettings &initial) : settings_(initial) {}
 
-  FaultSettings& settings() { return settings_; }
-  void clear() { settings_ = FaultSettings{}; }
-  // The plan for the next reply; uses up one of each counted fault that applies.
-  ReplyPlan takeReplyPlan();
+    FaultSettings &settings() { return settings_; }
+    void clear() { settings_ = FaultSettings{}; }
+    // The plan for the next reply; uses up one of each counted fault that applies.
+    ReplyPlan takeReplyPlan();
 
- private:
-  FaultSettings settings_;
+private:
+    FaultSettings settings_;
 };
 
 // Applies the garbage and truncation parts of `plan` to `reply`.
-void mangleReply(const ReplyPlan& plan, Reply& reply);
+void mangleReply(const ReplyPlan &plan, Reply &reply);
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -12,42 +12,42 @@
 namespace zarnemu {
 
 struct HeaderNode {
-  std::string shortForm;  // upper case
-  std::string longForm;   // upper case
-  bool optional = false;
-  bool hasSuffix = false;
-  int suffixMin = 1;
-  int suffixMax = 1;
+    std::string shortForm; // upper case
+    std::string longForm;  // upper case
+    bool optional = false;
+    bool hasSuffix = false;
+    int suffixMin = 1;
+    int suffixMax = 1;
 };
 
 struct HeaderMatch {
-  bool matched = false;
-  bool suffixOutOfRange = false;
-  std::vector<int> suffixes;  // one per placeholder, in pattern order; 1 when omitted
+    bool matched = false;
+    bool suffixOutOfRange = false;
+    std::vector<int> suffixes; // one per placeholder, in pattern order; 1 when omitted
 };
 
 class HeaderPattern {
- public:
-  // Throws std::invalid_argument for a malformed pattern (a programming error in a
-  // subsystem's table, found when the tree is built).
-  explicit HeaderPattern(std::string_view notation);
+public:
+    // Throws std::invalid_argument for a malformed pattern (a programming error in a
+    // subsystem's table, found when the tree is built).
+    explicit HeaderPattern(std::string_view notation);
 
-  HeaderMatch match(const std::vector<std::string>& mnemonics) const;
-  bool query() const { return query_; }
-  const std::vector<HeaderNode>& nodes() const { return nodes_; }
-  const std::string& notation() const { return notation_; }
+    HeaderMatch match(const std::vector<std::string> &mnemonics) const;
+    bool query() const { return query_; }
+    const std::vector<HeaderNode> &nodes() const { return nodes_; }
+    const std::string &notation() const { return notation_; }
 
- private:
-  bool matchFrom(std::size_t node, std::size_t input, const std::vector<std::string>& mnemonics,
-                 HeaderMatch& out) const;
+private:
+    bool matchFrom(std::size_t node, std::size_t input, const std::vector<std::string> &mnemonics,
+                   HeaderMatch &out) const;
 
-  std::string notation_;
-  std::vector<HeaderNode> nodes_;
-  bool query_ = false;
+    std::string notation_;
+    std::vector<HeaderNode> nodes_;
+    bool query_ = false;
 };
 
 // A mnemonic as sent split into its name and numeric suffix ("MEAS12" -> "MEAS", 12).
 // `suffix` is -1 when there are no trailing digits, -2 when they do not fit an int.
-void splitSuffix(std::string_view mnemonic, std::string& name, int& suffix);
+void splitSuffix(std::string_view mnemonic, std::string &name, int &suffix);
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -15,38 +15,38 @@
 namespace zarnemu {
 
 struct ProgramMessage {
-  std::string text;  // without the terminating line feed
-  int overflowError = 0;  // -363 or -223 when the message was discarded
+    std::string text;      // without the terminating line feed
+    int overflowError = 0; // -363 or -223 when the message was discarded
 };
 
 class InputFramer {
- public:
-  InputFramer(std::size_t maxText, std::size_t maxBlock);
+public:
+    InputFramer(std::size_t maxText, std::size_t maxBlock);
 
-  // Consumes `data` and appends every completed message to `out`.
-  void feed(std::string_view data, std::vector<ProgramMessage>& out);
+    // Consumes `data` and appends every completed message to `out`.
+    void feed(std::string_view data, std::vector<ProgramMessage> &out);
 
- private:
-  enum class State { Text, SingleQuote, DoubleQuote, Hash, LengthDigits, ParenLength, BlockData };
+private:
+    enum class State { Text, SingleQuote, DoubleQuote, Hash, LengthDigits, ParenLength, BlockData };
 
-  void onTextByte(char c, std::vector<ProgramMessage>& out);
-  void onHashByte(char c, std::vector<ProgramMessage>& out);
-  void onLengthByte(char c, std::vector<ProgramMessage>& out);
-  void beginBlockData();
-  void append(char c);
-  void finishMessage(std::vector<ProgramMessage>& out);
-  void overflow(int code);
+    void onTextByte(char c, std::vector<ProgramMessage> &out);
+    void onHashByte(char c, std::vector<ProgramMessage> &out);
+    void onLengthByte(char c, std::vector<ProgramMessage> &out);
+    void beginBlockData();
+    void append(char c);
+    void finishMessage(std::vector<ProgramMessage> &out);
+    void overflow(int code);
 
-  std::size_t maxText_;
-  std::size_t maxBlock_;
-  State state_ = State::Text;
-  ProgramMessage current_;
-  std::size_t textBytes_ = 0;     // bytes of the current message outside block data
-  bool discarding_ = false;       // the current message overflowed: drop its bytes
-  unsigned digitsLeft_ = 0;       // length digits still expected in "#<n>" headers
-  uint64_t blockLength_ = 0;      // length being read from the header
-  bool lengthTooLong_ = false;
-  uint64_t blockLeft_ = 0;        // data bytes of the current block still to come
+    std::size_t maxText_;
+    std::size_t maxBlock_;
+    State state_ = State::Text;
+    ProgramMessage current_;
+    std::size_t textBytes_ = 0; // bytes of the current message outside block data
+    bool discarding_ = false;   // the current message overflowed: drop its bytes
+    unsigned digitsLeft_ = 0;   // length digits still expected in "#<n>" headers
+    uint64_t blockLength_ = 0;  // length being read from the header
+    bool lengthTooLong_ = false;
+    uint64_t blockLeft_ = 0; // data bytes of the current block still to come
 };
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -20,71 +20,70 @@
 namespace zarnemu {
 
 class Instrument {
- public:
-  explicit Instrument(const Options& options);
+public:
+    explicit Instrument(const Options &options);
 
-  std::mutex& mutex() { return mutex_; }
-  const Options& options() const { return options_; }
-  StatusModel& status() { return status_; }
-  FileStore& files() { return files_; }
-  Faults& faults() { return faults_; }
+    std::mutex &mutex() { return mutex_; }
+    const Options &options() const { return options_; }
+    StatusModel &status() { return status_; }
+    FileStore &files() { return files_; }
+    Faults &faults() { return faults_; }
 
-  // Starts an operation that completes after `duration`; `onComplete` runs then, under
-  // the instrument lock. Operations keep *OPC, *OPC? and *WAI waiting.
-  uint64_t startOperation(Clock::duration duration, PendingOperations::Completion onComplete = {});
-  bool operationsPending() const { return !operations_.empty(); }
-  // Completes what is due and sets the operation-complete event once *OPC was given and
-  // nothing is pending any more.
-  void settle();
-  // *OPC: arms the operation-complete event.
-  void armOperationComplete();
-  // Waits (releasing `lock`) until no operation is pending, or until `stop` is set.
-  // Returns false when stopped.
-  bool waitUntilIdle(std::unique_lock<std::mutex>& lock, const std::atomic<bool>& stop);
-  // Wakes every waiter, e.g. when the server stops.
-  void wakeWaiters() { changed_.notify_all(); }
+    // Starts an operation that completes after `duration`; `onComplete` runs then, under
+    // the instrument lock. Operations keep *OPC, *OPC? and *WAI waiting.
+    uint64_t startOperation(Clock::duration duration,
+                            PendingOperations::Completion onComplete = {});
+    bool operationsPending() const { return !operations_.empty(); }
+    // Completes what is due and sets the operation-complete event once *OPC was given and
+    // nothing is pending any more.
+    void settle();
+    // *OPC: arms the operation-complete event.
+    void armOperationComplete();
+    // Waits (releasing `lock`) until no operation is pending, or until `stop` is set.
+    // Returns false when stopped.
+    bool waitUntilIdle(std::unique_lock<std::mutex> &lock, const std::atomic<bool> &stop);
+    // Wakes every waiter, e.g. when the server stops.
+    void wakeWaiters() { changed_.notify_all(); }
 
-  // The state of one subsystem, created on first use. `State` has a `reset()` that
-  // *RST and SYST:PRES call.
-  template <class State>
-  State& state();
-  // *RST: completes pending operations, cancels *OPC, resets every subsystem state and
-  // then takes `resetDuration()` to finish.
-  void reset();
-  // *CLS: clears the event register and the error queue and cancels *OPC.
-  void clearStatus();
+    // The state of one subsystem, created on first use. `State` has a `reset()` that
+    // *RST and SYST:PRES call.
+    template <class State> State &state();
+    // *RST: completes pending operations, cancels *OPC, resets every subsystem state and
+    // then takes `resetDuration()` to finish.
+    void reset();
+    // *CLS: clears the event register and the error queue and cancels *OPC.
+    void clearStatus();
 
-  // How long a reset takes in simulated time (not itself changed by a reset).
-  Clock::duration resetDuration() const { return resetDuration_; }
-  void setResetDuration(Clock::duration duration) { resetDuration_ = duration; }
+    // How long a reset takes in simulated time (not itself changed by a reset).
+    Clock::duration resetDuration() const { return resetDuration_; }
+    void setResetDuration(Clock::duration duration) { resetDuration_ = duration; }
 
- private:
-  struct StateSlot {
-    std::shared_ptr<void> object;
-    std::function<void()> reset;
-  };
+private:
+    struct StateSlot {
+        std::shared_ptr<void> object;
+        std::function<void()> reset;
+    };
 
-  Options options_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  StatusModel status_;
-  FileStore files_;
-  Faults faults_;
-  PendingOperations operations_;
-  bool operationCompleteArmed_ = false;
-  Clock::duration resetDuration_;
-  std::unordered_map<std::type_index, StateSlot> states_;
+    Options options_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    StatusModel status_;
+    FileStore files_;
+    Faults faults_;
+    PendingOperations operations_;
+    bool operationCompleteArmed_ = false;
+    Clock::duration resetDuration_;
+    std::unordered_map<std::type_index, StateSlot> states_;
 };
 
-template <class State>
-State& Instrument::state() {
-  auto& slot = states_[std::type_index(typeid(State))];
-  if (!slot.object) {
-    auto object = std::make_shared<State>();
-    slot.reset = [raw = object.get()]() { raw->reset(); };
-    slot.object = std::move(object);
-  }
-  return *static_cast<State*>(slot.object.get());
+template <class State> State &Instrument::state() {
+    auto &slot = states_[std::type_index(typeid(State))];
+    if (!slot.object) {
+        auto object = std::make_shared<State>();
+        slot.reset = [raw = object.get()]() { raw->reset(); };
+        slot.object = std::move(object);
+    }
+    return *static_cast<State *>(slot.object.get());
 }
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -15,29 +15,29 @@ namespace zarnemu {
 using Clock = std::chrono::steady_clock;
 
 class PendingOperations {
- public:
-  using Completion = std::function<void()>;
+public:
+    using Completion = std::function<void()>;
 
-  uint64_t start(Clock::duration duration, Completion onComplete = {});
-  // Runs the completion of every operation whose deadline has passed, in deadline order.
-  // Returns true when at least one completed.
-  bool settle(Clock::time_point now);
-  // Completes all operations at once (their actions run), as a reset does.
-  void completeAll();
-  bool empty() const { return ops_.empty(); }
-  bool isPending(uint64_t id) const;
-  std::optional<Clock::time_point> nextDeadline();
+    uint64_t start(Clock::duration duration, Completion onComplete = {});
+    // Runs the completion of every operation whose deadline has passed, in deadline order.
+    // Returns true when at least one completed.
+    bool settle(Clock::time_point now);
+    // Completes all operations at once (their actions run), as a reset does.
+    void completeAll();
+    bool empty() const { return ops_.empty(); }
+    bool isPending(uint64_t id) const;
+    std::optional<Clock::time_point> nextDeadline();
 
- private:
-  struct Operation {
-    uint64_t id;
-    Clock::time_point deadline;
-    Completion onComplete;
-  };
-  std::vector<Operation>::iterator earliest();
+private:
+    struct Operation {
+        uint64_t id;
+        Clock::time_point deadline;
+        Completion onComplete;
+    };
+    std::vector<Operation>::iterator earliest();
 
-  std::vector<Operation> ops_;
-  uint64_t nextId_ = 1;
+    std::vector<Operation> ops_;
+    uint64_t nextId_ = 1;
 };
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -6,48 +6,49 @@
 namespace zarnemu {
 
 std::string quotedString(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out.push_back('"');
-  for (char c : text) {
-    out.push_back(c);
-    if (c == '"') out.push_back('"');
-  }
-  out.push_back('"');
-  return out;
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '"') out.push_back('"');
+    }
+    out.push_back('"');
+    return out;
 }
 
 std::string formatInteger(int64_t value) { return std::to_string(value); }
 
 std::string formatReal(double value) {
-  if (std::isnan(value)) return "9.91E+37";
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.12G", value);
-  return buffer;
+    if (std::isnan(value)) return "9.91E+37";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.12G", value);
+    return buffer;
 }
 
 std::string formatBoolean(bool value) { return value ? "1" : "0"; }
 
 std::string definiteBlock(std::string_view data) {
-  std::string length = std::to_string(data.size());
-  std::string out = "#" + std::to_string(length.size()) + length;
-  out.append(data);
-  return out;
+    std::string length = std::to_string(data.size());
+    std::string out = "#" + std::to_string(length.size()) + length;
+    out.append(data);
+    return out;
 }
 
 void Reply::addUnit(std::string_view unit, bool isBlock) {
-  if (!bytes.empty()) bytes.push_back(';');
-  if (isBlock && blockBegin == std::string::npos) {
-    // The header is "#", one digit n and n length digits.
-    std::size_t headerLength = unit.size() >= 2 ? 2 + static_cast<std::size_t>(unit[1] - '0') : unit.size();
-    blockBegin = bytes.size() + headerLength;
-    blockEnd = bytes.size() + unit.size();
-  }
-  bytes.append(unit);
+    if (!bytes.empty()) bytes.push_back(';');
+    if (isBlock && blockBegin == std::string::npos) {
+        // The header is "#", one digit n and n length digits.
+        std::size_t headerLength =
+            unit.size() >= 2 ? 2 + static_cast<std::size_t>(unit[1] - '0') : unit.size();
+        blockBegin = bytes.size() + headerLength;
+        blockEnd = bytes.size() + unit.size();
+    }
+    bytes.append(unit);
 }
 
 void Reply::terminate() {
-  if (!bytes.empty()) bytes.push_back('\n');
+    if (!bytes.empty()) bytes.push_back('\n');
 }
 
-}  // namespace zarnemu
+} // namespace zarnemu

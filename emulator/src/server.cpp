@@ -26,152 +26,158 @@ namespace zarnemu {
 
 namespace {
 struct ClientThread {
-  std::thread thread;
-  std::atomic<bool> done{false};
+    std::thread thread;
+    std::atomic<bool> done{false};
 };
 
 // Binds a listening socket to `address` (IPv4 or IPv6 literal) and `port`.
-int listenOn(const std::string& address, uint16_t port) {
-  sockaddr_storage storage{};
-  socklen_t length = 0;
-  auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
-  auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
-  if (::inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(port);
-    length = sizeof *v4;
-  } else if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
-    v6->sin6_family = AF_INET6;
-    v6->sin6_port = htons(port);
-    length = sizeof *v6;
-  } else {
-    throw std::runtime_error("not an IP address: " + address);
-  }
-  int fd = ::socket(storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
-  int on = 1;
-  ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0 || ::listen(fd, 16) != 0) {
-    std::string reason = std::strerror(errno);
-    ::close(fd);
-    throw std::runtime_error("cannot listen on " + address + " port " + std::to_string(port) + ": " + reason);
-  }
-  return fd;
+int listenOn(const std::string &address, uint16_t port) {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    auto *v4 = reinterpret_cast<sockaddr_in *>(&storage);
+    auto *v6 = reinterpret_cast<sockaddr_in6 *>(&storage);
+    if (::inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(port);
+        length = sizeof *v4;
+    } else if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(port);
+        length = sizeof *v6;
+    } else {
+        throw std::runtime_error("not an IP address: " + address);
+    }
+    int fd = ::socket(storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&storage), length) != 0 || ::listen(fd, 16) != 0) {
+        std::string reason = std::strerror(errno);
+        ::close(fd);
+        throw std::runtime_error("cannot listen on " + address + " port " + std::to_string(port) +
+                                 ": " + reason);
+    }
+    return fd;
 }
 
 uint16_t boundPort(int fd) {
-  sockaddr_storage storage{};
-  socklen_t length = sizeof storage;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&storage), &length);
-  if (storage.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&storage)->sin6_port);
-  return ntohs(reinterpret_cast<sockaddr_in*>(&storage)->sin_port);
+    sockaddr_storage storage{};
+    socklen_t length = sizeof storage;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&storage), &length);
+    if (storage.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<sockaddr_in6 *>(&storage)->sin6_port);
+    return ntohs(reinterpret_cast<sockaddr_in *>(&storage)->sin_port);
 }
-}  // namespace
+} // namespace
 
 struct Server::Impl {
-  Options options;
-  std::unique_ptr<Instrument> instrument;
-  CommandTree tree = buildCommandTree();
-  int listenFd = -1;
-  int wakePipe[2] = {-1, -1};
-  std::atomic<bool> stopping{false};
-  uint16_t port = 0;
-  std::thread acceptor;
-  std::list<ClientThread> clients;  // touched by the acceptor thread, and by stop() after it ended
+    Options options;
+    std::unique_ptr<Instrument> instrument;
+    CommandTree tree = buildCommandTree();
+    int listenFd = -1;
+    int wakePipe[2] = {-1, -1};
+    std::atomic<bool> stopping{false};
+    uint16_t port = 0;
+    std::thread acceptor;
+    std::list<ClientThread> clients; // touched by the acceptor thread, and by stop() after it ended
 
-  void acceptLoop();
-  void startClient(int fd);
-  void reapFinishedClients();
-  std::size_t activeClients() const;
+    void acceptLoop();
+    void startClient(int fd);
+    void reapFinishedClients();
+    std::size_t activeClients() const;
 };
 
 void Server::Impl::acceptLoop() {
-  while (!stopping.load()) {
-    pollfd fds[2] = {{listenFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
-    if (fds[1].revents != 0) return;
-    if (fds[0].revents == 0) continue;
-    int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
-    reapFinishedClients();
-    if (activeClients() >= options.maxClients) {
-      ::close(fd);  // refused: too many clients
-      continue;
+    while (!stopping.load()) {
+        pollfd fds[2] = {{listenFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
+        if (fds[1].revents != 0) return;
+        if (fds[0].revents == 0) continue;
+        int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        reapFinishedClients();
+        if (activeClients() >= options.maxClients) {
+            ::close(fd); // refused: too many clients
+            continue;
+        }
+        startClient(fd);
     }
-    startClient(fd);
-  }
 }
 
 void Server::Impl::startClient(int fd) {
-  int on = 1;
-  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  ClientThread& client = clients.emplace_back();
-  client.thread = std::thread([this, fd, &client]() {
-    serveConnection(fd, ConnectionContext{*instrument, tree, stopping, wakePipe[0]});
-    client.done.store(true);
-  });
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ClientThread &client = clients.emplace_back();
+    client.thread = std::thread([this, fd, &client]() {
+        serveConnection(fd, ConnectionContext{*instrument, tree, stopping, wakePipe[0]});
+        client.done.store(true);
+    });
 }
 
 void Server::Impl::reapFinishedClients() {
-  for (auto it = clients.begin(); it != clients.end();) {
-    if (it->done.load()) {
-      it->thread.join();
-      it = clients.erase(it);
-    } else {
-      ++it;
+    for (auto it = clients.begin(); it != clients.end();) {
+        if (it->done.load()) {
+            it->thread.join();
+            it = clients.erase(it);
+        } else {
+            ++it;
+        }
     }
-  }
 }
 
 std::size_t Server::Impl::activeClients() const { return clients.size(); }
 
-Server::Server(Options options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+Server::Server(Options options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
 
 Server::~Server() { stop(); }
 
 uint16_t Server::start() {
-  if (impl_->listenFd >= 0) return impl_->port;
-  impl_->instrument = std::make_unique<Instrument>(impl_->options);
-  impl_->listenFd = listenOn(impl_->options.listenAddress, impl_->options.port);
-  impl_->port = boundPort(impl_->listenFd);
-  if (::pipe2(impl_->wakePipe, O_CLOEXEC) != 0) {
-    ::close(impl_->listenFd);
-    impl_->listenFd = -1;
-    throw std::runtime_error("cannot create the wake pipe");
-  }
-  impl_->stopping.store(false);
-  impl_->acceptor = std::thread([impl = impl_.get()]() { impl->acceptLoop(); });
-  return impl_->port;
+    if (impl_->listenFd >= 0) return impl_->port;
+    impl_->instrument = std::make_unique<Instrument>(impl_->options);
+    impl_->listenFd = listenOn(impl_->options.listenAddress, impl_->options.port);
+    impl_->port = boundPort(impl_->listenFd);
+    if (::pipe2(impl_->wakePipe, O_CLOEXEC) != 0) {
+        ::close(impl_->listenFd);
+        impl_->listenFd = -1;
+        throw std::runtime_error("cannot create the wake pipe");
+    }
+    impl_->stopping.store(false);
+    impl_->acceptor = std::thread([impl = impl_.get()]() { impl->acceptLoop(); });
+    return impl_->port;
 }
 
 void Server::stop() {
-  if (impl_->listenFd < 0) return;
-  impl_->stopping.store(true);
-  char byte = 1;
-  (void)!::write(impl_->wakePipe[1], &byte, 1);  // never drained: wakes every poll for good
-  {
-    std::lock_guard<std::mutex> lock(impl_->instrument->mutex());
-    impl_->instrument->wakeWaiters();
-  }
-  impl_->acceptor.join();
-  for (auto& client : impl_->clients) client.thread.join();
-  impl_->clients.clear();
-  ::close(impl_->listenFd);
-  ::close(impl_->wakePipe[0]);
-  ::close(impl_->wakePipe[1]);
-  impl_->listenFd = -1;
-  impl_->instrument.reset();
+    if (impl_->listenFd < 0) return;
+    impl_->stopping.store(true);
+    char byte = 1;
+    (void)!::write(impl_->wakePipe[1], &byte, 1); // never drained: wakes every poll for good
+    {
+        std::lock_guard<std::mutex> lock(impl_->instrument->mutex());
+        impl_->instrument->wakeWaiters();
+    }
+    impl_->acceptor.join();
+    for (auto &client : impl_->clients) client.thread.join();
+    impl_->clients.clear();
+    ::close(impl_->listenFd);
+    ::close(impl_->wakePipe[0]);
+    ::close(impl_->wakePipe[1]);
+    impl_->listenFd = -1;
+    impl_->instrument.reset();
 }
 
 uint16_t Server::port() const { return impl_->port; }
 
 std::string Server::resourceName() const {
-  const std::string& address = impl_->options.listenAddress;
-  // An IPv6 literal is bracketed so that its colons do not read as field separators.
-  std::string host = address.find(':') == std::string::npos ? address : "[" + address + "]";
-  return "TCPIP::" + host + "::" + std::to_string(impl_->port) + "::SOCKET";
+    const std::string &address = impl_->options.listenAddress;
+    // An IPv6 literal is bracketed so that its colons do not read as field separators.
+    std::string host = address.find(':') == std::string::npos ? address : "[" + address + "]";
+    return "TCPIP::" + host + "::" + std::to_string(impl_->port) + "::SOCKET";
 }
 
-std::string Server::storeRoot() const { return impl_->instrument ? impl_->instrument->files().root() : ""; }
+std::string Server::storeRoot() const {
+    return impl_->instrument ? impl_->instrument->files().root() : "";
+}
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -15,46 +15,46 @@ constexpr uint8_t kDeviceError = 0x08;
 constexpr uint8_t kExecutionError = 0x10;
 constexpr uint8_t kCommandError = 0x20;
 constexpr uint8_t kPowerOn = 0x80;
-}  // namespace esr
+} // namespace esr
 
 namespace stb {
 constexpr uint8_t kErrorQueue = 0x04;
 constexpr uint8_t kMessageAvailable = 0x10;
 constexpr uint8_t kEventSummary = 0x20;
 constexpr uint8_t kRequestService = 0x40;
-}  // namespace stb
+} // namespace stb
 
 class StatusModel {
- public:
-  explicit StatusModel(std::size_t errorQueueLength);
+public:
+    explicit StatusModel(std::size_t errorQueueLength);
 
-  // Queues the error and sets the event status bit of its class.
-  void pushError(int code, const std::string& info = {});
-  ErrorQueue& errors() { return errors_; }
+    // Queues the error and sets the event status bit of its class.
+    void pushError(int code, const std::string &info = {});
+    ErrorQueue &errors() { return errors_; }
 
-  void setEvent(uint8_t bits) { esr_ |= bits; }
-  // *ESR?: returns the register and clears it.
-  uint8_t readAndClearEvents();
-  uint8_t events() const { return esr_; }
+    void setEvent(uint8_t bits) { esr_ |= bits; }
+    // *ESR?: returns the register and clears it.
+    uint8_t readAndClearEvents();
+    uint8_t events() const { return esr_; }
 
-  void setEventEnable(uint8_t mask) { ese_ = mask; }
-  uint8_t eventEnable() const { return ese_; }
-  // The request-service bit of the enable mask has no meaning and reads back as 0.
-  void setServiceRequestEnable(uint8_t mask) { sre_ = mask & ~stb::kRequestService; }
-  uint8_t serviceRequestEnable() const { return sre_; }
+    void setEventEnable(uint8_t mask) { ese_ = mask; }
+    uint8_t eventEnable() const { return ese_; }
+    // The request-service bit of the enable mask has no meaning and reads back as 0.
+    void setServiceRequestEnable(uint8_t mask) { sre_ = mask & ~stb::kRequestService; }
+    uint8_t serviceRequestEnable() const { return sre_; }
 
-  // The status byte as *STB? reads it; `messageAvailable` is the asking client's output
-  // queue state, `stuckBits` a fault mask that is always set.
-  uint8_t statusByte(bool messageAvailable, uint8_t stuckBits = 0) const;
+    // The status byte as *STB? reads it; `messageAvailable` is the asking client's output
+    // queue state, `stuckBits` a fault mask that is always set.
+    uint8_t statusByte(bool messageAvailable, uint8_t stuckBits = 0) const;
 
-  // *CLS: event register and error queue.
-  void clear();
+    // *CLS: event register and error queue.
+    void clear();
 
- private:
-  ErrorQueue errors_;
-  uint8_t esr_ = esr::kPowerOn;
-  uint8_t ese_ = 0;
-  uint8_t sre_ = 0;
+private:
+    ErrorQueue errors_;
+    uint8_t esr_ = esr::kPowerOn;
+    uint8_t ese_ = 0;
+    uint8_t sre_ = 0;
 };
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -40,16 +40,14 @@ typedef ViUInt32 ViEventFilter;
 typedef ViUInt64 ViBusAddress64;
 typedef ViBusAddress64 *ViPBusAddress64;
 
-typedef ViStatus (*ViHndlr)(ViSession vi, ViEventType eventType, ViEvent event,
-                            ViAddr userHandle);
+typedef ViStatus (*ViHndlr)(ViSession vi, ViEventType eventType, ViEvent event, ViAddr userHandle);
 
 /* Resource manager and resource names */
 ViStatus viOpenDefaultRM(ViPSession vi);
 ViStatus viFindRsrc(ViSession sesn, ViConstString expr, ViPFindList vi, ViPUInt32 retCnt,
                     ViChar desc[]);
 ViStatus viFindNext(ViFindList vi, ViChar desc[]);
-ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType,
-                     ViPUInt16 intfNum);
+ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType, ViPUInt16 intfNum);
 ViStatus viParseRsrcEx(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType,
                        ViPUInt16 intfNum, ViChar rsrcClass[], ViChar expandedUnaliasedName[],
                        ViChar aliasIfExists[]);
@@ -62,8 +60,8 @@ ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState attrValue);
 ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void *attrValue);
 ViStatus viStatusDesc(ViObject vi, ViStatus status, ViChar desc[]);
 ViStatus viTerminate(ViObject vi, ViUInt16 degree, ViJobId jobId);
-ViStatus viLock(ViSession vi, ViAccessMode lockType, ViUInt32 timeout,
-                ViConstKeyId requestedKey, ViChar accessKey[]);
+ViStatus viLock(ViSession vi, ViAccessMode lockType, ViUInt32 timeout, ViConstKeyId requestedKey,
+                ViChar accessKey[]);
 ViStatus viUnlock(ViSession vi);
 ViStatus viEnableEvent(ViSession vi, ViEventType eventType, ViUInt16 mechanism,
                        ViEventFilter context);
@@ -71,8 +69,7 @@ ViStatus viDisableEvent(ViSession vi, ViEventType eventType, ViUInt16 mechanism)
 ViStatus viDiscardEvents(ViSession vi, ViEventType eventType, ViUInt16 mechanism);
 ViStatus viWaitOnEvent(ViSession vi, ViEventType inEventType, ViUInt32 timeout,
                        ViPEventType outEventType, ViPEvent outContext);
-ViStatus viInstallHandler(ViSession vi, ViEventType eventType, ViHndlr handler,
-                          ViAddr userHandle);
+ViStatus viInstallHandler(ViSession vi, ViEventType eventType, ViHndlr handler, ViAddr userHandle);
 ViStatus viUninstallHandler(ViSession vi, ViEventType eventType, ViHndlr handler,
                             ViAddr userHandle);
 
@@ -82,8 +79,7 @@ ViStatus viReadAsync(ViSession vi, ViPBuf buf, ViUInt32 cnt, ViPJobId jobId);
 ViStatus viReadToFile(ViSession vi, ViConstString filename, ViUInt32 cnt, ViPUInt32 retCnt);
 ViStatus viWrite(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViPUInt32 retCnt);
 ViStatus viWriteAsync(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViPJobId jobId);
-ViStatus viWriteFromFile(ViSession vi, ViConstString filename, ViUInt32 cnt,
-                         ViPUInt32 retCnt);
+ViStatus viWriteFromFile(ViSession vi, ViConstString filename, ViUInt32 cnt, ViPUInt32 retCnt);
 ViStatus viAssertTrigger(ViSession vi, ViUInt16 protocol);
 ViStatus viReadSTB(ViSession vi, ViPUInt16 status);
 ViStatus viClear(ViSession vi);

@@ -104,9 +104,9 @@ TEST(AttributeEngine, ReportedTypeMismatchFailsWithBothTypeNames) {
               "'CONF:BLU:MEAS{instance}:ISIG:BDAD' - SetAttribute: The entered data value type "
               "'KV_VAL_REAL64' does not match the attribute data type 'KV_VAL_INT32'");
     ViReal64 out = 0;
-    EXPECT_EQ(KvCore_GetAttributeViReal64(session.handle(), "i1", testsupport::kDeviceAddress, 0,
-                                          &out),
-              KV_ERROR_INVALID_TYPE);
+    EXPECT_EQ(
+        KvCore_GetAttributeViReal64(session.handle(), "i1", testsupport::kDeviceAddress, 0, &out),
+        KV_ERROR_INVALID_TYPE);
     EXPECT_EQ(takeError(session.handle()).text,
               "Attribute 'Input Signal Device BD Address', SCPI cmd "
               "'CONF:BLU:MEAS{instance}:ISIG:BDAD' - GetAttribute: The return data value type "
@@ -118,11 +118,13 @@ TEST(AttributeEngine, GetConvertsToTheRequestedTypeOrRefusesText) {
     Session session;
     const ViSession io = session.handle();
     ViReal64 asReal = -1;
-    EXPECT_EQ(KvCore_GetAttributeViReal64(io, nullptr, KV_ATTR_RANGE_CHECK, 0, &asReal), VI_SUCCESS);
+    EXPECT_EQ(KvCore_GetAttributeViReal64(io, nullptr, KV_ATTR_RANGE_CHECK, 0, &asReal),
+              VI_SUCCESS);
     EXPECT_EQ(asReal, 1.0);
     EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE),
               VI_SUCCESS);
-    EXPECT_EQ(KvCore_GetAttributeViReal64(io, nullptr, KV_ATTR_RANGE_CHECK, 0, &asReal), VI_SUCCESS);
+    EXPECT_EQ(KvCore_GetAttributeViReal64(io, nullptr, KV_ATTR_RANGE_CHECK, 0, &asReal),
+              VI_SUCCESS);
     EXPECT_EQ(asReal, 0.0);
     ViInt32 asInt = 0;
     EXPECT_EQ(KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_DRIVER_PREFIX, 0, &asInt),
@@ -136,9 +138,9 @@ TEST(AttributeEngine, RangeCheckOnRefusesOffSendsUnchanged) {
     scripted::Script script;
     Session session("QueryInstrStatus=0", kReal);
     const ViSession io = session.handle();
-    EXPECT_EQ(KvCore_SetAttributeViReal64(io, "i1", testsupport::kCenterFrequency, kDirect,
-                                          6000000001.0),
-              KV_ERROR_INVALID_VALUE);
+    EXPECT_EQ(
+        KvCore_SetAttributeViReal64(io, "i1", testsupport::kCenterFrequency, kDirect, 6000000001.0),
+        KV_ERROR_INVALID_VALUE);
     EXPECT_EQ(takeError(io).text,
               "Attribute 'Analyzer Center Frequency', SCPI cmd 'CONF:BLU:MEAS{instance}:RFS:FREQ' "
               "- Entered value 6000000001 is out of allowed range 100000000..6000000000");
@@ -148,16 +150,16 @@ TEST(AttributeEngine, RangeCheckOnRefusesOffSendsUnchanged) {
     EXPECT_EQ(KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_FALSE),
               VI_SUCCESS);
     script.write("CONF:BLU:MEAS2:RFS:FREQ 6000000001");
-    EXPECT_EQ(KvCore_SetAttributeViReal64(io, "i2", testsupport::kCenterFrequency, kDirect,
-                                          6000000001.0),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        KvCore_SetAttributeViReal64(io, "i2", testsupport::kCenterFrequency, kDirect, 6000000001.0),
+        VI_SUCCESS);
 }
 
 TEST(AttributeEngine, DiscreteValueOutsideTheTableIsRefused) {
     Session session;
-    EXPECT_EQ(KvCore_SetAttributeViInt32(session.handle(), "i1", testsupport::kBurstType, kDirect,
-                                         5),
-              KV_ERROR_INVALID_VALUE);
+    EXPECT_EQ(
+        KvCore_SetAttributeViInt32(session.handle(), "i1", testsupport::kBurstType, kDirect, 5),
+        KV_ERROR_INVALID_VALUE);
     EXPECT_THAT(takeError(session.handle()).text,
                 testing::StartsWith("Attribute 'Input Signal Burst Type', SCPI cmd "
                                     "'CONF:BLU:MEAS{instance}:ISIG:BTYP' - Entered integer value 5 "
@@ -244,10 +246,12 @@ TEST(AttributeEngine, WaitForOpcAttributesReadTheEventStatusRegister) {
         Session session(c.options, c.resource);
         const ViSession io = session.handle();
         testsupport::callbackCounters() = {};
-        if (c.esrAfterSet) script.write(session.record()->assureWriteWithLf ? "*ESR?\n" : "*ESR?").read("0\n");
+        if (c.esrAfterSet)
+            script.write(session.record()->assureWriteWithLf ? "*ESR?\n" : "*ESR?").read("0\n");
         ASSERT_EQ(KvCore_SetAttributeViInt32(io, "i1", testsupport::kCallbackOpc, kDirect, 9),
                   VI_SUCCESS);
-        if (c.esrAfterGet) script.write(session.record()->assureWriteWithLf ? "*ESR?\n" : "*ESR?").read("0\n");
+        if (c.esrAfterGet)
+            script.write(session.record()->assureWriteWithLf ? "*ESR?\n" : "*ESR?").read("0\n");
         testsupport::callbackCounters().readValue = 21;
         ViInt32 got = 0;
         ASSERT_EQ(KvCore_GetAttributeViInt32(io, "i1", testsupport::kCallbackOpc, kDirect, &got),
@@ -285,7 +289,8 @@ TEST(AttributeEngine, InstrumentErrorFoundByTheStatusCheckFailsTheSet) {
                                     "'CONF:BLU:MEAS{instance}:RFS:ENP' - Instrument reports "
                                     "error(s) in the error queue."));
     ViReal64 stored = 0;
-    std::memcpy(&stored, KvCoreInt_LookupAttribute(session.record(), testsupport::kExpectedPower)->value,
+    std::memcpy(&stored,
+                KvCoreInt_LookupAttribute(session.record(), testsupport::kExpectedPower)->value,
                 sizeof stored);
     EXPECT_EQ(stored, 0.0);
 }
@@ -293,9 +298,9 @@ TEST(AttributeEngine, InstrumentErrorFoundByTheStatusCheckFailsTheSet) {
 TEST(AttributeEngine, LastCommandRecordingIsRestoredAfterAFailure) {
     Session session;
     session.record()->recordLastCommand = VI_TRUE;
-    EXPECT_EQ(KvCore_SetAttributeViInt32(session.handle(), "i1", testsupport::kBurstType, kDirect,
-                                         9),
-              KV_ERROR_INVALID_VALUE);
+    EXPECT_EQ(
+        KvCore_SetAttributeViInt32(session.handle(), "i1", testsupport::kBurstType, kDirect, 9),
+        KV_ERROR_INVALID_VALUE);
     EXPECT_EQ(session.record()->recordLastCommand, VI_TRUE);
 }
 

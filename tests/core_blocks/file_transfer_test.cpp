@@ -85,7 +85,8 @@ TEST(QueryBlockToFile, ShortDataKeepsWhatArrived) {
     in.script.write("D?").read("#3100" + std::string(60, 'd'));
     EXPECT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", file.path(), KV_FILE_OVERWRITE),
               KV_ERROR_UNEXPECTED_RESPONSE);
-    EXPECT_EQ(in.elaboration(), "Unexpected number of bytes read. Expected 100 bytes, read 60 bytes");
+    EXPECT_EQ(in.elaboration(),
+              "Unexpected number of bytes read. Expected 100 bytes, read 60 bytes");
     EXPECT_EQ(file.read(), std::string(60, 'd'));
 }
 
@@ -160,7 +161,11 @@ const Send kSends[] = {
     {"EndOnTheData", kInstr, 100000, 1234, false, {"24 NOEND", "1234 END"}},
     {"SeparateLineFeed", kSocket, 100000, 1234, true, {"24 NOEND", "1234 NOEND", "1 END"}},
     {"Segments", kInstr, 400, 1000, false, {"24 NOEND", "400 NOEND", "400 NOEND", "200 END"}},
-    {"SegmentsExactMultiple", kSocket, 500, 1000, true,
+    {"SegmentsExactMultiple",
+     kSocket,
+     500,
+     1000,
+     true,
      {"24 NOEND", "500 NOEND", "500 NOEND", "1 END"}},
     {"EmptyFile", kInstr, 100000, 0, true, {"21 NOEND", "1 END"}},
 };

@@ -16,14 +16,19 @@ struct Header {
     std::string reply;
     ViInt32 kind;
     ViInt64 length;
-    const char *bytes;  // what the caller's buffer receives
+    const char *bytes; // what the caller's buffer receives
     std::vector<ViUInt32> readSizes;
 };
 
 const Header kHeaders[] = {
     {"DigitForm", kInstr, "#15HELLO\n", KV_BLOCK_DEFINITE, 5, "", {1, 1, 1}},
     {"NineDigits", kInstr, "#9000000003abc\n", KV_BLOCK_DEFINITE, 3, "", {1, 1, 9}},
-    {"ParenthesisedForm", kInstr, "#(12)abcdefghijkl\n", KV_BLOCK_DEFINITE, 12, "",
+    {"ParenthesisedForm",
+     kInstr,
+     "#(12)abcdefghijkl\n",
+     KV_BLOCK_DEFINITE,
+     12,
+     "",
      {1, 1, 1, 1, 1}},
     {"Indefinite", kInstr, "#0abc\n", KV_BLOCK_INDEFINITE, -1, "", {1, 1}},
     {"Text", kInstr, "1.5,2.5\n", KV_BLOCK_TEXT, 1, "1", {1}},
@@ -39,8 +44,8 @@ TEST_P(HeaderKinds, AreParsedWithoutReadingBeyondTheHeader) {
     ViInt32 kind = 0, count = -1;
     ViInt64 length = 0;
     char bytes[32] = "x";
-    ASSERT_EQ(KvCoreInt_ReadBlockHeader(in.io(), 1, VI_FALSE, &kind, &length, bytes,
-                                        sizeof bytes, &count),
+    ASSERT_EQ(KvCoreInt_ReadBlockHeader(in.io(), 1, VI_FALSE, &kind, &length, bytes, sizeof bytes,
+                                        &count),
               VI_SUCCESS);
     EXPECT_EQ(kind, c.kind);
     EXPECT_EQ(length, c.length);
@@ -59,8 +64,8 @@ TEST(BlockHeader, BytesBeyondTheHeaderGoToTheCaller) {
     ViInt32 kind = 0, count = 0;
     ViInt64 length = 0;
     char bytes[16];
-    ASSERT_EQ(KvCoreInt_ReadBlockHeader(in.io(), 6, VI_FALSE, &kind, &length, bytes,
-                                        sizeof bytes, &count),
+    ASSERT_EQ(KvCoreInt_ReadBlockHeader(in.io(), 6, VI_FALSE, &kind, &length, bytes, sizeof bytes,
+                                        &count),
               VI_SUCCESS);
     EXPECT_EQ(length, 5);
     EXPECT_EQ(count, 3);
@@ -77,9 +82,9 @@ TEST(BlockHeader, LineFeedWithOutputWaitingIsText) {
         in.script.read("\n").stb(stb);
         ViInt32 kind = 0;
         ViInt64 length = 0;
-        ASSERT_EQ(KvCoreInt_ReadBlockHeader(in.io(), 1, VI_FALSE, &kind, &length, nullptr, 0,
-                                            nullptr),
-                  VI_SUCCESS);
+        ASSERT_EQ(
+            KvCoreInt_ReadBlockHeader(in.io(), 1, VI_FALSE, &kind, &length, nullptr, 0, nullptr),
+            VI_SUCCESS);
         EXPECT_EQ(kind, stb ? KV_BLOCK_TEXT : KV_BLOCK_EMPTY);
     }
 }
@@ -127,10 +132,11 @@ TEST(BlockHeader, ParenthesisedLengthWithoutCloseIsRefused) {
     Instrument in;
     in.script.read("#(123\n");
     ViInt64 length = 0;
-    EXPECT_EQ(KvCoreInt_ReadBlockHeader(in.io(), 1, VI_FALSE, nullptr, &length, nullptr, 0,
-                                        nullptr),
-              KV_ERROR_UNEXPECTED_RESPONSE);
-    EXPECT_EQ(in.elaboration(), "KvCore_ReadUpToCharacter: The required stop character was not read");
+    EXPECT_EQ(
+        KvCoreInt_ReadBlockHeader(in.io(), 1, VI_FALSE, nullptr, &length, nullptr, 0, nullptr),
+        KV_ERROR_UNEXPECTED_RESPONSE);
+    EXPECT_EQ(in.elaboration(),
+              "KvCore_ReadUpToCharacter: The required stop character was not read");
 }
 
 TEST(BlockHeader, ReadTimeoutIsElaborated) {

@@ -32,8 +32,8 @@ TEST(QueryBlockWithOpc, FailureLeavesNoBuffer) {
     in.script.write("*STB?").read("0\n").write("TRAC?;*OPC").stb(32).read("NAN\n");
     ViChar *raw = nullptr;
     ViInt32 length = -1;
-    EXPECT_EQ(KvCoreInt_QueryBinaryDataBlockWithOpc(in.io(), "TRAC?", VI_TRUE, nullptr, VI_FALSE,
-                                                    0, ',', nullptr, 1000, &raw, &length),
+    EXPECT_EQ(KvCoreInt_QueryBinaryDataBlockWithOpc(in.io(), "TRAC?", VI_TRUE, nullptr, VI_FALSE, 0,
+                                                    ',', nullptr, 1000, &raw, &length),
               KV_ERROR_UNEXPECTED_RESPONSE);
     EXPECT_EQ(raw, nullptr);
     EXPECT_EQ(length, 0);
@@ -44,8 +44,8 @@ TEST(QueryBlockWithOpc, SimulationAnswersOneZeroByte) {
     ViInt32 kind = 99;
     ViChar *raw = nullptr;
     ViInt32 length = 0;
-    ASSERT_EQ(KvCoreInt_QueryBinaryDataBlockWithOpc(s.handle(), "TRAC?", VI_TRUE, &kind, VI_TRUE,
-                                                    0, ',', nullptr, 0, &raw, &length),
+    ASSERT_EQ(KvCoreInt_QueryBinaryDataBlockWithOpc(s.handle(), "TRAC?", VI_TRUE, &kind, VI_TRUE, 0,
+                                                    ',', nullptr, 0, &raw, &length),
               VI_SUCCESS);
     EXPECT_EQ(length, 1);
     EXPECT_EQ(raw[0], '\0');

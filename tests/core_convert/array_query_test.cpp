@@ -52,8 +52,7 @@ protected:
     }
 };
 
-template <typename T>
-std::string bytesOfValues(const std::vector<T> &values, bool swapped) {
+template <typename T> std::string bytesOfValues(const std::vector<T> &values, bool swapped) {
     std::string bytes;
     for (T v : values) {
         char raw[sizeof(T)];
@@ -87,7 +86,8 @@ TEST_F(ArrayQuery, FloatBlocksInEveryFormat) {
         {KV_BIN_FLOAT_SINGLE, "abc", {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "format " << c.format << ", " << c.data.size() << " bytes");
+        SCOPED_TRACE(testing::Message()
+                     << "format " << c.format << ", " << c.data.size() << " bytes");
         record().binFloatFormat = c.format;
         script.write("TRAC?").read(definiteBlock(c.data));
         EXPECT_EQ(floats("TRAC?"), c.expected);
@@ -97,9 +97,9 @@ TEST_F(ArrayQuery, FloatBlocksInEveryFormat) {
 TEST_F(ArrayQuery, TextAndEmptyResponses) {
     script.write("TRAC?").read("1.5,2.5,NAN\n");
     EXPECT_EQ(floats("TRAC?"), (std::vector<double>{1.5, 2.5, 9.91e37}));
-    script.write("TRAC?").read("'1,-2'\n");  // quotes are removed
+    script.write("TRAC?").read("'1,-2'\n"); // quotes are removed
     EXPECT_EQ(floats("TRAC?"), (std::vector<double>{1.0, -2.0}));
-    script.write("TRAC?").read("\n").stb(0);  // a lone line feed with no message behind it
+    script.write("TRAC?").read("\n").stb(0); // a lone line feed with no message behind it
     EXPECT_EQ(floats("TRAC?"), std::vector<double>{});
     script.write("LIST?").read("1,#HFF,OFL\n");
     EXPECT_EQ(integers("LIST?"), (std::vector<ViInt32>{1, 255, 2147483646}));
@@ -111,7 +111,8 @@ TEST_F(ArrayQuery, IntegerBlocksInBothByteOrders) {
     const std::vector<int32_t> values = {1, -2, 0x12345678};
     for (ViInt32 format : {KV_BIN_INT32, KV_BIN_INT32_SWAPPED}) {
         record().binIntegerFormat = format;
-        script.write("LIST?").read(definiteBlock(bytesOfValues(values, format == KV_BIN_INT32_SWAPPED)));
+        script.write("LIST?").read(
+            definiteBlock(bytesOfValues(values, format == KV_BIN_INT32_SWAPPED)));
         EXPECT_EQ(integers("LIST?"), (std::vector<ViInt32>{1, -2, 0x12345678})) << format;
     }
 }
@@ -120,20 +121,24 @@ TEST_F(ArrayQuery, UnsupportedBlockFormatsFailAndHandOutNothing) {
     record().binFloatFormat = 4;
     script.write("TRAC?").read(definiteBlock("abcd"));
     floats("TRAC?", VI_ERROR_NSUP_MODE);
-    EXPECT_EQ(elaboration(), "QueryFloatArray: Unsupported mode of conversion BinDataBlock -> FloatArray[]");
+    EXPECT_EQ(elaboration(),
+              "QueryFloatArray: Unsupported mode of conversion BinDataBlock -> FloatArray[]");
     record().binIntegerFormat = KV_BIN_INT16;
     script.write("LIST?").read(definiteBlock("abcd"));
     integers("LIST?", VI_ERROR_NSUP_MODE);
-    EXPECT_EQ(elaboration(), "QueryIntegerArray: Unsupported mode of conversion BinDataBlock -> Integer32Array[]");
+    EXPECT_EQ(elaboration(),
+              "QueryIntegerArray: Unsupported mode of conversion BinDataBlock -> Integer32Array[]");
 }
 
 TEST_F(ArrayQuery, HeaderBeforeTheDataIsReadUpToItsStopCharacter) {
     record().binFloatFormat = KV_BIN_FLOAT_DOUBLE;
-    script.write("TRAC?").read("TRACE1," + definiteBlock(bytesOfValues(std::vector<double>{4.0, 5.0}, false)));
+    script.write("TRAC?").read("TRACE1," +
+                               definiteBlock(bytesOfValues(std::vector<double>{4.0, 5.0}, false)));
     char header[16];
     ViReal64 *array = nullptr;
     ViInt32 count = 0;
-    ASSERT_EQ(QueryFloatArray(io(), "TRAC?", sizeof header, ',', header, nullptr, &array, &count), VI_SUCCESS)
+    ASSERT_EQ(QueryFloatArray(io(), "TRAC?", sizeof header, ',', header, nullptr, &array, &count),
+              VI_SUCCESS)
         << elaboration();
     auto owned = own(array);
     EXPECT_STREQ(header, "TRACE1");
@@ -163,11 +168,14 @@ TEST(ArrayQuerySimulated, AnswersOneZeroWithoutTraffic) {
     ViReal64 *reals = nullptr;
     ViInt32 *integers = nullptr;
     ViInt32 count = 0;
-    ASSERT_EQ(QueryFloatArray(session.handle(), "TRAC?", 0, ',', nullptr, nullptr, &reals, &count), VI_SUCCESS);
+    ASSERT_EQ(QueryFloatArray(session.handle(), "TRAC?", 0, ',', nullptr, nullptr, &reals, &count),
+              VI_SUCCESS);
     auto ownedReals = own(reals);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(reals[0], 0.0);
-    ASSERT_EQ(QueryIntegerArray(session.handle(), "LIST?", 0, ',', nullptr, nullptr, &integers, &count), VI_SUCCESS);
+    ASSERT_EQ(
+        QueryIntegerArray(session.handle(), "LIST?", 0, ',', nullptr, nullptr, &integers, &count),
+        VI_SUCCESS);
     auto ownedIntegers = own(integers);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(integers[0], 0);

@@ -41,13 +41,9 @@ protected:
 };
 
 // Owns an array or text handed out by the core.
-template <typename T>
-using Owned = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using Owned = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-Owned<T> own(T *p) {
-    return Owned<T>(p, &std::free);
-}
+template <typename T> Owned<T> own(T *p) { return Owned<T>(p, &std::free); }
 
 // Bytes in a buffer of exactly their size, so that a read past them is caught by ASan.
 inline std::vector<ViByte> bytesOf(const std::string &text) {

@@ -12,8 +12,7 @@ namespace {
 
 using CsvConversion = SimulatedSession;
 
-template <typename T>
-std::vector<T> asVector(const T *array, ViInt32 count) {
+template <typename T> std::vector<T> asVector(const T *array, ViInt32 count) {
     return std::vector<T>(array, array + count);
 }
 
@@ -33,11 +32,12 @@ TEST_F(CsvConversion, RealPiecesAreParsedOneByOne) {
     const Case cases[] = {
         {"1.5,2.5,NAN", {1.5, 2.5, 9.91e37}},
         {" 1,2 ", {1.0, 2.0}},
-        {"\t\r\n-1e3,+0x10,INF,-INF,OFL,UFL\n", {-1000.0, 16.0, INFINITY, -INFINITY, 1e299, -1e299}},
+        {"\t\r\n-1e3,+0x10,INF,-INF,OFL,UFL\n",
+         {-1000.0, 16.0, INFINITY, -INFINITY, 1e299, -1e299}},
         {"1,,3", {1.0, 0.0, 3.0}},
         {",", {0.0, 0.0}},
         {"7,", {7.0, 0.0}},
-        {"1 ,2", {1.0, 2.0}},  // a number's longest prefix ignores what follows it
+        {"1 ,2", {1.0, 2.0}}, // a number's longest prefix ignores what follows it
         {"x,NAV", {0.0, 9.91e37}},
         {"42", {42.0}},
     };
@@ -47,7 +47,7 @@ TEST_F(CsvConversion, RealPiecesAreParsedOneByOne) {
 TEST_F(CsvConversion, PiecesAreNotTrimmedSoASpacedWordIsReadAsANumber) {
     std::vector<double> values = realsOf(io(), "1, NAN");
     ASSERT_EQ(values.size(), 2u);
-    EXPECT_TRUE(std::isnan(values[1]));  // not the not-a-number word's 9.91e37
+    EXPECT_TRUE(std::isnan(values[1])); // not the not-a-number word's 9.91e37
 }
 
 TEST_F(CsvConversion, EmptyTextGivesNoValuesAndOneZeroElement) {
@@ -61,7 +61,8 @@ TEST_F(CsvConversion, EmptyTextGivesNoValuesAndOneZeroElement) {
         EXPECT_EQ(reals[0], 0.0);
 
         ViBoolean *booleans = nullptr;
-        ASSERT_EQ(KvCore_Convert_String_To_ViBooleanArray(io(), text, &booleans, &count), VI_SUCCESS);
+        ASSERT_EQ(KvCore_Convert_String_To_ViBooleanArray(io(), text, &booleans, &count),
+                  VI_SUCCESS);
         auto ownedBooleans = own(booleans);
         EXPECT_EQ(count, 0);
         EXPECT_EQ(booleans[0], VI_FALSE);
@@ -71,14 +72,18 @@ TEST_F(CsvConversion, EmptyTextGivesNoValuesAndOneZeroElement) {
 TEST_F(CsvConversion, IntegerAndBooleanPieces) {
     ViInt32 *integers = nullptr;
     ViInt32 count = 0;
-    ASSERT_EQ(KvCore_Convert_String_To_ViInt32Array(io(), "1,#HFF,3.7,OFL,,-3E9,INV", &integers, &count), VI_SUCCESS);
+    ASSERT_EQ(
+        KvCore_Convert_String_To_ViInt32Array(io(), "1,#HFF,3.7,OFL,,-3E9,INV", &integers, &count),
+        VI_SUCCESS);
     auto ownedIntegers = own(integers);
     EXPECT_EQ(asVector(integers, count),
               (std::vector<ViInt32>{1, 255, 3, 2147483646, 0, std::numeric_limits<ViInt32>::min(),
                                     std::numeric_limits<ViInt32>::min()}));
 
     ViBoolean *booleans = nullptr;
-    ASSERT_EQ(KvCore_Convert_String_To_ViBooleanArray(io(), "ON,OFF,1,0,TRUE,,2,none", &booleans, &count), VI_SUCCESS);
+    ASSERT_EQ(
+        KvCore_Convert_String_To_ViBooleanArray(io(), "ON,OFF,1,0,TRUE,,2,none", &booleans, &count),
+        VI_SUCCESS);
     auto ownedBooleans = own(booleans);
     EXPECT_EQ(asVector(booleans, count), (std::vector<ViBoolean>{1, 0, 1, 0, 1, 0, 1, 0}));
 }

@@ -40,12 +40,13 @@ private:
 
 TEST_F(GermanProcessLocale, NumbersStillUseTheDecimalPoint) {
     EXPECT_EQ(KvCore_ParseViReal64("1.5"), 1.5);
-    EXPECT_EQ(KvCore_ParseViReal64("0x1.8p1"), 3.0);  // the hexadecimal form takes another road
+    EXPECT_EQ(KvCore_ParseViReal64("0x1.8p1"), 3.0); // the hexadecimal form takes another road
     EXPECT_EQ(KvCore_ParseViReal64("1,5"), 1.0);
     EXPECT_EQ(KvCore_ParseViInt32("2.9E1"), 29);
     ViReal64 *array = nullptr;
     ViInt32 count = 0;
-    ASSERT_EQ(Kv_ConvertCsvStringToViReal64Array(VI_NULL, "1.25,-0x1p-2,+2.5e1", &array, &count), VI_SUCCESS);
+    ASSERT_EQ(Kv_ConvertCsvStringToViReal64Array(VI_NULL, "1.25,-0x1p-2,+2.5e1", &array, &count),
+              VI_SUCCESS);
     auto owned = own(array);
     EXPECT_EQ(std::vector<double>(array, array + count), (std::vector<double>{1.25, -0.25, 25.0}));
 }

@@ -30,23 +30,50 @@ struct WordCase {
 };
 
 const WordCase kNumberWords[] = {
-    {"Nan", List::NotANumber},     {"NAN", List::NotANumber},      {"nan", List::NotANumber},
-    {"NaN", List::NotANumber},     {"N/A", List::NotANumber},      {"n/a", List::NotANumber},
-    {"---", List::NotANumber},     {"NAV", List::NotANumber},      {"NaV", List::NotANumber},
-    {"NCAP", List::NotANumber},    {"DTX", List::NotANumber},      {"INV", List::NotANumber},
-    {"NONE", List::NotANumber},    {"none", List::NotANumber},     {"None", List::NotANumber},
-    {"UND", List::NotANumber},     {"Inf", List::PlusInfinity},    {"INF", List::PlusInfinity},
-    {"INFINITY", List::PlusInfinity}, {"+inf", List::PlusInfinity},
-    {"+Infinity", List::PlusInfinity}, {"+infinity", List::PlusInfinity},
-    {"+Inf", List::PlusInfinity},  {"+INF", List::PlusInfinity},
-    {"+INFINITY", List::PlusInfinity}, {"-Inf", List::MinusInfinity},
-    {"-INF", List::MinusInfinity}, {"-INFINITY", List::MinusInfinity},
-    {"-inf", List::MinusInfinity}, {"-Infinity", List::MinusInfinity},
-    {"-infinity", List::MinusInfinity}, {"OFL", List::Overflow},
-    {"ofl", List::Overflow},       {"Ofl", List::Overflow},        {"OK", List::Overflow},
-    {"ULEU", List::Overflow},      {"Uleu", List::Overflow},       {"UFL", List::Underflow},
-    {"ufl", List::Underflow},      {"Ufl", List::Underflow},       {"OFF", List::Underflow},
-    {"Off", List::Underflow},      {"DC", List::Underflow},        {"ULEL", List::Underflow},
+    {"Nan", List::NotANumber},
+    {"NAN", List::NotANumber},
+    {"nan", List::NotANumber},
+    {"NaN", List::NotANumber},
+    {"N/A", List::NotANumber},
+    {"n/a", List::NotANumber},
+    {"---", List::NotANumber},
+    {"NAV", List::NotANumber},
+    {"NaV", List::NotANumber},
+    {"NCAP", List::NotANumber},
+    {"DTX", List::NotANumber},
+    {"INV", List::NotANumber},
+    {"NONE", List::NotANumber},
+    {"none", List::NotANumber},
+    {"None", List::NotANumber},
+    {"UND", List::NotANumber},
+    {"Inf", List::PlusInfinity},
+    {"INF", List::PlusInfinity},
+    {"INFINITY", List::PlusInfinity},
+    {"+inf", List::PlusInfinity},
+    {"+Infinity", List::PlusInfinity},
+    {"+infinity", List::PlusInfinity},
+    {"+Inf", List::PlusInfinity},
+    {"+INF", List::PlusInfinity},
+    {"+INFINITY", List::PlusInfinity},
+    {"-Inf", List::MinusInfinity},
+    {"-INF", List::MinusInfinity},
+    {"-INFINITY", List::MinusInfinity},
+    {"-inf", List::MinusInfinity},
+    {"-Infinity", List::MinusInfinity},
+    {"-infinity", List::MinusInfinity},
+    {"OFL", List::Overflow},
+    {"ofl", List::Overflow},
+    {"Ofl", List::Overflow},
+    {"OK", List::Overflow},
+    {"ULEU", List::Overflow},
+    {"Uleu", List::Overflow},
+    {"UFL", List::Underflow},
+    {"ufl", List::Underflow},
+    {"Ufl", List::Underflow},
+    {"OFF", List::Underflow},
+    {"Off", List::Underflow},
+    {"DC", List::Underflow},
+    {"ULEL", List::Underflow},
     {"Ulel", List::Underflow},
 };
 
@@ -58,11 +85,16 @@ struct ListValues {
 
 ListValues valuesOf(List list) {
     switch (list) {
-    case List::NotANumber: return {kInt32Min, kInt64Min, 9.91e37};
-    case List::PlusInfinity: return {kInt32Max, kInt64Max, kInf};
-    case List::MinusInfinity: return {kInt32Min, kInt64Min, -kInf};
-    case List::Overflow: return {kInt32Max - 1, kInt64Max - 1, 1e299};
-    case List::Underflow: return {kInt32Min + 1, kInt64Min + 1, -1e299};
+    case List::NotANumber:
+        return {kInt32Min, kInt64Min, 9.91e37};
+    case List::PlusInfinity:
+        return {kInt32Max, kInt64Max, kInf};
+    case List::MinusInfinity:
+        return {kInt32Min, kInt64Min, -kInf};
+    case List::Overflow:
+        return {kInt32Max - 1, kInt64Max - 1, 1e299};
+    case List::Underflow:
+        return {kInt32Min + 1, kInt64Min + 1, -1e299};
     }
     return {};
 }
@@ -83,7 +115,8 @@ TEST(NumberWords, OnlyTheWholeExactWordMatches) {
     EXPECT_EQ(KvCore_ParseViInt32("INV\n"), 0);
     EXPECT_EQ(KvCore_ParseViInt32("Ok"), 0);
     EXPECT_EQ(KvCore_ParseViInt32("OFL "), 0);
-    EXPECT_EQ(KvCore_ParseViInt32("inf"), kInt32Min);  // "inf" is no word; infinity reads as the minimum
+    EXPECT_EQ(KvCore_ParseViInt32("inf"),
+              kInt32Min); // "inf" is no word; infinity reads as the minimum
     EXPECT_EQ(KvCore_ParseViInt64("INFINITY\n"), kInt64Min);
     EXPECT_TRUE(std::isnan(KvCore_ParseViReal64("NAN\n")));
     EXPECT_EQ(KvCore_ParseViReal64("nAv"), 0.0);
@@ -92,10 +125,10 @@ TEST(NumberWords, OnlyTheWholeExactWordMatches) {
 }
 
 TEST(BooleanParse, WordListsAndNumbers) {
-    const char *trueWords[] = {"1", "TRUE", "True", "true", "VI_TRUE", "ON", "On", "on",
-                               "ALL", "All", "all"};
-    const char *falseWords[] = {"0", "FALSE", "False", "false", "VI_FALSE", "OFF", "Off",
-                                "off", "NONE", "None", "none"};
+    const char *trueWords[] = {"1",  "TRUE", "True", "true", "VI_TRUE", "ON",
+                               "On", "on",   "ALL",  "All",  "all"};
+    const char *falseWords[] = {"0",   "FALSE", "False", "false", "VI_FALSE", "OFF",
+                                "Off", "off",   "NONE",  "None",  "none"};
     for (const char *w : trueWords) EXPECT_EQ(KvCore_ParseViBoolean(w), VI_TRUE) << w;
     for (const char *w : falseWords) EXPECT_EQ(KvCore_ParseViBoolean(w), VI_FALSE) << w;
 
@@ -104,9 +137,12 @@ TEST(BooleanParse, WordListsAndNumbers) {
         ViBoolean expected;
     };
     const Case numbers[] = {
-        {"2", VI_TRUE},   {" +7", VI_TRUE},  {"-3", VI_FALSE},   {"0.9", VI_FALSE},
-        {"1.5", VI_TRUE}, {"ON\n", VI_FALSE}, {"tRUE", VI_FALSE}, {"", VI_FALSE},
-        {"00001", VI_TRUE}, {"99999999999999999999999", VI_TRUE}, {"-0", VI_FALSE},
+        {"2", VI_TRUE},     {" +7", VI_TRUE},
+        {"-3", VI_FALSE},   {"0.9", VI_FALSE},
+        {"1.5", VI_TRUE},   {"ON\n", VI_FALSE},
+        {"tRUE", VI_FALSE}, {"", VI_FALSE},
+        {"00001", VI_TRUE}, {"99999999999999999999999", VI_TRUE},
+        {"-0", VI_FALSE},
     };
     for (const Case &c : numbers) EXPECT_EQ(KvCore_ParseViBoolean(c.text), c.expected) << c.text;
     EXPECT_EQ(KvCore_ParseViBoolean(nullptr), VI_FALSE);
@@ -125,7 +161,7 @@ TEST(Int32Parse, DecimalRadixAndRangeRules) {
         {"-0.9", 0},
         {"3E9", kInt32Min},
         {"2147483647", kInt32Max},
-        {"2147483647.999999999999", kInt32Max},  // truncated from its digits, not rounded up
+        {"2147483647.999999999999", kInt32Max}, // truncated from its digits, not rounded up
         {"2147483648", kInt32Min},
         {"-2147483648", kInt32Min},
         {"-2147483648.9", kInt32Min},
@@ -137,7 +173,7 @@ TEST(Int32Parse, DecimalRadixAndRangeRules) {
         {"  \t12", 12},
         {"12abc", 12},
         {"1e", 1},
-        {"0x1A", 26},  // hexadecimal floating form
+        {"0x1A", 26}, // hexadecimal floating form
         {".5", 0},
         {"abc", 0},
         {"-", 0},
@@ -150,7 +186,7 @@ TEST(Int32Parse, DecimalRadixAndRangeRules) {
         {"#Hff", 255},
         {"#HFFFFFFFF", -1},
         {"#H80000000", kInt32Min},
-        {"#H1FFFFFFFF", -1},  // too large for the width: saturates
+        {"#H1FFFFFFFF", -1}, // too large for the width: saturates
         {"#H", 0},
         {"#HG1", 0},
         {"#Q17", 15},
@@ -159,11 +195,11 @@ TEST(Int32Parse, DecimalRadixAndRangeRules) {
         {"#B101", 5},
         {"#B1 0 1", 5},
         {"#B2", 0},
-        {"#hFF", 0},  // radix letters are upper case
+        {"#hFF", 0}, // radix letters are upper case
         {"#X12", 0},
         {"#", 0},
         {"#12", 0},
-        {" #HFF", 0},  // a leading space makes it decimal text
+        {" #HFF", 0}, // a leading space makes it decimal text
     };
     for (const Int32Case &c : cases) EXPECT_EQ(KvCore_ParseViInt32(c.text), c.expected) << c.text;
     EXPECT_EQ(KvCore_ParseViInt32(nullptr), 0);
@@ -176,7 +212,7 @@ struct Int64Case {
 
 TEST(Int64Parse, KeepsEveryDigitAndUsesTheFullWidth) {
     const Int64Case cases[] = {
-        {"9007199254740993", 9007199254740993LL},  // not representable as a double
+        {"9007199254740993", 9007199254740993LL}, // not representable as a double
         {"9223372036854775807", kInt64Max},
         {"9223372036854775807.9", kInt64Max},
         {"9223372036854775808", kInt64Min},
@@ -252,8 +288,7 @@ TEST(Real64Parse, LongestPrefixOfEveryNumberForm) {
         {"1,5", 1.0},
         {"9.91E37", 9.91e37},
     };
-    for (const RealCase &c : cases)
-        EXPECT_EQ(KvCore_ParseViReal64(c.text), c.expected) << c.text;
+    for (const RealCase &c : cases) EXPECT_EQ(KvCore_ParseViReal64(c.text), c.expected) << c.text;
     EXPECT_TRUE(std::isnan(KvCore_ParseViReal64("nan(123)")));
     EXPECT_TRUE(std::isnan(KvCore_ParseViReal64("-NAN")));
     EXPECT_EQ(KvCore_ParseViReal64(nullptr), 0.0);
@@ -283,8 +318,8 @@ TEST(Real64Parse, MatchesTheStandardReadingOnRandomTextsWithinTheirRange) {
         std::vector<char> exact(text.begin(), text.begin() + static_cast<long>(cut));
         double got = KvCoreInt_ReadFloatPrefix(exact.data(), exact.data() + exact.size());
         double want = referenceReading(text.substr(0, cut));
-        ASSERT_TRUE(sameReading(got, want)) << "text '" << text.substr(0, cut) << "' got " << got
-                                            << " want " << want;
+        ASSERT_TRUE(sameReading(got, want))
+            << "text '" << text.substr(0, cut) << "' got " << got << " want " << want;
     }
 }
 
@@ -307,10 +342,10 @@ TEST(RangeParsers, ReadOnlyWithinTheRange) {
     EXPECT_EQ(KvCoreInt_ParseViInt32(text, text + 2), 12);
     EXPECT_EQ(KvCoreInt_ParseViInt64(text + 6, text + 9), 15);
     EXPECT_EQ(KvCoreInt_ParseViReal64(text, text + 3), 123.0);
-    EXPECT_EQ(KvCoreInt_ParseViBoolean(text + 11, text + 12), VI_FALSE);  // "O"
+    EXPECT_EQ(KvCoreInt_ParseViBoolean(text + 11, text + 12), VI_FALSE); // "O"
     EXPECT_EQ(KvCoreInt_ParseViInt32(text, text), 0);
     const char hex[] = "0x1p4";
-    EXPECT_EQ(KvCoreInt_ReadFloatPrefix(hex, hex + 4), 1.0);  // "0x1p" reads as 0x1
+    EXPECT_EQ(KvCoreInt_ReadFloatPrefix(hex, hex + 4), 1.0); // "0x1p" reads as 0x1
 }
 
 } // namespace

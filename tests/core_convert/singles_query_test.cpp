@@ -38,11 +38,23 @@ std::string definiteBlock(const std::string &data) {
 }
 
 // Values whose bytes include line feeds (0x0A), signs, zeros, infinities and subnormals.
-const std::vector<float> kLevels = {
-    1.5f, -0.25f, 3e38f, -3e38f, 0.0f, -0.0f, 1e-45f, -1e-40f,
-    std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-    std::bit_cast<float>(0x0A0A0A0Au), std::bit_cast<float>(0x410A0000u), 2402.0f, -88.5f,
-    7.0f, 1e-3f, 123456.789f};
+const std::vector<float> kLevels = {1.5f,
+                                    -0.25f,
+                                    3e38f,
+                                    -3e38f,
+                                    0.0f,
+                                    -0.0f,
+                                    1e-45f,
+                                    -1e-40f,
+                                    std::numeric_limits<float>::infinity(),
+                                    -std::numeric_limits<float>::infinity(),
+                                    std::bit_cast<float>(0x0A0A0A0Au),
+                                    std::bit_cast<float>(0x410A0000u),
+                                    2402.0f,
+                                    -88.5f,
+                                    7.0f,
+                                    1e-3f,
+                                    123456.789f};
 
 class SinglesQuery : public testing::Test {
 protected:
@@ -62,7 +74,8 @@ protected:
     std::vector<double> query(ViStatus expected = VI_SUCCESS, const ViInt32 *opcTimeout = nullptr) {
         ViReal64 *array = nullptr;
         ViInt32 count = -1;
-        ViStatus status = QueryFloatArray(io(), "TRAC?", 0, ',', nullptr, opcTimeout, &array, &count);
+        ViStatus status =
+            QueryFloatArray(io(), "TRAC?", 0, ',', nullptr, opcTimeout, &array, &count);
         EXPECT_EQ(status, expected) << elaboration();
         auto owned = own(array);
         if (status < VI_SUCCESS) {
@@ -98,7 +111,8 @@ void expectSameValues(const std::vector<double> &got, const std::vector<float> &
 TEST_F(SinglesQuery, ValuesCutBySegmentEndsArriveWholeInBothByteOrders) {
     for (ViInt32 segment : {4, 5, 6, 7, 16, 100000}) {
         for (bool swapped : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "segment " << segment << (swapped ? ", swapped" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << "segment " << segment << (swapped ? ", swapped" : ""));
             open(kInstr, segment, swapped);
             script.write("TRAC?").read(definiteBlock(singlesBytes(kLevels, swapped) + "xy"));
             expectSameValues(query(), kLevels);
@@ -199,7 +213,8 @@ TEST_F(SinglesQuery, TimeOutInTheMiddleOfTheDataIsElaborated) {
     open(kSocket, 8, false);
     script.write("TRAC?\n").read("#220" + singlesBytes({1, 2}, false)).readStatus(VI_ERROR_TMO);
     query(VI_ERROR_TMO);
-    EXPECT_THAT(elaboration(), StartsWith("KvCoreInt_ReadDataKnownLength VISA Read resulted in timeout."));
+    EXPECT_THAT(elaboration(),
+                StartsWith("KvCoreInt_ReadDataKnownLength VISA Read resulted in timeout."));
     EXPECT_EQ(script.attributeSet(VI_ATTR_TERMCHAR_EN), 1u);
 }
 
@@ -212,7 +227,8 @@ TEST_F(SinglesQuery, TextHeaderAndOperationCompleteFrameAroundTheBlock) {
     char header[16];
     ViReal64 *array = nullptr;
     ViInt32 count = 0;
-    ViStatus status = QueryFloatArray(io(), "TRAC?", sizeof header, ',', header, &timeout, &array, &count);
+    ViStatus status =
+        QueryFloatArray(io(), "TRAC?", sizeof header, ',', header, &timeout, &array, &count);
     auto owned = own(array);
     ASSERT_GE(status, VI_SUCCESS) << elaboration();
     EXPECT_STREQ(header, "TRAC");
@@ -226,24 +242,29 @@ TEST(WidenSingles, MatchesTheScalarConversionAtEveryLengthAndOffset) {
     std::vector<float> values(70);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = kLevels[i % kLevels.size()] * static_cast<float>(i + 1);
-    values[13] = std::bit_cast<float>(0x7FA00001u);  // a signalling NaN with a payload
+    values[13] = std::bit_cast<float>(0x7FA00001u); // a signalling NaN with a payload
     for (bool swapped : {false, true}) {
         const std::string bytes = singlesBytes(values, swapped);
         for (ViBoolean pastCaches : {VI_FALSE, VI_TRUE}) {
             for (size_t outOffset : {0u, 1u, 2u, 3u}) {
                 for (size_t offset : {0u, 1u, 3u}) {
                     for (size_t count = 0; count + offset <= values.size(); ++count) {
-                        SCOPED_TRACE(testing::Message() << (swapped ? "swapped, " : "") << (pastCaches ? "past caches, " : "")
-                                                        << "output at " << outOffset << ", input at " << offset
-                                                        << ", count " << count);
+                        SCOPED_TRACE(testing::Message()
+                                     << (swapped ? "swapped, " : "")
+                                     << (pastCaches ? "past caches, " : "") << "output at "
+                                     << outOffset << ", input at " << offset << ", count "
+                                     << count);
                         std::vector<ViReal64> out(outOffset + count + 1, -7.0);
-                        KvCoreInt_WidenSingles(reinterpret_cast<const ViByte *>(bytes.data()) + 4 * offset, count,
-                                               out.data() + outOffset, swapped ? VI_TRUE : VI_FALSE, pastCaches);
+                        KvCoreInt_WidenSingles(
+                            reinterpret_cast<const ViByte *>(bytes.data()) + 4 * offset, count,
+                            out.data() + outOffset, swapped ? VI_TRUE : VI_FALSE, pastCaches);
                         for (size_t i = 0; i < count; ++i) {
                             const double wanted = values[offset + i];
-                            ASSERT_EQ(std::memcmp(&out[outOffset + i], &wanted, sizeof wanted), 0) << "value " << i;
+                            ASSERT_EQ(std::memcmp(&out[outOffset + i], &wanted, sizeof wanted), 0)
+                                << "value " << i;
                         }
-                        for (size_t i = 0; i < outOffset; ++i) ASSERT_EQ(out[i], -7.0) << "written before the array";
+                        for (size_t i = 0; i < outOffset; ++i)
+                            ASSERT_EQ(out[i], -7.0) << "written before the array";
                         ASSERT_EQ(out[outOffset + count], -7.0) << "written past the array";
                     }
                 }
@@ -256,12 +277,14 @@ TEST(WidenSingles, MatchesTheScalarConversionAtEveryLengthAndOffset) {
 // the segment ends and bytes short of a last value.
 TEST_F(SinglesQuery, LargeBlocksArriveWhole) {
     std::vector<float> levels(600000);
-    for (size_t i = 0; i < levels.size(); ++i) levels[i] = kLevels[i % kLevels.size()] - static_cast<float>(i);
+    for (size_t i = 0; i < levels.size(); ++i)
+        levels[i] = kLevels[i % kLevels.size()] - static_cast<float>(i);
     for (ViInt32 segment : {100000, 65537}) {
         for (const char *tail : {"", "xyz"}) {
             for (bool swapped : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "segment " << segment << ", " << std::strlen(tail)
-                                                << " bytes more" << (swapped ? ", swapped" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << "segment " << segment << ", " << std::strlen(tail) << " bytes more"
+                             << (swapped ? ", swapped" : ""));
                 open(kInstr, segment, swapped);
                 script.write("TRAC?").read(definiteBlock(singlesBytes(levels, swapped) + tail));
                 expectSameValues(query(), levels);

@@ -19,9 +19,7 @@ struct RejectCase {
     bool checkedWithoutRangeCheck; // a null check, which "Range Check" does not switch off
 };
 
-void PrintTo(const RejectCase &c, std::ostream *os) {
-    *os << c.label;
-}
+void PrintTo(const RejectCase &c, std::ostream *os) { *os << c.label; }
 
 const ViInt32 kArray[] = {1, 5, 99, -3};
 

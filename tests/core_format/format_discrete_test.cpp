@@ -20,7 +20,7 @@ const KvDiscreteRangeTable kLongForm = {5, kLongFormEntries};
 
 class DiscreteMaps : public testing::Test {
 protected:
-    testsupport::Session session;  // simulated
+    testsupport::Session session; // simulated
     void SetUp() override { ASSERT_EQ(session.status(), VI_SUCCESS); }
     ViSession io() const { return session.handle(); }
     std::string takeElaboration() {
@@ -89,12 +89,12 @@ TEST_F(DiscreteMaps, UnknownResponseGivesMinimumAndListsMnemonics) {
 TEST_F(DiscreteMaps, TolerantMatchFollowsTheSessionSetting) {
     const struct {
         const char *response;
-        ViInt32 tolerant;  // INT_MIN: no match
+        ViInt32 tolerant; // INT_MIN: no match
         ViInt32 exactOnly;
     } cases[] = {
-        {"RFPH", 10, INT_MIN},       {"ADV", 11, INT_MIN},    {"RFCT", 12, INT_MIN},
-        {"ADVert", 11, INT_MIN},     {"ADVertiser", 11, 11},  {"OFF", 13, 13},
-        {"adv", INT_MIN, INT_MIN},   {"LE", 14, INT_MIN},     {"Low Energy", 14, 14},
+        {"RFPH", 10, INT_MIN},     {"ADV", 11, INT_MIN},   {"RFCT", 12, INT_MIN},
+        {"ADVert", 11, INT_MIN},   {"ADVertiser", 11, 11}, {"OFF", 13, 13},
+        {"adv", INT_MIN, INT_MIN}, {"LE", 14, INT_MIN},    {"Low Energy", 14, 14},
     };
     for (bool smart : {true, false}) {
         session.record()->smartEnumMatching = smart ? VI_TRUE : VI_FALSE;
@@ -140,8 +140,7 @@ TEST(SmartEnumMatch, StepsAndTheirOrder) {
         std::vector<KvDiscreteEntry> entries;
         for (size_t i = 0; i < c.mnemonics.size(); ++i)
             entries.push_back({static_cast<ViInt32>(i), c.mnemonics[i]});
-        const KvDiscreteRangeTable table = {static_cast<ViInt32>(entries.size()),
-                                            entries.data()};
+        const KvDiscreteRangeTable table = {static_cast<ViInt32>(entries.size()), entries.data()};
         EXPECT_EQ(KvCoreInt_SmartEnumMatch(c.response.c_str(), &table), c.index);
     }
 }

@@ -46,11 +46,10 @@ struct ReadCase {
 const ReadCase kDefaultReads[] = {
     {"int32", testsupport::kDeviceAddress, "i1", "CONF:BLU:MEAS1:ISIG:BDAD?", "1193046\n",
      "1193046"},
-    {"int32 radix form", testsupport::kDeviceAddress, "i2", "CONF:BLU:MEAS2:ISIG:BDAD?",
-     "#H1F\n", "31"},
+    {"int32 radix form", testsupport::kDeviceAddress, "i2", "CONF:BLU:MEAS2:ISIG:BDAD?", "#H1F\n",
+     "31"},
     {"discrete", testsupport::kBurstType, "i1", "CONF:BLU:MEAS1:ISIG:BTYP?", "LE\n", "2"},
-    {"discrete padded", testsupport::kBurstType, "i1", "CONF:BLU:MEAS1:ISIG:BTYP?", " BR \n",
-     "0"},
+    {"discrete padded", testsupport::kBurstType, "i1", "CONF:BLU:MEAS1:ISIG:BTYP?", " BR \n", "0"},
     {"int64", testsupport::kPacketCount, "i1", "CONF:BLU:MEAS1:PCO?", "1000000000000\n",
      "1000000000000"},
     {"real", testsupport::kExpectedPower, "i1", "CONF:BLU:MEAS1:RFS:ENP?", "-12.5\n", "-12.5"},
@@ -58,13 +57,13 @@ const ReadCase kDefaultReads[] = {
      "ON\n", "1"},
     {"boolean zero", testsupport::kSegmentMsc, "i1", "CONF:BLU:MEAS1:MEV:LIST:SEGM1:RES:MSC?",
      "0\n", "0"},
-    {"string unquoted", testsupport::kDutName, "i1", "CONF:BLU:MEAS1:DUT:NAME?",
-     "  \"AB CD\"  \n", "AB CD"},
+    {"string unquoted", testsupport::kDutName, "i1", "CONF:BLU:MEAS1:DUT:NAME?", "  \"AB CD\"  \n",
+     "AB CD"},
     {"string with doubled quotes kept", testsupport::kDutName, "i1", "CONF:BLU:MEAS1:DUT:NAME?",
      "'it''s'\n", "'it''s'"},
     {"raw string", testsupport::kRawPattern, "i1", "CONF:BLU:MEAS1:PATT?", "'1F'\n", "1F"},
-    {"template ending in a query mark", testsupport::kMeasState, "i2",
-     "FETC:BLU:MEAS2:MEV:STAT?", "3\n", "3"},
+    {"template ending in a query mark", testsupport::kMeasState, "i2", "FETC:BLU:MEAS2:MEV:STAT?",
+     "3\n", "3"},
     {"verbatim template", testsupport::kVerbatim, "i2", "CONF:{instance}:VERB?", "-7\n", "-7"},
 };
 
@@ -160,14 +159,14 @@ TEST_F(AttributeQuery, TrimsTheCommandAndKeepsRawBytesWhenAsked) {
     ViChar buffer[KV_ATTR_RESPONSE_SIZE];
     ViChar *response = buffer;
     ViInt32 length = 0;
-    ASSERT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, "  SENS:X \n", VI_FALSE, VI_TRUE,
-                                       &response, &length),
+    ASSERT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, "  SENS:X \n", VI_FALSE, VI_TRUE, &response,
+                                       &length),
               VI_SUCCESS);
     EXPECT_STREQ(buffer, "12");
     EXPECT_EQ(length, 2);
-    ASSERT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, "SENS:Y", VI_FALSE, VI_FALSE, &response,
-                                       &length),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        KvCoreInt_QueryAttribute(io(), nullptr, "SENS:Y", VI_FALSE, VI_FALSE, &response, &length),
+        VI_SUCCESS);
     EXPECT_STREQ(buffer, " 12 \n");
     EXPECT_EQ(length, 5);
 }
@@ -177,14 +176,14 @@ TEST_F(AttributeQuery, UnknownLengthDropsOnlyTheFinalLineFeedWhenTrimming) {
     script.write("SENS:X?").read(" ab \n");
     KvMallocText trimmed, raw;
     ViInt32 length = 0;
-    ASSERT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, "SENS:X", VI_TRUE, VI_TRUE, trimmed.out(),
-                                       &length),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        KvCoreInt_QueryAttribute(io(), nullptr, "SENS:X", VI_TRUE, VI_TRUE, trimmed.out(), &length),
+        VI_SUCCESS);
     EXPECT_STREQ(trimmed.get(), " ab ");
     EXPECT_EQ(length, 4);
-    ASSERT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, "SENS:X", VI_TRUE, VI_FALSE, raw.out(),
-                                       nullptr),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        KvCoreInt_QueryAttribute(io(), nullptr, "SENS:X", VI_TRUE, VI_FALSE, raw.out(), nullptr),
+        VI_SUCCESS);
     EXPECT_STREQ(raw.get(), " ab \n");
 }
 
@@ -193,15 +192,15 @@ TEST_F(AttributeQuery, EmptyCommandIsAnInvalidParameter) {
     ViChar *response = buffer;
     EXPECT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, "", VI_FALSE, VI_TRUE, &response, nullptr),
               VI_ERROR_INV_PARAMETER);
-    EXPECT_EQ(KvCoreInt_QueryAttribute(io(), nullptr, nullptr, VI_FALSE, VI_TRUE, &response,
-                                       nullptr),
-              VI_ERROR_INV_PARAMETER);
+    EXPECT_EQ(
+        KvCoreInt_QueryAttribute(io(), nullptr, nullptr, VI_FALSE, VI_TRUE, &response, nullptr),
+        VI_ERROR_INV_PARAMETER);
 }
 
 struct PatternCase {
     const char *reply;
     ViStatus status;
-    const char *stored;  // for a success
+    const char *stored; // for a success
 };
 
 const PatternCase kPatternReads[] = {
@@ -231,9 +230,9 @@ TEST_F(PatternRead, DropsTheRadixMarkAndCutsAtTheFirstComma) {
 }
 
 TEST_F(PatternRead, AcceptsOnlyTextTypes) {
-    EXPECT_EQ(KvCore_SpecialCallback_BinOrHexPatternRead(io(), "i1",
-                                                         attr(testsupport::kDeviceAddress)),
-              KV_ERROR_TYPES_DO_NOT_MATCH);
+    EXPECT_EQ(
+        KvCore_SpecialCallback_BinOrHexPatternRead(io(), "i1", attr(testsupport::kDeviceAddress)),
+        KV_ERROR_TYPES_DO_NOT_MATCH);
     EXPECT_EQ(takeElaboration(),
               "Invalid data type - KV_VAL_INT32. KvCore_SpecialCallback_BinOrHexPatternRead only "
               "accepts KV_VAL_STRING and KV_VAL_RAWSTRING data types");

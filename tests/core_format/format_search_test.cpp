@@ -23,7 +23,7 @@ TEST(FindStringInArray, ExactMatchOrMinusOne) {
 
 class FindPatternIndex : public testing::Test {
 protected:
-    testsupport::Session session;  // simulated
+    testsupport::Session session; // simulated
     ViSession io() const { return session.handle(); }
     std::string takeElaboration(ViStatus *primary) {
         ViStatus s = 0;

@@ -59,8 +59,8 @@ TEST(FormatViReal64, TwelveSignificantDigitsWithUpperCaseExponentAndWords) {
 // The text is the one "%.12G" gives in the classic locale, over many magnitudes and digits.
 TEST(FormatViReal64, MatchesPrintfOverManyMagnitudes) {
     for (int exponent = -310; exponent <= 308; exponent += 7) {
-        for (double mantissa : {1.0, 1.5, 9.99999999999949, 9.9999999999995, 3.14159265358979,
-                                -7.000000000001}) {
+        for (double mantissa :
+             {1.0, 1.5, 9.99999999999949, 9.9999999999995, 3.14159265358979, -7.000000000001}) {
             double value = mantissa * std::pow(10.0, exponent);
             if (!std::isfinite(value)) continue;
             char expected[128];
@@ -107,11 +107,8 @@ TEST(QuotedText, DoublesEmbeddedSingleQuotes) {
         const char *value;
         const char *text;
     } cases[] = {
-        {"it's", " 'it''s'"},
-        {"''", " ''''''"},
-        {"say \"hi\"", " 'say \"hi\"'"},
-        {"", " ''"},
-        {nullptr, " ''"},
+        {"it's", " 'it''s'"}, {"''", " ''''''"}, {"say \"hi\"", " 'say \"hi\"'"},
+        {"", " ''"},          {nullptr, " ''"},
     };
     for (const auto &c : cases) {
         Text t;

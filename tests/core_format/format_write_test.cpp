@@ -38,11 +38,9 @@ const WriteCase kDefaultWrites[] = {
      "CONF:BLU:MEAS1:RFS:ENP 1.23456789012E+14"},
     {"real not a number", testsupport::kExpectedPower, "i1", std::nan(""),
      "CONF:BLU:MEAS1:RFS:ENP NAN"},
-    {"real infinity", testsupport::kExpectedPower, "i1", -HUGE_VAL,
-     "CONF:BLU:MEAS1:RFS:ENP -INF"},
+    {"real infinity", testsupport::kExpectedPower, "i1", -HUGE_VAL, "CONF:BLU:MEAS1:RFS:ENP -INF"},
     {"discrete", testsupport::kBurstType, "i1", ViInt32{2}, "CONF:BLU:MEAS1:ISIG:BTYP LE"},
-    {"int32", testsupport::kDeviceAddress, "i16", ViInt32{-5},
-     "CONF:BLU:MEAS16:ISIG:BDAD -5"},
+    {"int32", testsupport::kDeviceAddress, "i16", ViInt32{-5}, "CONF:BLU:MEAS16:ISIG:BDAD -5"},
     {"int64", testsupport::kPacketCount, "i1", ViInt64{1000000000000},
      "CONF:BLU:MEAS1:PCO 1000000000000"},
     {"boolean on", testsupport::kSegmentMsc, "i2,s5", ViBoolean{1},
@@ -54,8 +52,7 @@ const WriteCase kDefaultWrites[] = {
      "CONF:BLU:MEAS1:DUT:NAME 'it''s'"},
     {"string null is empty", testsupport::kDutName, "i1", static_cast<const char *>(nullptr),
      "CONF:BLU:MEAS1:DUT:NAME ''"},
-    {"raw string as it is", testsupport::kRawPattern, "i1", "#H1F'x",
-     "CONF:BLU:MEAS1:PATT #H1F'x"},
+    {"raw string as it is", testsupport::kRawPattern, "i1", "#H1F'x", "CONF:BLU:MEAS1:PATT #H1F'x"},
     {"event bare", testsupport::kAbort, "i4", static_cast<const char *>(nullptr),
      "ABOR:BLU:MEAS4:MEV"},
     {"verbatim template", testsupport::kVerbatim, "i2", ViInt32{7}, "CONF:{instance}:VERB 7"},
@@ -100,9 +97,9 @@ TEST_F(DefaultWrite, RealValueOfADiscreteTableIsRoundedHalfUp) {
 TEST_F(DefaultWrite, OpcAttributeCarriesTheOperationCompleteRequest) {
     script.write("*STB?").read("0\n").write("CONF:BLU:MEAS2:RFS:EATT -12.5;*OPC").stb(32);
     ViReal64 value = -12.5;
-    EXPECT_EQ(KvCore_WriteCallback(io(), "i2", attr(testsupport::kExternalAttenuation), nullptr,
-                                   &value),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        KvCore_WriteCallback(io(), "i2", attr(testsupport::kExternalAttenuation), nullptr, &value),
+        VI_SUCCESS);
 }
 
 TEST_F(DefaultWrite, WriteFailureIsReturned) {
@@ -117,7 +114,7 @@ TEST_F(DefaultWrite, WriteFailureIsReturned) {
 struct RefusedWrite {
     const char *name;
     ViAttr id;
-    ViInt32 dataType;  // 0: the record's own
+    ViInt32 dataType; // 0: the record's own
     bool dropTable;
     Value value;
     ViStatus status;
@@ -144,8 +141,8 @@ const RefusedWrite kRefusedWrites[] = {
      KV_ERROR_TYPES_DO_NOT_MATCH,
      "Invalid data type - KV_VAL_STRING. KvCore_WriteCallback: Discrete Range Table data types "
      "can only be KV_VAL_INT32, KV_VAL_REAL64"},
-    {"unknown type", testsupport::kDeviceAddress, 3, false, ViInt32{1},
-     KV_ERROR_TYPES_DO_NOT_MATCH, "Invalid data type - KV_VAL_UNKNOWN_TYPE"},
+    {"unknown type", testsupport::kDeviceAddress, 3, false, ViInt32{1}, KV_ERROR_TYPES_DO_NOT_MATCH,
+     "Invalid data type - KV_VAL_UNKNOWN_TYPE"},
     {"null value of a number", testsupport::kDeviceAddress, 0, false,
      static_cast<const char *>(nullptr), KV_ERROR_NULL_POINTER,
      "KvCore_WriteCallback: The value pointer is NULL"},
@@ -236,9 +233,9 @@ TEST_F(SurroundWrite, PlacesTheValueBetweenPrefixAndSuffix) {
 }
 
 TEST_F(SurroundWrite, RefusesLineFeedsAndTablesOnOtherTypes) {
-    EXPECT_EQ(KvCore_SpecialCallback_SurroundParamWrite(
-                  io(), "i1", attr(testsupport::kRawPattern), " #H", const_cast<char *>("01\n2"),
-                  nullptr),
+    EXPECT_EQ(KvCore_SpecialCallback_SurroundParamWrite(io(), "i1", attr(testsupport::kRawPattern),
+                                                        " #H", const_cast<char *>("01\n2"),
+                                                        nullptr),
               KV_ERROR_INVALID_VALUE);
     EXPECT_THAT(takeElaboration(),
                 HasSubstr("KvCore_SpecialCallback_SurroundParamWrite: The text value contains a "

@@ -60,21 +60,25 @@ TEST_P(IdentificationReplies, FillTheIdentityAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, IdentificationReplies,
-    testing::Values(
-        IdnCase{"FamilyOfModel", "Vexholm,ZARN42,100001,3.2.1\n", false, nullptr, "Vexholm", "ZARN", "3.2.1",
-                "'ZARN42'"},
-        IdnCase{"FullModelName", "Vexholm,ZARN42,100001,3.2.1\n", true, nullptr, "Vexholm", "ZARN42", "3.2.1",
-                "'ZARN42'"},
-        IdnCase{"FamilyBeforeDash", "Vexholm,ZARN-B,1,2\n", false, nullptr, "Vexholm", "ZARN", "2", "'ZARN-B'"},
-        IdnCase{"NoLeadingLetters", "Vexholm,42-X,1,2\n", false, nullptr, "Vexholm", "42-X", "2", "'42-X'"},
-        IdnCase{"TwoFields", "Acme,XY100\n", false, nullptr, "Acme", "XY", "1.0.0", "'XY100'"},
-        IdnCase{"EmptyAnswer", "\n", false, nullptr, "Vexholm", "DummyModel", "1.0.0", "'DummyModel-Full'"},
-        IdnCase{"MapByPrefix", "Vexholm,ZARN42A,1,2\n", false, "zarn4->ZARN42", "Vexholm", "ZARN42", "2",
-                "'ZARN42A' (treated as 'ZARN42')"},
-        IdnCase{"MapByConversion", "Vexholm,ZARN42A,1,2\n", false, " 'zarn7' -> ZARN77 , \"ZARN4%d\" -> \"ZARN40\"",
-                "Vexholm", "ZARN40", "2", "'ZARN42A' (treated as 'ZARN40')"},
-        IdnCase{"MapWithTwoConversionsIgnored", "Vexholm,ZARN42A,1,2\n", false, "zarn%s%s->TWO", "Vexholm", "ZARN", "2",
-                "'ZARN42A'"}));
+    testing::Values(IdnCase{"FamilyOfModel", "Vexholm,ZARN42,100001,3.2.1\n", false, nullptr,
+                            "Vexholm", "ZARN", "3.2.1", "'ZARN42'"},
+                    IdnCase{"FullModelName", "Vexholm,ZARN42,100001,3.2.1\n", true, nullptr,
+                            "Vexholm", "ZARN42", "3.2.1", "'ZARN42'"},
+                    IdnCase{"FamilyBeforeDash", "Vexholm,ZARN-B,1,2\n", false, nullptr, "Vexholm",
+                            "ZARN", "2", "'ZARN-B'"},
+                    IdnCase{"NoLeadingLetters", "Vexholm,42-X,1,2\n", false, nullptr, "Vexholm",
+                            "42-X", "2", "'42-X'"},
+                    IdnCase{"TwoFields", "Acme,XY100\n", false, nullptr, "Acme", "XY", "1.0.0",
+                            "'XY100'"},
+                    IdnCase{"EmptyAnswer", "\n", false, nullptr, "Vexholm", "DummyModel", "1.0.0",
+                            "'DummyModel-Full'"},
+                    IdnCase{"MapByPrefix", "Vexholm,ZARN42A,1,2\n", false, "zarn4->ZARN42",
+                            "Vexholm", "ZARN42", "2", "'ZARN42A' (treated as 'ZARN42')"},
+                    IdnCase{"MapByConversion", "Vexholm,ZARN42A,1,2\n", false,
+                            " 'zarn7' -> ZARN77 , \"ZARN4%d\" -> \"ZARN40\"", "Vexholm", "ZARN40",
+                            "2", "'ZARN42A' (treated as 'ZARN40')"},
+                    IdnCase{"MapWithTwoConversionsIgnored", "Vexholm,ZARN42A,1,2\n", false,
+                            "zarn%s%s->TWO", "Vexholm", "ZARN", "2", "'ZARN42A'"}));
 
 TEST(Identification, PatternCheckIsCaseInsensitiveAndNamesThePatterns) {
     Session session;
@@ -124,13 +128,17 @@ TEST(DriverRevision, SimulatedAndRealVisaTexts) {
               VI_SUCCESS);
     const std::string revision = text(simulated.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION);
     EXPECT_THAT(revision, testing::StartsWith("Driver: kvtest 4.0.200, Compiler: "));
-    EXPECT_THAT(revision, EndsWith(", Components: KvCore Component 4.30, VISA-Spec Vexholm Visa 5.8.5"));
+    EXPECT_THAT(revision,
+                EndsWith(", Components: KvCore Component 4.30, VISA-Spec Vexholm Visa 5.8.5"));
 
     scripted::Script script;
-    script.attribute(VI_ATTR_RSRC_MANF_NAME, "Ondri").attribute(VI_ATTR_RSRC_IMPL_VERSION, 0x00500805);
+    script.attribute(VI_ATTR_RSRC_MANF_NAME, "Ondri")
+        .attribute(VI_ATTR_RSRC_IMPL_VERSION, 0x00500805);
     Session real("", kReal);
-    ASSERT_EQ(KvCore_BuildDriverRevision(real.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION), VI_SUCCESS);
-    EXPECT_THAT(text(real.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION), EndsWith("VISA-Spec Ondri VISA 580.05"));
+    ASSERT_EQ(KvCore_BuildDriverRevision(real.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION),
+              VI_SUCCESS);
+    EXPECT_THAT(text(real.handle(), KV_ATTR_SPECIFIC_DRIVER_REVISION),
+                EndsWith("VISA-Spec Ondri VISA 580.05"));
 }
 
 TEST(OptionList, NormalisationForms) {

@@ -65,7 +65,10 @@ TEST(InitSequence, InstrumentErrorsAreReadIntoTheReportOfAFailedInit) {
     script.clear().write("*IDN?").read("Vexholm,ZARN,1,2\n").write("*OPT?").read("\n");
     script.write("*OPC?").read("1\n").write("*STB?").read("4\n");
     script.write("*OPC?").read("1\n").write("*STB?").read("4\n");
-    script.write("SYST:ERR?").read("-113,\"Undefined header\"\n").write("SYST:ERR?").read("0,\"No error\"\n");
+    script.write("SYST:ERR?")
+        .read("-113,\"Undefined header\"\n")
+        .write("SYST:ERR?")
+        .read("0,\"No error\"\n");
     ViSession io = 0;
     EXPECT_EQ(init(kReal, VI_FALSE, VI_FALSE, "", &io), KV_ERROR_INSTRUMENT_STATUS);
     EXPECT_EQ(io, 0u);

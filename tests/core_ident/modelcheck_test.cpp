@@ -60,8 +60,9 @@ TEST(ModelCheck, ExpressionsByMatchMode) {
         SCOPED_TRACE(c.expression);
         Instrument instrument(c.model, c.fullName, "");
         ViBoolean supported = 7;
-        EXPECT_EQ(KvCoreInt_CheckInstrumentModel(instrument.io(), c.expression, VI_TRUE, &supported),
-                  c.status);
+        EXPECT_EQ(
+            KvCoreInt_CheckInstrumentModel(instrument.io(), c.expression, VI_TRUE, &supported),
+            c.status);
         if (c.status == KV_ERROR_INVALID_VALUE) {
             EXPECT_EQ(supported, c.expression[0] == '!' ? VI_TRUE : VI_FALSE);
         } else {
@@ -69,8 +70,9 @@ TEST(ModelCheck, ExpressionsByMatchMode) {
         }
         ViBoolean quiet = 7;
         if (c.status == KV_ERROR_MODEL_NOT_PRESENT) {
-            EXPECT_EQ(KvCoreInt_CheckInstrumentModel(instrument.io(), c.expression, VI_FALSE, &quiet),
-                      VI_SUCCESS);
+            EXPECT_EQ(
+                KvCoreInt_CheckInstrumentModel(instrument.io(), c.expression, VI_FALSE, &quiet),
+                VI_SUCCESS);
             EXPECT_EQ(quiet, VI_FALSE);
         }
     }
@@ -124,9 +126,9 @@ TEST(OptionCheck, FormulasAndModelSections) {
         SCOPED_TRACE(c.expression);
         Instrument instrument("ZARN42", true, "K0,K21,KB12");
         ViBoolean installed = 7;
-        EXPECT_EQ(KvCoreInt_CheckInstrumentOptions(instrument.io(), c.expression, VI_TRUE,
-                                                   &installed),
-                  c.status);
+        EXPECT_EQ(
+            KvCoreInt_CheckInstrumentOptions(instrument.io(), c.expression, VI_TRUE, &installed),
+            c.status);
         EXPECT_EQ(installed, c.installed);
         if (c.message) {
             EXPECT_EQ(instrument.error(), c.message);
@@ -152,7 +154,8 @@ TEST(OptionCheck, K0OverrideCountsEveryKOption) {
 }
 
 TEST(ModelAndOptionChecks, AttributeWithRequirementsIsRefusedBeforeAnyTraffic) {
-    KvAttrProperties guarded = *KvCoreInt_LookupAttribute(Session().record(), testsupport::kExpectedPower);
+    KvAttrProperties guarded =
+        *KvCoreInt_LookupAttribute(Session().record(), testsupport::kExpectedPower);
     (void)guarded;
     Instrument instrument("ZARN", false, "K21");
     KvAttrProperties *attr = KvCoreInt_LookupAttribute(
@@ -166,8 +169,9 @@ TEST(ModelAndOptionChecks, AttributeWithRequirementsIsRefusedBeforeAnyTraffic) {
     EXPECT_EQ(KvCore_SetAttributeViReal64(instrument.io(), "i1", testsupport::kExpectedPower,
                                           KV_VAL_DIRECT_USER_CALL, 1.0),
               KV_ERROR_OPTION_NOT_PRESENT);
-    EXPECT_EQ(KvCore_SetAttributeViReal64(instrument.io(), "i1", testsupport::kExpectedPower, 0, 1.0),
-              VI_SUCCESS)
+    EXPECT_EQ(
+        KvCore_SetAttributeViReal64(instrument.io(), "i1", testsupport::kExpectedPower, 0, 1.0),
+        VI_SUCCESS)
         << "internal accesses are not checked";
     attr->requiredOptions = nullptr;
     attr->supportedModels = "XY";

@@ -17,8 +17,7 @@ TEST(ElaborateIoError, TimeoutNamesFunctionCommandAndTimeout) {
               VI_ERROR_TMO);
     EXPECT_EQ(in.primary(), VI_ERROR_TMO);
     EXPECT_EQ(in.record().secondaryError, 0);
-    EXPECT_EQ(in.elaboration(),
-              iotest::timeoutText("Query", " Sent command: \"MEAS:POW?\". "));
+    EXPECT_EQ(in.elaboration(), iotest::timeoutText("Query", " Sent command: \"MEAS:POW?\". "));
 }
 
 TEST(ElaborateIoError, TimeoutWithoutFunctionOrCommand) {
@@ -58,8 +57,8 @@ TEST(ElaborateIoError, TimeoutReportsTheCurrentVisaTimeout) {
 
 TEST(ElaborateIoError, ClosedSessionText) {
     Instrument in;
-    EXPECT_EQ(KvCore_ElaborateIoError(in.io(), VI_ERROR_INV_OBJECT, "KvCore_QueryViStringUnknownLength",
-                                      nullptr),
+    EXPECT_EQ(KvCore_ElaborateIoError(in.io(), VI_ERROR_INV_OBJECT,
+                                      "KvCore_QueryViStringUnknownLength", nullptr),
               VI_ERROR_INV_OBJECT);
     const unsigned long io = in.io();
     char expected[256];
@@ -73,8 +72,9 @@ TEST(ElaborateIoError, ClosedSessionText) {
 
 TEST(ElaborateIoError, OtherStatusesPassUnrecorded) {
     Instrument in;
-    for (ViStatus status : std::initializer_list<ViStatus>{VI_SUCCESS, VI_ERROR_CONN_LOST, KV_ERROR_UNEXPECTED_RESPONSE,
-                            static_cast<ViStatus>(VI_SUCCESS_MAX_CNT)}) {
+    for (ViStatus status : std::initializer_list<ViStatus>{
+             VI_SUCCESS, VI_ERROR_CONN_LOST, KV_ERROR_UNEXPECTED_RESPONSE,
+             static_cast<ViStatus>(VI_SUCCESS_MAX_CNT)}) {
         EXPECT_EQ(KvCore_ElaborateIoError(in.io(), status, "Query", "*IDN?"), status);
     }
     EXPECT_EQ(in.primary(), VI_SUCCESS);

@@ -19,7 +19,8 @@ TEST(Flush, StaysAtTheScratchSize) {
     Instrument in;
     in.script.read(std::string(8184 + 2 * 4096 + 9, 'j') + "\n");
     EXPECT_EQ(FlushJunkData(in.io(), VI_FALSE), VI_SUCCESS);
-    std::vector<ViUInt32> expected = {8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 4096, 4096, 4096};
+    std::vector<ViUInt32> expected = {8,    16,   32,   64,   128,  256, 512,
+                                      1024, 2048, 4096, 4096, 4096, 4096};
     EXPECT_EQ(in.script.readSizes(), expected);
 }
 
@@ -49,8 +50,8 @@ TEST(Flush, LimitedModeGivesUpAfterOneHundredAndOneReads) {
     // without the limit the rest goes
     in.script.resetLog();
     EXPECT_EQ(FlushJunkData(in.io(), VI_TRUE), VI_SUCCESS);
-    EXPECT_THAT(in.script.readSizes(), ElementsAre(8u, 16u, 32u, 64u, 128u, 256u, 512u, 1024u,
-                                                   2048u, 4096u));
+    EXPECT_THAT(in.script.readSizes(),
+                ElementsAre(8u, 16u, 32u, 64u, 128u, 256u, 512u, 1024u, 2048u, 4096u));
 }
 
 TEST(Flush, ReadErrorEndsIt) {

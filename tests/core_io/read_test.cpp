@@ -60,8 +60,7 @@ TEST_P(LineCompletion, ReadsTheRestOfTheLine) {
     in.script.readStatus(VI_SUCCESS, "1.5,").read("2.5\n");
     char buffer[16] = {};
     ViInt32 count = 0;
-    EXPECT_EQ(KvCoreInt_Read(in.io(), c.lineCompletion, sizeof buffer, buffer, &count),
-              VI_SUCCESS);
+    EXPECT_EQ(KvCoreInt_Read(in.io(), c.lineCompletion, sizeof buffer, buffer, &count), VI_SUCCESS);
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(in.script.readSizes(), c.readSizes);
     if (c.readSizes.size() == 1) {
@@ -101,8 +100,7 @@ TEST(Read, OtherErrorsPassUnelaborated) {
     Instrument in;
     in.script.readStatus(VI_ERROR_CONN_LOST);
     char buffer[16];
-    EXPECT_EQ(KvCoreInt_Read(in.io(), VI_TRUE, sizeof buffer, buffer, nullptr),
-              VI_ERROR_CONN_LOST);
+    EXPECT_EQ(KvCoreInt_Read(in.io(), VI_TRUE, sizeof buffer, buffer, nullptr), VI_ERROR_CONN_LOST);
     EXPECT_EQ(in.primary(), VI_SUCCESS);
 }
 

@@ -17,7 +17,7 @@ TEST(Simulation, WriteSendsNothing) {
 struct SimulatedRead {
     ViInt32 count;
     ViInt32 reported;
-    const char *text;  // null: buffer untouched
+    const char *text; // null: buffer untouched
 };
 
 TEST(Simulation, ReadAndQueryAnswerZero) {

@@ -20,13 +20,15 @@ using Text = std::unique_ptr<ViChar, FreeText>;
 struct Growth {
     const char *name;
     ViInt32 segmentSize;
-    size_t replyLength;  // line feed included
+    size_t replyLength; // line feed included
     std::vector<ViUInt32> readSizes;
 };
 
 const Growth kGrowths[] = {
     {"OneChunk", 100000, 1024, {1024}},
-    {"QuadruplesUpToTheSegment", 100000, 300000,
+    {"QuadruplesUpToTheSegment",
+     100000,
+     300000,
      {1024, 4096, 16384, 65536, 100000, 100000, 100000}},
     {"CappedBySmallSegment", 2000, 5000, {1024, 2000, 2000}},
     {"SegmentBelowFirstChunk", 500, 1200, {500, 500, 500}},
@@ -137,9 +139,9 @@ TEST(UnknownLengthQuery, TimeoutKeepsTheReadElaboration) {
     in.script.write("MMEM:CAT?").readStatus(VI_ERROR_TMO);
     char buffer[8] = "x";
     ViInt32 length = -1;
-    EXPECT_EQ(KvCore_QueryViStringUnknownLength(in.io(), "MMEM:CAT?", sizeof buffer, buffer,
-                                                &length),
-              VI_ERROR_TMO);
+    EXPECT_EQ(
+        KvCore_QueryViStringUnknownLength(in.io(), "MMEM:CAT?", sizeof buffer, buffer, &length),
+        VI_ERROR_TMO);
     EXPECT_EQ(length, 0);
     EXPECT_EQ(in.elaboration(), iotest::timeoutText("KvCore_ReadViStringUnknownLength"));
 }

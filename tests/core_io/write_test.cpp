@@ -14,7 +14,7 @@ struct WriteCase {
     const char *name;
     bool assureLf;
     std::string command;
-    std::vector<std::string> writes;  // call lines of viWrite and of END switching
+    std::vector<std::string> writes; // call lines of viWrite and of END switching
 };
 
 const std::string k4091(4091, 'A');
@@ -26,10 +26,14 @@ const WriteCase kWrites[] = {
     {"LfAppendedInOneWrite", true, "*RST", {"viWrite \"*RST\\n\" END"}},
     {"EndingLfKept", true, "*RST\n", {"viWrite \"*RST\\n\" END"}},
     {"LongestInlineCommand", true, k4091, {"viWrite <4092 bytes> END"}},
-    {"ShortestSeparateLf", true, k4092,
+    {"ShortestSeparateLf",
+     true,
+     k4092,
      {"viSetAttribute VI_ATTR_SEND_END_EN 0", "viWrite <4092 bytes> NOEND",
       "viSetAttribute VI_ATTR_SEND_END_EN 1", "viWrite \"\\n\" END"}},
-    {"LongCommandSeparateLf", true, k5000,
+    {"LongCommandSeparateLf",
+     true,
+     k5000,
      {"viSetAttribute VI_ATTR_SEND_END_EN 0", "viWrite <5000 bytes> NOEND",
       "viSetAttribute VI_ATTR_SEND_END_EN 1", "viWrite \"\\n\" END"}},
     {"LongCommandWithoutLfRule", false, k5000, {"viWrite <5000 bytes> END"}},

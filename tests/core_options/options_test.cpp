@@ -22,8 +22,7 @@ struct PreParsed {
 
 PreParsed preParse(const char *options) {
     PreParsed p{7, 7, 7, 7};
-    EXPECT_EQ(KvCoreInt_PreParseOptionString(options, &p.simulate, &p.reuse, &p.external,
-                                             &p.flags),
+    EXPECT_EQ(KvCoreInt_PreParseOptionString(options, &p.simulate, &p.reuse, &p.external, &p.flags),
               VI_SUCCESS);
     return p;
 }
@@ -107,8 +106,11 @@ TEST(OptionParse, OpcWaitModeWords) {
     const struct {
         const char *word;
         ViInt32 mode;
-    } cases[] = {{"StbPolling", 0}, {"stbpollingslow", 1}, {"STBPOLLINGSUPERSLOW", 2},
-                 {"ServiceRequest", 3}, {"OpcQuery", 4}};
+    } cases[] = {{"StbPolling", 0},
+                 {"stbpollingslow", 1},
+                 {"STBPOLLINGSUPERSLOW", 2},
+                 {"ServiceRequest", 3},
+                 {"OpcQuery", 4}};
     testsupport::Session session;
     for (const auto &c : cases) {
         std::string option = std::string("OpcWaitMode=") + c.word;

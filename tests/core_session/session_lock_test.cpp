@@ -16,7 +16,8 @@ using namespace std::chrono_literals;
 TEST(SessionLock, WithoutMultiThreadLockingOnlyTheLookupHappens) {
     testsupport::Session session;
     EXPECT_EQ(KvCore_LockSession(session.handle()), VI_SUCCESS);
-    auto other = std::async(std::launch::async, [&] { return KvCore_LockSession(session.handle()); });
+    auto other =
+        std::async(std::launch::async, [&] { return KvCore_LockSession(session.handle()); });
     EXPECT_EQ(other.wait_for(5s), std::future_status::ready);
     EXPECT_EQ(other.get(), VI_SUCCESS);
     EXPECT_EQ(session.record()->lockMutex, nullptr);

@@ -148,9 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
     AllRows, InterfaceDetection,
     testing::Values(
         InterfaceCase{"Gpib", "GPIB0::20::INSTR", VI_INTF_GPIB, "INSTR", "", 1, VI_TRUE, 0},
-        InterfaceCase{"GpibVxi", "GPIB-VXI0::1::INSTR", VI_INTF_GPIB_VXI, "INSTR", "", 1, VI_TRUE, 0},
-        InterfaceCase{"GpibForced", "GPIB0::20::INSTR", VI_INTF_GPIB, "INSTR",
-                      "AdditionalFlags=2", 1, VI_FALSE, 0},
+        InterfaceCase{"GpibVxi", "GPIB-VXI0::1::INSTR", VI_INTF_GPIB_VXI, "INSTR", "", 1, VI_TRUE,
+                      0},
+        InterfaceCase{"GpibForced", "GPIB0::20::INSTR", VI_INTF_GPIB, "INSTR", "AdditionalFlags=2",
+                      1, VI_FALSE, 0},
         InterfaceCase{"Serial", "ASRL1::INSTR", VI_INTF_ASRL, "INSTR", "", 4, VI_FALSE, 0},
         InterfaceCase{"Socket", "TCPIP::192.0.2.1::5025::SOCKET", VI_INTF_TCPIP, "SOCKET",
                       "OpcWaitMode=ServiceRequest", 8, VI_FALSE, 1},
@@ -191,8 +192,10 @@ class OpenFailures : public testing::TestWithParam<OpenFailure> {};
 TEST_P(OpenFailures, ReportStatusAndMessage) {
     const OpenFailure &c = GetParam();
     scripted::Script script;
-    if (c.failResourceManager) script.openDefaultRMStatus(c.visaStatus);
-    else script.openStatus(c.visaStatus);
+    if (c.failResourceManager)
+        script.openDefaultRMStatus(c.visaStatus);
+    else
+        script.openStatus(c.visaStatus);
     KvCore_ClearErrorInfo(VI_NULL);
     ViSession io = 0;
     EXPECT_EQ(testsupport::open("TCPIP::bad::INSTR", "", &io), c.expected);
@@ -286,11 +289,11 @@ struct VersionCase {
 
 TEST(SessionOpen, CoreVersionRequirement) {
     testsupport::Session session;
-    for (const VersionCase &c : {VersionCase{4, 3, 1, KV_ERROR_INVALID_MODULE_FILE},
-                                 VersionCase{4, 4, 0, KV_ERROR_INVALID_MODULE_FILE},
-                                 VersionCase{5, 0, 0, KV_ERROR_INVALID_MODULE_FILE},
-                                 VersionCase{4, 3, 0, VI_SUCCESS}, VersionCase{4, 2, 9, VI_SUCCESS},
-                                 VersionCase{3, 9, 9999, VI_SUCCESS}}) {
+    for (const VersionCase &c :
+         {VersionCase{4, 3, 1, KV_ERROR_INVALID_MODULE_FILE},
+          VersionCase{4, 4, 0, KV_ERROR_INVALID_MODULE_FILE},
+          VersionCase{5, 0, 0, KV_ERROR_INVALID_MODULE_FILE}, VersionCase{4, 3, 0, VI_SUCCESS},
+          VersionCase{4, 2, 9, VI_SUCCESS}, VersionCase{3, 9, 9999, VI_SUCCESS}}) {
         SCOPED_TRACE(testing::Message() << c.major << "." << c.minor << "." << c.build);
         EXPECT_EQ(KvCore_CheckCoreVersion(session.handle(), c.major, c.minor, c.build), c.expected);
     }

@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 TEST(ClearInstrumentStatus, DrainsErrorsEventsAndOutputUntilClean) {
     Instrument in(kInstr);
-    in.query("*STB?", "52\n");  // errors, message available, event summary
+    in.query("*STB?", "52\n"); // errors, message available, event summary
     in.write("*CLS").query("SYST:ERR?", "-113,\"Undefined header\"\n");
     in.query("SYST:ERR?", "0,\"No error\"\n");
     in.write("*CLS").query("*ESR?", "1\n");
@@ -30,9 +30,9 @@ TEST(ClearInstrumentStatus, SocketSynchronisesBeforeEveryStatusByteRead) {
     in.script.read("1,2,3\n");
     in.clearStatusRead("0\n");
     EXPECT_EQ(KvCore_ClearInstrumentStatus(in.io()), VI_SUCCESS);
-    EXPECT_THAT(in.traffic(), ElementsAre(in.written("*CLS"), in.written("*OPC?"),
-                                          in.written("*STB?"), in.written("*CLS"),
-                                          in.written("*OPC?"), in.written("*STB?")));
+    EXPECT_THAT(in.traffic(),
+                ElementsAre(in.written("*CLS"), in.written("*OPC?"), in.written("*STB?"),
+                            in.written("*CLS"), in.written("*OPC?"), in.written("*STB?")));
 }
 
 TEST(ClearInstrumentStatus, StatusByteThatStaysFails) {
@@ -63,8 +63,8 @@ TEST(ClearInstrumentStatus, FastSweepReadsTheStatusByteDirectly) {
     in.write("*CLS").query("*ESR?", "1\n");
     in.script.stb(0);
     EXPECT_EQ(KvCore_ClearInstrumentStatus(in.io()), VI_SUCCESS);
-    EXPECT_THAT(in.traffic(), ElementsAre("viReadSTB", in.written("*CLS"), in.written("*ESR?"),
-                                          "viReadSTB"));
+    EXPECT_THAT(in.traffic(),
+                ElementsAre("viReadSTB", in.written("*CLS"), in.written("*ESR?"), "viReadSTB"));
 }
 
 TEST(ClearInstrumentStatus, FailingStepEndsTheLoop) {

@@ -7,30 +7,40 @@
 namespace {
 
 using namespace synctest;
-using synctest::PrintTo;  // found by argument lookup for the case rows
+using synctest::PrintTo; // found by argument lookup for the case rows
 
 struct QueueCase {
     const char *name;
-    std::vector<std::string> entries;  // "SYST:ERR?" replies in order
+    std::vector<std::string> entries; // "SYST:ERR?" replies in order
     ViInt32 bufferSize;
     ViInt32 firstCode;
     std::string text;
 };
 
 const QueueCase kQueueCases[] = {
-    {"SingleError", {"-113,\"Undefined header\"\n", "0,\"No error\"\n"}, 1024, -113,
+    {"SingleError",
+     {"-113,\"Undefined header\"\n", "0,\"No error\"\n"},
+     1024,
+     -113,
      "Undefined header"},
     {"SeveralErrorsJoinedByLineFeed",
      {"-222,\"Data out of range;CONF:BLU:MEAS1:RFS:ENP 99\"\n", "-410,\"Query INTERRUPTED\"\n",
       "+0,\"No error\"\n"},
-     1024, -222, "Data out of range;CONF:BLU:MEAS1:RFS:ENP 99\nQuery INTERRUPTED"},
-    {"UnstructuredEntryHasCodeMinusOne", {"Hardware fault\n", "0,\"No error\"\n"}, 1024, -1,
+     1024,
+     -222,
+     "Data out of range;CONF:BLU:MEAS1:RFS:ENP 99\nQuery INTERRUPTED"},
+    {"UnstructuredEntryHasCodeMinusOne",
+     {"Hardware fault\n", "0,\"No error\"\n"},
+     1024,
+     -1,
      "Hardware fault"},
     {"NoErrorTextEndsWhateverTheCode", {"1,\"NO ERROR pending\"\n"}, 1024, 0, ""},
     {"FullBufferStillDrainsTheQueue",
      {"-113,\"Undefined header\"\n", "-222,\"Data out of range\"\n", "-350,\"Queue overflow\"\n",
       "0,\"No error\"\n"},
-     20, -113, "Undefined header\nDa"},
+     20,
+     -113,
+     "Undefined header\nDa"},
     {"EmptyQueue", {"0,\"No error\"\n"}, 1024, 0, ""},
 };
 

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace synctest;
-using synctest::PrintTo;  // found by argument lookup for the case rows
+using synctest::PrintTo; // found by argument lookup for the case rows
 using testing::ElementsAre;
 
 struct FreeBuffer {
@@ -17,8 +17,7 @@ struct FreeBuffer {
 };
 using Buffer = std::unique_ptr<ViChar, FreeBuffer>;
 
-Buffer queryUnknownLength(ViSession io, const char *command, ViStatus *status,
-                          ViInt32 *length) {
+Buffer queryUnknownLength(ViSession io, const char *command, ViStatus *status, ViInt32 *length) {
     ViChar *raw = nullptr;
     *status = KvCoreInt_QueryUnknownLengthWithOpc(io, command, VI_TRUE, 0, &raw, length);
     return Buffer(raw);
@@ -31,8 +30,8 @@ TEST(QueryWithOpc, InstrPollingSendsOpcWithTheQuery) {
     in.statusCheck().query("*ESR?", "1\n");
     char buffer[64];
     ViInt32 length = -1;
-    EXPECT_EQ(QueryWithOpc(in.io(), "FETC:BLU:MEAS:RFS:POW?", VI_TRUE, 0, VI_TRUE,
-                           sizeof buffer, buffer, &length),
+    EXPECT_EQ(QueryWithOpc(in.io(), "FETC:BLU:MEAS:RFS:POW?", VI_TRUE, 0, VI_TRUE, sizeof buffer,
+                           buffer, &length),
               VI_SUCCESS);
     EXPECT_STREQ(buffer, "0,-12.5");
     EXPECT_EQ(length, 7);
@@ -90,8 +89,8 @@ TEST(QueryWithOpc, InvalidVisaSessionIsElaboratedWithTheCommand) {
     in.clearStatusRead().write("SENS:BLU:SIGN:EUT:NAME?;*OPC");
     in.script.stb(32).readStatus(VI_ERROR_INV_OBJECT);
     char buffer[16];
-    EXPECT_EQ(QueryWithOpc(in.io(), "SENS:BLU:SIGN:EUT:NAME?", VI_FALSE, 0, VI_TRUE,
-                           sizeof buffer, buffer, nullptr),
+    EXPECT_EQ(QueryWithOpc(in.io(), "SENS:BLU:SIGN:EUT:NAME?", VI_FALSE, 0, VI_TRUE, sizeof buffer,
+                           buffer, nullptr),
               VI_ERROR_INV_OBJECT);
     EXPECT_THAT(in.elaboration(), testing::StartsWith("QueryWithOpc Invalid VISA session"));
     EXPECT_THAT(in.elaboration(), testing::HasSubstr("SENS:BLU:SIGN:EUT:NAME?"));
@@ -120,8 +119,8 @@ TEST_P(QueryWithOpcBuffer, TerminatesTheResponse) {
     in.script.stb(32).read(c.reply);
     std::string buffer(static_cast<size_t>(c.bufferSize), '#');
     ViInt32 length = -1;
-    EXPECT_GE(QueryWithOpc(in.io(), "SENS:BLU:SIGN:EUT:PCL?", VI_FALSE, 0, VI_FALSE,
-                           c.bufferSize, buffer.data(), &length),
+    EXPECT_GE(QueryWithOpc(in.io(), "SENS:BLU:SIGN:EUT:PCL?", VI_FALSE, 0, VI_FALSE, c.bufferSize,
+                           buffer.data(), &length),
               VI_SUCCESS);
     EXPECT_EQ(std::string(buffer.c_str()), c.text);
     EXPECT_EQ(length, static_cast<ViInt32>(c.text.size()));
@@ -185,8 +184,8 @@ TEST(QueryWithOpcSimulated, AnswersWithoutTraffic) {
     EXPECT_STREQ(reply.get(), "0,0,0");
     EXPECT_EQ(length, 5);
     char buffer[8];
-    EXPECT_EQ(QueryWithOpc(session.handle(), "FETC:BLU:MEAS?", VI_TRUE, 0, VI_TRUE,
-                           sizeof buffer, buffer, nullptr),
+    EXPECT_EQ(QueryWithOpc(session.handle(), "FETC:BLU:MEAS?", VI_TRUE, 0, VI_TRUE, sizeof buffer,
+                           buffer, nullptr),
               VI_SUCCESS);
     EXPECT_STREQ(buffer, "0");
     EXPECT_TRUE(script.calls().empty());

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace synctest;
-using synctest::PrintTo;  // found by argument lookup for the case rows
+using synctest::PrintTo; // found by argument lookup for the case rows
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -24,8 +24,8 @@ const ReportingCase kReportingCases[] = {
     {"InstrServiceRequest", kInstr, KV_OPC_WAIT_SERVICE_REQUEST, "*SRE 32",
      KV_OPC_WAIT_SERVICE_REQUEST},
     {"InstrPolling", kInstr, KV_OPC_WAIT_STB_POLLING, "*SRE 0", KV_OPC_WAIT_STB_POLLING},
-    {"SocketServiceRequestFallsBackToSlowPolling", kSocket, KV_OPC_WAIT_SERVICE_REQUEST,
-     "*SRE 0", KV_OPC_WAIT_STB_POLLING_SLOW},
+    {"SocketServiceRequestFallsBackToSlowPolling", kSocket, KV_OPC_WAIT_SERVICE_REQUEST, "*SRE 0",
+     KV_OPC_WAIT_STB_POLLING_SLOW},
     {"SocketOpcQuery", kSocket, KV_OPC_WAIT_OPC_QUERY, "*SRE 0", KV_OPC_WAIT_OPC_QUERY},
 };
 
@@ -61,11 +61,21 @@ struct StbCase {
 
 const StbCase kStbCases[] = {
     {"PlainRead", 0, VI_FALSE, VI_SUCCESS, {"viReadSTB"}, VI_SUCCESS, 0x50},
-    {"OwnTimeout", 250, VI_FALSE, VI_SUCCESS,
-     {timeoutLine(250), "viReadSTB", timeoutLine(15000)}, VI_SUCCESS, 0x50},
+    {"OwnTimeout",
+     250,
+     VI_FALSE,
+     VI_SUCCESS,
+     {timeoutLine(250), "viReadSTB", timeoutLine(15000)},
+     VI_SUCCESS,
+     0x50},
     {"KeptTimeout", 250, VI_TRUE, VI_SUCCESS, {"viReadSTB"}, VI_SUCCESS, 0x50},
-    {"TimedOutReadStillRestores", 250, VI_FALSE, VI_ERROR_TMO,
-     {timeoutLine(250), "viReadSTB", timeoutLine(15000)}, VI_ERROR_TMO, 0},
+    {"TimedOutReadStillRestores",
+     250,
+     VI_FALSE,
+     VI_ERROR_TMO,
+     {timeoutLine(250), "viReadSTB", timeoutLine(15000)},
+     VI_ERROR_TMO,
+     0},
 };
 
 class ReadStatusByte : public testing::TestWithParam<StbCase> {};
@@ -109,11 +119,21 @@ struct PauseRow {
 };
 
 constexpr PauseRow kPauseRows[] = {
-    {0, 0, 1, 100},          {9, 0, 1, 100},          {10, 5, 20, 100},
-    {99, 5, 20, 100},        {100, 20, 20, 100},      {999, 20, 20, 100},
-    {1000, 50, 100, 500},    {4999, 50, 100, 500},    {5000, 100, 200, 500},
-    {9999, 100, 200, 500},   {10000, 500, 500, 1000}, {19999, 500, 500, 1000},
-    {20000, 500, 1000, 2000}, {49999, 500, 1000, 2000}, {50000, 1000, 1000, 2000},
+    {0, 0, 1, 100},
+    {9, 0, 1, 100},
+    {10, 5, 20, 100},
+    {99, 5, 20, 100},
+    {100, 20, 20, 100},
+    {999, 20, 20, 100},
+    {1000, 50, 100, 500},
+    {4999, 50, 100, 500},
+    {5000, 100, 200, 500},
+    {9999, 100, 200, 500},
+    {10000, 500, 500, 1000},
+    {19999, 500, 500, 1000},
+    {20000, 500, 1000, 2000},
+    {49999, 500, 1000, 2000},
+    {50000, 1000, 1000, 2000},
     {86400000, 1000, 1000, 2000},
 };
 

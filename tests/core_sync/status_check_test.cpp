@@ -9,7 +9,7 @@
 namespace {
 
 using namespace synctest;
-using synctest::PrintTo;  // found by argument lookup for the case rows
+using synctest::PrintTo; // found by argument lookup for the case rows
 using testing::ElementsAre;
 
 constexpr const char *kHint =
@@ -35,8 +35,8 @@ void statusByteThenQueue(Instrument &in) {
 const ErrorPath kErrorPaths[] = {
     {"StatusByteFirstWithAutoQuery", true, true, statusByteThenQueue,
      "Instrument reports error(s) in the error queue:\nUndefined header\nData out of range"},
-    {"StatusByteFirstWithHint", true, false,
-     [](Instrument &in) { in.query("*STB?", "4\n"); }, kHint},
+    {"StatusByteFirstWithHint", true, false, [](Instrument &in) { in.query("*STB?", "4\n"); },
+     kHint},
     {"ErrorQueueDirectly", false, false,
      [](Instrument &in) {
          in.query("SYST:ERR?", "-113,\"Undefined header\"\n")
@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Statuses, NoInstrumentErrors, testing::ValuesIn(kPassin
 
 TEST(CheckStatus, OffOrSimulatedMakesNoTraffic) {
     Instrument in(kInstr);
-    ASSERT_EQ(KvCoreInt_StoreBooleanValue(in.record().queryInstrStatusAttr, VI_FALSE),
-              VI_SUCCESS);
+    ASSERT_EQ(KvCoreInt_StoreBooleanValue(in.record().queryInstrStatusAttr, VI_FALSE), VI_SUCCESS);
     EXPECT_EQ(KvCore_CheckStatus(in.io()), VI_SUCCESS);
     EXPECT_TRUE(in.traffic().empty());
 
@@ -190,8 +189,8 @@ TEST(QueryTimeout, SocketReadsPendingOutputWithShortTimeout) {
     in.script.read("2,OK\n");
     in.query("*STB?", "0\n");
     EXPECT_EQ(KvCore_CheckInstrumentStatus(in.io(), VI_ERROR_TMO), VI_ERROR_TMO);
-    EXPECT_THAT(in.traffic(), ElementsAre(timeoutLine(500), in.written("*STB?"),
-                                          timeoutLine(15000)));
+    EXPECT_THAT(in.traffic(),
+                ElementsAre(timeoutLine(500), in.written("*STB?"), timeoutLine(15000)));
     EXPECT_EQ(in.elaboration(), kEarlier + unreadText(5, "2,OK."));
 }
 

@@ -59,9 +59,10 @@ public:
 
     // Call lines of the status traffic: writes, status-byte reads, events, timeouts, clears.
     std::vector<std::string> traffic() const {
-        static const char *const kShown[] = {
-            "viWrite", "viReadSTB", "viWaitOnEvent", "viEnableEvent", "viDisableEvent",
-            "viDiscardEvents", "viClear", "viSetAttribute VI_ATTR_TMO_VALUE"};
+        static const char *const kShown[] = {"viWrite",        "viReadSTB",
+                                             "viWaitOnEvent",  "viEnableEvent",
+                                             "viDisableEvent", "viDiscardEvents",
+                                             "viClear",        "viSetAttribute VI_ATTR_TMO_VALUE"};
         std::vector<std::string> shown;
         for (const std::string &line : script.calls())
             for (const char *prefix : kShown)
@@ -92,10 +93,8 @@ private:
 
 // Test-case rows print as their names in failure messages.
 template <typename Case>
-    requires requires(const Case &c) { c.name; }
-void PrintTo(const Case &c, std::ostream *os) {
-    *os << c.name;
-}
+requires requires(const Case &c) { c.name; }
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
 inline std::string timeoutLine(ViUInt32 ms) {
     return "viSetAttribute VI_ATTR_TMO_VALUE " + std::to_string(ms);

@@ -9,7 +9,7 @@
 namespace {
 
 using namespace synctest;
-using synctest::PrintTo;  // found by argument lookup for the case rows
+using synctest::PrintTo; // found by argument lookup for the case rows
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
@@ -25,11 +25,15 @@ struct RstCase {
 
 void pollsUntilComplete(Instrument &in, int idlePolls) {
     for (int i = 0; i < idlePolls; ++i) {
-        if (in.lineFeed()) in.query("*STB?", "0\n");
-        else in.script.stb(0);
+        if (in.lineFeed())
+            in.query("*STB?", "0\n");
+        else
+            in.script.stb(0);
     }
-    if (in.lineFeed()) in.query("*STB?", "32\n");
-    else in.script.stb(32);
+    if (in.lineFeed())
+        in.query("*STB?", "32\n");
+    else
+        in.script.stb(32);
 }
 
 std::vector<std::string> pollTraffic(const Instrument &in, int polls) {
@@ -79,16 +83,15 @@ const RstCase kRstCases[] = {
          in.script.waitEvent(VI_SUCCESS).stb(0x60);
      },
      [](const Instrument &in) {
-         return std::vector<std::string>{
-             in.written("*STB?"),
-             "viDiscardEvents VI_EVENT_SERVICE_REQ 5",
-             "viEnableEvent VI_EVENT_SERVICE_REQ 1",
-             in.written("*RST;*OPC"),
-             "viWaitOnEvent VI_EVENT_SERVICE_REQ 5000",
-             "viReadSTB",
-             "viDisableEvent VI_EVENT_SERVICE_REQ 1",
-             in.written("*STB?"),
-             in.written("*ESR?")};
+         return std::vector<std::string>{in.written("*STB?"),
+                                         "viDiscardEvents VI_EVENT_SERVICE_REQ 5",
+                                         "viEnableEvent VI_EVENT_SERVICE_REQ 1",
+                                         in.written("*RST;*OPC"),
+                                         "viWaitOnEvent VI_EVENT_SERVICE_REQ 5000",
+                                         "viReadSTB",
+                                         "viDisableEvent VI_EVENT_SERVICE_REQ 1",
+                                         in.written("*STB?"),
+                                         in.written("*ESR?")};
      }},
     opcQuery("InstrOpcQuery", kInstr),
     opcQuery("SocketOpcQuery", kSocket),
@@ -120,40 +123,58 @@ struct TimeoutCase {
     const char *resource;
     ViInt32 mode;
     ViInt32 opcTimeout;
-    ViInt32 stbTimeout;  // viReadStbVisaTimeout
+    ViInt32 stbTimeout; // viReadStbVisaTimeout
     std::function<void(Instrument &)> wait;
-    std::vector<std::string> waitTraffic;  // between the command and the end of the call
+    std::vector<std::string> waitTraffic; // between the command and the end of the call
     const char *text;
 };
 
 const TimeoutCase kTimeoutCases[] = {
-    {"InstrOpcQueryAttributeTimeout", kInstr, KV_OPC_WAIT_OPC_QUERY, 0, 0,
+    {"InstrOpcQueryAttributeTimeout",
+     kInstr,
+     KV_OPC_WAIT_OPC_QUERY,
+     0,
+     0,
      [](Instrument &in) { in.write("*RST").write("*OPC?").script.readStatus(VI_ERROR_TMO); },
      {"viWrite \"*RST\" END", timeoutLine(5000), "viWrite \"*OPC?\" END", timeoutLine(15000)},
      "Waiting for OPC resulted in timeout. OPC timeout is set to 5000 ms. Change it with "
      "kvtest_SetTimeout / kvtest_SetOpcTimeout. Note, that the OPC Timeout is not the same as "
      "VISA Timeout."},
-    {"SocketOpcQueryEnteredTimeout", kSocket, KV_OPC_WAIT_OPC_QUERY, 2000, 0,
+    {"SocketOpcQueryEnteredTimeout",
+     kSocket,
+     KV_OPC_WAIT_OPC_QUERY,
+     2000,
+     0,
      [](Instrument &in) { in.write("*RST").write("*OPC?").script.readStatus(VI_ERROR_TMO); },
-     {"viWrite \"*RST\\n\" END", timeoutLine(2000), "viWrite \"*OPC?\\n\" END",
-      timeoutLine(15000)},
+     {"viWrite \"*RST\\n\" END", timeoutLine(2000), "viWrite \"*OPC?\\n\" END", timeoutLine(15000)},
      "Waiting for OPC resulted in timeout. Entered timeout: 2000 ms. Note, that the OPC Timeout "
      "is not the same as VISA Timeout."},
-    {"InstrPollingWithStatusByteTimeout", kInstr, KV_OPC_WAIT_STB_POLLING_SUPER_SLOW, 20, 300,
+    {"InstrPollingWithStatusByteTimeout",
+     kInstr,
+     KV_OPC_WAIT_STB_POLLING_SUPER_SLOW,
+     20,
+     300,
      [](Instrument &in) {
          in.write("*RST;*OPC");
          in.script.stb(0).stb(0);
      },
-     {"viWrite \"*RST;*OPC\" END", timeoutLine(300), "viReadSTB", "viReadSTB",
-      timeoutLine(15000)},
+     {"viWrite \"*RST;*OPC\" END", timeoutLine(300), "viReadSTB", "viReadSTB", timeoutLine(15000)},
      "Waiting for OPC resulted in timeout. Entered timeout: 20 ms. Note, that the OPC Timeout "
      "is not the same as VISA Timeout. VISA timeout current value: 15000 ms."},
-    {"SocketPolling", kSocket, KV_OPC_WAIT_STB_POLLING_SUPER_SLOW, 20, 0,
+    {"SocketPolling",
+     kSocket,
+     KV_OPC_WAIT_STB_POLLING_SUPER_SLOW,
+     20,
+     0,
      [](Instrument &in) { in.write("*RST;*OPC").query("*STB?", "0\n").query("*STB?", "0\n"); },
      {"viWrite \"*RST;*OPC\\n\" END", "viWrite \"*STB?\\n\" END", "viWrite \"*STB?\\n\" END"},
      "Waiting for OPC resulted in timeout. Entered timeout: 20 ms. Note, that the OPC Timeout "
      "is not the same as VISA Timeout."},
-    {"InstrServiceRequest", kInstr, KV_OPC_WAIT_SERVICE_REQUEST, 0, 0,
+    {"InstrServiceRequest",
+     kInstr,
+     KV_OPC_WAIT_SERVICE_REQUEST,
+     0,
+     0,
      [](Instrument &in) {
          in.write("*RST;*OPC");
          in.script.waitEvent(VI_ERROR_TMO).stb(0);
@@ -181,7 +202,7 @@ TEST_P(RstTimeout, ReportsOpcTimeoutAndRestoresVisaTimeout) {
     ASSERT_GT(traffic.size(), clearLines);
     traffic.erase(traffic.begin(), traffic.begin() + static_cast<long>(clearLines));
     if (c.mode == KV_OPC_WAIT_SERVICE_REQUEST)
-        traffic.erase(traffic.begin(), traffic.begin() + 2);  // discard and enable
+        traffic.erase(traffic.begin(), traffic.begin() + 2); // discard and enable
     EXPECT_THAT(traffic, ElementsAreArray(c.waitTraffic));
     EXPECT_EQ(in.elaboration(), c.text);
     EXPECT_EQ(in.primary(), VI_ERROR_TMO);
@@ -214,11 +235,9 @@ struct ServiceRequestEnd {
 
 const ServiceRequestEnd kServiceRequestEnds[] = {
     {"Completed", VI_SUCCESS, true, 0x60, VI_SUCCESS, VI_SUCCESS},
-    {"CompletedWithQueuedErrors", VI_SUCCESS, true, 0x64, VI_SUCCESS,
-     KV_ERROR_INSTRUMENT_STATUS},
+    {"CompletedWithQueuedErrors", VI_SUCCESS, true, 0x64, VI_SUCCESS, KV_ERROR_INSTRUMENT_STATUS},
     {"StatusByteReadFailsAfterEvent", VI_SUCCESS, true, 0, VI_ERROR_IO, VI_ERROR_IO},
-    {"TimeoutWithQueuedErrors", VI_ERROR_TMO, true, 0x04, VI_SUCCESS,
-     KV_ERROR_INSTRUMENT_STATUS},
+    {"TimeoutWithQueuedErrors", VI_ERROR_TMO, true, 0x04, VI_SUCCESS, KV_ERROR_INSTRUMENT_STATUS},
     {"TimeoutAndStatusByteReadFails", VI_ERROR_TMO, true, 0, VI_ERROR_CONN_LOST,
      VI_ERROR_CONN_LOST},
     {"WaitFailsOtherwise", VI_ERROR_INV_OBJECT, false, 0, VI_SUCCESS, VI_ERROR_INV_OBJECT},
@@ -244,8 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ServiceRequestWait, testing::ValuesIn(kServiceReq
 // during the wait (the operation's end was never confirmed) is not turned into success.
 TEST(WriteWithOpc, ErrorBitWithStatusCheckOffStaysAFailure) {
     Instrument in(kInstr);
-    ASSERT_EQ(KvCoreInt_StoreBooleanValue(in.record().queryInstrStatusAttr, VI_FALSE),
-              VI_SUCCESS);
+    ASSERT_EQ(KvCoreInt_StoreBooleanValue(in.record().queryInstrStatusAttr, VI_FALSE), VI_SUCCESS);
     in.clearStatusRead().write("*RST;*OPC");
     in.script.stb(4);
     in.query("*ESR?", "1\n");
@@ -283,8 +301,10 @@ TEST_P(OpcCommandForm, AppendsOpcToTheCommand) {
     Instrument in(c.resource);
     in.clearStatusRead();
     in.script.write(c.sent);
-    if (in.lineFeed()) in.query("*STB?", "32\n");
-    else in.script.stb(32);
+    if (in.lineFeed())
+        in.query("*STB?", "32\n");
+    else
+        in.script.stb(32);
     EXPECT_EQ(KvCoreInt_WriteWithOpc(in.io(), c.command.c_str(), VI_FALSE, 0), VI_SUCCESS);
 }
 

@@ -20,8 +20,8 @@ TEST(OndrimAttributes, WritesSendTheExpandedTemplateAndTheValue) {
     const WriteCase cases[] = {
         {"CONF:BLU:MEAS1:ISIG:ACC:LEN #H8e89bed6",
          [](ViSession io) {
-             return ondrim_SetAttributeViInt64(io, text("i1"), ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE,
-                                               0x8E89BED6LL);
+             return ondrim_SetAttributeViInt64(
+                 io, text("i1"), ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE, 0x8E89BED6LL);
          }},
         {"CONF:BLU:MEAS1:ISIG:LAP #H123456",
          [](ViSession io) {
@@ -44,22 +44,19 @@ TEST(OndrimAttributes, WritesSendTheExpandedTemplateAndTheValue) {
          }},
         {"CONF:BLU:MEAS3:MEV:LIST:SEGM48:FREQ 2402000000",
          [](ViSession io) {
-             return ondrim_SetAttributeViReal64(io, text("i3,s48"),
-                                                ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FREQUENCY,
-                                                2.402e9);
+             return ondrim_SetAttributeViReal64(
+                 io, text("i3,s48"), ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FREQUENCY, 2.402e9);
          }},
         // s49 belongs to no repeated capability: the segment takes its first fragment.
         {"CONF:BLU:MEAS3:MEV:LIST:SEGM1:FREQ 2480000000",
          [](ViSession io) {
-             return ondrim_SetAttributeViReal64(io, text("i3,s49"),
-                                                ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FREQUENCY,
-                                                2.48e9);
+             return ondrim_SetAttributeViReal64(
+                 io, text("i3,s49"), ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_FREQUENCY, 2.48e9);
          }},
         {"CONF:BLU:MEAS2:MEV:RES:SGAC ON",
          [](ViSession io) {
-             return ondrim_SetAttributeViBoolean(io, text("i2,resSGACP"),
-                                                 ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ASSIGN_VIEW,
-                                                 VI_TRUE);
+             return ondrim_SetAttributeViBoolean(
+                 io, text("i2,resSGACP"), ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ASSIGN_VIEW, VI_TRUE);
          }},
         {"CONF:BLU:MEAS1:MEV:LIST:SEGM2:CSCH S8",
          [](ViSession io) {
@@ -154,8 +151,8 @@ TEST(OndrimAttributes, AcceptedNeighboursOfRefusedValues) {
     EXPECT_EQ(ondrim_SetAttributeViInt32(io, text("i1"),
                                          ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY, 2),
               VI_SUCCESS);
-    EXPECT_EQ(ondrim_SetAttributeViInt32(
-                  io, text("i1"), ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CODING_SCHEME, 2),
+    EXPECT_EQ(ondrim_SetAttributeViInt32(io, text("i1"),
+                                         ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CODING_SCHEME, 2),
               VI_SUCCESS);
 }
 

@@ -37,9 +37,9 @@ TEST(OndrimErrors, GetErrorDescribesInThreeLinesAndClears) {
     scripted::Script script;
     Session session;
     const ViSession io = session.handle();
-    ASSERT_EQ(ondrim_GetAttributeRepeatedCapabilityIds(io, ONDRIM_ATTR_ANALYZER_USER_MARGIN, 65,
-                                                       nullptr),
-              KV_ERROR_INVALID_PARAMETER);
+    ASSERT_EQ(
+        ondrim_GetAttributeRepeatedCapabilityIds(io, ONDRIM_ATTR_ANALYZER_USER_MARGIN, 65, nullptr),
+        KV_ERROR_INVALID_PARAMETER);
     ViStatus code = 0;
     EXPECT_EQ(takeError(io, &code),
               "Primary Error: (Hex 0xBFFC000F) Invalid parameter.\n"
@@ -128,8 +128,8 @@ TEST(OndrimParameters, RefusedParametersAreElaboratedWithPositionAndName) {
              return ondrim_ErrorList(io, -1, e);
          },
          VI_ERROR_PARAMETER2},
-        {"Null address for Errors",
-         [](ViSession io) { return ondrim_ErrorList(io, 10, nullptr); }, VI_ERROR_PARAMETER3},
+        {"Null address for Errors", [](ViSession io) { return ondrim_ErrorList(io, 10, nullptr); },
+         VI_ERROR_PARAMETER3},
         {"Value", [](ViSession io) { return ondrim_IDQueryResponse(io, nullptr); },
          VI_ERROR_PARAMETER2},
         {"Value", [](ViSession io) { return ondrim_QueryOPC(io, nullptr); }, VI_ERROR_PARAMETER2},
@@ -179,8 +179,7 @@ TEST(OndrimParameters, RefusedParametersAreElaboratedWithPositionAndName) {
                  io, ONDRIM_ATTR_ANALYZER_USER_MARGIN, text("instance"), 0, n);
          },
          VI_ERROR_PARAMETER4},
-        {"System Version",
-         [](ViSession io) { return ondrim_SystemVersion(io, 16, nullptr); },
+        {"System Version", [](ViSession io) { return ondrim_SystemVersion(io, 16, nullptr); },
          VI_ERROR_PARAMETER3},
     };
     for (const Case &c : cases) {
@@ -207,8 +206,8 @@ TEST(OndrimParameters, BufferSizeLimits) {
     char ids[64] = "unchanged";
     EXPECT_EQ(ondrim_ErrorList(io, 0, ids), VI_SUCCESS);
     EXPECT_STREQ(ids, "unchanged");
-    EXPECT_EQ(ondrim_GetAttributeRepeatedCapabilityIds(io, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MSC,
-                                                       64, ids),
+    EXPECT_EQ(ondrim_GetAttributeRepeatedCapabilityIds(
+                  io, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MSC, 64, ids),
               VI_SUCCESS);
     EXPECT_STREQ(ids, "instance,Segment");
     char names[64] = {};
@@ -315,9 +314,9 @@ TEST(OndrimUtility, ResetRestoresMeasurementDefaultsAndKeepsInherentSettings) {
     ASSERT_EQ(ondrim_reset(io), VI_SUCCESS);
     ViReal64 frequency = 0;
     ViInt32 baud = 0;
-    ASSERT_EQ(ondrim_GetAttributeViReal64(io, i1, ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY,
-                                          &frequency),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        ondrim_GetAttributeViReal64(io, i1, ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY, &frequency),
+        VI_SUCCESS);
     ASSERT_EQ(ondrim_GetAttributeViInt32(io, i1, ONDRIM_ATTR_DUT_BAUD_RATE, &baud), VI_SUCCESS);
     EXPECT_EQ(frequency, 2.4e9);
     EXPECT_EQ(baud, 6);

@@ -21,10 +21,8 @@ class OndrimSetters : public TxTest, public testing::WithParamInterface<SetterCa
 
 TEST_P(OndrimSetters, WriteTheirAttributesInOrder) {
     const SetterCase &c = GetParam();
-    for (const std::string &w : c.writes)
-        expectAttributeWrite(w);
-    if (c.closingCheck)
-        expectStatusCheck(script);
+    for (const std::string &w : c.writes) expectAttributeWrite(w);
+    if (c.closingCheck) expectStatusCheck(script);
     EXPECT_EQ(c.call(io()), VI_SUCCESS) << error();
     EXPECT_TRUE(consumed());
 }
@@ -41,7 +39,8 @@ const SetterCase kSetters[] = {
      true},
     {"CombinedSignalPathQuoted",
      [](ViSession io) { return ondrim_ConfigureAnalyzerCombinedSignalPath(io, 2, text("It's 2")); },
-     {"ROUT:BLU:MEAS2:SCEN:CSP 'It''s 2'"}, false},
+     {"ROUT:BLU:MEAS2:SCEN:CSP 'It''s 2'"},
+     false},
     {"DetectionMode",
      [](ViSession io) { return ondrim_ConfigureInputSignalDetectionMode(io, 3, 1); },
      {"CONF:BLU:MEAS3:ISIG:DMOD AUTO"},
@@ -85,8 +84,7 @@ const SetterCase kSetters[] = {
     {"LowEnergy2M",
      [](ViSession io) {
          ViStatus s = ondrim_ConfigureInputSignalLowEnergy2MSettings(io, 1, 0, 255);
-         if (s == VI_SUCCESS)
-             s = ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(io, 1, 9);
+         if (s == VI_SUCCESS) s = ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(io, 1, 9);
          return s ? s : ondrim_ConfigureInputSignalLowEnergy2MPacketType(io, 1, 2);
      },
      {"CONF:BLU:MEAS1:ISIG:PATT:LEN:LE2M P11", "CONF:BLU:MEAS1:ISIG:PLEN:LEN:LE2M 255",
@@ -123,8 +121,7 @@ const SetterCase kSetters[] = {
     {"Events",
      [](ViSession io) {
          ViStatus s = ondrim_RefreshDUTDevices(io, 4);
-         if (s == VI_SUCCESS)
-             s = ondrim_ResetEUT(io, 4);
+         if (s == VI_SUCCESS) s = ondrim_ResetEUT(io, 4);
          return s ? s : ondrim_CleanEventLog(io, 4);
      },
      {"CALL:BLU:MEAS4:DTM:LEN:RDEV", "CALL:BLU:MEAS4:DTM:LEN:RES", "CLE:BLU:MEAS4:ELOG"},
@@ -147,8 +144,7 @@ class OndrimRefusals : public TxTest, public testing::WithParamInterface<Refusal
 
 TEST_P(OndrimRefusals, StopAtTheFirstBadParameter) {
     const RefusalCase &c = GetParam();
-    for (const std::string &w : c.writesBefore)
-        expectAttributeWrite(w);
+    for (const std::string &w : c.writesBefore) expectAttributeWrite(w);
     EXPECT_EQ(c.call(io()), c.status);
     EXPECT_THAT(error(), HasSubstr(c.elaboration));
     EXPECT_TRUE(consumed());
@@ -202,8 +198,10 @@ const RefusalCase kRefusals[] = {
      KV_ERROR_INVALID_PARAMETER,
      "parameter no. 5 - 'Reference Antenna 2'"},
     {"NullMaster",
-     [](ViSession io) { return ondrim_ConfigureAnalyzerCombinedSignalPath(io, 1, nullptr); }, {},
-     KV_ERROR_INVALID_PARAMETER, "parameter no. 3 - 'Master'"},
+     [](ViSession io) { return ondrim_ConfigureAnalyzerCombinedSignalPath(io, 1, nullptr); },
+     {},
+     KV_ERROR_INVALID_PARAMETER,
+     "parameter no. 3 - 'Master'"},
     {"NullLengths",
      [](ViSession io) {
          ViInt32 slots[3] = {1, 1, 1};
@@ -373,8 +371,7 @@ TEST_P(OndrimEventLog, GathersCompleteEntries) {
     EXPECT_EQ(entries, c.entries);
     EXPECT_STREQ(stamps, c.stamps);
     EXPECT_STREQ(messages, c.messages);
-    for (size_t i = 0; i < c.categories.size(); ++i)
-        EXPECT_EQ(categories[i], c.categories[i]) << i;
+    for (size_t i = 0; i < c.categories.size(); ++i) EXPECT_EQ(categories[i], c.categories[i]) << i;
     EXPECT_EQ(categories[c.categories.size()], 7);
 }
 

@@ -74,8 +74,7 @@ class OndrimStates : public TxTest, public testing::WithParamInterface<StateCase
 TEST_P(OndrimStates, ReadTheThreeWords) {
     const StateCase &c = GetParam();
     script.write(c.command).read(c.reply);
-    if (c.closingCheck)
-        expectStatusCheck(script);
+    if (c.closingCheck) expectStatusCheck(script);
     ViInt32 main = 9, sync = 9, resources = 9;
     EXPECT_EQ(c.call(io(), 4, &main, &sync, &resources), c.status);
     EXPECT_EQ(main, c.main);

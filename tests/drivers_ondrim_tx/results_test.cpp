@@ -102,9 +102,9 @@ TEST_F(OndrimResults, IntegerReaderWithoutCapacityStoresNothing) {
         expectStatusCheck(script);
         expectStatusCheck(script);
         ViInt32 results[1] = {7}, returned = -1;
-        EXPECT_EQ(ondrim_FetchMEvalMeasPVTLowEnergyResults(io(), 1, 0, size, nullptr, results,
-                                                          &returned),
-                  VI_SUCCESS);
+        EXPECT_EQ(
+            ondrim_FetchMEvalMeasPVTLowEnergyResults(io(), 1, 0, size, nullptr, results, &returned),
+            VI_SUCCESS);
         EXPECT_EQ(returned, 0);
         EXPECT_EQ(results[0], 7);
     }
@@ -149,8 +149,7 @@ TEST_P(OndrimResultTypes, AreCheckedAgainstTheFunctionsOwnSet) {
     const TypeCase &c = GetParam();
     if (c.command) {
         script.write(c.command).read("0,1\n");
-        for (int k = 0; k < c.statusChecks; ++k)
-            expectStatusCheck(script);
+        for (int k = 0; k < c.statusChecks; ++k) expectStatusCheck(script);
     }
     const ViStatus status = c.call(io());
     ViStatus code = -1;
@@ -418,8 +417,7 @@ std::string filled(std::string command, const char *word) {
     };
     put("{instance}", "1");
     put("{Segment}", "1");
-    if (word)
-        put("{type}", word);
+    if (word) put("{type}", word);
     return command;
 }
 
@@ -439,15 +437,13 @@ TEST_P(OndrimResultExports, SendTheirRowsQueryAndChecks) {
         script.write(command).read(kReply);
     }
     expectStatusCheck(script);
-    if (row.extraCheck)
-        expectStatusCheck(script);
+    if (row.extraCheck) expectStatusCheck(script);
     ViReal64 values[8], tolerance = 0, nominal = 0;
     ViInt32 integers[8], reliability = -1, returned = -1, toleranceIndex = 0, nominalIndex = 0,
                          exceptions = 0;
-    const ViStatus status =
-        row.call(io(), 1,
-                 {8, values, integers, &reliability, &returned, &tolerance, &nominal,
-                  &toleranceIndex, &nominalIndex, &exceptions});
+    const ViStatus status = row.call(io(), 1,
+                                     {8, values, integers, &reliability, &returned, &tolerance,
+                                      &nominal, &toleranceIndex, &nominalIndex, &exceptions});
     EXPECT_EQ(status, VI_SUCCESS) << error();
     EXPECT_EQ(reliability, 0);
     EXPECT_TRUE(returned > 0 || exceptions != 0) << "no output stored";
@@ -459,13 +455,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, OndrimResultExports, testing::ValuesIn(ondrimcall
 
 // The composer fills named placeholders; a template that does not fit what it is given is
 // found when it is compiled (templateFault is the check the compiler runs).
-using ondri::results::compose;
 using ondri::templateFault;
+using ondri::results::compose;
 
 TEST(CommandTemplates, FillNumbersByNameAndWordsInOrder) {
-    EXPECT_EQ(compose("ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}", {3},
-                      {"R11", "RF1"}),
-              "ROUT:BLU:MEAS3:SCEN:SAL R11,RF1");
+    EXPECT_EQ(
+        compose("ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}", {3}, {"R11", "RF1"}),
+        "ROUT:BLU:MEAS3:SCEN:SAL R11,RF1");
     EXPECT_EQ(compose("X{Segment}:M{instance}:{type}?", {16, 48}, {"XMIN"}), "X48:M16:XMIN?");
     EXPECT_EQ(compose("NO:PLACEHOLDER"), "NO:PLACEHOLDER");
     static_assert(templateFault("MEAS{instance}:SEGM{Segment}:{type}?", 2, 1) == nullptr);

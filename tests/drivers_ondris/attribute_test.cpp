@@ -16,9 +16,9 @@ std::string repCapIds(ViSession io, ViAttr id) {
 
 std::string repCapIdNames(ViSession io, ViAttr id, const char *repCap) {
     char names[64] = {};
-    EXPECT_EQ(ondris_GetAttributeRepeatedCapabilityIdNames(io, id, text(repCap), sizeof names,
-                                                           names),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondris_GetAttributeRepeatedCapabilityIdNames(io, id, text(repCap), sizeof names, names),
+        VI_SUCCESS);
     return names;
 }
 
@@ -37,8 +37,8 @@ TEST(OndrisRepeatedCapabilities, InstanceAndInterfaceSetLists) {
                                             1, sizeof name, name),
               VI_SUCCESS);
     EXPECT_STREQ(name, "set2");
-    EXPECT_EQ(ondris_GetAttributeRepCapName(io, ONDRIS_ATTR_QUERY_SIGNALING_STATE,
-                                            text("instance"), 15, sizeof name, name),
+    EXPECT_EQ(ondris_GetAttributeRepCapName(io, ONDRIS_ATTR_QUERY_SIGNALING_STATE, text("instance"),
+                                            15, sizeof name, name),
               VI_SUCCESS);
     EXPECT_STREQ(name, "i16");
     EXPECT_TRUE(script.calls().empty());
@@ -129,13 +129,15 @@ TEST(OndrisAttributeValues, AccessAndLimitsStopTheCallBeforeTheWire) {
     } cases[] = {
         {"read-only state",
          [](ViSession io) {
-             return ondris_SetAttributeViInt32(io, text("i1"), ONDRIS_ATTR_QUERY_SIGNALING_STATE, 1);
+             return ondris_SetAttributeViInt32(io, text("i1"), ONDRIS_ATTR_QUERY_SIGNALING_STATE,
+                                               1);
          },
          KV_ERROR_ATTR_NOT_WRITABLE},
         {"write-only action",
          [](ViSession io) {
              ViInt32 value = 0;
-             return ondris_GetAttributeViInt32(io, text("i1"), ONDRIS_ATTR_SIGNALING_ACTION, &value);
+             return ondris_GetAttributeViInt32(io, text("i1"), ONDRIS_ATTR_SIGNALING_ACTION,
+                                               &value);
          },
          KV_ERROR_ATTR_NOT_READABLE},
         {"unknown mnemonic value",

@@ -21,9 +21,11 @@ TEST(OndrisHexWrite, NumbersGoOutAsLowerCaseHexadecimal) {
     } cases[] = {
         {ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, 1903575337,
          "CONF:BLU:SIGN1:CONN:SYNW:LEN #H71764129"},
-        {ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, -1, "CONF:BLU:SIGN1:CONN:SYNW:LEN #Hffffffff"},
+        {ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, -1,
+         "CONF:BLU:SIGN1:CONN:SYNW:LEN #Hffffffff"},
         {ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, 0, "CONF:BLU:SIGN1:CONN:SYNW:LEN #H0"},
-        {ONDRIS_ATTR_CONNECTION_ADDRESS_LE, 0xABCDEF012345, "CONF:BLU:SIGN1:CONN:ADDR:ZARN:LES #Habcdef012345"},
+        {ONDRIS_ATTR_CONNECTION_ADDRESS_LE, 0xABCDEF012345,
+         "CONF:BLU:SIGN1:CONN:ADDR:ZARN:LES #Habcdef012345"},
         {ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS_LE, 0xFFFFFFFFFFFF,
          "CONF:BLU:SIGN1:CONN:ADDR:EUT:LES #Hffffffffffff"},
     };
@@ -33,12 +35,11 @@ TEST(OndrisHexWrite, NumbersGoOutAsLowerCaseHexadecimal) {
         SCOPED_TRACE(c.command);
         statusCheck(script.write(c.command));
         // The Int64 attributes have no export of their own; the core's setter reaches them.
-        const ViStatus status =
-            c.id == ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD
-                ? ondris_SetAttributeViInt32(session.handle(), text("i1"), c.id,
-                                             static_cast<ViInt32>(c.value))
-                : KvCore_SetAttributeViInt64(session.handle(), "i1", c.id,
-                                             KV_VAL_DIRECT_USER_CALL, c.value);
+        const ViStatus status = c.id == ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD
+                                    ? ondris_SetAttributeViInt32(session.handle(), text("i1"), c.id,
+                                                                 static_cast<ViInt32>(c.value))
+                                    : KvCore_SetAttributeViInt64(session.handle(), "i1", c.id,
+                                                                 KV_VAL_DIRECT_USER_CALL, c.value);
         EXPECT_EQ(status, VI_SUCCESS) << takeError(session.handle());
     }
     EXPECT_TRUE(script.pending().empty());
@@ -101,9 +102,9 @@ TEST(OndrisHexPatternRead, AddressRepliesLoseTheirRadixMark) {
         SCOPED_TRACE(c.query);
         statusCheck(script.query(c.query, c.reply));
         char value[32] = {};
-        EXPECT_EQ(ondris_GetAttributeViString(session.handle(), text("i1"), c.id, sizeof value,
-                                              value),
-                  VI_SUCCESS);
+        EXPECT_EQ(
+            ondris_GetAttributeViString(session.handle(), text("i1"), c.id, sizeof value, value),
+            VI_SUCCESS);
         EXPECT_STREQ(value, c.value);
     }
     EXPECT_TRUE(script.pending().empty());

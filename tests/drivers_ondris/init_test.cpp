@@ -30,9 +30,9 @@ TEST(OndrisInit, NullHandleNamesItsParameter) {
     scripted::Script script;
     expectNullHandleReported(ondris_init(text(kResource), VI_TRUE, VI_FALSE, nullptr),
                              "0xBFFC0004)");
-    expectNullHandleReported(ondris_InitWithOptions(text(kResource), VI_TRUE, VI_FALSE,
-                                                    text("Simulate=1"), nullptr),
-                             "0xBFFC0005)");
+    expectNullHandleReported(
+        ondris_InitWithOptions(text(kResource), VI_TRUE, VI_FALSE, text("Simulate=1"), nullptr),
+        "0xBFFC0005)");
     EXPECT_TRUE(script.calls().empty());
 }
 

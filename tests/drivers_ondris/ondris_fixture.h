@@ -35,8 +35,8 @@ class Session {
 public:
     explicit Session(const char *options = "Simulate=1", ViBoolean idQuery = VI_TRUE,
                      ViBoolean reset = VI_FALSE)
-        : status_(ondris_InitWithOptions(text(kResource), idQuery, reset, text(options),
-                                         &handle_)) {}
+        : status_(
+              ondris_InitWithOptions(text(kResource), idQuery, reset, text(options), &handle_)) {}
     ~Session() {
         if (handle_) ondris_close(handle_);
     }

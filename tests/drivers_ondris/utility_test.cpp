@@ -45,9 +45,9 @@ TEST(OndrisIdQueryResponse, InstrumentReplyOfAnyLength) {
 
     statusCheck(script.query("*IDN?", idn + "\n"));
     std::string whole(idn.size() + 1, '\0');
-    EXPECT_EQ(ondris_IDQueryResponse(session.handle(), static_cast<ViUInt32>(whole.size()),
-                                     whole.data()),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondris_IDQueryResponse(session.handle(), static_cast<ViUInt32>(whole.size()), whole.data()),
+        VI_SUCCESS);
     EXPECT_EQ(whole.c_str(), idn);
     EXPECT_TRUE(script.pending().empty());
 }

@@ -12,7 +12,7 @@
 #include "command_line.h"
 #include "scpi_client.h"
 
-extern char** environ;
+extern char **environ;
 
 namespace zarnemu {
 namespace {
@@ -20,115 +20,150 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(CommandLine, OptionsAndTheirErrors) {
-  CommandLine line = parseCommandLine({"--port", "0", "--root=/tmp/x", "--model", "ZARN77", "--reply-delay", "5",
-                                       "--garbage-replies", "all", "--truncate-replies", "3", "--stuck-stb", "4",
-                                       "--push-error", "-222,bad value", "--push-error", "1234", "--reset-time", "7",
-                                       "--drop-after", "10", "--options", ""});
-  ASSERT_EQ(line.error, "");
-  const Options& o = line.options;
-  EXPECT_EQ(o.port, 0);
-  EXPECT_EQ(o.root, "/tmp/x");
-  EXPECT_EQ(o.model, "ZARN77");
-  EXPECT_EQ(o.faults.replyDelay, 5ms);
-  EXPECT_EQ(o.faults.garbageCount, kEveryReply);
-  EXPECT_EQ(o.faults.truncateCount, 3);
-  EXPECT_EQ(o.faults.stuckStatusBits, 4);
-  EXPECT_EQ(o.faults.dropAfterBytes, 10);
-  EXPECT_EQ(o.faults.dropCount, kEveryReply);
-  EXPECT_EQ(o.resetDuration, 7ms);
-  EXPECT_EQ(o.installedOptions, "");
-  ASSERT_EQ(o.initialErrors.size(), 2u);
-  EXPECT_EQ(o.initialErrors[0], (std::pair<int, std::string>{-222, "bad value"}));
-  EXPECT_EQ(o.initialErrors[1], (std::pair<int, std::string>{1234, ""}));
+    CommandLine line = parseCommandLine({"--port",
+                                         "0",
+                                         "--root=/tmp/x",
+                                         "--model",
+                                         "ZARN77",
+                                         "--reply-delay",
+                                         "5",
+                                         "--garbage-replies",
+                                         "all",
+                                         "--truncate-replies",
+                                         "3",
+                                         "--stuck-stb",
+                                         "4",
+                                         "--push-error",
+                                         "-222,bad value",
+                                         "--push-error",
+                                         "1234",
+                                         "--reset-time",
+                                         "7",
+                                         "--drop-after",
+                                         "10",
+                                         "--options",
+                                         ""});
+    ASSERT_EQ(line.error, "");
+    const Options &o = line.options;
+    EXPECT_EQ(o.port, 0);
+    EXPECT_EQ(o.root, "/tmp/x");
+    EXPECT_EQ(o.model, "ZARN77");
+    EXPECT_EQ(o.faults.replyDelay, 5ms);
+    EXPECT_EQ(o.faults.garbageCount, kEveryReply);
+    EXPECT_EQ(o.faults.truncateCount, 3);
+    EXPECT_EQ(o.faults.stuckStatusBits, 4);
+    EXPECT_EQ(o.faults.dropAfterBytes, 10);
+    EXPECT_EQ(o.faults.dropCount, kEveryReply);
+    EXPECT_EQ(o.resetDuration, 7ms);
+    EXPECT_EQ(o.installedOptions, "");
+    ASSERT_EQ(o.initialErrors.size(), 2u);
+    EXPECT_EQ(o.initialErrors[0], (std::pair<int, std::string>{-222, "bad value"}));
+    EXPECT_EQ(o.initialErrors[1], (std::pair<int, std::string>{1234, ""}));
 
-  struct Bad {
-    std::vector<std::string> args;
-    const char* error;
-  };
-  const Bad bad[] = {{{"--port", "65536"}, "invalid value for --port: 65536"},
-                     {{"--port"}, "option --port needs a value"},
-                     {{"--bogus"}, "unknown option --bogus"},
-                     {{"--stuck-stb", "x"}, "invalid value for --stuck-stb: x"},
-                     {{"--push-error", "0,none"}, "invalid value for --push-error: 0,none"},
-                     {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"}};
-  for (const auto& b : bad) EXPECT_EQ(parseCommandLine(b.args).error, b.error);
-  EXPECT_TRUE(parseCommandLine({"--help"}).help);
+    struct Bad {
+        std::vector<std::string> args;
+        const char *error;
+    };
+    const Bad bad[] = {{{"--port", "65536"}, "invalid value for --port: 65536"},
+                       {{"--port"}, "option --port needs a value"},
+                       {{"--bogus"}, "unknown option --bogus"},
+                       {{"--stuck-stb", "x"}, "invalid value for --stuck-stb: x"},
+                       {{"--push-error", "0,none"}, "invalid value for --push-error: 0,none"},
+                       {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"}};
+    for (const auto &b : bad) EXPECT_EQ(parseCommandLine(b.args).error, b.error);
+    EXPECT_TRUE(parseCommandLine({"--help"}).help);
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
-  std::string help = helpText();
-  for (const char* option : {"--port", "--listen", "--root", "--manufacturer", "--model", "--serial", "--firmware",
-                             "--options", "--reset-time", "--error-queue", "--max-clients", "--max-message",
-                             "--max-block", "--reply-delay", "--drop-after", "--garbage-replies",
-                             "--truncate-replies", "--stuck-stb", "--push-error", "EMULator:FAULt:DROP"}) {
-    EXPECT_NE(help.find(option), std::string::npos) << option;
-  }
+    std::string help = helpText();
+    for (const char *option : {"--port",
+                               "--listen",
+                               "--root",
+                               "--manufacturer",
+                               "--model",
+                               "--serial",
+                               "--firmware",
+                               "--options",
+                               "--reset-time",
+                               "--error-queue",
+                               "--max-clients",
+                               "--max-message",
+                               "--max-block",
+                               "--reply-delay",
+                               "--drop-after",
+                               "--garbage-replies",
+                               "--truncate-replies",
+                               "--stuck-stb",
+                               "--push-error",
+                               "EMULator:FAULt:DROP"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
 }
 
 // Starts the executable with `--port 0` and a pipe on its standard output.
 struct Child {
-  pid_t pid = -1;
-  int out = -1;
-  ~Child() {
-    if (pid > 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
+    pid_t pid = -1;
+    int out = -1;
+    ~Child() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (out >= 0) ::close(out);
     }
-    if (out >= 0) ::close(out);
-  }
 };
 
 std::string readFirstLine(int fd) {
-  std::string line;
-  char c = 0;
-  while (line.size() < 256) {
-    pollfd pfd{fd, POLLIN, 0};
-    if (::poll(&pfd, 1, 10000) <= 0 || ::read(fd, &c, 1) != 1 || c == '\n') break;
-    line.push_back(c);
-  }
-  return line;
+    std::string line;
+    char c = 0;
+    while (line.size() < 256) {
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 10000) <= 0 || ::read(fd, &c, 1) != 1 || c == '\n') break;
+        line.push_back(c);
+    }
+    return line;
 }
 
 TEST(Executable, PrintsItsResourceServesAndStopsOnSigterm) {
-  for (int signal : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(signal);
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    char arg0[] = ZARNEMU_EXECUTABLE, arg1[] = "--port", arg2[] = "0";
-    char* argv[] = {arg0, arg1, arg2, nullptr};
-    Child child;
-    ASSERT_EQ(posix_spawn(&child.pid, ZARNEMU_EXECUTABLE, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    child.out = pipeFds[0];
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+        char arg0[] = ZARNEMU_EXECUTABLE, arg1[] = "--port", arg2[] = "0";
+        char *argv[] = {arg0, arg1, arg2, nullptr};
+        Child child;
+        ASSERT_EQ(posix_spawn(&child.pid, ZARNEMU_EXECUTABLE, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[1]);
+        child.out = pipeFds[0];
 
-    std::string first = readFirstLine(child.out);
-    const std::string head = "TCPIP::127.0.0.1::", tail = "::SOCKET";
-    ASSERT_EQ(first.rfind(head, 0), 0u) << first;
-    ASSERT_GT(first.size(), head.size() + tail.size()) << first;
-    ASSERT_EQ(first.substr(first.size() - tail.size()), tail) << first;
-    std::string port = first.substr(head.size(), first.size() - head.size() - tail.size());
-    ASSERT_EQ(port.find_first_not_of("0123456789"), std::string::npos) << first;
-    test::ScpiClient client(static_cast<uint16_t>(std::stoi(port)));
-    EXPECT_EQ(client.query("*IDN?").substr(0, 8), "Vexholm,");
+        std::string first = readFirstLine(child.out);
+        const std::string head = "TCPIP::127.0.0.1::", tail = "::SOCKET";
+        ASSERT_EQ(first.rfind(head, 0), 0u) << first;
+        ASSERT_GT(first.size(), head.size() + tail.size()) << first;
+        ASSERT_EQ(first.substr(first.size() - tail.size()), tail) << first;
+        std::string port = first.substr(head.size(), first.size() - head.size() - tail.size());
+        ASSERT_EQ(port.find_first_not_of("0123456789"), std::string::npos) << first;
+        test::ScpiClient client(static_cast<uint16_t>(std::stoi(port)));
+        EXPECT_EQ(client.query("*IDN?").substr(0, 8), "Vexholm,");
 
-    ASSERT_EQ(::kill(child.pid, signal), 0);
-    int status = 0;
-    pid_t done = 0;
-    for (int i = 0; i < 500 && done == 0; ++i) {
-      done = ::waitpid(child.pid, &status, WNOHANG);
-      if (done == 0) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(::kill(child.pid, signal), 0);
+        int status = 0;
+        pid_t done = 0;
+        for (int i = 0; i < 500 && done == 0; ++i) {
+            done = ::waitpid(child.pid, &status, WNOHANG);
+            if (done == 0) std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_EQ(done, child.pid);
+        child.pid = -1;
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    ASSERT_EQ(done, child.pid);
-    child.pid = -1;
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-  }
 }
 
-}  // namespace
-}  // namespace zarnemu
+} // namespace
+} // namespace zarnemu

@@ -14,93 +14,93 @@ namespace {
 using namespace std::chrono_literals;
 
 class Robustness : public EmulatorTest {
- protected:
-  void expectAlive() {
-    auto probe = connect();
-    EXPECT_EQ(probe->query("*IDN?").substr(0, 8), "Vexholm,");
-  }
+protected:
+    void expectAlive() {
+        auto probe = connect();
+        EXPECT_EQ(probe->query("*IDN?").substr(0, 8), "Vexholm,");
+    }
 };
 
 TEST_F(Robustness, OverlongLineIsDiscardedWithInputBufferOverrun) {
-  Options options;
-  options.maxMessageText = 4096;
-  options.maxBlockBytes = 4096;
-  startServer(options);
-  auto client = connect();
-  client->send(std::string(1 << 20, 'A') + "\n");
-  EXPECT_EQ(client->query("SYST:ERR?"), "-363,\"Input buffer overrun\"");
-  // A block over the limit is read past (its bytes still belong to it) and refused.
-  client->send("MMEM:DATA 'f',#48000" + std::string(8000, '\n') + "\n");
-  EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
-  client->write("MMEM:DATA? 'f'");  // nothing was stored, so no block comes back
-  EXPECT_EQ(client->query("SYST:ERR?"), "-256,\"File name not found;f\"");
+    Options options;
+    options.maxMessageText = 4096;
+    options.maxBlockBytes = 4096;
+    startServer(options);
+    auto client = connect();
+    client->send(std::string(1 << 20, 'A') + "\n");
+    EXPECT_EQ(client->query("SYST:ERR?"), "-363,\"Input buffer overrun\"");
+    // A block over the limit is read past (its bytes still belong to it) and refused.
+    client->send("MMEM:DATA 'f',#48000" + std::string(8000, '\n') + "\n");
+    EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
+    client->write("MMEM:DATA? 'f'"); // nothing was stored, so no block comes back
+    EXPECT_EQ(client->query("SYST:ERR?"), "-256,\"File name not found;f\"");
 }
 
 TEST_F(Robustness, BinaryGarbageGivesErrorsAndTheConnectionKeepsWorking) {
-  auto client = connect();
-  std::mt19937 random(7);
-  std::string garbage(256 * 1024, '\0');
-  for (char& c : garbage) c = static_cast<char>(random() & 0xFF);
-  // Keep block headers in the garbage from swallowing the probe that follows.
-  for (char& c : garbage)
-    if (c == '#' || c == '\'' || c == '"') c = '?';
-  client->send(garbage + "\n");
-  EXPECT_EQ(client->query("*OPC?"), "1");
-  EXPECT_NE(client->query("SYST:ERR:COUN?"), "0");
-  expectAlive();
+    auto client = connect();
+    std::mt19937 random(7);
+    std::string garbage(256 * 1024, '\0');
+    for (char &c : garbage) c = static_cast<char>(random() & 0xFF);
+    // Keep block headers in the garbage from swallowing the probe that follows.
+    for (char &c : garbage)
+        if (c == '#' || c == '\'' || c == '"') c = '?';
+    client->send(garbage + "\n");
+    EXPECT_EQ(client->query("*OPC?"), "1");
+    EXPECT_NE(client->query("SYST:ERR:COUN?"), "0");
+    expectAlive();
 }
 
 TEST_F(Robustness, ClientsThatDisconnectMidMessage) {
-  const char* halves[] = {"MMEM:DATA 'f',#9000100000abc", "MMEM:DATA 'f',#(50", "*IDN", "SYST:ERR? 'unterminated",
-                          "*IDN?;*IDN?;*IDN?;*IDN?\n*IDN?\n"};
-  for (const char* half : halves) {
-    SCOPED_TRACE(half);
+    const char *halves[] = {"MMEM:DATA 'f',#9000100000abc", "MMEM:DATA 'f',#(50", "*IDN",
+                            "SYST:ERR? 'unterminated", "*IDN?;*IDN?;*IDN?;*IDN?\n*IDN?\n"};
+    for (const char *half : halves) {
+        SCOPED_TRACE(half);
+        auto client = connect();
+        client->send(half);
+        client->close();
+    }
+    expectAlive();
+    // A half block that finishes later is one message.
     auto client = connect();
-    client->send(half);
-    client->close();
-  }
-  expectAlive();
-  // A half block that finishes later is one message.
-  auto client = connect();
-  client->send("MMEM:DATA 'g',#14ab");
-  client->send("cd\n");
-  EXPECT_EQ(client->query("MMEM:DATA? 'g'"), "#14abcd");
+    client->send("MMEM:DATA 'g',#14ab");
+    client->send("cd\n");
+    EXPECT_EQ(client->query("MMEM:DATA? 'g'"), "#14abcd");
 }
 
 TEST_F(Robustness, ClientsBeyondTheLimitAreRefused) {
-  Options options;
-  options.maxClients = 2;
-  startServer(options);
-  auto first = connect();
-  auto second = connect();
-  EXPECT_EQ(first->query("*OPC?"), "1");
-  EXPECT_EQ(second->query("*OPC?"), "1");
-  auto third = connect();
-  bool closed = false;
-  third->write("*IDN?");
-  EXPECT_EQ(third->readUntilClosed(closed), "");
-  EXPECT_TRUE(closed);
-  first->close();
-  // The freed slot is taken again (the server notices the close when the next client comes).
-  std::string answer;
-  for (int i = 0; i < 50 && answer.empty(); ++i) {
-    auto again = connect();
-    answer = again->query("*OPC?");
-    if (answer.empty()) std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_EQ(answer, "1");
+    Options options;
+    options.maxClients = 2;
+    startServer(options);
+    auto first = connect();
+    auto second = connect();
+    EXPECT_EQ(first->query("*OPC?"), "1");
+    EXPECT_EQ(second->query("*OPC?"), "1");
+    auto third = connect();
+    bool closed = false;
+    third->write("*IDN?");
+    EXPECT_EQ(third->readUntilClosed(closed), "");
+    EXPECT_TRUE(closed);
+    first->close();
+    // The freed slot is taken again (the server notices the close when the next client comes).
+    std::string answer;
+    for (int i = 0; i < 50 && answer.empty(); ++i) {
+        auto again = connect();
+        answer = again->query("*OPC?");
+        if (answer.empty()) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(answer, "1");
 }
 
 TEST_F(Robustness, StopEndsAWaitingQueryAndAClientThatDoesNotRead) {
-  auto waiting = connect();
-  waiting->write("EMUL:OPER 600000;*OPC?");
-  auto flooding = connect();
-  for (int i = 0; i < 2000; ++i) flooding->send("MMEM:DATA? 'nothing';*IDN?;*IDN?;*IDN?;*IDN?\n");
-  server_->stop();  // returns: neither the waiting query nor the full socket holds it
-  bool closed = false;
-  waiting->readUntilClosed(closed);
-  EXPECT_TRUE(closed);
+    auto waiting = connect();
+    waiting->write("EMUL:OPER 600000;*OPC?");
+    auto flooding = connect();
+    for (int i = 0; i < 2000; ++i) flooding->send("MMEM:DATA? 'nothing';*IDN?;*IDN?;*IDN?;*IDN?\n");
+    server_->stop(); // returns: neither the waiting query nor the full socket holds it
+    bool closed = false;
+    waiting->readUntilClosed(closed);
+    EXPECT_TRUE(closed);
 }
 
-}  // namespace
-}  // namespace zarnemu::test
+} // namespace
+} // namespace zarnemu::test

@@ -25,7 +25,7 @@ void convertAndCheck(const std::string &text, Convert convert) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::string text(reinterpret_cast<const char *>(data), size);
-    text = text.c_str();  // the conversions take NUL-terminated text
+    text = text.c_str(); // the conversions take NUL-terminated text
     convertAndCheck<ViReal64>(text, Kv_ConvertCsvStringToViReal64Array);
     convertAndCheck<ViInt32>(text, KvCore_Convert_String_To_ViInt32Array);
     convertAndCheck<ViBoolean>(text, KvCore_Convert_String_To_ViBooleanArray);

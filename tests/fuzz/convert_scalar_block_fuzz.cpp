@@ -20,9 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ViReal64 real = 0;
     ViInt32 integer = 0;
     (void)Convert_BinOrAsciiData_To_ScalarFloat(session.handle(), response.data(), count, &real);
-    (void)Convert_BinOrAsciiData_To_ScalarInteger(session.handle(), response.data(), count, &integer);
-    (void)Convert_BinData_To_ScalarFloat(session.handle(), record->binFloatFormat, response.data(), count, &real);
-    (void)Convert_BinData_To_ScalarInteger(session.handle(), record->binIntegerFormat, response.data(), count, &integer);
+    (void)Convert_BinOrAsciiData_To_ScalarInteger(session.handle(), response.data(), count,
+                                                  &integer);
+    (void)Convert_BinData_To_ScalarFloat(session.handle(), record->binFloatFormat, response.data(),
+                                         count, &real);
+    (void)Convert_BinData_To_ScalarInteger(session.handle(), record->binIntegerFormat,
+                                           response.data(), count, &integer);
     KvCore_ClearErrorInfo(session.handle());
     return 0;
 }

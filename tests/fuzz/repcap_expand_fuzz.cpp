@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     selector = selector.substr(0, selector.find('\0'));
 
     ViChar *command = nullptr;
-    (void)Kv_BuildAttrCommandString(f.io, &f.record, selector.c_str(), templateText.c_str(), &command);
+    (void)Kv_BuildAttrCommandString(f.io, &f.record, selector.c_str(), templateText.c_str(),
+                                    &command);
     if (command) {
         volatile size_t length = std::strlen(command);
         (void)length;

@@ -45,10 +45,9 @@ void callResult(ViSession io, ViInt32 size, uint8_t row) {
     std::vector<ViInt32> integers(static_cast<size_t>(size) + 1);
     ViInt32 reliability = 0, returned = 0, toleranceIndex = 0, nominalIndex = 0, exceptions = 0;
     ViReal64 tolerance = 0, nominal = 0;
-    const ondrimcalls::ResultBuffers buffers{size,        values.data(), integers.data(),
-                                             &reliability, &returned,    &tolerance,
-                                             &nominal,     &toleranceIndex, &nominalIndex,
-                                             &exceptions};
+    const ondrimcalls::ResultBuffers buffers{
+        size,       values.data(), integers.data(), &reliability,  &returned,
+        &tolerance, &nominal,      &toleranceIndex, &nominalIndex, &exceptions};
     ondrimcalls::kResultCalls[row % kRows].call(io, 1, buffers);
 }
 
@@ -59,12 +58,16 @@ void callReader(ViSession io, uint8_t selector, uint8_t row) {
     ViInt32 reliability = 0, count = 0, a = 0, b = 0, c = 0;
     ViChar controller[256];
     switch (selector & 7) {
-    case 0: callResult(io, size, row); break;
+    case 0:
+        callResult(io, size, row);
+        break;
     case 1:
         ondrim_QueryMEvalMeasBasicRateLimitCheckResults(io, 1, 0, size, &reliability,
                                                         integers.data(), &count);
         break;
-    case 2: ondrim_QueryMEvalMeasurementStatus(io, 1, &a, &b, &c); break;
+    case 2:
+        ondrim_QueryMEvalMeasurementStatus(io, 1, &a, &b, &c);
+        break;
     case 3:
         ondrim_QueryEventLogAllEntries(io, 1, size, static_cast<ViInt32>(textA.size()),
                                        textA.data(), integers.data(), textB.data(), &count);
@@ -74,11 +77,15 @@ void callReader(ViSession io, uint8_t selector, uint8_t row) {
                                       static_cast<ViInt32>(textB.size()), textA.data(), &a,
                                       textB.data());
         break;
-    case 5: ondrim_QuerySignalRouting(io, 1, &a, controller, &b, &c); break;
+    case 5:
+        ondrim_QuerySignalRouting(io, 1, &a, controller, &b, &c);
+        break;
     case 6:
         ondrim_QueryDUTCOMPortsCatalog(io, 1, static_cast<ViInt32>(textA.size()), textA.data());
         break;
-    default: ondrim_FetchRXQualityStateList(io, 1, &a, &b, &c); break;
+    default:
+        ondrim_FetchRXQualityStateList(io, 1, &a, &b, &c);
+        break;
     }
 }
 

@@ -57,14 +57,24 @@ struct DriverTable {
 };
 
 const DriverTable kTables[] = {
-    {"ondrim", &ondrim::kDescriptor, &kOndrimIds, &kOndrimCodes, ondrim_hex_WriteCallback,
+    {"ondrim",
+     &ondrim::kDescriptor,
+     &kOndrimIds,
+     &kOndrimCodes,
+     ondrim_hex_WriteCallback,
      {ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION},
-     {ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS, ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART,
+     {ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS,
+      ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART,
       ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART,
       ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART,
       ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE,
       ONDRIM_ATTR_RXQ_SCANNER_ADDRESS}},
-    {"ondris", &ondris::kDescriptor, &kOndrisIds, &kOndrisCodes, ondris_hex_WriteCallback, {},
+    {"ondris",
+     &ondris::kDescriptor,
+     &kOndrisIds,
+     &kOndrisCodes,
+     ondris_hex_WriteCallback,
+     {},
      {ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, ONDRIS_ATTR_CONNECTION_ADDRESS_LE,
       ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS_LE},
      {ONDRIS_ATTR_CONNECTION_ZARN_ADDRESS, ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS,
@@ -97,9 +107,12 @@ bool isNumeric(ViInt32 type) {
 
 double defaultAsNumber(const KvAttrProperties &r) {
     switch (r.dataType) {
-    case KV_VAL_INT32: return r.defaultInt32;
-    case KV_VAL_INT64: return static_cast<double>(r.defaultInt64);
-    default: return r.defaultReal64;
+    case KV_VAL_INT32:
+        return r.defaultInt32;
+    case KV_VAL_INT64:
+        return static_cast<double>(r.defaultInt64);
+    default:
+        return r.defaultReal64;
     }
 }
 
@@ -115,9 +128,7 @@ protected:
         }
         return found;
     }
-    static bool inherent(const KvAttrProperties &r) {
-        return r.attributeId < KV_ATTR_DRIVER_BASE;
-    }
+    static bool inherent(const KvAttrProperties &r) { return r.attributeId < KV_ATTR_DRIVER_BASE; }
 };
 
 TEST_P(AttributeTableLint, BeginsWithTheInherentRecordsAndHasUniqueIds) {
@@ -146,7 +157,8 @@ TEST_P(AttributeTableLint, PlaceholdersNameRepeatedCapabilitiesOfTheDriver) {
     EXPECT_THAT(violations([&](const KvAttrProperties &r) -> std::string {
                     const auto names = placeholders(r.command);
                     for (const std::string &n : names)
-                        if (!repCaps.count(n)) return "placeholder {" + n + "} is no repeated capability";
+                        if (!repCaps.count(n))
+                            return "placeholder {" + n + "} is no repeated capability";
                     if (inherent(r)) return r.command ? "inherent record with a command" : "";
                     if (!r.command || !*r.command) return "no command";
                     if (r.usercaps != (names.empty() ? VI_FALSE : VI_TRUE))

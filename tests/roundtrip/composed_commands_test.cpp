@@ -26,8 +26,7 @@ const Composed kComposed[] = {
     {"SignalRoutingReadsBackTheScenario",
      [](ViSession io) {
          ViStatus s = ondrim_ConfigureAnalyzerStandAloneScenario(io, 3, 61, 3);
-         if (s < VI_SUCCESS)
-             return s;
+         if (s < VI_SUCCESS) return s;
          ViInt32 scenario = -2, rx = -2, converter = -2;
          char controller[256] = {};
          s = ondrim_QuerySignalRouting(io, 3, &scenario, controller, &rx, &converter);

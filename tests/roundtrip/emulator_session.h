@@ -25,8 +25,7 @@ public:
         opened_ = ondrim_InitWithOptions(text(resource.c_str()), VI_TRUE, VI_TRUE, text(""), &io_);
     }
     ~EmulatorSession() {
-        if (io_)
-            ondrim_close(io_);
+        if (io_) ondrim_close(io_);
         server_->stop();
     }
     EmulatorSession(const EmulatorSession &) = delete;

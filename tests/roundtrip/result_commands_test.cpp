@@ -30,8 +30,8 @@ struct Outputs {
     ViInt32 exceptions = 0;
 
     ondrimcalls::ResultBuffers buffers() {
-        return {kSize,    values,    integers,  &reliability, &returned,
-                &realA,   &realB,    &integerA, &integerB,    &exceptions};
+        return {kSize,  values, integers,  &reliability, &returned,
+                &realA, &realB, &integerA, &integerB,    &exceptions};
     }
 };
 
@@ -42,15 +42,13 @@ class ResultCommands : public roundtrip::WithEmulator<testing::TestWithParam<Res
 protected:
     static void SetUpTestSuite() {
         WithEmulator::SetUpTestSuite();
-        if (!emulator)
-            return;
+        if (!emulator) return;
         ASSERT_EQ(ondrim_MEvalMeasInit(io(), kInstance), VI_SUCCESS);
         ViInt32 main = -1, sync = -1, resources = -1;
         for (int poll = 0; poll < kStatePolls && main != kReady; ++poll) {
             ASSERT_EQ(ondrim_QueryMEvalMeasurementStatus(io(), kInstance, &main, &sync, &resources),
                       VI_SUCCESS);
-            if (main != kReady)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (main != kReady) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ASSERT_EQ(main, kReady);
     }

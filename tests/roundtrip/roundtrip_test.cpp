@@ -27,8 +27,7 @@ bool writable(const KvAttrProperties &r) {
 std::vector<const KvAttrProperties *> writableRecords() {
     std::vector<const KvAttrProperties *> records;
     for (const KvAttrProperties *r : ondrim::attr::kAttributeTable)
-        if (writable(*r))
-            records.push_back(r);
+        if (writable(*r)) records.push_back(r);
     return records;
 }
 
@@ -38,8 +37,7 @@ ViReal64 secondNumber(const KvAttrProperties &r, ViReal64 first) {
     if (r.discreteRangeTable && r.discreteRangeTable->count > 1) {
         const KvDiscreteRangeTable &t = *r.discreteRangeTable;
         for (ViInt32 k = 0; k < t.count; ++k)
-            if (t.entries[k].value == first)
-                return t.entries[(k + 1) % t.count].value;
+            if (t.entries[k].value == first) return t.entries[(k + 1) % t.count].value;
         return t.entries[0].value;
     }
     if (r.rangeLimits) {
@@ -63,8 +61,7 @@ protected:
         ViStatus status = set(value);
         EXPECT_EQ(status, VI_SUCCESS) << describe(status);
         expectNoQueuedError();
-        if (!readable || status != VI_SUCCESS)
-            return;
+        if (!readable || status != VI_SUCCESS) return;
         T back{};
         status = get(&back);
         ASSERT_EQ(status, VI_SUCCESS) << describe(status);
@@ -118,8 +115,7 @@ TEST_P(AttributeRoundTrip, DefaultAndSecondValueAreAcceptedAndReadBack) {
             ViStatus status = ondrim_SetAttributeViString(io(), repCap, id, text(value));
             EXPECT_EQ(status, VI_SUCCESS) << describe(status);
             expectNoQueuedError();
-            if (!readable)
-                continue;
+            if (!readable) continue;
             char back[256] = {};
             status = ondrim_GetAttributeViString(io(), repCap, id, sizeof back, back);
             EXPECT_EQ(status, VI_SUCCESS) << describe(status);
@@ -155,12 +151,10 @@ TEST_F(AttributeRoundTrip, EveryInstanceEventIsAcceptedThroughItsFunction) {
     ASSERT_NE(io(), 0u);
     for (const KvAttrProperties *record : ondrim::attr::kAttributeTable) {
         const KvAttrProperties &r = *record;
-        if (r.dataType != KV_VAL_EVENT || r.attributeId == kSystemPreset)
-            continue;
+        if (r.dataType != KV_VAL_EVENT || r.attributeId == kSystemPreset) continue;
         const EventFunction *f = nullptr;
         for (const EventFunction &e : kEventFunctions)
-            if (e.id == r.attributeId)
-                f = &e;
+            if (e.id == r.attributeId) f = &e;
         ASSERT_NE(f, nullptr) << r.attributeName << " has no function here";
     }
     for (const EventFunction &e : kEventFunctions) {

@@ -16,4 +16,4 @@ inline constexpr const char *kManufacturerName = "ondri";
 ViStatus getAttribute(Object &object, ViAttr attribute, void *value);
 ViStatus setAttribute(Object &object, ViAttr attribute, ViAttrState value);
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -14,4 +14,4 @@ namespace ondri::visa {
 IoResult readMessage(Transport &transport, InputBuffer &input, const SessionSettings &settings,
                      ViByte *buf, std::size_t count, const Deadline &deadline);
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

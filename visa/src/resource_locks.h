@@ -15,40 +15,40 @@
 namespace ondri::visa {
 
 class ResourceLocks {
- public:
-  static ResourceLocks &instance();
+public:
+    static ResourceLocks &instance();
 
-  // viLock: waits until the deadline for a compatible state. accessKey (256 bytes) receives
-  // the shared key; it may be null.
-  ViStatus lock(const std::string &resource, ViSession session, ViAccessMode type,
-                ViUInt32 timeoutMs, ViConstKeyId requestedKey, ViChar *accessKey);
-  ViStatus unlock(const std::string &resource, ViSession session);
-  void releaseAll(const std::string &resource, ViSession session);
+    // viLock: waits until the deadline for a compatible state. accessKey (256 bytes) receives
+    // the shared key; it may be null.
+    ViStatus lock(const std::string &resource, ViSession session, ViAccessMode type,
+                  ViUInt32 timeoutMs, ViConstKeyId requestedKey, ViChar *accessKey);
+    ViStatus unlock(const std::string &resource, ViSession session);
+    void releaseAll(const std::string &resource, ViSession session);
 
-  // VI_SUCCESS or VI_ERROR_RSRC_LOCKED for an operation of `session` on the resource.
-  ViStatus checkAccess(const std::string &resource, ViSession session) const;
-  ViAccessMode lockState(const std::string &resource) const;
+    // VI_SUCCESS or VI_ERROR_RSRC_LOCKED for an operation of `session` on the resource.
+    ViStatus checkAccess(const std::string &resource, ViSession session) const;
+    ViAccessMode lockState(const std::string &resource) const;
 
- private:
-  struct Holder {
-    unsigned exclusive = 0;
-    unsigned shared = 0;
-  };
-  struct State {
-    std::map<ViSession, Holder> holders;
-    std::string sharedKey;
-  };
+private:
+    struct Holder {
+        unsigned exclusive = 0;
+        unsigned shared = 0;
+    };
+    struct State {
+        std::map<ViSession, Holder> holders;
+        std::string sharedKey;
+    };
 
-  static bool grantable(const State &state, ViSession session, ViAccessMode type,
-                        const std::string &key);
-  std::string sharedKeyFor(const std::string &resource, ViSession session,
-                           ViConstKeyId requestedKey);
-  void settle(std::map<std::string, State>::iterator state);
+    static bool grantable(const State &state, ViSession session, ViAccessMode type,
+                          const std::string &key);
+    std::string sharedKeyFor(const std::string &resource, ViSession session,
+                             ViConstKeyId requestedKey);
+    void settle(std::map<std::string, State>::iterator state);
 
-  mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  std::map<std::string, State> states_;
-  unsigned keyCounter_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, State> states_;
+    unsigned keyCounter_ = 0;
 };
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -7,10 +7,10 @@
 #include "kvcore/types.h"
 
 // Header kinds of KvCoreInt_ReadBlockHeader.
-#define KV_BLOCK_TEXT 1        // no block: text follows
-#define KV_BLOCK_EMPTY 2       // empty response: only a line feed
-#define KV_BLOCK_DEFINITE 3    // "#N<N digits>" or "#(<digits>)"
-#define KV_BLOCK_INDEFINITE 4  // "#0": the data run to the end of the message
+#define KV_BLOCK_TEXT 1       // no block: text follows
+#define KV_BLOCK_EMPTY 2      // empty response: only a line feed
+#define KV_BLOCK_DEFINITE 3   // "#N<N digits>" or "#(<digits>)"
+#define KV_BLOCK_INDEFINITE 4 // "#0": the data run to the end of the message
 
 // Longest block the core accepts (Int32 maximum minus 1).
 #define KV_BLOCK_MAX_LENGTH 2147483646LL

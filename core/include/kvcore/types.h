@@ -164,8 +164,7 @@ typedef ViStatus (*KvDefaultSetupPtr)(ViSession io);
 // free()) while the core still holds them, growable texts and scratch buffers. Frees the
 // buffer on every path unless release() gave it away. out() lends the pointer to an
 // operation that allocates, grows or releases it.
-template <typename T>
-class KvMallocBuffer {
+template <typename T> class KvMallocBuffer {
 public:
     KvMallocBuffer() = default;
     explicit KvMallocBuffer(T *data) : data_(data) {}

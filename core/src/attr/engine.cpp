@@ -64,8 +64,7 @@ bool callbackEndsAccess(ViStatus result) {
 
 ViStatus statusCheckAfterAccess(const AccessContext &c, ViStatus result) {
     c.session->recordLastCommand = VI_FALSE;
-    if (!c.statusChecking || !c.direct || (c.attr->flags & KV_VAL_SKIP_STATUS_CHECK))
-        return result;
+    if (!c.statusChecking || !c.direct || (c.attr->flags & KV_VAL_SKIP_STATUS_CHECK)) return result;
     if (c.attr->flags & KV_VAL_WAIT_FOR_OPC) return KvCore_CheckStatusAfterOpc(c.io, result);
     return KvCore_CheckInstrumentStatus(c.io, result);
 }
@@ -190,8 +189,8 @@ ViStatus KvCoreInt_GetAttribute(ViSession io, ViConstString repCapName, ViAttr a
     if (!value) {
         status = InvalidNullPointer(io, value);
     } else {
-        status = getValue(c, repCapName, requestedType, querySuffix, bufferSize, value,
-                          stringLength);
+        status =
+            getValue(c, repCapName, requestedType, querySuffix, bufferSize, value, stringLength);
     }
     c.session->recordLastCommand = c.savedRecording;
     return elaborate(c, status, "GetAttribute", requestedType);

@@ -41,20 +41,20 @@ ViStatus KvCore_SetAttributeViString(ViSession io, ViConstString repCapName, ViA
 
 ViStatus KvCore_GetAttributeViInt32(ViSession io, ViConstString repCapName, ViAttr id,
                                     ViInt32 optionFlags, ViInt32 *value) {
-    return KvCoreInt_GetAttribute(io, repCapName, id, optionFlags, KV_VAL_INT32, nullptr, 0,
-                                  value, nullptr);
+    return KvCoreInt_GetAttribute(io, repCapName, id, optionFlags, KV_VAL_INT32, nullptr, 0, value,
+                                  nullptr);
 }
 
 ViStatus KvCore_GetAttributeViInt64(ViSession io, ViConstString repCapName, ViAttr id,
                                     ViInt32 optionFlags, ViInt64 *value) {
-    return KvCoreInt_GetAttribute(io, repCapName, id, optionFlags, KV_VAL_INT64, nullptr, 0,
-                                  value, nullptr);
+    return KvCoreInt_GetAttribute(io, repCapName, id, optionFlags, KV_VAL_INT64, nullptr, 0, value,
+                                  nullptr);
 }
 
 ViStatus KvCore_GetAttributeViReal64(ViSession io, ViConstString repCapName, ViAttr id,
                                      ViInt32 optionFlags, ViReal64 *value) {
-    return KvCoreInt_GetAttribute(io, repCapName, id, optionFlags, KV_VAL_REAL64, nullptr, 0,
-                                  value, nullptr);
+    return KvCoreInt_GetAttribute(io, repCapName, id, optionFlags, KV_VAL_REAL64, nullptr, 0, value,
+                                  nullptr);
 }
 
 ViStatus KvCore_GetAttributeViBoolean(ViSession io, ViConstString repCapName, ViAttr id,

@@ -51,10 +51,18 @@ struct Numeric {
 Numeric loadNumeric(ViInt32 type, const void *source) {
     Numeric n{type, 0, 0, 0.0, 0};
     switch (type) {
-    case KV_VAL_INT32: n.i32 = load<ViInt32>(source); break;
-    case KV_VAL_INT64: n.i64 = load<ViInt64>(source); break;
-    case KV_VAL_REAL64: n.r64 = load<ViReal64>(source); break;
-    case KV_VAL_BOOLEAN: n.b = load<ViBoolean>(source); break;
+    case KV_VAL_INT32:
+        n.i32 = load<ViInt32>(source);
+        break;
+    case KV_VAL_INT64:
+        n.i64 = load<ViInt64>(source);
+        break;
+    case KV_VAL_REAL64:
+        n.r64 = load<ViReal64>(source);
+        break;
+    case KV_VAL_BOOLEAN:
+        n.b = load<ViBoolean>(source);
+        break;
     }
     return n;
 }
@@ -63,26 +71,37 @@ void castNumeric(const Numeric &n, ViInt32 target, void *out) {
     switch (target) {
     case KV_VAL_INT32:
         if (n.type == KV_VAL_INT64)
-            save<ViInt32>(out, n.i64 > INT32_MAX ? INT32_MAX
+            save<ViInt32>(out, n.i64 > INT32_MAX   ? INT32_MAX
                                : n.i64 < INT32_MIN ? INT32_MIN
                                                    : static_cast<ViInt32>(n.i64));
-        else if (n.type == KV_VAL_REAL64) save<ViInt32>(out, realToInt32(n.r64));
-        else save<ViInt32>(out, n.b);
+        else if (n.type == KV_VAL_REAL64)
+            save<ViInt32>(out, realToInt32(n.r64));
+        else
+            save<ViInt32>(out, n.b);
         break;
     case KV_VAL_INT64:
-        if (n.type == KV_VAL_INT32) save<ViInt64>(out, n.i32);
-        else if (n.type == KV_VAL_REAL64) save<ViInt64>(out, realToInt64(n.r64));
-        else save<ViInt64>(out, n.b);
+        if (n.type == KV_VAL_INT32)
+            save<ViInt64>(out, n.i32);
+        else if (n.type == KV_VAL_REAL64)
+            save<ViInt64>(out, realToInt64(n.r64));
+        else
+            save<ViInt64>(out, n.b);
         break;
     case KV_VAL_REAL64:
-        if (n.type == KV_VAL_INT32) save<ViReal64>(out, n.i32);
-        else if (n.type == KV_VAL_INT64) save<ViReal64>(out, static_cast<ViReal64>(n.i64));
-        else save<ViReal64>(out, n.b);
+        if (n.type == KV_VAL_INT32)
+            save<ViReal64>(out, n.i32);
+        else if (n.type == KV_VAL_INT64)
+            save<ViReal64>(out, static_cast<ViReal64>(n.i64));
+        else
+            save<ViReal64>(out, n.b);
         break;
     case KV_VAL_BOOLEAN:
-        if (n.type == KV_VAL_INT32) save<ViBoolean>(out, n.i32 != 0);
-        else if (n.type == KV_VAL_INT64) save<ViBoolean>(out, n.i64 != 0);
-        else save<ViBoolean>(out, std::fabs(n.r64) > 2.2250738585072014e-308);
+        if (n.type == KV_VAL_INT32)
+            save<ViBoolean>(out, n.i32 != 0);
+        else if (n.type == KV_VAL_INT64)
+            save<ViBoolean>(out, n.i64 != 0);
+        else
+            save<ViBoolean>(out, std::fabs(n.r64) > 2.2250738585072014e-308);
         break;
     }
 }
@@ -134,9 +153,12 @@ ViStatus KvCore_CoerceAttrValue(ViSession io, KvAttrProperties *attr, void *valu
     const ViReal64 result = input < smallest  ? smallest
                             : input > largest ? largest
                                               : table->values[nearest];
-    if (type == KV_VAL_INT32) save<ViInt32>(value, static_cast<ViInt32>(result));
-    else if (type == KV_VAL_INT64) save<ViInt64>(value, static_cast<ViInt64>(result));
-    else save<ViReal64>(value, result);
+    if (type == KV_VAL_INT32)
+        save<ViInt32>(value, static_cast<ViInt32>(result));
+    else if (type == KV_VAL_INT64)
+        save<ViInt64>(value, static_cast<ViInt64>(result));
+    else
+        save<ViReal64>(value, result);
     return VI_SUCCESS;
 }
 
@@ -225,10 +247,16 @@ ViStatus KvCore_SetAttributeP2Value(ViSession io, KvAttrProperties *attr, const 
 ViStatus KvCoreInt_CopyAttributeValue(const KvAttrProperties *attr, void *target,
                                       ViInt32 bufferSize) {
     switch (attr->dataType) {
-    case KV_VAL_INT32: std::memcpy(target, attr->value, 4); return VI_SUCCESS;
+    case KV_VAL_INT32:
+        std::memcpy(target, attr->value, 4);
+        return VI_SUCCESS;
     case KV_VAL_INT64:
-    case KV_VAL_REAL64: std::memcpy(target, attr->value, 8); return VI_SUCCESS;
-    case KV_VAL_BOOLEAN: std::memcpy(target, attr->value, 2); return VI_SUCCESS;
+    case KV_VAL_REAL64:
+        std::memcpy(target, attr->value, 8);
+        return VI_SUCCESS;
+    case KV_VAL_BOOLEAN:
+        std::memcpy(target, attr->value, 2);
+        return VI_SUCCESS;
     case KV_VAL_STRING:
     case KV_VAL_RAWSTRING:
         if (bufferSize > 0) {

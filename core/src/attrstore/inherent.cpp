@@ -3,15 +3,13 @@
 
 namespace {
 
-constexpr KvAttrProperties inherent(ViAttr id, const char *name, ViInt32 access,
-                                    ViInt32 type, ViInt32 defInt = 0,
-                                    ViBoolean defBool = VI_FALSE,
+constexpr KvAttrProperties inherent(ViAttr id, const char *name, ViInt32 access, ViInt32 type,
+                                    ViInt32 defInt = 0, ViBoolean defBool = VI_FALSE,
                                     const char *defString = nullptr) {
-    return KvAttrProperties{id,      name,    access,  type,     nullptr,
-                            nullptr, nullptr, nullptr, defInt,   0,
-                            0.0,     defBool, defString, KV_VAL_SKIP_STATUS_CHECK,
-                            VI_FALSE, nullptr, nullptr, nullptr, nullptr,
-                            nullptr};
+    return KvAttrProperties{
+        id,       name,    access,  type,    nullptr, nullptr,   nullptr,
+        nullptr,  defInt,  0,       0.0,     defBool, defString, KV_VAL_SKIP_STATUS_CHECK,
+        VI_FALSE, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
 constexpr ViInt32 RW = KV_VAL_READ_WRITE;
@@ -29,12 +27,11 @@ const KvAttrProperties kvInherentAttributes[KV_INHERENT_ATTRIBUTE_COUNT] = {
     inherent(KV_ATTR_DRIVER_LOCATOR, "Driver Locator", RO, KV_VAL_STRING),
     inherent(KV_ATTR_SPECIFIC_DRIVER_VENDOR, "Driver Vendor", RO, KV_VAL_STRING),
     inherent(KV_ATTR_SPECIFIC_DRIVER_REVISION, "Driver Revision", RO, KV_VAL_STRING),
-    inherent(KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MAJOR_VERSION,
-             "Class Specification Major Version", RO, KV_VAL_INT32),
-    inherent(KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MINOR_VERSION,
-             "Class Specification Minor Version", RO, KV_VAL_INT32),
-    inherent(KV_ATTR_SUPPORTED_INSTRUMENT_MODELS, "Supported Instrument Models", RO,
-             KV_VAL_STRING),
+    inherent(KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MAJOR_VERSION, "Class Specification Major Version",
+             RO, KV_VAL_INT32),
+    inherent(KV_ATTR_SPECIFIC_DRIVER_CLASS_SPEC_MINOR_VERSION, "Class Specification Minor Version",
+             RO, KV_VAL_INT32),
+    inherent(KV_ATTR_SUPPORTED_INSTRUMENT_MODELS, "Supported Instrument Models", RO, KV_VAL_STRING),
     inherent(KV_ATTR_GROUP_CAPABILITIES, "Class Group Capabilities", RO, KV_VAL_STRING),
     inherent(KV_ATTR_FUNCTION_CAPABILITIES, "Function Capabilities", RO, KV_VAL_STRING),
     inherent(KV_ATTR_CHANNEL_COUNT, "Channel Count", RO, KV_VAL_INT32),

@@ -118,8 +118,8 @@ ViStatus KvCoreInt_FindAttribute(ViSession io, ViAttr attributeId, KvAttrPropert
     return VI_SUCCESS;
 }
 
-ViStatus KvCoreInt_CopyAttributeTable(KvSession *session,
-                                      const KvAttrProperties *const *records, ViInt32 count) {
+ViStatus KvCoreInt_CopyAttributeTable(KvSession *session, const KvAttrProperties *const *records,
+                                      ViInt32 count) {
     try {
         session->attributes.reserve(count > 0 ? static_cast<size_t>(count) : 0);
     } catch (const std::bad_alloc &) {
@@ -199,10 +199,14 @@ const char *KvCore_GetDataTypeName(ViInt32 dataType) {
         ViInt32 code;
         const char *name;
     } names[] = {
-        {KV_VAL_UNKNOWN_TYPE, "KV_VAL_UNKNOWN_TYPE"}, {KV_VAL_INT32, "KV_VAL_INT32"},
-        {KV_VAL_INT64, "KV_VAL_INT64"},               {KV_VAL_REAL64, "KV_VAL_REAL64"},
-        {KV_VAL_STRING, "KV_VAL_STRING"},             {KV_VAL_BOOLEAN, "KV_VAL_BOOLEAN"},
-        {KV_VAL_EVENT, "KV_VAL_EVENT"},               {KV_VAL_RAWSTRING, "KV_VAL_RAWSTRING"},
+        {KV_VAL_UNKNOWN_TYPE, "KV_VAL_UNKNOWN_TYPE"},
+        {KV_VAL_INT32, "KV_VAL_INT32"},
+        {KV_VAL_INT64, "KV_VAL_INT64"},
+        {KV_VAL_REAL64, "KV_VAL_REAL64"},
+        {KV_VAL_STRING, "KV_VAL_STRING"},
+        {KV_VAL_BOOLEAN, "KV_VAL_BOOLEAN"},
+        {KV_VAL_EVENT, "KV_VAL_EVENT"},
+        {KV_VAL_RAWSTRING, "KV_VAL_RAWSTRING"},
     };
     for (const auto &entry : names)
         if (entry.code == dataType) return entry.name;

@@ -39,8 +39,8 @@ ViStatus readBlockToFile(ViSession io, const KvSession *session, FILE *file) {
 
 } // namespace
 
-ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command,
-                                       ViConstString path, ViInt32 fileMode) {
+ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command, ViConstString path,
+                                       ViInt32 fileMode) {
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;

@@ -33,8 +33,7 @@ ViInt32 decimalDigits(ViInt64 value) {
 
 // The last piece of the data and the message end. An empty piece (an empty file) is closed
 // by a line feed with END, which ends the message on every interface.
-ViStatus writeLastPiece(ViSession io, const KvSession *session, const ViByte *data,
-                        size_t length) {
+ViStatus writeLastPiece(ViSession io, const KvSession *session, const ViByte *data, size_t length) {
     ViStatus status = VI_SUCCESS;
     if (session->addTermCharToWriteBinBlock || length == 0) {
         if (length > 0) status = writeRaw(io, data, length);
@@ -53,8 +52,8 @@ ViStatus allocationFailed(ViSession io, const char *what) {
                           "KvCore_WriteBinaryDataFromFile: Allocation of the %s memory", what);
 }
 
-ViStatus sendInOnePiece(ViSession io, const KvSession *session, ViConstString prefix,
-                        FILE *file, ViInt64 size) {
+ViStatus sendInOnePiece(ViSession io, const KvSession *session, ViConstString prefix, FILE *file,
+                        ViInt64 size) {
     auto data = KvMallocBuffer<ViByte>::allocate(static_cast<size_t>(size > 0 ? size : 1));
     if (!data) return allocationFailed(io, "fileSize");
     size_t got = std::fread(data.get(), 1, static_cast<size_t>(size), file);
@@ -69,8 +68,8 @@ ViStatus sendInOnePiece(ViSession io, const KvSession *session, ViConstString pr
     return status;
 }
 
-ViStatus sendInSegments(ViSession io, const KvSession *session, ViConstString prefix,
-                        FILE *file, ViInt64 size, ViInt32 segment) {
+ViStatus sendInSegments(ViSession io, const KvSession *session, ViConstString prefix, FILE *file,
+                        ViInt64 size, ViInt32 segment) {
     auto chunk = KvMallocBuffer<ViByte>::allocate(static_cast<size_t>(segment));
     if (!chunk) return allocationFailed(io, "chunkSize");
     ViStatus status = KvCoreInt_WriteBlockHeader(io, prefix, size);
@@ -121,12 +120,12 @@ ViStatus KvCoreInt_WriteBlockHeader(ViSession io, ViConstString prefix, ViInt64 
     // A header that does not fit is refused: a cut header would announce a wrong count.
     char header[KV_ELABORATION_SIZE];
     const char *text = prefix ? prefix : "";
-    int length = count <= kLargestShortFormCount
-                     ? std::snprintf(header, sizeof header, "%s#%ld%lld", text,
-                                     static_cast<long>(decimalDigits(count)),
-                                     static_cast<long long>(count))
-                     : std::snprintf(header, sizeof header, "%s#(%lld)", text,
-                                     static_cast<long long>(count));
+    int length =
+        count <= kLargestShortFormCount
+            ? std::snprintf(header, sizeof header, "%s#%ld%lld", text,
+                            static_cast<long>(decimalDigits(count)), static_cast<long long>(count))
+            : std::snprintf(header, sizeof header, "%s#(%lld)", text,
+                            static_cast<long long>(count));
     if (length < 0 || static_cast<size_t>(length) >= sizeof header) return KV_ERROR_INVALID_VALUE;
     KvCoreInt_WaitMs(session->writeDelay);
     status = viSetAttribute(io, VI_ATTR_SEND_END_EN, VI_FALSE);
@@ -134,8 +133,7 @@ ViStatus KvCoreInt_WriteBlockHeader(ViSession io, ViConstString prefix, ViInt64 
     return writeRaw(io, reinterpret_cast<const ViByte *>(header), static_cast<size_t>(length));
 }
 
-ViStatus KvCore_WriteBinaryDataFromFile(ViSession io, ViConstString prefix,
-                                        ViConstString path) {
+ViStatus KvCore_WriteBinaryDataFromFile(ViSession io, ViConstString prefix, ViConstString path) {
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;

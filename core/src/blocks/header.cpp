@@ -81,7 +81,7 @@ void copyOut(const char *data, ViInt32 count, ViChar buffer[], ViInt32 bufferSiz
 struct ParsedHeader {
     ViInt32 kind = 0;
     ViInt64 length = 0;
-    ViInt32 headerEnd = 0;  // bytes of the header itself
+    ViInt32 headerEnd = 0; // bytes of the header itself
 };
 
 // "#(digits)": the digits up to the closing parenthesis, read byte by byte when needed.
@@ -159,8 +159,8 @@ ViStatus noHeaderWhereRequired(ViSession io, const HeaderBytes &bytes) {
     return KV_ERROR_UNEXPECTED_RESPONSE;
 }
 
-ViStatus readNonBlock(ViSession io, const KvSession *session, ViBoolean strict,
-                      HeaderBytes &bytes, ViInt32 *kind) {
+ViStatus readNonBlock(ViSession io, const KvSession *session, ViBoolean strict, HeaderBytes &bytes,
+                      ViInt32 *kind) {
     ViStatus status = classifyNonBlock(io, session, bytes, kind);
     if (status < VI_SUCCESS) return status;
     if (strict && *kind == KV_BLOCK_TEXT && bytes.lastStatus == VI_SUCCESS_MAX_CNT) {
@@ -190,8 +190,8 @@ ViStatus KvCoreInt_ReadBlockHeader(ViSession io, ViInt32 firstReadSize, ViBoolea
     if (bytes.count > 0 && bytes.data[0] == '#') {
         status = parseBlockHeader(io, bytes, header);
         if (status < VI_SUCCESS) return status;
-        copyOut(bytes.data + header.headerEnd, bytes.count - header.headerEnd, buffer,
-                bufferSize, count);
+        copyOut(bytes.data + header.headerEnd, bytes.count - header.headerEnd, buffer, bufferSize,
+                count);
     } else {
         status = readNonBlock(io, session, strict, bytes, &header.kind);
         if (kind) *kind = header.kind;

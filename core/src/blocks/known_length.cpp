@@ -39,12 +39,10 @@ public:
     }
     void expect(ViInt64 expected) { expected_ = expected; }
     ViStatus writeShortfall() const {
-        KvCoreInt_RecordError(io_, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0,
-                              KV_ELABORATION_SIZE,
+        KvCoreInt_RecordError(io_, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,
                               "Unexpected number of bytes written to file. Expected %lld "
                               "bytes, written %lld bytes",
-                              static_cast<long long>(expected_),
-                              static_cast<long long>(written_));
+                              static_cast<long long>(expected_), static_cast<long long>(written_));
         return KV_ERROR_UNEXPECTED_RESPONSE;
     }
     ViInt64 written() const { return written_; }

@@ -63,12 +63,12 @@ ViStatus KvCoreInt_QueryBinaryDataBlockWithOpc(ViSession io, ViConstString comma
     if (command == nullptr || command[0] == '\0') return KV_ERROR_INVALID_VALUE;
     if (KvCore_Simulating(io)) return simulatedBlock(buffer, length);
 
-    const BlockResponse response{strict, kind, prefixLimit, stopCharacter,
+    const BlockResponse response{strict,       kind,   prefixLimit, stopCharacter,
                                  prefixBuffer, buffer, length};
     const ViInt32 timeoutMs = KvCoreInt_ResolveOpcTimeout(session, opcTimeoutMs);
     auto readResponse = [&response](ViSession handle) { return response.read(handle); };
-    status = KvCoreInt_SynchronisedQuery(io, session, command, checkStatus, timeoutMs,
-                                         readResponse);
+    status =
+        KvCoreInt_SynchronisedQuery(io, session, command, checkStatus, timeoutMs, readResponse);
     if (status < VI_SUCCESS) response.discard();
     return KvCore_ElaborateIoError(io, status, kName, command);
 }

@@ -13,8 +13,8 @@ constexpr ViInt32 kHeaderBytesSize = 4096;
 
 // The bytes the header reader took, followed by the rest of the text response without its
 // final line feed.
-ViStatus readTextResponse(ViSession io, const ViChar *head, ViInt32 headCount,
-                          ViChar **buffer, ViInt32 *length) {
+ViStatus readTextResponse(ViSession io, const ViChar *head, ViInt32 headCount, ViChar **buffer,
+                          ViInt32 *length) {
     KvMallocText rest;
     ViInt32 restLength = 0;
     ViStatus status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, rest.out(), &restLength);
@@ -33,8 +33,7 @@ ViStatus readTextResponse(ViSession io, const ViChar *head, ViInt32 headCount,
     return status;
 }
 
-ViStatus copyEmptyResponse(ViSession io, const ViChar *head, ViChar **buffer,
-                           ViInt32 *length) {
+ViStatus copyEmptyResponse(ViSession io, const ViChar *head, ViChar **buffer, ViInt32 *length) {
     size_t size = std::strlen(head);
     auto *copy = static_cast<ViChar *>(std::malloc(size + 1));
     if (copy == nullptr)
@@ -122,8 +121,11 @@ ViStatus ReadBinaryDataBlock(ViSession io, ViBoolean strict, ViInt32 *kind, ViCh
         return KV_ERROR_DATA_TOO_LONG;
     }
     switch (headerKind) {
-    case KV_BLOCK_TEXT: return readTextResponse(io, head, headCount, buffer, length);
-    case KV_BLOCK_EMPTY: return copyEmptyResponse(io, head, buffer, length);
-    default: return readBlockData(io, session, count, buffer, length);
+    case KV_BLOCK_TEXT:
+        return readTextResponse(io, head, headCount, buffer, length);
+    case KV_BLOCK_EMPTY:
+        return copyEmptyResponse(io, head, buffer, length);
+    default:
+        return readBlockData(io, session, count, buffer, length);
     }
 }

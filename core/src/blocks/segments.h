@@ -12,13 +12,12 @@ namespace kvblocks {
 // and then handed to `sink.commit(got)`, until all arrived or the message ended early.
 // `lastStatus` is the status of the last read; read failures are elaborated under `name`.
 template <typename Sink>
-ViStatus readSegments(ViSession io, const char *name, ViInt64 count, ViInt32 segment,
-                      Sink &sink, ViStatus *lastStatus, ViInt64 *delivered) {
+ViStatus readSegments(ViSession io, const char *name, ViInt64 count, ViInt32 segment, Sink &sink,
+                      ViStatus *lastStatus, ViInt64 *delivered) {
     *lastStatus = VI_SUCCESS;
     *delivered = 0;
     while (*delivered < count) {
-        const auto wanted =
-            static_cast<ViUInt32>(std::min<ViInt64>(count - *delivered, segment));
+        const auto wanted = static_cast<ViUInt32>(std::min<ViInt64>(count - *delivered, segment));
         ViUInt32 got = 0;
         ViStatus status = viRead(io, sink.target(*delivered), wanted, &got);
         if (status < VI_SUCCESS) return KvCore_ElaborateIoError(io, status, name, nullptr);
@@ -39,7 +38,7 @@ ViStatus shortRead(ViSession io, ViInt64 expected, ViInt64 delivered);
 // message end; data that ended without the message ending leave at least the terminator,
 // discarded up to the message end (without a limit on the number of reads with
 // `unlimitedAfterData`).
-ViStatus finishMessage(ViSession io, const KvSession *session, ViInt64 count,
-                       ViStatus lastStatus, ViBoolean unlimitedAfterData);
+ViStatus finishMessage(ViSession io, const KvSession *session, ViInt64 count, ViStatus lastStatus,
+                       ViBoolean unlimitedAfterData);
 
 } // namespace kvblocks

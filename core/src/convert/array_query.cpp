@@ -26,14 +26,12 @@ struct Response {
 };
 
 // The array a query produced; freed unless it was handed to the caller.
-template <typename T>
-struct Result {
+template <typename T> struct Result {
     KvMallocBuffer<T> array;
     ViInt32 count = 0;
 };
 
-template <size_t Width>
-void reverseGroups(ViChar *data, size_t groups) {
+template <size_t Width> void reverseGroups(ViChar *data, size_t groups) {
     for (size_t g = 0; g < groups; ++g) {
         ViChar *group = data + g * Width;
         for (size_t i = 0; i < Width / 2; ++i) std::swap(group[i], group[Width - 1 - i]);
@@ -42,8 +40,7 @@ void reverseGroups(ViChar *data, size_t groups) {
 
 // A block whose values already have the array's width becomes the array itself, after
 // swapped values are put into host order.
-template <typename T>
-void adoptBlock(Response &response, bool swapped, T **array, ViInt32 *count) {
+template <typename T> void adoptBlock(Response &response, bool swapped, T **array, ViInt32 *count) {
     size_t values = static_cast<size_t>(response.length) / sizeof(T);
     if (swapped) reverseGroups<sizeof(T)>(response.data.get(), values);
     *count = static_cast<ViInt32>(values);
@@ -92,8 +89,7 @@ ViStatus readSingles(ViSession io, const KvSession &session, ViReal64 **array, V
 }
 
 // What differs between the two queries.
-template <typename T>
-struct ArrayQuery {
+template <typename T> struct ArrayQuery {
     const char *name;
     ViInt32 KvSession::*formatSetting;
     ViStatus (*fromBlock)(ViSession, ViInt32, Response &, T **, ViInt32 *);
@@ -105,11 +101,14 @@ struct ArrayQuery {
 };
 
 const ArrayQuery<ViReal64> floatQuery{"QueryFloatArray", &KvSession::binFloatFormat,
-                                      floatsFromBlock, Kv_ConvertCsvStringToViReal64Array,
-                                      singlesFormat, readSingles};
-const ArrayQuery<ViInt32> integerQuery{"QueryIntegerArray", &KvSession::binIntegerFormat,
-                                       integersFromBlock, KvCore_Convert_String_To_ViInt32Array,
-                                       nullptr, nullptr};
+                                      floatsFromBlock,   Kv_ConvertCsvStringToViReal64Array,
+                                      singlesFormat,     readSingles};
+const ArrayQuery<ViInt32> integerQuery{"QueryIntegerArray",
+                                       &KvSession::binIntegerFormat,
+                                       integersFromBlock,
+                                       KvCore_Convert_String_To_ViInt32Array,
+                                       nullptr,
+                                       nullptr};
 
 template <typename T>
 ViStatus simulatedArray(ViSession io, const ArrayQuery<T> &query, T **array, ViInt32 *count) {
@@ -152,8 +151,7 @@ ViStatus convertResponse(ViSession io, const ArrayQuery<T> &query, const KvSessi
 
 // Reading the response of one query: the optional text header, then the data, straight
 // into the array or whole into `response` for converting once the exchange is over.
-template <typename T>
-struct ResponseReading {
+template <typename T> struct ResponseReading {
     const ArrayQuery<T> &query;
     const KvSession &session;
     ViInt32 headerLength;
@@ -211,8 +209,8 @@ ViStatus queryArray(ViSession io, const ArrayQuery<T> &query, ViConstString comm
 
     Response response;
     Result<T> result;
-    const ResponseReading<T> reading{query,      *session, headerLength, headerStop,
-                                     header,     response, result};
+    const ResponseReading<T> reading{query,  *session, headerLength, headerStop,
+                                     header, response, result};
     status = opcTimeout ? synchronisedExchange(io, session, command, *opcTimeout, reading)
                         : plainExchange(io, command, reading);
     if (status < VI_SUCCESS) return status;
@@ -228,8 +226,8 @@ ViStatus queryArray(ViSession io, const ArrayQuery<T> &query, ViConstString comm
 ViStatus QueryFloatArray(ViSession io, ViConstString command, ViInt32 headerLength,
                          ViChar headerStop, ViChar header[], const ViInt32 *opcTimeout,
                          ViReal64 **array, ViInt32 *count) {
-    return queryArray(io, floatQuery, command, headerLength, headerStop, header, opcTimeout,
-                      array, count);
+    return queryArray(io, floatQuery, command, headerLength, headerStop, header, opcTimeout, array,
+                      count);
 }
 
 ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViInt32 headerLength,

@@ -9,7 +9,8 @@
 #include "kvcore/kvcore.h"
 
 ViStatus kvconvert::newViReal64Array(ViSession io, size_t count, ViReal64 **array) {
-    auto *values = static_cast<ViReal64 *>(std::malloc(std::max<size_t>(count, 1) * sizeof(ViReal64)));
+    auto *values =
+        static_cast<ViReal64 *>(std::malloc(std::max<size_t>(count, 1) * sizeof(ViReal64)));
     if (values == nullptr)
         return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_ALLOC,
                               "Allocation of ViReal64 buffer for conversion "
@@ -19,9 +20,8 @@ ViStatus kvconvert::newViReal64Array(ViSession io, size_t count, ViReal64 **arra
     return VI_SUCCESS;
 }
 
-ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block,
-                                            ViInt32 byteCount, ViReal64 **array,
-                                            ViInt32 *count, ViBoolean swapped) {
+ViStatus KvCore_ConvertBlockToViReal64Array(ViSession io, const ViByte *block, ViInt32 byteCount,
+                                            ViReal64 **array, ViInt32 *count, ViBoolean swapped) {
     if (array == nullptr || count == nullptr || (block == nullptr && byteCount > 0))
         return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
                               "KvCore_ConvertBlockToViReal64Array: NULL block, array or "
@@ -41,6 +41,7 @@ ViInt32 KvCore_CopyViReal64Array(ViReal64 destination[], ViInt32 destinationLeng
     ViInt32 available = destination ? std::max<ViInt32>(destinationLength, 0) : 0;
     ViInt32 wanted = source ? std::max<ViInt32>(sourceLength, 0) : 0;
     ViInt32 copied = std::min(available, wanted);
-    if (copied > 0) std::memmove(destination, source, static_cast<size_t>(copied) * sizeof(ViReal64));
+    if (copied > 0)
+        std::memmove(destination, source, static_cast<size_t>(copied) * sizeof(ViReal64));
     return available < wanted ? wanted : 0;
 }

@@ -4,16 +4,10 @@
 
 namespace kvconvert {
 
-inline bool isCSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+inline bool isCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-inline bool isDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+inline bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-inline bool isDigitOrPoint(char c) {
-    return isDecimalDigit(c) || c == '.';
-}
+inline bool isDigitOrPoint(char c) { return isDecimalDigit(c) || c == '.'; }
 
 } // namespace kvconvert

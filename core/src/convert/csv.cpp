@@ -23,11 +23,10 @@ namespace {
 using kvconvert::isCSpace;
 
 // What differs between the three conversions: element type, parser and their texts.
-template <typename T>
-struct CsvTarget {
+template <typename T> struct CsvTarget {
     T (*parse)(const char *first, const char *last);
     const char *nullPointerText;
-    const char *allocationFormat;  // takes the element count
+    const char *allocationFormat; // takes the element count
 };
 
 const CsvTarget<ViReal64> real64Target{
@@ -54,8 +53,7 @@ ViStatus recordAllocationFailure(ViSession io, const CsvTarget<T> &target, size_
                           static_cast<long>(elements));
 }
 
-template <typename T>
-T *allocateArray(size_t elements) {
+template <typename T> T *allocateArray(size_t elements) {
     return static_cast<T *>(std::malloc(elements * sizeof(T)));
 }
 
@@ -120,8 +118,8 @@ void parsePieces(const char *first, const char *last, size_t count, T *out,
                 continue;
             }
         }
-        const char *comma = static_cast<const char *>(
-            std::memchr(first, ',', static_cast<size_t>(last - first)));
+        const char *comma =
+            static_cast<const char *>(std::memchr(first, ',', static_cast<size_t>(last - first)));
         const char *pieceEnd = comma ? comma : last;
         out[i] = target.parse(first, pieceEnd);
         first = pieceEnd + 1;
@@ -159,13 +157,13 @@ ViStatus convertCsv(ViSession io, ViConstString text, T **array, ViInt32 *count,
 
 } // namespace
 
-ViStatus Kv_ConvertCsvStringToViReal64Array(ViSession io, ViConstString text,
-                                            ViReal64 **array, ViInt32 *count) {
+ViStatus Kv_ConvertCsvStringToViReal64Array(ViSession io, ViConstString text, ViReal64 **array,
+                                            ViInt32 *count) {
     return convertCsv(io, text, array, count, real64Target);
 }
 
-ViStatus KvCore_Convert_String_To_ViInt32Array(ViSession io, ViConstString text,
-                                               ViInt32 **array, ViInt32 *count) {
+ViStatus KvCore_Convert_String_To_ViInt32Array(ViSession io, ViConstString text, ViInt32 **array,
+                                               ViInt32 *count) {
     return convertCsv(io, text, array, count, int32Target);
 }
 

@@ -29,8 +29,8 @@ locale_t classicLocale() {
 
 // Characters that can occur inside a number as strtod reads it, "nan(chars)" included.
 bool canContinueNumber(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           c == '.' || c == '+' || c == '-' || c == '(' || c == ')' || c == '_';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+           c == '+' || c == '-' || c == '(' || c == ')' || c == '_';
 }
 
 ViReal64 strtodOnTerminatedCopy(const char *first, size_t length) {

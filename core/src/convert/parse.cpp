@@ -26,16 +26,17 @@ std::string_view viewOf(const char *first, const char *last) {
     return first ? std::string_view(first, static_cast<size_t>(last - first)) : std::string_view();
 }
 
-const char *endOf(ViConstString text) {
-    return text ? text + std::strlen(text) : nullptr;
-}
+const char *endOf(ViConstString text) { return text ? text + std::strlen(text) : nullptr; }
 
 // Value of `c` as a digit of `radix` (2, 8 or 16), or -1.
 int digitValue(char c, unsigned radix) {
     int value = -1;
-    if (c >= '0' && c <= '9') value = c - '0';
-    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
     return value >= 0 && static_cast<unsigned>(value) < radix ? value : -1;
 }
 
@@ -50,8 +51,10 @@ uint64_t readRadixDigits(const char *p, const char *last, unsigned radix, unsign
         if (skipSpaces && *p == ' ') continue;
         int digit = digitValue(*p, radix);
         if (digit < 0) break;
-        if (value > (maximum - static_cast<uint64_t>(digit)) / radix) saturated = true;
-        else value = value * radix + static_cast<uint64_t>(digit);
+        if (value > (maximum - static_cast<uint64_t>(digit)) / radix)
+            saturated = true;
+        else
+            value = value * radix + static_cast<uint64_t>(digit);
     }
     return saturated ? maximum : value;
 }
@@ -60,11 +63,15 @@ uint64_t readRadixDigits(const char *p, const char *last, unsigned radix, unsign
 unsigned radixOf(std::string_view text) {
     if (text.size() < 2 || text[0] != '#') return 0;
     switch (text[1]) {
-    case 'H': return 16;
+    case 'H':
+        return 16;
     case 'Q':
-    case 'O': return 8;
-    case 'B': return 2;
-    default: return 0;
+    case 'O':
+        return 8;
+    case 'B':
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -78,11 +85,11 @@ uint64_t readRadixForm(std::string_view text, unsigned bits) {
 // fraction, no exponent) is truncated exactly from its digits, so that large ViInt64
 // values keep every digit; any other form is read as a floating-point number.
 struct DecimalReading {
-    bool exact = false;        // integerPart/negative hold the truncated value
-    bool tooLarge = false;     // the integer part exceeds 64 bits
+    bool exact = false;    // integerPart/negative hold the truncated value
+    bool tooLarge = false; // the integer part exceeds 64 bits
     bool negative = false;
     uint64_t integerPart = 0;
-    double floating = 0.0;     // when !exact
+    double floating = 0.0; // when !exact
 };
 
 bool hasExponentAt(const char *p, const char *last) {
@@ -100,8 +107,10 @@ DecimalReading readDecimalForInteger(const char *first, const char *last) {
     const char *digits = p;
     while (p != last && isDecimalDigit(*p)) {
         unsigned digit = static_cast<unsigned>(*p - '0');
-        if (reading.integerPart > (UINT64_MAX - digit) / 10) reading.tooLarge = true;
-        else reading.integerPart = reading.integerPart * 10 + digit;
+        if (reading.integerPart > (UINT64_MAX - digit) / 10)
+            reading.tooLarge = true;
+        else
+            reading.integerPart = reading.integerPart * 10 + digit;
         ++p;
     }
     bool integerDigits = p != digits;
@@ -124,8 +133,7 @@ DecimalReading readDecimalForInteger(const char *first, const char *last) {
 
 // Truncation toward zero into [minimum, maximum]; out of range, infinity and
 // not-a-number give the minimum.
-template <typename Int>
-Int truncateToInteger(const DecimalReading &reading) {
+template <typename Int> Int truncateToInteger(const DecimalReading &reading) {
     constexpr Int minimum = std::numeric_limits<Int>::min();
     constexpr Int maximum = std::numeric_limits<Int>::max();
     if (!reading.exact) {
@@ -149,23 +157,26 @@ Int truncateToInteger(const DecimalReading &reading) {
     return static_cast<Int>(reading.integerPart);
 }
 
-template <typename Int>
-Int valueOfNumberWord(NumberWord word) {
+template <typename Int> Int valueOfNumberWord(NumberWord word) {
     constexpr Int minimum = std::numeric_limits<Int>::min();
     constexpr Int maximum = std::numeric_limits<Int>::max();
     switch (word) {
     case NumberWord::NotANumber:
-    case NumberWord::MinusInfinity: return minimum;
-    case NumberWord::PlusInfinity: return maximum;
-    case NumberWord::Overflow: return maximum - 1;
-    case NumberWord::Underflow: return minimum + 1;
-    case NumberWord::None: break;
+    case NumberWord::MinusInfinity:
+        return minimum;
+    case NumberWord::PlusInfinity:
+        return maximum;
+    case NumberWord::Overflow:
+        return maximum - 1;
+    case NumberWord::Underflow:
+        return minimum + 1;
+    case NumberWord::None:
+        break;
     }
     return 0;
 }
 
-template <typename Int>
-Int parseInteger(const char *first, const char *last) {
+template <typename Int> Int parseInteger(const char *first, const char *last) {
     std::string_view text = viewOf(first, last);
     if (text.empty()) return 0;
     NumberWord word = kvconvert::classifyNumberWord(text);
@@ -192,9 +203,12 @@ bool decimalIntegerIsPositive(const char *p, const char *last) {
 
 ViBoolean KvCoreInt_ParseViBoolean(const char *first, const char *last) {
     switch (kvconvert::classifyBooleanWord(viewOf(first, last))) {
-    case BooleanWord::True: return VI_TRUE;
-    case BooleanWord::False: return VI_FALSE;
-    case BooleanWord::None: break;
+    case BooleanWord::True:
+        return VI_TRUE;
+    case BooleanWord::False:
+        return VI_FALSE;
+    case BooleanWord::None:
+        break;
     }
     if (first == nullptr) return VI_FALSE;
     return decimalIntegerIsPositive(first, last) ? VI_TRUE : VI_FALSE;
@@ -210,12 +224,18 @@ ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last) {
 
 ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last) {
     switch (kvconvert::classifyNumberWord(viewOf(first, last))) {
-    case NumberWord::NotANumber: return notANumberValue;
-    case NumberWord::Overflow: return overflowValue;
-    case NumberWord::Underflow: return -overflowValue;
-    case NumberWord::MinusInfinity: return -std::numeric_limits<ViReal64>::infinity();
-    case NumberWord::PlusInfinity: return std::numeric_limits<ViReal64>::infinity();
-    case NumberWord::None: break;
+    case NumberWord::NotANumber:
+        return notANumberValue;
+    case NumberWord::Overflow:
+        return overflowValue;
+    case NumberWord::Underflow:
+        return -overflowValue;
+    case NumberWord::MinusInfinity:
+        return -std::numeric_limits<ViReal64>::infinity();
+    case NumberWord::PlusInfinity:
+        return std::numeric_limits<ViReal64>::infinity();
+    case NumberWord::None:
+        break;
     }
     return KvCoreInt_ReadFloatPrefix(first, last);
 }

@@ -19,8 +19,8 @@ namespace kvconvert {
 inline const char *readPlainDecimal(const char *first, const char *last, ViReal64 *value) {
 #if defined(ONDRI_HAVE_FAST_FLOAT)
     if (first == last) return nullptr;
-    bool plain = isDigitOrPoint(*first) ||
-                 (*first == '-' && last - first > 1 && isDigitOrPoint(first[1]));
+    bool plain =
+        isDigitOrPoint(*first) || (*first == '-' && last - first > 1 && isDigitOrPoint(first[1]));
     if (!plain) return nullptr;
     auto result = fast_float::from_chars(first, last, *value);
     if (result.ec != std::errc() || (result.ptr != last && *result.ptr != ',')) return nullptr;

@@ -20,40 +20,41 @@ struct BinFormat {
 struct ScalarKind {
     const char *binDataFunction;
     const char *responseFunction;
-    const char *kindWord;      // "float" or "integer" in the texts
-    const char *modeTarget;    // "FloatNumber" or "IntegerNumber"
-    const char *headerShape;   // "minimum of 7 bytes long (#14xxxx)" and the like
+    const char *kindWord;    // "float" or "integer" in the texts
+    const char *modeTarget;  // "FloatNumber" or "IntegerNumber"
+    const char *headerShape; // "minimum of 7 bytes long (#14xxxx)" and the like
     ViInt32 KvSession::*formatSetting;
     BinFormat formats[4];
 };
 
-const ScalarKind floatKind{
-    "Convert_BinData_To_ScalarFloat",
-    "Convert_BinOrAsciiData_To_ScalarFloat",
-    "float",
-    "FloatNumber",
-    "minimum of 7 bytes long (#14xxxx)",
-    &KvSession::binFloatFormat,
-    {{"Single", 4, false}, {"Single Swapped", 4, true}, {"Double", 8, false},
-     {"Double Swapped", 8, true}}};
+const ScalarKind floatKind{"Convert_BinData_To_ScalarFloat",
+                           "Convert_BinOrAsciiData_To_ScalarFloat",
+                           "float",
+                           "FloatNumber",
+                           "minimum of 7 bytes long (#14xxxx)",
+                           &KvSession::binFloatFormat,
+                           {{"Single", 4, false},
+                            {"Single Swapped", 4, true},
+                            {"Double", 8, false},
+                            {"Double Swapped", 8, true}}};
 
-const ScalarKind integerKind{
-    "Convert_BinData_To_ScalarInteger",
-    "Convert_BinOrAsciiData_To_ScalarInteger",
-    "integer",
-    "IntegerNumber",
-    "minimum of 4 bytes long ('#11x')",
-    &KvSession::binIntegerFormat,
-    {{"Int32", 4, false}, {"Int32 Swapped", 4, true}, {"Int16", 2, false},
-     {"Int16 Swapped", 2, true}}};
+const ScalarKind integerKind{"Convert_BinData_To_ScalarInteger",
+                             "Convert_BinOrAsciiData_To_ScalarInteger",
+                             "integer",
+                             "IntegerNumber",
+                             "minimum of 4 bytes long ('#11x')",
+                             &KvSession::binIntegerFormat,
+                             {{"Int32", 4, false},
+                              {"Int32 Swapped", 4, true},
+                              {"Int16", 2, false},
+                              {"Int16 Swapped", 2, true}}};
 
 const BinFormat *formatOf(const ScalarKind &kind, ViInt32 code) {
     return code >= 0 && code < 4 ? &kind.formats[code] : nullptr;
 }
 
 // The value of `width` bytes as a little-endian number, reversing swapped data.
-template <typename Raw>
-Raw loadValue(const ViByte *data, const BinFormat &format) {
+template <typename Raw> Raw loadValue(const ViByte *data, const BinFormat &format) {
     ViByte bytes[sizeof(Raw)];
     for (size_t i = 0; i < sizeof(Raw); ++i)
         bytes[i] = format.swapped ? data[sizeof(Raw) - 1 - i] : data[i];
@@ -62,14 +63,13 @@ Raw loadValue(const ViByte *data, const BinFormat &format) {
     return raw;
 }
 
-ViStatus checkBinData(ViSession io, const ScalarKind &kind, ViInt32 format,
-                      const ViByte *data, ViInt32 byteCount, const void *value,
-                      const BinFormat **layout) {
+ViStatus checkBinData(ViSession io, const ScalarKind &kind, ViInt32 format, const ViByte *data,
+                      ViInt32 byteCount, const void *value, const BinFormat **layout) {
     *layout = formatOf(kind, format);
     if (!*layout)
-        return kverrors::fail(
-            io, kverrors::Earlier::Keep, VI_ERROR_NSUP_MODE, "%s: Unsupported mode %ld of conversion BinDataBlock -> %s",
-            kind.binDataFunction, static_cast<long>(format), kind.modeTarget);
+        return kverrors::fail(io, kverrors::Earlier::Keep, VI_ERROR_NSUP_MODE,
+                              "%s: Unsupported mode %ld of conversion BinDataBlock -> %s",
+                              kind.binDataFunction, static_cast<long>(format), kind.modeTarget);
     const BinFormat &f = **layout;
     if (byteCount != f.width || data == nullptr)
         return kverrors::fail(
@@ -84,13 +84,9 @@ ViStatus checkBinData(ViSession io, const ScalarKind &kind, ViInt32 format,
     return VI_SUCCESS;
 }
 
-bool isDigit(ViByte c) {
-    return c >= '0' && c <= '9';
-}
+bool isDigit(ViByte c) { return c >= '0' && c <= '9'; }
 
-bool isRadixLetter(ViByte c) {
-    return c == 'B' || c == 'H' || c == 'O' || c == 'Q';
-}
+bool isRadixLetter(ViByte c) { return c == 'B' || c == 'H' || c == 'O' || c == 'Q'; }
 
 // The response as text, up to its first NUL or its byte count.
 struct TextRange {
@@ -107,9 +103,9 @@ TextRange textOf(const ViByte *response, ViInt32 byteCount) {
 
 // What a "#<n><length>" header says, read only within the response.
 struct BlockHeader {
-    bool wellFormed = false;  // a digit count and that many length digits
+    bool wellFormed = false; // a digit count and that many length digits
     int digitCount = 0;
-    long declaredLength = 0;  // for "#0": the bytes after the header
+    long declaredLength = 0; // for "#0": the bytes after the header
     ViInt32 dataOffset = 0;
 };
 
@@ -141,8 +137,7 @@ ViInt32 countForConversion(long declared, ViInt32 available, const BinFormat *fo
 // recognition setting, the header and the hand-over to the binary conversion.
 template <typename T, typename BinConversion>
 ViStatus convertBlockResponse(ViSession io, const ScalarKind &kind, ViByte *response,
-                              ViInt32 byteCount, T *value, T unrecognised,
-                              BinConversion convert) {
+                              ViInt32 byteCount, T *value, T unrecognised, BinConversion convert) {
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;
@@ -175,8 +170,10 @@ ViStatus Convert_BinData_To_ScalarFloat(ViSession io, ViInt32 format, ViByte *da
     const BinFormat *layout = nullptr;
     ViStatus status = checkBinData(io, floatKind, format, data, byteCount, value, &layout);
     if (status != VI_SUCCESS) return status;
-    if (layout->width == 4) *value = loadValue<float>(data, *layout);
-    else *value = loadValue<double>(data, *layout);
+    if (layout->width == 4)
+        *value = loadValue<float>(data, *layout);
+    else
+        *value = loadValue<double>(data, *layout);
     return VI_SUCCESS;
 }
 
@@ -185,13 +182,15 @@ ViStatus Convert_BinData_To_ScalarInteger(ViSession io, ViInt32 format, ViByte *
     const BinFormat *layout = nullptr;
     ViStatus status = checkBinData(io, integerKind, format, data, byteCount, value, &layout);
     if (status != VI_SUCCESS) return status;
-    if (layout->width == 4) *value = loadValue<int32_t>(data, *layout);
-    else *value = loadValue<int16_t>(data, *layout);
+    if (layout->width == 4)
+        *value = loadValue<int32_t>(data, *layout);
+    else
+        *value = loadValue<int16_t>(data, *layout);
     return VI_SUCCESS;
 }
 
-ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response,
-                                               ViInt32 byteCount, ViReal64 *value) {
+ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response, ViInt32 byteCount,
+                                               ViReal64 *value) {
     if (value == nullptr)
         return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
                               "%s: NULL value pointer", floatKind.responseFunction);
@@ -210,8 +209,8 @@ ViStatus Convert_BinOrAsciiData_To_ScalarFloat(ViSession io, ViByte *response,
                                 Convert_BinData_To_ScalarFloat);
 }
 
-ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
-                                                 ViInt32 byteCount, ViInt32 *value) {
+ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response, ViInt32 byteCount,
+                                                 ViInt32 *value) {
     const char *function = integerKind.responseFunction;
     if (value == nullptr)
         return kverrors::fail(io, kverrors::Earlier::Keep, KV_ERROR_NULL_POINTER,
@@ -231,8 +230,8 @@ ViStatus Convert_BinOrAsciiData_To_ScalarInteger(ViSession io, ViByte *response,
     if (byteCount == 3)
         return kverrors::fail(
             io, kverrors::Earlier::Keep, VI_ERROR_INV_RESPONSE,
-            "%s: The complete data size including the header must be %s. DataSize: %ld.",
-            function, integerKind.headerShape, static_cast<long>(byteCount));
+            "%s: The complete data size including the header must be %s. DataSize: %ld.", function,
+            integerKind.headerShape, static_cast<long>(byteCount));
     return convertBlockResponse(io, integerKind, response, byteCount, value,
                                 std::numeric_limits<ViInt32>::min(),
                                 Convert_BinData_To_ScalarInteger);

@@ -18,7 +18,7 @@ ViStatus newViReal64Array(ViSession io, size_t count, ViReal64 **array);
 // and widened straight into the array; text, an empty response and an indefinite block are
 // converted as the block reader hands them over. The array is allocated with malloc; on a
 // failure nothing is handed out.
-ViStatus readSinglesResponse(ViSession io, const KvSession &session, bool swapped,
-                             ViReal64 **array, ViInt32 *count);
+ViStatus readSinglesResponse(ViSession io, const KvSession &session, bool swapped, ViReal64 **array,
+                             ViInt32 *count);
 
 } // namespace kvconvert

@@ -67,9 +67,9 @@ ViStatus readWidened(ViSession io, const KvSession &session, ViInt64 byteCount, 
     SegmentWidener widener(scratch.get(), values, static_cast<size_t>(byteCount / 4), swapped);
     ViStatus lastStatus = VI_SUCCESS;
     ViInt64 delivered = 0;
-    ViStatus status = kvblocks::readSegments(io, kDataReadName, byteCount,
-                                             static_cast<ViInt32>(segment), widener, &lastStatus,
-                                             &delivered);
+    ViStatus status =
+        kvblocks::readSegments(io, kDataReadName, byteCount, static_cast<ViInt32>(segment), widener,
+                               &lastStatus, &delivered);
     if (status < VI_SUCCESS) return status;
     if (delivered < byteCount) return kvblocks::shortRead(io, byteCount, delivered);
     return kvblocks::finishMessage(io, &session, byteCount, lastStatus, VI_TRUE);
@@ -108,8 +108,8 @@ ViStatus readRestOfMessage(ViSession io, ViBoolean lineCompletion, KvMallocBuffe
 // An indefinite block runs to the end of the message, which only a session that delimits
 // messages can tell apart from a line feed inside the data; the final line feed is the
 // message terminator, not data.
-ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped,
-                         ViReal64 **array, ViInt32 *count) {
+ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped, ViReal64 **array,
+                         ViInt32 *count) {
     if (!session.vxiCapable)
         return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_SESSION_TYPE_NOT_SUPPORTED,
                               "ReadBinaryDataBlock: Binary data block with unknown length is not "
@@ -118,9 +118,9 @@ ViStatus indefiniteBlock(ViSession io, const KvSession &session, bool swapped,
     ViInt32 length = 0;
     ViStatus status = readRestOfMessage(io, VI_FALSE, data, &length);
     if (status < VI_SUCCESS) return status;
-    ViStatus converted = KvCore_ConvertBlockToViReal64Array(
-        io, reinterpret_cast<const ViByte *>(data.get()), length, array, count,
-        swapped ? VI_TRUE : VI_FALSE);
+    ViStatus converted =
+        KvCore_ConvertBlockToViReal64Array(io, reinterpret_cast<const ViByte *>(data.get()), length,
+                                           array, count, swapped ? VI_TRUE : VI_FALSE);
     return converted < VI_SUCCESS ? converted : status;
 }
 
@@ -161,14 +161,17 @@ ViStatus kvconvert::readSinglesResponse(ViSession io, const KvSession &session, 
     ViInt64 length = 0;
     ViChar head[kHeadBytes];
     ViInt32 headCount = 0;
-    ViStatus status = KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head,
-                                                sizeof head, &headCount);
+    ViStatus status =
+        KvCoreInt_ReadBlockHeader(io, 1, VI_FALSE, &kind, &length, head, sizeof head, &headCount);
     if (status < VI_SUCCESS) return status;
     if (length > KV_BLOCK_MAX_LENGTH) return tooLong(io, length);
     switch (kind) {
-    case KV_BLOCK_TEXT: return textResponse(io, head, headCount, array, count);
-    case KV_BLOCK_EMPTY: return Kv_ConvertCsvStringToViReal64Array(io, "", array, count);
-    default: break;
+    case KV_BLOCK_TEXT:
+        return textResponse(io, head, headCount, array, count);
+    case KV_BLOCK_EMPTY:
+        return Kv_ConvertCsvStringToViReal64Array(io, "", array, count);
+    default:
+        break;
     }
     KvMallocBuffer<ViReal64> values;
     ViInt32 valueCount = 0;

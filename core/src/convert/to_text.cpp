@@ -12,8 +12,8 @@
 namespace {
 
 constexpr size_t minimumTextSize = 4096;
-constexpr size_t booleanBytes = 5;   // "OFF," and room
-constexpr size_t integerBytes = 15;  // "-2147483648," and room
+constexpr size_t booleanBytes = 5;  // "OFF," and room
+constexpr size_t integerBytes = 15; // "-2147483648," and room
 
 // Appends within a buffer sized in advance for the worst case.
 class TextWriter {
@@ -80,19 +80,21 @@ ViStatus KvCore_Convert_ViBooleanArray_To_String(ViSession io, const ViBoolean a
     writer.append(prefix ? prefix : "", prefixLength);
     const ViChar *elementsStart = writer.elementsStart();
     for (size_t i = 0; i < elements; ++i) {
-        if (array[i] == 1) writer.append("ON,", 3);
-        else writer.append("OFF,", 4);
+        if (array[i] == 1)
+            writer.append("ON,", 3);
+        else
+            writer.append("OFF,", 4);
     }
     writer.finish(elementsStart);
     *text = buffer;
     return VI_SUCCESS;
 }
 
-ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count,
-                                               const ViInt32 array1[], const ViInt32 array2[],
-                                               const ViInt32 array3[], const ViInt32 array4[],
-                                               const ViInt32 array5[], const ViInt32 array6[],
-                                               ViConstString prefix, ViChar **text) {
+ViStatus KvCore_Convert_ViInt32array_To_String(ViSession io, ViInt32 count, const ViInt32 array1[],
+                                               const ViInt32 array2[], const ViInt32 array3[],
+                                               const ViInt32 array4[], const ViInt32 array5[],
+                                               const ViInt32 array6[], ViConstString prefix,
+                                               ViChar **text) {
     static const char function[] = "KvCore_Convert_ViInt32array_To_String";
     if (text == nullptr) return recordNullPointer(io, function);
     if (count < 0) return recordInvalidCount(io, function, count);

@@ -16,8 +16,7 @@
 
 namespace {
 
-template <bool Swapped>
-void widenOneByOne(const ViByte *singles, size_t count, ViReal64 *values) {
+template <bool Swapped> void widenOneByOne(const ViByte *singles, size_t count, ViReal64 *values) {
     for (size_t i = 0; i < count; ++i) {
         uint32_t bits;
         std::memcpy(&bits, singles + 4 * i, 4);
@@ -103,23 +102,19 @@ struct Widening {
     Widen loops[2][2];
 };
 
-template <template <bool, bool> class Loop>
-constexpr Widening wideningOf() {
+template <template <bool, bool> class Loop> constexpr Widening wideningOf() {
     return {{{Loop<false, false>::run, Loop<false, true>::run},
              {Loop<true, false>::run, Loop<true, true>::run}}};
 }
 
-template <bool Swapped, bool Stream>
-struct OneByOne {
+template <bool Swapped, bool Stream> struct OneByOne {
     static void run(const ViByte *s, size_t n, ViReal64 *v) { widenOneByOne<Swapped>(s, n, v); }
 };
 #if defined(KV_WIDEN_X86)
-template <bool Swapped, bool Stream>
-struct Sse2 {
+template <bool Swapped, bool Stream> struct Sse2 {
     static void run(const ViByte *s, size_t n, ViReal64 *v) { widenSse2<Swapped, Stream>(s, n, v); }
 };
-template <bool Swapped, bool Stream>
-struct Avx {
+template <bool Swapped, bool Stream> struct Avx {
     static void run(const ViByte *s, size_t n, ViReal64 *v) { widenAvx<Swapped, Stream>(s, n, v); }
 };
 #endif

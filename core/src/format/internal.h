@@ -23,8 +23,7 @@ private:
 };
 
 // KvCoreInt_SmartEnumMatch on a text that need not be terminated.
-ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response,
-                                     const KvDiscreteRangeTable &table);
+ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response, const KvDiscreteRangeTable &table);
 
 // Appends the parts (null ones skipped) to a malloc'd text in one growth, with the
 // allocation failures of KvCore_StrCatDynamicString.

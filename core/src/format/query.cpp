@@ -43,8 +43,8 @@ ViStatus appendPendingSuffix(ViSession io, KvMallocText &query) {
 ViInt32 trimHeapText(ViChar *text) { return KvCore_TrimAndUnquote(text, 3); }
 
 // Write, then a read of any length into a new buffer.
-ViStatus queryUnknownLength(ViSession io, ViConstString query, ViBoolean trim,
-                            ViChar **response, ViInt32 *length) {
+ViStatus queryUnknownLength(ViSession io, ViConstString query, ViBoolean trim, ViChar **response,
+                            ViInt32 *length) {
     ViStatus status = KvCore_Write(io, query);
     if (status >= 0) status = KvCore_ReadViStringUnknownLength(io, VI_TRUE, response, length);
     if (status < 0)
@@ -59,31 +59,28 @@ ViStatus queryUnknownLength(ViSession io, ViConstString query, ViBoolean trim,
 
 ViStatus queryWithOpcUnknownLength(ViSession io, ViConstString query, ViBoolean trim,
                                    ViChar **response, ViInt32 *length) {
-    ViStatus status = KvCoreInt_QueryUnknownLengthWithOpc(io, query, VI_FALSE, 0, response,
-                                                          length);
+    ViStatus status = KvCoreInt_QueryUnknownLengthWithOpc(io, query, VI_FALSE, 0, response, length);
     if (status >= 0 && trim && *response != nullptr) *length = trimHeapText(*response);
     return status;
 }
 
 ViStatus sendAndRead(ViSession io, const KvAttrProperties *attr, ViConstString query,
-                     ViBoolean unknownLength, ViBoolean trim, ViChar **response,
-                     ViInt32 *length) {
+                     ViBoolean unknownLength, ViBoolean trim, ViChar **response, ViInt32 *length) {
     if (unknownLength) {
         *response = nullptr;
         return waitsForOpc(attr) ? queryWithOpcUnknownLength(io, query, trim, response, length)
                                  : queryUnknownLength(io, query, trim, response, length);
     }
     if (waitsForOpc(attr))
-        return QueryWithOpc(io, query, VI_FALSE, 0, trim, KV_ATTR_RESPONSE_SIZE, *response,
-                            length);
+        return QueryWithOpc(io, query, VI_FALSE, 0, trim, KV_ATTR_RESPONSE_SIZE, *response, length);
     return KvCore_Query(io, query, trim, KV_ATTR_RESPONSE_SIZE, *response, length);
 }
 
 } // namespace
 
-ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr,
-                                  ViConstString command, ViBoolean unknownLength,
-                                  ViBoolean trim, ViChar **response, ViInt32 *length) {
+ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr, ViConstString command,
+                                  ViBoolean unknownLength, ViBoolean trim, ViChar **response,
+                                  ViInt32 *length) {
     if (command == nullptr || command[0] == '\0') return VI_ERROR_INV_PARAMETER;
     if (response == nullptr || (!unknownLength && *response == nullptr))
         return KV_ERROR_NULL_POINTER;
@@ -98,8 +95,8 @@ ViStatus KvCoreInt_QueryAttribute(ViSession io, const KvAttrProperties *attr,
 }
 
 ViStatus KvCoreInt_ExpandAttributeCommand(ViSession io, const KvAttrProperties *attr,
-                                          ViConstString repCapName,
-                                          ViConstString commandOverride, KvMallocText &command) {
+                                          ViConstString repCapName, ViConstString commandOverride,
+                                          KvMallocText &command) {
     if (attr == nullptr) return KV_ERROR_NULL_POINTER;
     ViConstString templateText = commandOverride ? commandOverride : attr->command;
     if (templateText == nullptr || templateText[0] == '\0') return VI_SUCCESS;

@@ -17,12 +17,10 @@ struct FixedResponse {
 ViStatus queryFixed(ViSession io, const KvAttrProperties *attr, ViConstString command,
                     ViBoolean trim, FixedResponse &response) {
     ViChar *buffer = response.text;
-    return KvCoreInt_QueryAttribute(io, attr, command, VI_FALSE, trim, &buffer,
-                                    &response.length);
+    return KvCoreInt_QueryAttribute(io, attr, command, VI_FALSE, trim, &buffer, &response.length);
 }
 
-ViStatus readDiscrete(ViSession io, KvAttrProperties *attr, ViConstString command,
-                      ViInt32 *value) {
+ViStatus readDiscrete(ViSession io, KvAttrProperties *attr, ViConstString command, ViInt32 *value) {
     FixedResponse response;
     ViStatus status = queryFixed(io, attr, command, VI_TRUE, response);
     if (status < 0) return status;
@@ -32,8 +30,7 @@ ViStatus readDiscrete(ViSession io, KvAttrProperties *attr, ViConstString comman
 // A number attribute: its mnemonic when it has a discrete table, else the raw response
 // bytes through the text-or-binary scalar conversion.
 template <typename Number, typename Convert>
-ViStatus readNumber(ViSession io, KvAttrProperties *attr, ViConstString command,
-                    Convert convert) {
+ViStatus readNumber(ViSession io, KvAttrProperties *attr, ViConstString command, Convert convert) {
     Number value = 0;
     ViStatus status;
     if (attr->discreteRangeTable) {
@@ -44,8 +41,8 @@ ViStatus readNumber(ViSession io, KvAttrProperties *attr, ViConstString command,
         FixedResponse response;
         status = queryFixed(io, attr, command, VI_FALSE, response);
         if (status >= 0)
-            status = convert(io, reinterpret_cast<ViByte *>(response.text), response.length,
-                             &value);
+            status =
+                convert(io, reinterpret_cast<ViByte *>(response.text), response.length, &value);
     }
     if (status < 0) return status;
     return KvCore_SetAttributeP2Value(io, attr, &value);
@@ -115,8 +112,8 @@ ViChar *patternValue(ViChar *response, ViInt32 length) {
 ViStatus KvCore_ReadCallback(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
                              ViConstString commandOverride) {
     KvMallocText command;
-    ViStatus status = KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, commandOverride,
-                                                       command);
+    ViStatus status =
+        KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, commandOverride, command);
     if (status < 0 || command.get() == nullptr) return status;
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     if (attr->discreteRangeTable && attr->dataType != KV_VAL_INT32 &&

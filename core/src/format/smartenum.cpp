@@ -38,8 +38,7 @@ bool startsWith(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
 }
 
-template <typename Matches>
-ViInt32 firstEntry(const KvDiscreteRangeTable &table, Matches matches) {
+template <typename Matches> ViInt32 firstEntry(const KvDiscreteRangeTable &table, Matches matches) {
     for (ViInt32 i = 0; i < table.count; ++i) {
         const char *mnemonic = table.entries[i].cmdString;
         if (mnemonic && matches(compared(mnemonic))) return i;
@@ -49,8 +48,7 @@ ViInt32 firstEntry(const KvDiscreteRangeTable &table, Matches matches) {
 
 } // namespace
 
-ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response,
-                                     const KvDiscreteRangeTable &table) {
+ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response, const KvDiscreteRangeTable &table) {
     if (table.count <= 0 || table.entries == nullptr) return -1;
     std::string_view r = compared(response);
     ViInt32 index = firstEntry(table, [r](std::string_view m) { return m == r; });

@@ -80,8 +80,8 @@ ViInt32 KvCoreInt_FormatViReal64(ViReal64 value, ViChar text[KV_NUMBER_TEXT_SIZE
         return static_cast<ViInt32>(std::strlen(word));
     }
     // to_chars in general form with a precision is "%.12g" independent of the locale.
-    auto result = std::to_chars(text, text + KV_NUMBER_TEXT_SIZE - 1, value,
-                                std::chars_format::general, 12);
+    auto result =
+        std::to_chars(text, text + KV_NUMBER_TEXT_SIZE - 1, value, std::chars_format::general, 12);
     *result.ptr = '\0';
     for (char *c = text; c < result.ptr; ++c)
         if (*c == 'e') *c = 'E';
@@ -134,16 +134,16 @@ ViStatus KvCore_StrCatViInt64(ViSession io, ViChar **text, ViConstString prefix,
     return appendInteger(io, text, prefix, value, suffix);
 }
 
-ViStatus KvCore_StrCatViReal64(ViSession io, ViChar **text, ViConstString prefix,
-                               ViReal64 value, ViConstString suffix) {
+ViStatus KvCore_StrCatViReal64(ViSession io, ViChar **text, ViConstString prefix, ViReal64 value,
+                               ViConstString suffix) {
     if (text == nullptr) return KV_ERROR_NULL_POINTER;
     char number[KV_NUMBER_TEXT_SIZE];
     KvCoreInt_FormatViReal64(value, number);
     return appendParts(io, text, {prefix, number, suffix});
 }
 
-ViStatus KvCore_StrCatViBoolean(ViSession io, ViChar **text, ViConstString prefix,
-                                ViBoolean value, ViConstString suffix) {
+ViStatus KvCore_StrCatViBoolean(ViSession io, ViChar **text, ViConstString prefix, ViBoolean value,
+                                ViConstString suffix) {
     if (text == nullptr) return KV_ERROR_NULL_POINTER;
     return appendParts(io, text, {prefix, value == VI_TRUE ? "ON" : "OFF", suffix});
 }

@@ -53,23 +53,21 @@ bool isEnclosedBy(const char *text, Span s, char quote) {
 // Empty quotes "''" or "\"\"" of an enabled kind become empty; anything else of one or two
 // characters stays as it is.
 Span unquoteShortText(const char *text, Span s, QuoteKinds kinds) {
-    if ((kinds.single && isEnclosedBy(text, s, '\'')) ||
-        (kinds.dbl && isEnclosedBy(text, s, '"')))
+    if ((kinds.single && isEnclosedBy(text, s, '\'')) || (kinds.dbl && isEnclosedBy(text, s, '"')))
         return {s.begin, s.begin};
     return s;
 }
 
 struct PeeledLayers {
     size_t count = 0;
-    size_t firstSingle = kNoLayer;  // layer index at which a single-quote pair was first peeled
+    size_t firstSingle = kNoLayer; // layer index at which a single-quote pair was first peeled
     size_t firstDouble = kNoLayer;
     Span inner{};
 };
 
 // Peels one layer of `quote` when the text encloses it; false when nothing was peeled or
 // the text left inside is too short to peel further.
-bool peelLayer(const char *text, PeeledLayers &layers, char quote, size_t &firstAt,
-               bool &peeled) {
+bool peelLayer(const char *text, PeeledLayers &layers, char quote, size_t &firstAt, bool &peeled) {
     if (!isEnclosedBy(text, layers.inner, quote)) return true;
     if (firstAt == kNoLayer) firstAt = layers.count;
     ++layers.count;
@@ -116,8 +114,7 @@ Span unquoteSpan(const char *text, Span s, QuoteKinds kinds) {
 ViInt32 storeSpan(ViChar *text, Span s) {
     if (s.begin > 0) std::memmove(text, text + s.begin, s.length());
     text[s.length()] = '\0';
-    return s.length() > static_cast<size_t>(INT_MAX) ? INT_MAX
-                                                      : static_cast<ViInt32>(s.length());
+    return s.length() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<ViInt32>(s.length());
 }
 
 } // namespace

@@ -12,10 +12,10 @@ namespace {
 
 // How a write places the value behind the command.
 struct ValueForm {
-    ViConstString prefix;  // in place of the separating space
+    ViConstString prefix; // in place of the separating space
     ViConstString suffix;
-    bool quoteStrings;     // KV_VAL_STRING as quoted string data
-    const char *caller;    // names the operation in elaborations
+    bool quoteStrings;  // KV_VAL_STRING as quoted string data
+    const char *caller; // names the operation in elaborations
 };
 
 // (value + 0.5) truncated, saturated at the ViInt32 limits (not-a-number as the minimum)
@@ -102,8 +102,8 @@ ViStatus appendByType(ViSession io, ViChar **command, const KvAttrProperties *at
 ViStatus writeValue(ViSession io, ViConstString repCapName, KvAttrProperties *attr,
                     ViConstString commandOverride, void *value, const ValueForm &form) {
     KvMallocText command;
-    ViStatus status = KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, commandOverride,
-                                                       command);
+    ViStatus status =
+        KvCoreInt_ExpandAttributeCommand(io, attr, repCapName, commandOverride, command);
     if (status < 0 || command.get() == nullptr) return status;
     status = attr->discreteRangeTable ? appendDiscrete(io, command.out(), attr, value, form)
                                       : appendByType(io, command.out(), attr, value, form);

@@ -39,9 +39,11 @@ bool mapModel(const std::string &model, const char *modelMap, std::string &repla
     size_t start = 0;
     while (start <= map.size()) {
         const size_t comma = map.find(',', start);
-        const std::string entry = map.substr(start, comma == std::string::npos ? comma : comma - start);
+        const std::string entry =
+            map.substr(start, comma == std::string::npos ? comma : comma - start);
         const size_t arrow = entry.find("->");
-        const std::string pattern = KvCoreInt_LowerAscii(KvCoreInt_TrimmedUnquoted(entry.substr(0, arrow)));
+        const std::string pattern =
+            KvCoreInt_LowerAscii(KvCoreInt_TrimmedUnquoted(entry.substr(0, arrow)));
         const std::string target =
             arrow == std::string::npos ? "" : KvCoreInt_TrimmedUnquoted(entry.substr(arrow + 2));
         std::string field;
@@ -70,8 +72,7 @@ ViStatus KvCore_QueryIdentification(ViSession io, ViConstString simulatedIdn,
     std::snprintf(session->idnResponse, sizeof session->idnResponse, "%.254s", text.c_str());
 
     std::string fields[3] = {"Vexholm", "DummyModel-Full", "1.0.0"};
-    KvCoreInt_BoundedScan(text, idnFormat && *idnFormat ? idnFormat : kDefaultIdnFormat, 3,
-                          fields);
+    KvCoreInt_BoundedScan(text, idnFormat && *idnFormat ? idnFormat : kDefaultIdnFormat, 3, fields);
     std::string &manufacturer = fields[0], &model = fields[1], &firmware = fields[2];
     if (manufacturer.size() > 511) manufacturer.resize(511);
     if (model.size() > 255) model.resize(255);
@@ -192,9 +193,8 @@ ViStatus KvCore_BuildDriverRevision(ViSession io, ViAttr attributeId) {
         status = KvCore_GetAttributeViInt32(io, nullptr, KV_ATTR_SPECIFIC_DRIVER_MINOR_VERSION, 0,
                                             &minor);
     if (status >= VI_SUCCESS)
-        status = KvCore_GetAttributeViInt32(io, nullptr,
-                                            KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION, 0,
-                                            &minorMinor);
+        status = KvCore_GetAttributeViInt32(
+            io, nullptr, KV_ATTR_SPECIFIC_DRIVER_MINOR_MINOR_VERSION, 0, &minorMinor);
     if (status < VI_SUCCESS) return status;
     char visa[512];
     status = visaText(io, visa, sizeof visa);

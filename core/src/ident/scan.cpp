@@ -47,8 +47,8 @@ int KvCoreInt_BoundedScan(const std::string &text, const char *format, int field
     // terminator, or a number of at most 16 bytes: these buffers are never overrun.
     const size_t size = std::max<size_t>(text.size(), width) + 32;
     std::vector<std::vector<char>> buffers(3, std::vector<char>(size, '\0'));
-    const int stored = std::sscanf(text.c_str(), format, buffers[0].data(), buffers[1].data(),
-                                   buffers[2].data());
+    const int stored =
+        std::sscanf(text.c_str(), format, buffers[0].data(), buffers[1].data(), buffers[2].data());
     for (int i = 0; i < fields && i < stored; ++i) out[i] = buffers[i].data();
     return stored;
 }

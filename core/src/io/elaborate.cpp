@@ -50,16 +50,16 @@ void elaborateTimeout(ViSession io, const char *function, const char *sentComman
                           "%s VISA Read resulted in timeout.%s This usually means the "
                           "instrument is not responding to a query. Current VISA timeout is "
                           "set to %lu ms. You can change it with the %s_SetVisaTimeout.",
-                          function, sentCommand,
-                          static_cast<unsigned long>(timeoutForMessage(io)), driverPrefix(io));
+                          function, sentCommand, static_cast<unsigned long>(timeoutForMessage(io)),
+                          driverPrefix(io));
 }
 
 void elaborateClosedSession(ViSession io, const char *function, const char *sentCommand) {
     KvCoreInt_RecordError(io, VI_TRUE, VI_ERROR_INV_OBJECT, 0, KV_ELABORATION_SIZE,
                           "%s Invalid VISA session '%lu' (0x%lx).%sThe session might have been "
                           "closed outside the driver.",
-                          function, static_cast<unsigned long>(io),
-                          static_cast<unsigned long>(io), sentCommand);
+                          function, static_cast<unsigned long>(io), static_cast<unsigned long>(io),
+                          sentCommand);
 }
 
 } // namespace

@@ -9,8 +9,7 @@ constexpr ViUInt32 kScratchSize = 4096;
 constexpr ViUInt32 kFirstRequest = 8;
 constexpr int kLimitedReads = 101;
 
-bool readIsIncomplete(ViStatus status, const ViByte scratch[], ViUInt32 requested,
-                      ViUInt32 got) {
+bool readIsIncomplete(ViStatus status, const ViByte scratch[], ViUInt32 requested, ViUInt32 got) {
     if (status == VI_SUCCESS_MAX_CNT) return true;
     return got == requested && scratch[got - 1] != '\n';
 }

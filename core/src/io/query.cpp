@@ -23,7 +23,8 @@ ViInt32 storeSimulatedQuery(ViInt32 bufferSize, ViChar buffer[]) {
 ViStatus responseTooLong(ViSession io, ViConstString command, ViInt32 bufferSize,
                          const ViChar buffer[]) {
     char quoted[kQuotedResponseMax + 1];
-    ViInt32 quotedLength = bufferSize - 1 < kQuotedResponseMax ? bufferSize - 1 : kQuotedResponseMax;
+    ViInt32 quotedLength =
+        bufferSize - 1 < kQuotedResponseMax ? bufferSize - 1 : kQuotedResponseMax;
     std::memcpy(quoted, buffer, static_cast<size_t>(quotedLength));
     quoted[quotedLength] = '\0';
     KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,

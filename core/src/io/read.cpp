@@ -22,7 +22,8 @@ ViInt32 storeSimulatedRead(ViInt32 count, ViChar buffer[]) {
 
 ViStatus readOnce(ViSession io, ViChar *buffer, ViInt32 count, ViUInt32 *got) {
     *got = 0;
-    ViStatus status = viRead(io, reinterpret_cast<ViPBuf>(buffer), static_cast<ViUInt32>(count), got);
+    ViStatus status =
+        viRead(io, reinterpret_cast<ViPBuf>(buffer), static_cast<ViUInt32>(count), got);
     status = KvCoreInt_ReadStatus(status);
     if (status == VI_ERROR_TMO) KvCore_ElaborateIoError(io, status, "KvCoreInt_Read", nullptr);
     return status;

@@ -35,7 +35,8 @@ ViStatus KvCore_ReadUpToCharacter(ViSession io, ViChar stopCharacter, ViInt32 co
             return VI_SUCCESS;
         }
         if (got == 0 || status != VI_SUCCESS_MAX_CNT) {
-            std::memset(buffer + position + got, 0, static_cast<size_t>(count - position - static_cast<ViInt32>(got)));
+            std::memset(buffer + position + got, 0,
+                        static_cast<size_t>(count - position - static_cast<ViInt32>(got)));
             return stopCharacterMissing(io);
         }
     }

@@ -37,8 +37,8 @@ ViStatus KvCore_QueryViInt32(ViSession io, ViConstString command, ViInt32 *value
         ViInt32 count = 0;
         ViStatus status = KvCore_Query(io, command, VI_FALSE, sizeof response, response, &count);
         if (status < VI_SUCCESS) return status;
-        return Convert_BinOrAsciiData_To_ScalarInteger(
-            io, reinterpret_cast<ViByte *>(response), count, result);
+        return Convert_BinOrAsciiData_To_ScalarInteger(io, reinterpret_cast<ViByte *>(response),
+                                                       count, result);
     });
 }
 

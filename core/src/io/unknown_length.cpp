@@ -74,8 +74,8 @@ ViStatus simulatedResponse(ViSession io, ViChar **buffer, ViInt32 *length) {
 
 } // namespace
 
-ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion,
-                                          ViChar **buffer, ViInt32 *length) {
+ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion, ViChar **buffer,
+                                          ViInt32 *length) {
     if (buffer == nullptr) return KV_ERROR_NULL_POINTER;
     *buffer = nullptr;
     if (length) *length = 0;
@@ -115,9 +115,8 @@ ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion
     return KvCoreInt_ReadStatus(status);
 }
 
-ViStatus KvCore_QueryViStringUnknownLength(ViSession io, ViConstString command,
-                                           ViInt32 bufferSize, ViChar buffer[],
-                                           ViInt32 *length) {
+ViStatus KvCore_QueryViStringUnknownLength(ViSession io, ViConstString command, ViInt32 bufferSize,
+                                           ViChar buffer[], ViInt32 *length) {
     static const char kName[] = "KvCore_QueryViStringUnknownLength";
     if (length) *length = 0;
     ViStatus status = KvCore_Write(io, command);

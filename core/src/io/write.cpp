@@ -11,12 +11,11 @@
 namespace {
 
 constexpr size_t kLineBufferSize = 4096;
-constexpr size_t kMaxInlineCommand = kLineBufferSize - 4;  // below 4092 characters
+constexpr size_t kMaxInlineCommand = kLineBufferSize - 4; // below 4092 characters
 
 ViStatus writeBytes(ViSession io, const char *data, size_t length) {
     ViUInt32 written = 0;
-    return viWrite(io, reinterpret_cast<ViConstBuf>(data), static_cast<ViUInt32>(length),
-                   &written);
+    return viWrite(io, reinterpret_cast<ViConstBuf>(data), static_cast<ViUInt32>(length), &written);
 }
 
 void recordCommand(KvSession *session, const char *text) {

@@ -114,8 +114,8 @@ FormulaChoice chooseFormula(ViSession io, const std::string &expression, const c
 
 } // namespace
 
-ViStatus KvCoreInt_CheckInstrumentModel(ViSession io, ViConstString modelsList,
-                                        ViBoolean report, ViBoolean *supported) {
+ViStatus KvCoreInt_CheckInstrumentModel(ViSession io, ViConstString modelsList, ViBoolean report,
+                                        ViBoolean *supported) {
     auto answer = [supported](bool value, ViStatus status) {
         if (supported) *supported = value ? VI_TRUE : VI_FALSE;
         return status;
@@ -138,7 +138,8 @@ ViStatus KvCoreInt_CheckInstrumentModel(ViSession io, ViConstString modelsList,
         return answer(negated, KV_ERROR_INVALID_VALUE);
     }
     bool matched = false;
-    for (const std::string &token : tokens) matched = matched || modelMatches(*session, model, token);
+    for (const std::string &token : tokens)
+        matched = matched || modelMatches(*session, model, token);
     if (matched != negated) return answer(true, VI_SUCCESS);
     if (!report) return answer(false, VI_SUCCESS);
     KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_MODEL_NOT_PRESENT, 0, KV_ELABORATION_SIZE,
@@ -173,9 +174,12 @@ ViStatus KvCoreInt_CheckInstrumentOptions(ViSession io, ViConstString optionsExp
     const std::string options = stringValue(session->optionsListAttr);
     std::string formula;
     switch (chooseFormula(io, expression, given.c_str(), model, formula)) {
-    case FormulaChoice::SyntaxError: return answer(false, KV_ERROR_INVALID_VALUE);
-    case FormulaChoice::NoSection: return answer(true, VI_SUCCESS);
-    case FormulaChoice::Formula: break;
+    case FormulaChoice::SyntaxError:
+        return answer(false, KV_ERROR_INVALID_VALUE);
+    case FormulaChoice::NoSection:
+        return answer(true, VI_SUCCESS);
+    case FormulaChoice::Formula:
+        break;
     }
     if (evaluateFormula(formula, options, k0Override)) return answer(true, VI_SUCCESS);
     if (!report) return answer(false, VI_SUCCESS);

@@ -35,12 +35,14 @@ std::string optionName(const std::string &item, ViInt32 form) {
     case 0:
         return KvCoreInt_TrimmedUnquoted(beforeColon(item));
     case 1:
-        return KvCoreInt_TrimmedUnquoted(beforeColon(KvCoreInt_TrimmedUnquoted(item.substr(0, item.find('-')))));
+        return KvCoreInt_TrimmedUnquoted(
+            beforeColon(KvCoreInt_TrimmedUnquoted(item.substr(0, item.find('-')))));
     case 2: {
         const size_t dash = item.find('-');
         if (dash == 0) return "";
         if (dash == std::string::npos) return KvCoreInt_TrimmedUnquoted(beforeColon(item));
-        return KvCoreInt_TrimmedUnquoted(beforeColon(KvCoreInt_TrimmedUnquoted(item.substr(dash + 1))));
+        return KvCoreInt_TrimmedUnquoted(
+            beforeColon(KvCoreInt_TrimmedUnquoted(item.substr(dash + 1))));
     }
     default: {
         std::string taken = beforeColon(item);
@@ -78,8 +80,8 @@ ViStatus KvCore_NormalizeOptionList(ViChar optionText[], ViInt32 itemForm, ViBoo
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                         : comma - start);
+        std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (item.size() > kMaxItemLength) item.resize(kMaxItemLength);
         std::string name = optionName(item, itemForm);
         if (!name.empty()) {

@@ -66,13 +66,11 @@ const SessionSetting kSessionSettings[] = {
     {"writedelay", Kind::Delay, nullptr, &KvSession::writeDelay},
     {"sendopcqueryincheckstatus", Kind::Boolean, &KvSession::sendOpcQueryInCheckStatus, nullptr},
     {"smartenummatching", Kind::Boolean, &KvSession::smartEnumMatching, nullptr},
-    {"reportattrdatatypemismatch", Kind::Boolean, &KvSession::reportAttrDataTypeMismatch,
-     nullptr},
+    {"reportattrdatatypemismatch", Kind::Boolean, &KvSession::reportAttrDataTypeMismatch, nullptr},
     {"vireadstbvisatimeout", Kind::Integer, nullptr, &KvSession::viReadStbVisaTimeout},
     {"iosegmentsize", Kind::SegmentSize, nullptr, &KvSession::ioSegmentSize},
     {"assurewritewithlf", Kind::Boolean, &KvSession::assureWriteWithLf, nullptr},
-    {"addtermchartowritebinblock", Kind::Boolean, &KvSession::addTermCharToWriteBinBlock,
-     nullptr},
+    {"addtermchartowritebinblock", Kind::Boolean, &KvSession::addTermCharToWriteBinBlock, nullptr},
     {"autosystemerrorquery", Kind::Boolean, &KvSession::autoSystemErrorQuery, nullptr},
     {"recognisescalarnumberbinformat", Kind::Boolean, &KvSession::recogniseScalarNumberBinFormat,
      nullptr},
@@ -169,10 +167,14 @@ ViStatus KvCoreInt_PreParseOptionString(ViConstString optionString, ViBoolean *s
     forEachToken(optionString, [&](const Token &token) -> ViStatus {
         if (!token.hasKey) return VI_SUCCESS;
         const char *value = token.value.c_str();
-        if (token.key == "simulate") sim = KvCore_ParseViBoolean(value);
-        else if (token.key == "reusesession") reuse = KvCore_ParseViBoolean(value);
-        else if (token.key == "useexternalsession") external = KvCore_ParseViBoolean(value);
-        else if (token.key == "additionalflags") flags = KvCore_ParseViInt32(value);
+        if (token.key == "simulate")
+            sim = KvCore_ParseViBoolean(value);
+        else if (token.key == "reusesession")
+            reuse = KvCore_ParseViBoolean(value);
+        else if (token.key == "useexternalsession")
+            external = KvCore_ParseViBoolean(value);
+        else if (token.key == "additionalflags")
+            flags = KvCore_ParseViInt32(value);
         return VI_SUCCESS;
     });
     if (external) reuse = VI_TRUE;

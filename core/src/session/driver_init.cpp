@@ -9,8 +9,8 @@ ViStatus defaultSetupAndCheck(ViSession io, const KvDriverDescriptor &d) {
     return KvCore_CheckStatus(io);
 }
 
-ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuery,
-                     ViBoolean reset, ViConstString optionString) {
+ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuery, ViBoolean reset,
+                     ViConstString optionString) {
     ViStatus status = KvCore_CheckCoreVersion(io, d.requiredCoreVersion[0],
                                               d.requiredCoreVersion[1], d.requiredCoreVersion[2]);
     if (status < VI_SUCCESS) return status;

@@ -307,25 +307,24 @@ ViStatus setInherentAttributes(ViSession io, ViBoolean simulate) {
         status = KvCore_SetAttributeViInt32(io, nullptr, KV_ATTR_ENGINE_MINOR_VERSION, 0,
                                             KV_CORE_MINOR_VERSION);
     if (status >= VI_SUCCESS)
-        status = KvCore_SetAttributeViString(io, nullptr, KV_ATTR_ENGINE_REVISION, 0,
-                                             KV_CORE_REVISION);
+        status =
+            KvCore_SetAttributeViString(io, nullptr, KV_ATTR_ENGINE_REVISION, 0, KV_CORE_REVISION);
     return status;
 }
 
-ViStatus setSessionAttributes(ViSession io, const KvDriverDescriptor &d,
-                              const char *resourceName) {
+ViStatus setSessionAttributes(ViSession io, const KvDriverDescriptor &d, const char *resourceName) {
     ViStatus status = KvCore_SetAttributeViString(io, nullptr, KV_ATTR_DRIVER_PREFIX, 0,
                                                   d.prefix ? d.prefix : "");
     if (status >= VI_SUCCESS)
         status = KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_RANGE_CHECK, 0, VI_TRUE);
     if (status >= VI_SUCCESS)
-        status = KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_QUERY_INSTRUMENT_STATUS, 0,
-                                              VI_TRUE);
+        status =
+            KvCore_SetAttributeViBoolean(io, nullptr, KV_ATTR_QUERY_INSTRUMENT_STATUS, 0, VI_TRUE);
     if (status >= VI_SUCCESS)
         status = KvCore_SetAttributeViInt32(io, nullptr, KV_ATTR_OPC_TIMEOUT, 0, d.opcTimeout);
     if (status >= VI_SUCCESS)
-        status = KvCore_SetAttributeViString(io, nullptr, KV_ATTR_RESOURCE_DESCRIPTOR, 0,
-                                             resourceName);
+        status =
+            KvCore_SetAttributeViString(io, nullptr, KV_ATTR_RESOURCE_DESCRIPTOR, 0, resourceName);
     return status;
 }
 

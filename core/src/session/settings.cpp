@@ -44,14 +44,12 @@ ViBoolean KvCore_QueryInstrStatusEnabled(ViSession io) {
     return flagOf(io, &KvSession::queryInstrStatusAttr);
 }
 
-ViBoolean KvCore_RangeCheckEnabled(ViSession io) {
-    return flagOf(io, &KvSession::rangeCheckAttr);
-}
+ViBoolean KvCore_RangeCheckEnabled(ViSession io) { return flagOf(io, &KvSession::rangeCheckAttr); }
 
 ViStatus KvCore_CheckCoreVersion(ViSession io, ViInt32 major, ViInt32 minor, ViInt32 build) {
     const long long required = (static_cast<long long>(major) * 10000 + minor) * 10000 + build;
-    const long long own = (KV_CORE_MAJOR_VERSION * 10000LL + KV_CORE_MINOR_VERSION) * 10000 +
-                          KV_CORE_BUILD_VERSION;
+    const long long own =
+        (KV_CORE_MAJOR_VERSION * 10000LL + KV_CORE_MINOR_VERSION) * 10000 + KV_CORE_BUILD_VERSION;
     if (required <= own) return VI_SUCCESS;
     KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INVALID_MODULE_FILE, 0, KV_ELABORATION_SIZE,
                           "Requirements for the minimum kvcore engine version are not "

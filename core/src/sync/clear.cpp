@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr ViUInt32 kPendingBits = KV_STB_ERROR_QUEUE | KV_STB_MESSAGE_AVAILABLE |
-                                  KV_STB_EVENT_SUMMARY;
+constexpr ViUInt32 kPendingBits =
+    KV_STB_ERROR_QUEUE | KV_STB_MESSAGE_AVAILABLE | KV_STB_EVENT_SUMMARY;
 // An instrument whose status byte keeps changing without clearing is given up on after this
 // many rounds instead of holding the caller forever.
 constexpr int kMaxClearRounds = 100;

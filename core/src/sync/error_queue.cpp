@@ -59,8 +59,8 @@ public:
     }
     void append(const char *text) {
         if (used_ + 1 >= size_) return;
-        int written = std::snprintf(buffer_ + used_, size_ - used_, "%s%s",
-                                    used_ ? "\n" : "", text);
+        int written =
+            std::snprintf(buffer_ + used_, size_ - used_, "%s%s", used_ ? "\n" : "", text);
         used_ = std::min(size_ - 1, used_ + static_cast<size_t>(written));
     }
     void finish() {

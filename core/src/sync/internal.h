@@ -26,8 +26,7 @@ ViInt32 KvCoreInt_ResolveOpcTimeout(KvSession *session, ViInt32 timeoutMs);
 class KvResponseReader {
 public:
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, KvResponseReader>)
-    KvResponseReader(const F &reader)
+    requires(!std::is_same_v<std::decay_t<F>, KvResponseReader>) KvResponseReader(const F &reader)
         : reader_(&reader),
           call_([](const void *r, ViSession io) { return (*static_cast<const F *>(r))(io); }) {}
     ViStatus operator()(ViSession io) const { return call_(reader_, io); }

@@ -38,8 +38,7 @@ ViStatus KvCoreInt_ElaborateOpcTimeout(ViSession io, ViStatus status, ViInt32 ti
                       KV_OPC_TIMEOUT_MARK ". OPC timeout is set to %ld ms. Change it with "
                                           "%s_SetTimeout / %s_SetOpcTimeout. Note, that the "
                                           "OPC Timeout is not the same as VISA Timeout.",
-                      static_cast<long>(timeoutMs), session->driverPrefix,
-                      session->driverPrefix);
+                      static_cast<long>(timeoutMs), session->driverPrefix, session->driverPrefix);
     else
         std::snprintf(text, sizeof text,
                       KV_OPC_TIMEOUT_MARK ". Entered timeout: %ld ms. Note, that the OPC "

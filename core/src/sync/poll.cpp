@@ -17,16 +17,20 @@ struct PollStep {
 
 // Pause by elapsed time, one column per polling mode; the last row holds from 50 s on.
 constexpr PollStep kSchedule[] = {
-    {10, 0, 1, 100},          {100, 5, 20, 100},         {1000, 20, 20, 100},
-    {5000, 50, 100, 500},     {10000, 100, 200, 500},    {20000, 500, 500, 1000},
+    {10, 0, 1, 100},          {100, 5, 20, 100},
+    {1000, 20, 20, 100},      {5000, 50, 100, 500},
+    {10000, 100, 200, 500},   {20000, 500, 500, 1000},
     {50000, 500, 1000, 2000}, {INT64_MAX, 1000, 1000, 2000},
 };
 
 ViInt32 columnOf(const PollStep &step, ViInt32 opcWaitMode) {
     switch (opcWaitMode) {
-    case KV_OPC_WAIT_STB_POLLING_SLOW: return step.slow;
-    case KV_OPC_WAIT_STB_POLLING_SUPER_SLOW: return step.superSlow;
-    default: return step.fast;
+    case KV_OPC_WAIT_STB_POLLING_SLOW:
+        return step.slow;
+    case KV_OPC_WAIT_STB_POLLING_SUPER_SLOW:
+        return step.superSlow;
+    default:
+        return step.fast;
     }
 }
 

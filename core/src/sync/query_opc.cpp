@@ -39,9 +39,12 @@ ViStatus queryWithOpcQuery(ViSession io, ViConstString command, ViBoolean checkS
 // The response terminator gives way to the string terminator; a response that filled the
 // buffer loses its last byte to it.
 void terminateResponse(ViChar *buffer, ViInt32 size, ViInt32 count, ViBoolean trim) {
-    if (count <= 0) buffer[0] = '\0';
-    else if (count >= size || buffer[count - 1] == '\n') buffer[count - 1] = '\0';
-    else buffer[count] = '\0';
+    if (count <= 0)
+        buffer[0] = '\0';
+    else if (count >= size || buffer[count - 1] == '\n')
+        buffer[count - 1] = '\0';
+    else
+        buffer[count] = '\0';
     if (trim) KvCore_TrimAndUnquote(buffer, 3);
 }
 
@@ -68,16 +71,16 @@ ViStatus queryWithOpc(ViSession io, ViConstString command, ViBoolean checkStatus
     if (!command || !*command) return KV_ERROR_INVALID_VALUE;
     if (KvCore_Simulating(io)) return readResponse(io);
     const ViInt32 timeoutMs = KvCoreInt_ResolveOpcTimeout(session, opcTimeoutMs);
-    status = KvCoreInt_SynchronisedQuery(io, session, command, checkStatus, timeoutMs,
-                                         readResponse);
+    status =
+        KvCoreInt_SynchronisedQuery(io, session, command, checkStatus, timeoutMs, readResponse);
     return KvCore_ElaborateIoError(io, status, name, command);
 }
 
 } // namespace
 
-ViStatus KvCoreInt_SynchronisedQuery(ViSession io, const KvSession *session,
-                                     ViConstString command, ViBoolean checkStatus,
-                                     ViInt32 timeoutMs, const KvResponseReader &readResponse) {
+ViStatus KvCoreInt_SynchronisedQuery(ViSession io, const KvSession *session, ViConstString command,
+                                     ViBoolean checkStatus, ViInt32 timeoutMs,
+                                     const KvResponseReader &readResponse) {
     if (session->vxiCapable && session->opcWaitMode != KV_OPC_WAIT_OPC_QUERY)
         return queryWithOpcEvent(io, command, checkStatus, timeoutMs, readResponse);
     return queryWithOpcQuery(io, command, checkStatus, timeoutMs, readResponse);
@@ -103,8 +106,8 @@ ViStatus KvCoreInt_QueryUnknownLengthWithOpc(ViSession io, ViConstString command
 }
 
 ViStatus QueryWithOpc(ViSession io, ViConstString command, ViBoolean checkStatus,
-                      ViInt32 opcTimeoutMs, ViBoolean trim, ViInt32 bufferSize,
-                      ViChar buffer[], ViInt32 *length) {
+                      ViInt32 opcTimeoutMs, ViBoolean trim, ViInt32 bufferSize, ViChar buffer[],
+                      ViInt32 *length) {
     if (!buffer) return KV_ERROR_NULL_POINTER;
     if (bufferSize < 1) return KV_ERROR_INVALID_VALUE;
     buffer[0] = '\0';

@@ -56,6 +56,4 @@ ViStatus KvCore_ReadStatusByte(ViSession io, ViUInt32 *statusByte, ViBoolean kee
     return readStatusByteFromDevice(io, session, statusByte, keepTimeout);
 }
 
-ViStatus KvCore_ReadEsr(ViSession io) {
-    return KvCore_QueryShortDiscard(io, "*ESR?", nullptr);
-}
+ViStatus KvCore_ReadEsr(ViSession io) { return KvCore_QueryShortDiscard(io, "*ESR?", nullptr); }

@@ -37,8 +37,7 @@ ViStatus collectLeftovers(ViSession io, const KvSession *session, Leftovers &lef
         return VI_SUCCESS;
     }
     KvVisaTimeoutOverride timeout(io);
-    if (timeout.apply(kUnreadOutputTimeoutMs) >= VI_SUCCESS)
-        readPendingOutput(io, VI_FALSE, left);
+    if (timeout.apply(kUnreadOutputTimeoutMs) >= VI_SUCCESS) readPendingOutput(io, VI_FALSE, left);
     // Without a status byte the error queue is examined all the same.
     left.statusByte = KV_STB_ERROR_QUEUE;
     if (session->instrStatusStbQueryFirst)

@@ -20,7 +20,8 @@ bool isKnownWaitMode(ViInt32 mode) {
 
 ViStatus checkCommand(ViSession io, ViConstString command) {
     const char *problem = nullptr;
-    if (!command) problem = "KvCoreInt_WriteWithOpc: input parameter command is NULL";
+    if (!command)
+        problem = "KvCoreInt_WriteWithOpc: input parameter command is NULL";
     else if (!*command)
         problem = "KvCoreInt_WriteWithOpc: input parameter command string is empty";
     if (!problem) return VI_SUCCESS;
@@ -36,10 +37,8 @@ public:
     ViStatus build(ViSession io, ViConstString command, ViBoolean withLf) {
         size_t begin = 0, end = std::strlen(command);
         if (command[end - 1] == '\n') {
-            while (begin < end && std::isspace(static_cast<unsigned char>(command[begin])))
-                ++begin;
-            while (end > begin && std::isspace(static_cast<unsigned char>(command[end - 1])))
-                --end;
+            while (begin < end && std::isspace(static_cast<unsigned char>(command[begin]))) ++begin;
+            while (end > begin && std::isspace(static_cast<unsigned char>(command[end - 1]))) --end;
         }
         const size_t needed = end - begin + 10;
         char *target = stack_;
@@ -55,8 +54,8 @@ public:
             target = heap_.get();
             size = needed;
         }
-        std::snprintf(target, size, "%.*s;*OPC%s", static_cast<int>(end - begin),
-                      command + begin, withLf ? "\n" : "");
+        std::snprintf(target, size, "%.*s;*OPC%s", static_cast<int>(end - begin), command + begin,
+                      withLf ? "\n" : "");
         text_ = target;
         return VI_SUCCESS;
     }
@@ -99,8 +98,8 @@ private:
 // Waits for the service request that the event summary bit raises, then reads the status
 // byte, which also tells whether errors were queued meanwhile.
 ViStatus waitForServiceRequest(ViSession io, ServiceRequestQueue &queue, ViInt32 timeoutMs) {
-    ViStatus result = viWaitOnEvent(io, VI_EVENT_SERVICE_REQ,
-                                    static_cast<ViUInt32>(timeoutMs), VI_NULL, VI_NULL);
+    ViStatus result =
+        viWaitOnEvent(io, VI_EVENT_SERVICE_REQ, static_cast<ViUInt32>(timeoutMs), VI_NULL, VI_NULL);
     ViUInt32 statusByte = 0;
     if (result >= VI_SUCCESS) {
         result = KvCore_ReadStatusByte(io, &statusByte, VI_FALSE);
@@ -144,8 +143,10 @@ ViStatus writeAndWaitForOpcEvent(ViSession io, KvSession *session, ViConstString
     }
     status = KvCore_Write(io, extended.text());
     if (status < VI_SUCCESS || simulating) return status;
-    if (serviceRequest) status = waitForServiceRequest(io, queue, timeoutMs);
-    else status = KvCoreInt_PollStbForOpc(io, timeoutMs);
+    if (serviceRequest)
+        status = waitForServiceRequest(io, queue, timeoutMs);
+    else
+        status = KvCoreInt_PollStbForOpc(io, timeoutMs);
     return KvCoreInt_ElaborateOpcTimeout(io, status, timeoutMs);
 }
 
@@ -153,8 +154,8 @@ ViStatus writeAndWaitForOpcEvent(ViSession io, KvSession *session, ViConstString
 
 ViStatus KvCoreInt_FinishOpcWait(ViSession io, ViStatus result, ViBoolean checkStatus,
                                  ViBoolean readEsr) {
-    const bool examined = result >= VI_SUCCESS || result == KV_ERROR_INSTRUMENT_STATUS ||
-                          result == VI_ERROR_TMO;
+    const bool examined =
+        result >= VI_SUCCESS || result == KV_ERROR_INSTRUMENT_STATUS || result == VI_ERROR_TMO;
     if (!checkStatus || !examined) return result;
     if (KvCore_QueryInstrStatusEnabled(io)) {
         result = KvCore_CheckStatusAfterOpc(io, result);

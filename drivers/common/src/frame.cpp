@@ -39,15 +39,16 @@ ExportFrame &ExportFrame::notNull(ViInt32 position, const char *name, const void
     return param(position, name, [&]() -> ViStatus { return InvalidNullPointer(io_, pointer); });
 }
 
-ExportFrame &ExportFrame::range(ViInt32 position, const char *name, ViInt32 value,
-                                ViInt32 minimum, ViInt32 maximum) {
+ExportFrame &ExportFrame::range(ViInt32 position, const char *name, ViInt32 value, ViInt32 minimum,
+                                ViInt32 maximum) {
     return param(position, name,
                  [&]() -> ViStatus { return InvalidViInt32Range(io_, value, minimum, maximum); });
 }
 
 ExportFrame &ExportFrame::rangeMin(ViInt32 position, const char *name, ViInt32 value,
                                    ViInt32 minimum) {
-    return param(position, name, [&]() -> ViStatus { return InvalidViInt32RangeMin(io_, value, minimum); });
+    return param(position, name,
+                 [&]() -> ViStatus { return InvalidViInt32RangeMin(io_, value, minimum); });
 }
 
 ExportFrame &ExportFrame::stringLength(ViInt32 position, const char *name, ViConstString text,
@@ -81,8 +82,7 @@ ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViB
     return attribute(position, name, KvCore_SetAttributeViBoolean, id, kDirect, value);
 }
 
-ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id,
-                              ViConstString value) {
+ExportFrame &ExportFrame::set(ViInt32 position, const char *name, ViAttr id, ViConstString value) {
     return attribute(position, name, KvCore_SetAttributeViString, id, kDirect, value);
 }
 
@@ -109,8 +109,7 @@ ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViB
 
 ExportFrame &ExportFrame::get(ViInt32 position, const char *name, ViAttr id, ViInt32 bufferSize,
                               ViChar value[]) {
-    return attribute(position, name, KvCore_GetAttributeViString, id, kDirect, bufferSize,
-                     value);
+    return attribute(position, name, KvCore_GetAttributeViString, id, kDirect, bufferSize, value);
 }
 
 ExportFrame &ExportFrame::checkStatus() {

@@ -62,19 +62,20 @@ ViStatus getAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,
                                 ViChar repcapname[]) {
     return ExportFrame(instrumentHandle)
         .run([&]() -> ViStatus {
-            return KvCore_GetAttributeRepCapName(instrumentHandle, attributeID, repcapNameID,
-                                                 index, bufferSize, repcapname);
+            return KvCore_GetAttributeRepCapName(instrumentHandle, attributeID, repcapNameID, index,
+                                                 bufferSize, repcapname);
         })
         .result();
 }
 
 ViStatus getAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
-                                           ViInt32 bufferSize,
-                                           ViChar repeatedCapabilityId_s[]) {
+                                           ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]) {
     KvAttrProperties *attr = nullptr;
     return ExportFrame(instrumentHandle)
         .range(3, "Buffer Size", bufferSize, 1, 64)
-        .run([&]() -> ViStatus { return KvCoreInt_FindAttribute(instrumentHandle, attributeID, &attr); })
+        .run([&]() -> ViStatus {
+            return KvCoreInt_FindAttribute(instrumentHandle, attributeID, &attr);
+        })
         .run([&]() -> ViStatus {
             return KvCore_GetAttributeRepCapIDs(instrumentHandle, attr, bufferSize,
                                                 repeatedCapabilityId_s);

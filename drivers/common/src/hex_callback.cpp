@@ -40,8 +40,8 @@ ViStatus hexWrite(ViSession io, ViConstString repCapName, KvAttrProperties *attr
         std::snprintf(reason, sizeof reason, "%s only accepts type KV_VAL_INT32 and KV_VAL_INT64",
                       callbackName);
         KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_TYPES_DO_NOT_MATCH, 0, 255,
-                              "Invalid data type - %s. %s",
-                              KvCore_GetDataTypeName(attr->dataType), reason);
+                              "Invalid data type - %s. %s", KvCore_GetDataTypeName(attr->dataType),
+                              reason);
         return KV_ERROR_TYPES_DO_NOT_MATCH;
     }
     KvMallocText command;

@@ -29,12 +29,13 @@ ViStatus runSelfTest(ViSession io, ViInt16 *result, ViChar message[]) {
 
 } // namespace
 
-ViStatus selfTest(ViSession instrumentHandle, ViInt16 *selfTestResult,
-                  ViChar selfTestMessage[]) {
+ViStatus selfTest(ViSession instrumentHandle, ViInt16 *selfTestResult, ViChar selfTestMessage[]) {
     return ExportFrame(instrumentHandle)
         .notNull(2, "Null address for Test Result", selfTestResult)
         .notNull(3, "Null address for Test Message", selfTestMessage)
-        .run([&]() -> ViStatus { return runSelfTest(instrumentHandle, selfTestResult, selfTestMessage); })
+        .run([&]() -> ViStatus {
+            return runSelfTest(instrumentHandle, selfTestResult, selfTestMessage);
+        })
         .checkStatus()
         .result();
 }

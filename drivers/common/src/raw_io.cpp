@@ -51,19 +51,17 @@ ViStatus writeCommandWithOpcSync(ViSession instrumentHandle, ViConstString write
         .result();
 }
 
-ViStatus queryWithOpcSync(ViSession instrumentHandle, ViConstString writeBuffer,
-                          ViUInt32 timeout, ViInt32 bufferSize, ViChar readBuffer[],
-                          ViUInt32 *numBytesRead) {
+ViStatus queryWithOpcSync(ViSession instrumentHandle, ViConstString writeBuffer, ViUInt32 timeout,
+                          ViInt32 bufferSize, ViChar readBuffer[], ViUInt32 *numBytesRead) {
     return ExportFrame(instrumentHandle)
         .stringLength(2, "Write Buffer (string length)", writeBuffer, 1, -1)
         .notNull(5, "Read Buffer", readBuffer)
         .run([&]() -> ViStatus {
             ViInt32 length = 0;
             ViStatus status = KvCore_QueryViStringWithOpc(instrumentHandle, writeBuffer,
-                                                          static_cast<ViInt32>(timeout),
-                                                          bufferSize, readBuffer, &length);
-            if (status >= VI_SUCCESS && numBytesRead)
-                *numBytesRead = static_cast<ViUInt32>(length);
+                                                          static_cast<ViInt32>(timeout), bufferSize,
+                                                          readBuffer, &length);
+            if (status >= VI_SUCCESS && numBytesRead) *numBytesRead = static_cast<ViUInt32>(length);
             return status;
         })
         .checkStatus()
@@ -88,8 +86,8 @@ ViStatus queryViString(ViSession instrumentHandle, ViConstString command, ViInt3
         .stringLength(2, kCommandName, command, 1, -1)
         .notNull(4, "Value", value)
         .run([&]() -> ViStatus {
-            return KvCore_QueryViStringUnknownLength(instrumentHandle, command, bufferSize,
-                                                     value, nullptr);
+            return KvCore_QueryViStringUnknownLength(instrumentHandle, command, bufferSize, value,
+                                                     nullptr);
         })
         .checkStatus()
         .result();
@@ -100,12 +98,15 @@ ViStatus writeFromFileToInstrument(ViSession instrumentHandle, ViConstString sou
     KvMallocText prefix;
     return ExportFrame(instrumentHandle)
         .notNull(2, "Source", source)
-        .param(3, "Destination", [&]() -> ViStatus { return instrumentFileName(instrumentHandle, destination); })
+        .param(3, "Destination",
+               [&]() -> ViStatus { return instrumentFileName(instrumentHandle, destination); })
         .run([&]() -> ViStatus {
-            return KvCoreInt_StrCatQuoted(instrumentHandle, prefix.out(), "MMEM:DATA ",
-                                          destination, ",");
+            return KvCoreInt_StrCatQuoted(instrumentHandle, prefix.out(), "MMEM:DATA ", destination,
+                                          ",");
         })
-        .run([&]() -> ViStatus { return KvCore_WriteBinaryDataFromFile(instrumentHandle, prefix.get(), source); })
+        .run([&]() -> ViStatus {
+            return KvCore_WriteBinaryDataFromFile(instrumentHandle, prefix.get(), source);
+        })
         .checkStatus()
         .result();
 }
@@ -114,7 +115,8 @@ ViStatus readToFileFromInstrument(ViSession instrumentHandle, ViConstString sour
                                   ViConstString destination) {
     KvMallocText command;
     return ExportFrame(instrumentHandle)
-        .param(2, "Source", [&]() -> ViStatus { return instrumentFileName(instrumentHandle, source); })
+        .param(2, "Source",
+               [&]() -> ViStatus { return instrumentFileName(instrumentHandle, source); })
         .notNull(3, "Destination", destination)
         .run([&]() -> ViStatus {
             return KvCoreInt_StrCatQuoted(instrumentHandle, command.out(), "MMEM:DATA? ", source,

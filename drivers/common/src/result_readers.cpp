@@ -39,28 +39,22 @@ ViStatus outsideTable(ViSession io, ViInt32 value, ViInt32 count) {
 ViStatus checkChoice(ViSession io, const Choice &choice) {
     const ViInt32 count = wordCount(choice.words);
     const ViInt32 v = choice.value;
-    if (v >= 0 && v < 32 && (choice.allowed >> v) & 1u)
-        return VI_SUCCESS;
+    if (v >= 0 && v < 32 && (choice.allowed >> v) & 1u) return VI_SUCCESS;
     ViInt32 low = 0;
-    while (low < 32 && !((choice.allowed >> low) & 1u))
-        ++low;
+    while (low < 32 && !((choice.allowed >> low) & 1u)) ++low;
     ViInt32 high = low;
-    while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u)
-        ++high;
+    while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u) ++high;
     if (v > high) {
         ViInt32 next = high + 1;
-        while (next < 32 && !((choice.allowed >> next) & 1u))
-            ++next;
+        while (next < 32 && !((choice.allowed >> next) & 1u)) ++next;
         if (next < 32) {
             low = next;
             high = next;
-            while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u)
-                ++high;
+            while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u) ++high;
         }
     }
     ViStatus status = InvalidViInt32Range(io, v, low, high);
-    if (status == VI_SUCCESS && (v < 0 || v >= count))
-        status = outsideTable(io, v, count);
+    if (status == VI_SUCCESS && (v < 0 || v >= count)) status = outsideTable(io, v, count);
     return status;
 }
 
@@ -73,8 +67,7 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
     if (request.choice.allowed != 0)
         frame.param(request.choice.position, request.choice.name,
                     [&] { return checkChoice(request.io, request.choice); });
-    if (frame.failed())
-        return frame;
+    if (frame.failed()) return frame;
     const char *word =
         request.choice.allowed != 0 ? request.choice.words[request.choice.value] : nullptr;
     const long numbers[] = {request.instance, request.segment != nullptr ? *request.segment : 0};
@@ -98,18 +91,14 @@ public:
             ViInt32 length = 0;
             ViStatus status = QueryWithOpc(io, command.c_str(), VI_FALSE, 0, VI_TRUE,
                                            sizeof bounded_, bounded_, &length);
-            if (status < VI_SUCCESS)
-                return status;
-            if (bounded_[0] == '\0')
-                return incorrectResponse(io, command, "an empty reply");
+            if (status < VI_SUCCESS) return status;
+            if (bounded_[0] == '\0') return incorrectResponse(io, command, "an empty reply");
             text_ = bounded_;
             return VI_SUCCESS;
         }
         ViStatus status = queryReply(io, command, whole_);
-        if (status < VI_SUCCESS)
-            return status;
-        if (whole_.length == 0)
-            return incorrectResponse(io, command, "an empty reply");
+        if (status < VI_SUCCESS) return status;
+        if (whole_.length == 0) return incorrectResponse(io, command, "an empty reply");
         text_ = whole_.view();
         return VI_SUCCESS;
     }
@@ -125,10 +114,18 @@ private:
 // Stores one field into its output by the field's kind.
 void storeField(Target target, Kind kind, ViInt32 at, std::string_view field) {
     switch (kind) {
-    case Kind::Real: target.real[at] = toReal64(field); break;
-    case Kind::Integer: target.integer[at] = toInt32(field); break;
-    case Kind::Verdict: target.integer[at] = toVerdict(field); break;
-    case Kind::Truncated: target.integer[at] = truncateToInt32(toReal64(field)); break;
+    case Kind::Real:
+        target.real[at] = toReal64(field);
+        break;
+    case Kind::Integer:
+        target.integer[at] = toInt32(field);
+        break;
+    case Kind::Verdict:
+        target.integer[at] = toVerdict(field);
+        break;
+    case Kind::Truncated:
+        target.integer[at] = truncateToInt32(toReal64(field));
+        break;
     }
 }
 
@@ -144,8 +141,7 @@ void clearField(Target target, Kind kind, ViInt32 at) {
 template <typename Store> ViInt32 storeFields(Fields &fields, ViInt32 capacity, Store store) {
     ViInt32 count = 0;
     std::string_view field;
-    while (count < capacity && fields.next(field))
-        store(count++, field);
+    while (count < capacity && fields.next(field)) store(count++, field);
     return count;
 }
 
@@ -155,16 +151,14 @@ ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &lay
     const Target *target = out.fields.begin();
     std::string_view field;
     for (const Field &spec : layout.fields) {
-        if (!fields.next(field))
-            return incorrectResponse(io, command, spec.missing);
+        if (!fields.next(field)) return incorrectResponse(io, command, spec.missing);
         storeField(*target++, spec.kind, 0, field);
     }
     if (layout.hasArray) {
         const ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
             storeField(out.results, layout.array, at, v);
         });
-        if (out.returnedValues)
-            *out.returnedValues = n;
+        if (out.returnedValues) *out.returnedValues = n;
     }
     return KvCore_CheckStatus(io);
 }
@@ -176,23 +170,19 @@ ViStatus storeAfterCheck(ViSession io, const std::string &command, const Layout 
     std::vector<std::string_view> fixed, elements;
     try {
         std::string_view field;
-        while (fixed.size() < layout.fields.size() && fields.next(field))
-            fixed.push_back(field);
+        while (fixed.size() < layout.fields.size() && fields.next(field)) fixed.push_back(field);
         if (layout.hasArray) {
             storeFields(fields, out.arraySize,
                         [&](ViInt32, std::string_view v) { elements.push_back(v); });
-            if (out.returnedValues)
-                *out.returnedValues = static_cast<ViInt32>(elements.size());
+            if (out.returnedValues) *out.returnedValues = static_cast<ViInt32>(elements.size());
         }
     } catch (const std::bad_alloc &) {
         KvCore_SetErrorInfo(io, VI_FALSE, KV_ERROR_ALLOC, 0, "");
         return KV_ERROR_ALLOC;
     }
     const ViStatus status = KvCore_CheckStatus(io);
-    if (status < VI_SUCCESS)
-        return status;
-    if (fixed.size() < layout.fields.size())
-        return incorrectResponse(io, command, layout.missing);
+    if (status < VI_SUCCESS) return status;
+    if (fixed.size() < layout.fields.size()) return incorrectResponse(io, command, layout.missing);
     const Target *target = out.fields.begin();
     for (size_t i = 0; i < fixed.size(); ++i)
         storeField(*target++, layout.fields[i].kind, 0, fixed[i]);
@@ -212,13 +202,11 @@ ViStatus readReply(ViSession io, const std::string &command, const Layout &layou
                    const FieldOutputs &out) {
     FieldReply reply;
     ViStatus status = reply.fetch(io, command, layout.transport);
-    if (status < VI_SUCCESS)
-        return status;
+    if (status < VI_SUCCESS) return status;
     Fields fields(reply.text());
     std::string_view head;
     fields.next(head);
-    if (out.reliability)
-        *out.reliability = toInt32(head);
+    if (out.reliability) *out.reliability = toInt32(head);
     return layout.store == Store::AsRead ? storeAsRead(io, command, layout, out, fields)
                                          : storeAfterCheck(io, command, layout, out, fields);
 }
@@ -227,15 +215,13 @@ ViStatus readReply(ViSession io, const std::string &command, const Layout &layou
 
 ViInt32 wordIndex(const ViConstString *table, std::string_view word) {
     for (ViInt32 i = 0; table[i] != nullptr; ++i)
-        if (word == table[i])
-            return i;
+        if (word == table[i]) return i;
     return -1;
 }
 
 ViInt32 wordCount(const ViConstString *table) {
     ViInt32 n = 0;
-    while (table[n] != nullptr)
-        ++n;
+    while (table[n] != nullptr) ++n;
     return n;
 }
 
@@ -251,8 +237,7 @@ ViStatus checkTableIndex(ViSession io, ViInt32 value, const ViConstString *table
 }
 
 bool Fields::next(std::string_view &field) {
-    if (done_)
-        return false;
+    if (done_) return false;
     size_t end = rest_.find_first_of(separators_);
     field = rest_.substr(0, end);
     if (end == std::string_view::npos) {
@@ -296,11 +281,9 @@ ViStatus readFields(const Request &request, const Layout &layout, const FieldOut
     const Target *target = out.fields.begin();
     for (const Field &field : layout.fields)
         frame.notNull(position++, field.name, (target++)->pointer());
-    if (layout.hasArray)
-        frame.notNull(position, "Results", out.results.pointer());
+    if (layout.hasArray) frame.notNull(position, "Results", out.results.pointer());
     frame.run([&] { return readReply(request.io, command, layout, out); });
-    if (request.extraCheck)
-        frame.checkStatus();
+    if (request.extraCheck) frame.checkStatus();
     return frame.result();
 }
 
@@ -343,13 +326,13 @@ const Layout kAcpVerdicts{kAcpVerdictFields, true, Kind::Verdict};
 const Layout kAcpLe{kAcpLeFields, true, Kind::Integer};
 const Layout kAcpLeVerdicts{kAcpLeVerdictFields, true, Kind::Verdict};
 // Sent with operation-complete synchronisation and the session's OPC timeout.
-const Layout kPair{kPairFields, false, Kind::Real, Store::AfterCheck,
-                   Transport::OperationComplete, kFewerThanTwo};
-const Layout kPairVerdicts{kPairVerdictFields, false, Kind::Real, Store::AfterCheck,
-                           Transport::Query, kFewerThanTwo};
+const Layout kPair{kPairFields,  false, Kind::Real, Store::AfterCheck, Transport::OperationComplete,
+                   kFewerThanTwo};
+const Layout kPairVerdicts{kPairVerdictFields, false,        Kind::Real, Store::AfterCheck,
+                           Transport::Query,   kFewerThanTwo};
 
 template <typename T> FieldOutputs arrayOutputs(const Array<T> &out) {
-    return {out.reliability, {}, out.results, out.arraySize, out.returnedValues,
+    return {out.reliability,    {}, out.results, out.arraySize, out.returnedValues,
             out.resultsPosition};
 }
 
@@ -374,13 +357,15 @@ ViStatus integers(const Request &request, Array<ViInt32> out) {
 }
 
 ViStatus acp(const Request &request, AcpOutputs<ViReal64, ViReal64> out) {
-    return readFields(request, kAcp,
-                      acpOutputs(out, {out.outOfTolerance, out.nominalPower, out.numberOfExceptions}));
+    return readFields(
+        request, kAcp,
+        acpOutputs(out, {out.outOfTolerance, out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus acpVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
-    return readFields(request, kAcpVerdicts,
-                      acpOutputs(out, {out.outOfTolerance, out.nominalPower, out.numberOfExceptions}));
+    return readFields(
+        request, kAcpVerdicts,
+        acpOutputs(out, {out.outOfTolerance, out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
@@ -394,14 +379,22 @@ ViStatus acpLeVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out)
 
 ViStatus pair(const Request &request, Pair<ViReal64> out) {
     return readFields(request, kPair,
-                      {out.reliability, {out.nominalPower, out.numberOfExceptions}, nullptr, 0,
-                       nullptr, out.first});
+                      {out.reliability,
+                       {out.nominalPower, out.numberOfExceptions},
+                       nullptr,
+                       0,
+                       nullptr,
+                       out.first});
 }
 
 ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out) {
     return readFields(request, kPairVerdicts,
-                      {out.reliability, {out.nominalPower, out.numberOfExceptions}, nullptr, 0,
-                       nullptr, out.first});
+                      {out.reliability,
+                       {out.nominalPower, out.numberOfExceptions},
+                       nullptr,
+                       0,
+                       nullptr,
+                       out.first});
 }
 
 ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
@@ -416,23 +409,19 @@ ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance
         char reply[KV_ATTR_RESPONSE_SIZE] = {};
         ViInt32 length = 0;
         ViStatus status = KvCore_Query(io, query.c_str(), VI_TRUE, sizeof reply, reply, &length);
-        if (status < VI_SUCCESS)
-            return status;
+        if (status < VI_SUCCESS) return status;
         Fields fields(reply);
         const ViConstString *tables[] = {kMainStateWords, kSyncStateWords, kResourceStateWords};
         ViInt32 *outputs[] = {out.mainState, out.syncState, out.resourcesState};
         for (size_t i = 0; i < 3; ++i) {
             std::string_view word;
-            if (!fields.next(word))
-                return unexpectedState(io, query.c_str(), reply);
+            if (!fields.next(word)) return unexpectedState(io, query.c_str(), reply);
             *outputs[i] = wordIndex(tables[i], word);
-            if (*outputs[i] < 0)
-                return unexpectedState(io, query.c_str(), reply);
+            if (*outputs[i] < 0) return unexpectedState(io, query.c_str(), reply);
         }
         return status;
     });
-    if (checkStatus)
-        frame.checkStatus();
+    if (checkStatus) frame.checkStatus();
     return frame.result();
 }
 
@@ -443,13 +432,10 @@ ViStatus mainState(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance
     frame.run([&] {
         Reply reply;
         ViStatus status = queryReply(io, query, reply);
-        if (status < VI_SUCCESS)
-            return status;
+        if (status < VI_SUCCESS) return status;
         status = KvCore_CheckStatus(io);
-        if (status < VI_SUCCESS)
-            return status;
-        if (reply.length == 0)
-            return incorrectResponse(io, query, "an empty reply");
+        if (status < VI_SUCCESS) return status;
+        if (reply.length == 0) return incorrectResponse(io, query, "an empty reply");
         std::string_view word;
         Fields(reply.view()).next(word);
         *state = wordIndex(kMainStateWords, word);

@@ -60,8 +60,8 @@ ViStatus configureErrorChecking(ViSession instrumentHandle, ViBoolean optionChec
                                 ViBoolean rangeChecking, ViBoolean statusChecking) {
     ViStatus status = setCheckOption(instrumentHandle, optionChecking);
     if (status < VI_SUCCESS) return status;
-    status = KvCore_SetAttributeViBoolean(instrumentHandle, "", KV_ATTR_QUERY_INSTRUMENT_STATUS,
-                                          0, statusChecking);
+    status = KvCore_SetAttributeViBoolean(instrumentHandle, "", KV_ATTR_QUERY_INSTRUMENT_STATUS, 0,
+                                          statusChecking);
     if (status < VI_SUCCESS) return status;
     return KvCore_SetAttributeViBoolean(instrumentHandle, "", KV_ATTR_RANGE_CHECK, 0,
                                         rangeChecking);

@@ -285,8 +285,7 @@ ONDRIM_API ViStatus ondrim_error_message(ViSession instrumentHandle, ViStatus er
                                          ViChar errorMessage[]);
 /* The text of a result's reliability indicator; reliabilityMessage holds 256 bytes.
  * Returns 0 for "OK", ONDRIM_ERROR_RELIABILITY_INDICATOR for other known codes. */
-ONDRIM_API ViStatus ondrim_ReliabilityIndicator(ViSession instrumentHandle,
-                                                ViInt32 reliabilityCode,
+ONDRIM_API ViStatus ondrim_ReliabilityIndicator(ViSession instrumentHandle, ViInt32 reliabilityCode,
                                                 ViChar reliabilityMessage[]);
 /* Presets the instrument ("SYST:PRES"). */
 ONDRIM_API ViStatus ondrim_Preset(ViSession instrumentHandle);
@@ -311,8 +310,7 @@ ONDRIM_API ViStatus ondrim_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *t
 ONDRIM_API ViStatus ondrim_setCheckOption(ViSession instrumentHandle, ViBoolean optionChecking);
 /* Option, range and instrument-status checking in one call. */
 ONDRIM_API ViStatus ondrim_ConfigureErrorChecking(ViSession instrumentHandle,
-                                                  ViBoolean optionChecking,
-                                                  ViBoolean rangeChecking,
+                                                  ViBoolean optionChecking, ViBoolean rangeChecking,
                                                   ViBoolean statusChecking);
 /* Whether an instrument error found by the status check is reported with the error queue. */
 ONDRIM_API ViStatus ondrim_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
@@ -322,8 +320,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMultiThreadLocking(ViSession instrumentHandl
                                                        ViBoolean multiThreadLocking);
 /* Takes and clears the session's last error: code and a description of up to three lines.
  * With VI_NULL it reads the error of a call that had no session (a failed init). */
-ONDRIM_API ViStatus ondrim_GetError(ViSession instrumentHandle, ViStatus *code,
-                                    ViInt32 bufferSize, ViChar description[]);
+ONDRIM_API ViStatus ondrim_GetError(ViSession instrumentHandle, ViStatus *code, ViInt32 bufferSize,
+                                    ViChar description[]);
 /* Clears the session's last error. */
 ONDRIM_API ViStatus ondrim_ClearError(ViSession instrumentHandle);
 
@@ -332,8 +330,8 @@ ONDRIM_API ViStatus ondrim_ClearError(ViSession instrumentHandle);
 /* Writes one command as it is. */
 ONDRIM_API ViStatus ondrim_WriteInstrData(ViSession instrumentHandle, ViString writeBuffer);
 /* Writes one command and waits for operation complete within timeout ms. */
-ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
-                                                   ViString writeBuffer, ViUInt32 timeout);
+ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle, ViString writeBuffer,
+                                                   ViUInt32 timeout);
 /* A query with operation-complete synchronisation; *numBytesRead (optional) receives the
  * whole reply length, the reply is cut to bufferSize - 1 characters. */
 ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViString writeBuffer,
@@ -360,33 +358,32 @@ ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle, 
  * instance 1, "i2,s7" for instance 2, segment 7, "i2,resPVT" for a result view. */
 
 ONDRIM_API ViStatus ondrim_SetAttributeViInt32(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName,
-                                               ViAttr attributeID, ViInt32 attributeValue);
+                                               ViString repeatedCapabilityName, ViAttr attributeID,
+                                               ViInt32 attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViInt64(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName,
-                                               ViAttr attributeID, ViInt64 attributeValue);
+                                               ViString repeatedCapabilityName, ViAttr attributeID,
+                                               ViInt64 attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViReal64(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName,
-                                                ViAttr attributeID, ViReal64 attributeValue);
+                                                ViString repeatedCapabilityName, ViAttr attributeID,
+                                                ViReal64 attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViString(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName,
-                                                ViAttr attributeID, ViString attributeValue);
+                                                ViString repeatedCapabilityName, ViAttr attributeID,
+                                                ViString attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViBoolean(ViSession instrumentHandle,
                                                  ViString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViInt32(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName,
-                                               ViAttr attributeID, ViInt32 *attributeValue);
+                                               ViString repeatedCapabilityName, ViAttr attributeID,
+                                               ViInt32 *attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViInt64(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName,
-                                               ViAttr attributeID, ViInt64 *attributeValue);
+                                               ViString repeatedCapabilityName, ViAttr attributeID,
+                                               ViInt64 *attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViReal64(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName,
-                                                ViAttr attributeID, ViReal64 *attributeValue);
+                                                ViString repeatedCapabilityName, ViAttr attributeID,
+                                                ViReal64 *attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViString(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName,
-                                                ViAttr attributeID, ViInt32 bufferSize,
-                                                ViChar attributeValue[]);
+                                                ViString repeatedCapabilityName, ViAttr attributeID,
+                                                ViInt32 bufferSize, ViChar attributeValue[]);
 ONDRIM_API ViStatus ondrim_GetAttributeViBoolean(ViSession instrumentHandle,
                                                  ViString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean *attributeValue);
@@ -396,8 +393,7 @@ ONDRIM_API ViStatus ondrim_GetAttributeRepCapName(ViSession instrumentHandle, Vi
                                                   ViInt32 bufferSize, ViChar repcapname[]);
 /* The names of the repeated capabilities the attribute uses; bufferSize 1..64. */
 ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle,
-                                                             ViAttr attributeID,
-                                                             ViInt32 bufferSize,
+                                                             ViAttr attributeID, ViInt32 bufferSize,
                                                              ViChar repeatedCapabilityId_s[]);
 /* The identifiers of one repeated capability the attribute uses; bufferSize 1..64. */
 ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIdNames(

@@ -5,6 +5,7 @@
 
 namespace ondrim::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kAnalyzerAttributes[] = {
     // Display, routing, analyzer and RF channel settings
     int32(ONDRIM_ATTR_CONFIGURE_DISPLAY, "Configure Display", WO, "CONF:BLU:MEAS{instance}:DISP MEV,", kDisplayViews, 0),
@@ -21,4 +22,5 @@ inline constexpr KvAttrProperties kAnalyzerAttributes[] = {
     int32(ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE, "Configure RF Measurement Mode LE", RW, "CONF:BLU:MEAS{instance}:RFS:MMOD:NMOD:LEN", kAllSing, 1),
 };
 
+// clang-format on
 } // namespace ondrim::attr

@@ -5,6 +5,7 @@
 
 namespace ondrim::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kDutAttributes[] = {
     // DUT and EUT control, event log
     event(ONDRIM_ATTR_DUT_REFRESH_DEVICES, "DUT Refresh Devices", "CALL:BLU:MEAS{instance}:DTM:LEN:RDEV"),
@@ -20,4 +21,5 @@ inline constexpr KvAttrProperties kDutAttributes[] = {
     event(ONDRIM_ATTR_EVENT_LOG_CLEAN, "Event Log Clean", "CLE:BLU:MEAS{instance}:ELOG"),
 };
 
+// clang-format on
 } // namespace ondrim::attr

@@ -6,6 +6,7 @@
 
 namespace ondrim::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kInputSignalAttributes[] = {
     // Input signal
     int32(ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE, "Input Signal Detection Mode", RW, "CONF:BLU:MEAS{instance}:ISIG:DMOD", kManAuto, 0),
@@ -48,4 +49,5 @@ inline constexpr KvAttrProperties kInputSignalAttributes[] = {
     real64(ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION, "Input Signal External Attenuation", RW, "CONF:BLU:MEAS{instance}:DTM:RXQ:EATT:OUTP", kLimitsMinus50To90, 0),
 };
 
+// clang-format on
 } // namespace ondrim::attr

@@ -5,6 +5,7 @@
 
 namespace ondrim::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kMeasurementAttributes[] = {
     // Measurement control (events)
     event(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_INIT, "Multi Eval Measurement Init", "INIT:BLU:MEAS{instance}:MEV"),
@@ -60,4 +61,5 @@ inline constexpr KvAttrProperties kMeasurementAttributes[] = {
     int32(ONDRIM_ATTR_QUERY_RXQ_STATE, "Query RXQ State", RO, "FETC:BLU:MEAS{instance}:RXQ:STAT?", kOffRdyRun, 0),
 };
 
+// clang-format on
 } // namespace ondrim::attr

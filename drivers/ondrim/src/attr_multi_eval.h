@@ -5,6 +5,7 @@
 
 namespace ondrim::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kMultiEvalAttributes[] = {
     // Multi-evaluation measurement settings
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE, "Multi Eval Measurement Repetition Mode", RW, "CONF:BLU:MEAS{instance}:MEV:REP", kSingCont, 0),
@@ -62,4 +63,5 @@ inline constexpr KvAttrProperties kMultiEvalAttributes[] = {
     int32(ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_UNITS, "Multi Eval Measurement List CTE Units", RW, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:CTE:UNIT", kLimits2To30, 2),
 };
 
+// clang-format on
 } // namespace ondrim::attr

@@ -5,6 +5,7 @@
 
 namespace ondrim::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kSystemAttributes[] = {
     // Instrument system
     text(ONDRIM_ATTR_SYSTEM_VERSION, "System Version", RO, "SYST:VERSion?", nullptr),
@@ -14,4 +15,5 @@ inline constexpr KvAttrProperties kSystemAttributes[] = {
     text(ONDRIM_ATTR_ID_QUERY_RESPONSE, "ID Query Response", RO, "*IDN?", "Vexholm,ZARN,123456/789,1.23"),
 };
 
+// clang-format on
 } // namespace ondrim::attr

@@ -11,6 +11,7 @@ namespace ondrim::attr {
 using ondri::records::discrete;
 using namespace ondri::values;
 
+// clang-format off
 // Discrete tables: value as the application passes it, mnemonic as it travels.
 inline constexpr KvDiscreteEntry kDisplayViewsEntries[] = {{0, "OVER"}, {1, "PVT"}, {2, "DEVM"}, {3, "PDIF"}, {4, "IQAB"}, {5, "IQD"}, {6, "IQER"}, {7, "FDEV"}, {8, "SOBW"}, {9, "SACP"}, {10, "SGAC"}, {11, "MOD"}, {12, "POW"}, {13, "FRAN"}, {14, "PENC"}};
 inline constexpr KvDiscreteRangeTable kDisplayViews = discrete(kDisplayViewsEntries);
@@ -100,4 +101,5 @@ inline constexpr KvRangeLimits kLimits0To7 = {0, 7, nullptr};
 inline constexpr KvRangeLimits kLimitsMinus220To58 = {-220, 58, nullptr};
 inline constexpr KvRangeLimits kLimits0p01To5Db = {0.01, 5, "dB"};
 
+// clang-format on
 } // namespace ondrim::attr

@@ -16,7 +16,8 @@ ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instrumentHandle,
                                                      ViReal64 externalAttenuation) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "External Attenutation", ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION, externalAttenuation)
+        .set(3, "External Attenutation", ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION,
+             externalAttenuation)
         .checkStatus()
         .result();
 }
@@ -26,7 +27,8 @@ ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
                                   ViReal64 centerFrequency) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Expected Nominal Power", ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER, expectedNominalPower)
+        .set(3, "Expected Nominal Power", ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER,
+             expectedNominalPower)
         .set(4, "Margin", ONDRIM_ATTR_ANALYZER_USER_MARGIN, margin)
         .set(5, "Center Frequency", ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY, centerFrequency)
         .checkStatus()
@@ -38,7 +40,8 @@ ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle, 
     return ExportFrame(instrumentHandle)
         .instance(instance)
         .notNull(3, "Master", master)
-        .set(3, "Master", ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, static_cast<ViConstString>(master))
+        .set(3, "Master", ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH,
+             static_cast<ViConstString>(master))
         .result();
 }
 

@@ -24,14 +24,12 @@ constexpr ViReal64 kAntennaOffsetLimit = 3.0;
 ViStatus writeList(ViSession io, ViInt32 instance, ondri::CheckedTemplate<1, 0> command,
                    const ViInt32 values[], ViInt32 count, ViInt32 minimum, ViInt32 maximum) {
     ViStatus status = InvalidViInt32ArrayRange(io, values, count, minimum, maximum);
-    if (status != VI_SUCCESS)
-        return status;
+    if (status != VI_SUCCESS) return status;
     const std::string prefix = compose(command, {instance});
     KvMallocText text;
     status = KvCore_Convert_ViInt32array_To_String(io, count, values, nullptr, nullptr, nullptr,
                                                    nullptr, nullptr, prefix.c_str(), text.out());
-    if (status < VI_SUCCESS)
-        return status;
+    if (status < VI_SUCCESS) return status;
     return KvCore_Write(io, text.get());
 }
 
@@ -90,9 +88,12 @@ ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHandle, ViInt
                                                ViInt32 nonspecificAddressPart) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Lower Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART, lowerAddressPart)
-        .set(4, "Upper Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART, upperAddressPart)
-        .set(5, "Nonspecific Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART, nonspecificAddressPart)
+        .set(3, "Lower Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART,
+             lowerAddressPart)
+        .set(4, "Upper Address Part", ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART,
+             upperAddressPart)
+        .set(5, "Nonspecific Address Part",
+             ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART, nonspecificAddressPart)
         .result();
 }
 
@@ -125,7 +126,8 @@ ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession instrumentHand
     // The 32 bits travel unchanged as the attribute's 32-bit value.
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Synch Word", ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, static_cast<ViInt32>(synchWord))
+        .set(3, "Synch Word", ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD,
+             static_cast<ViInt32>(synchWord))
         .result();
 }
 
@@ -143,8 +145,10 @@ ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instrumentHandle
     // The payload length goes first.
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(4, "Input Signal Low Energy Pattern Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH, payloadLength)
-        .set(3, "Input Signal Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN, lowEnergyPattern)
+        .set(4, "Input Signal Low Energy Pattern Length",
+             ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH, payloadLength)
+        .set(3, "Input Signal Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN,
+             lowEnergyPattern)
         .checkStatus()
         .result();
 }
@@ -154,7 +158,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession instrumentH
                                                            ViInt32 offSlotsCount) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Off Slots Count", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT, offSlotsCount)
+        .set(3, "Off Slots Count", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT,
+             offSlotsCount)
         .result();
 }
 
@@ -163,8 +168,10 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession instrumentHand
                                                         ViInt32 payloadLength) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN, lowEnergyPattern)
-        .set(4, "Payload Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH, payloadLength)
+        .set(3, "Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN,
+             lowEnergyPattern)
+        .set(4, "Payload Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH,
+             payloadLength)
         .result();
 }
 
@@ -173,8 +180,10 @@ ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession instrumentHand
                                                         ViInt32 payloadLength) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN, lowEnergyPattern)
-        .set(4, "Payload Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH, payloadLength)
+        .set(3, "Low Energy Pattern", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN,
+             lowEnergyPattern)
+        .set(4, "Payload Length", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH,
+             payloadLength)
         .result();
 }
 
@@ -183,7 +192,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSession instrumen
                                                              ViInt32 offSlotsCount) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Off Slots Count", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT, offSlotsCount)
+        .set(3, "Off Slots Count", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT,
+             offSlotsCount)
         .result();
 }
 
@@ -210,7 +220,8 @@ ViStatus ondrim_ConfigureInputSignalStableModulationIndex(ViSession instrumentHa
                                                           ViBoolean stableModulationIndex) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Stable Modulation Index", ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX, stableModulationIndex)
+        .set(3, "Stable Modulation Index", ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX,
+             stableModulationIndex)
         .result();
 }
 
@@ -221,12 +232,17 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(ViSession instrumentHandle, ViI
                                                  ViInt32 payloadLengthLEPHY) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Pattern LE 1M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY, patternLE1MPHY)
-        .set(4, "Pattern LE 2M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY, patternLE2MPHY)
+        .set(3, "Pattern LE 1M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY,
+             patternLE1MPHY)
+        .set(4, "Pattern LE 2M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY,
+             patternLE2MPHY)
         .set(5, "Pattern LE PHY", ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY, patternLEPHY)
-        .set(6, "Payload Length LE 1M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_1M_PHY, payloadLengthLE1MPHY)
-        .set(7, "Payload Length LE 2M PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_2M_PHY, payloadLengthLE2MPHY)
-        .set(8, "Payload Length LE PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY, payloadLengthLEPHY)
+        .set(6, "Payload Length LE 1M PHY",
+             ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_1M_PHY, payloadLengthLE1MPHY)
+        .set(7, "Payload Length LE 2M PHY",
+             ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_2M_PHY, payloadLengthLE2MPHY)
+        .set(8, "Payload Length LE PHY", ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY,
+             payloadLengthLEPHY)
         .result();
 }
 
@@ -235,7 +251,8 @@ ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHand
                                                         ViReal64 externalAttenuation) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "External Attenuation", ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION, externalAttenuation)
+        .set(3, "External Attenuation", ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION,
+             externalAttenuation)
         .result();
 }
 
@@ -251,7 +268,8 @@ ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(ViSession instrumentHandl
         .notNull(5, "Lengths", lengths)
         .notNull(6, "Off Slots Count", offSlotsCount)
         .set(3, "Basic Packet Type", ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE, basicPacketType)
-        .set(4, "Basic Rate Pattern", ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN, basicRatePattern);
+        .set(4, "Basic Rate Pattern", ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN,
+             basicRatePattern);
     return writeBurstLists(frame, instance, rows, lengths, offSlotsCount);
 }
 
@@ -259,7 +277,8 @@ ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle,
                                                      ViInt32 edrPacketType, ViInt32 lengths[],
                                                      ViInt32 offSlotsCount[]) {
     static constexpr BurstRows rows{"CONF:BLU:MEAS{instance}:ISIG:PLEN:EDR ",
-                                    "CONF:BLU:MEAS{instance}:ISIG:OSL:EDR ", kEdrSlots, kEdrLengthMax};
+                                    "CONF:BLU:MEAS{instance}:ISIG:OSL:EDR ", kEdrSlots,
+                                    kEdrLengthMax};
     ExportFrame frame(instrumentHandle);
     frame.instance(instance)
         .notNull(4, "Lengths", lengths)
@@ -280,7 +299,8 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
     const ViReal64 offsets[] = {referenceAntenna1, referenceAntenna2, referenceAntenna3};
     ExportFrame frame(io);
     frame.instance(instance)
-        .set(3, "Number Of Antennas", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS, numberofAntennas)
+        .set(3, "Number Of Antennas", ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS,
+             numberofAntennas)
         .param(4, "Reference Antenna 1", offset(referenceAntenna1))
         .param(5, "Reference Antenna 2", offset(referenceAntenna2))
         .param(6, "Reference Antenna 3", offset(referenceAntenna3));
@@ -290,8 +310,7 @@ ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
             for (size_t i = 0; i < 3; ++i) {
                 char number[KV_NUMBER_TEXT_SIZE];
                 KvCoreInt_FormatViReal64(offsets[i], number);
-                if (i > 0)
-                    command += ',';
+                if (i > 0) command += ',';
                 command += number;
             }
             return KvCore_Write(io, command.c_str());

@@ -38,7 +38,8 @@ const ondri::Driver kDriver = {
     .descriptor = &kDescriptor,
     .identity = &kIdentity,
     .reliabilityError = ONDRIM_ERROR_RELIABILITY_INDICATOR,
-    .attributes = {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS, ONDRIM_ATTR_SYSTEM_PRESET},
+    .attributes = {ONDRIM_ATTR_SYSTEM_VERSION, ONDRIM_ATTR_SYSTEM_ALL_ERRORS,
+                   ONDRIM_ATTR_SYSTEM_PRESET},
     .errorMessage = ondrim_error_message,
 };
 

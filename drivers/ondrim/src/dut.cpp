@@ -21,7 +21,8 @@ ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumentHandle, Vi
                                                   ViInt32 communicationProtocol) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
-        .set(3, "Communication Protocol", ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, communicationProtocol)
+        .set(3, "Communication Protocol", ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL,
+             communicationProtocol)
         .result();
 }
 

@@ -22,8 +22,7 @@ class CommaList {
 public:
     CommaList(ViChar *buffer, ViInt32 size)
         : buffer_(buffer), size_(size > 0 ? static_cast<size_t>(size) : 0) {
-        if (size_ > 0)
-            buffer_[0] = '\0';
+        if (size_ > 0) buffer_[0] = '\0';
     }
     void add(std::string_view piece) {
         const size_t separator = length_ > 0 ? 1 : 0;
@@ -31,8 +30,7 @@ public:
             full_ = true;
             return;
         }
-        if (separator)
-            buffer_[length_++] = ',';
+        if (separator) buffer_[length_++] = ',';
         std::memcpy(buffer_ + length_, piece.data(), piece.size());
         length_ += piece.size();
         buffer_[length_] = '\0';
@@ -47,8 +45,7 @@ private:
 
 // Copies `field` into a buffer of `size` bytes, cut to fit and terminated.
 void copyCut(ViChar *buffer, ViInt32 size, std::string_view field) {
-    if (size <= 0)
-        return;
+    if (size <= 0) return;
     const size_t length = std::min(field.size(), static_cast<size_t>(size) - 1);
     std::memcpy(buffer, field.data(), length);
     buffer[length] = '\0';
@@ -70,8 +67,7 @@ ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 inst
     ondri::results::Reply reply;
     frame.run([&] { return ondri::results::queryReply(instrumentHandle, command, reply); })
         .checkStatus();
-    if (frame.failed())
-        return frame.result();
+    if (frame.failed()) return frame.result();
 
     CommaList stamps(timeStamp, bufferSize);
     CommaList messages(message, bufferSize);
@@ -110,8 +106,7 @@ ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 insta
             ViInt32 length = 0;
             ViStatus status = KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE, sizeof reply,
                                            reply, &length);
-            if (status < VI_SUCCESS)
-                return status;
+            if (status < VI_SUCCESS) return status;
             // Time stamp up to the first comma, category up to a comma or line feed, and
             // the rest of the reply as the event text.
             std::string_view rest(reply);

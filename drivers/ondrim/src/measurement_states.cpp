@@ -47,6 +47,6 @@ ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, ViInt32 inst
 
 ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt32 instance,
                                     ViInt32 *mainState) {
-    return ondri::results::mainState(instrumentHandle, "FETC:BLU:MEAS{instance}:RXQ:STAT?", instance,
-                                     mainState);
+    return ondri::results::mainState(instrumentHandle, "FETC:BLU:MEAS{instance}:RXQ:STAT?",
+                                     instance, mainState);
 }

@@ -86,23 +86,17 @@ ViStatus parseRouting(ViSession io, const std::string &command, std::string_view
     auto missing = [&] {
         return ondri::results::incorrectResponse(io, command, "fewer than four fields");
     };
-    if (!fields.next(field))
-        return missing();
+    if (!fields.next(field)) return missing();
     ViStatus status = routingWord(io, kScenarios, field, scenario);
-    if (status < VI_SUCCESS)
-        return status;
-    if (!fields.next(field))
-        return missing();
+    if (status < VI_SUCCESS) return status;
+    if (!fields.next(field)) return missing();
     const size_t length = std::min(field.size(), kControllerSize - 1);
     std::memcpy(controller, field.data(), length);
     controller[length] = '\0';
-    if (!fields.next(field))
-        return missing();
+    if (!fields.next(field)) return missing();
     status = routingWord(io, kRxConnectors, field, rxConnector);
-    if (status < VI_SUCCESS)
-        return status;
-    if (!fields.next(field))
-        return missing();
+    if (status < VI_SUCCESS) return status;
+    if (!fields.next(field)) return missing();
     return routingWord(io, kRxConverters, field, rfConverter);
 }
 
@@ -173,13 +167,13 @@ ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle, V
         .notNull(5, "Usage", usage);
     return frame
         .run([&] {
-            const std::string prefix = compose("CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},", {instance},
-                                               {kTxConnectors[txConnectorBench]});
+            const std::string prefix =
+                compose("CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},", {instance},
+                        {kTxConnectors[txConnectorBench]});
             KvMallocText command;
             ViStatus status = KvCore_Convert_ViBooleanArray_To_String(
                 instrumentHandle, usage, arraySize, prefix.c_str(), command.out());
-            if (status < VI_SUCCESS)
-                return status;
+            if (status < VI_SUCCESS) return status;
             return KvCore_Write(instrumentHandle, command.get());
         })
         .checkStatus()

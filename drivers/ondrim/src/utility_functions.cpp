@@ -3,8 +3,7 @@
 #include "ondrim.h"
 #include "ondrim_driver.h"
 
-ViStatus ondrim_SystemVersion(ViSession instrumentHandle, ViInt32 length,
-                              ViChar systemVersion[]) {
+ViStatus ondrim_SystemVersion(ViSession instrumentHandle, ViInt32 length, ViChar systemVersion[]) {
     return ondri::systemVersion(ondrim::kDriver, instrumentHandle, length, systemVersion);
 }
 

@@ -493,112 +493,125 @@ extern "C" {
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
 /* Initialisation and close. */
-ONDRIS_API ViStatus _VI_FUNC ondris_init(ViRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
-                              ViSession *instrumentHandle);
+ONDRIS_API ViStatus _VI_FUNC ondris_init(ViRsrc resourceName, ViBoolean idQuery,
+                                         ViBoolean resetDevice, ViSession *instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViRsrc resourceName, ViBoolean idQuery,
-                                         ViBoolean resetDevice, ViString optionString,
-                                         ViSession *instrumentHandle);
+                                                    ViBoolean resetDevice, ViString optionString,
+                                                    ViSession *instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
 /* Instrument-level utility functions. */
 ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
-                                   ViChar selfTestMessage[]);
+                                              ViChar selfTestMessage[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
-                                         ViChar results[]);
+                                                    ViChar results[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
-                                        ViChar instrumentDriverRevision[],
-                                        ViChar firmwareRevision[]);
+                                                   ViChar instrumentDriverRevision[],
+                                                   ViChar firmwareRevision[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
-                                       ViChar systemVersion[]);
+                                                  ViChar systemVersion[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
-                                     ViChar errorMessage[]);
+                                                ViChar errorMessage[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
-                                   ViChar errors[]);
+                                              ViChar errors[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_error_message(ViSession instrumentHandle, ViStatus errorCode,
-                                       ViChar errorMessage[]);
+                                                  ViChar errorMessage[]);
 /* reliabilityMessage must hold 256 bytes. */
-ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHandle, ViInt32 reliabilityCode,
-                                              ViChar reliabilityMessage[]);
+ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHandle,
+                                                         ViInt32 reliabilityCode,
+                                                         ViChar reliabilityMessage[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_Preset(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
 /* Too small a buffer returns the size the whole reply needs as a positive status. */
 ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
-                                         ViChar idQueryResponse[]);
+                                                    ViChar idQueryResponse[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
 /* Session settings and error information. */
-ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle, ViUInt32 visaTimeout);
-ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle, ViUInt32 *visaTimeout);
+ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
+                                                   ViUInt32 visaTimeout);
+ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle,
+                                                   ViUInt32 *visaTimeout);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
-ONDRIS_API ViStatus _VI_FUNC ondris_setCheckOption(ViSession instrumentHandle, ViBoolean optionChecking);
+ONDRIS_API ViStatus _VI_FUNC ondris_setCheckOption(ViSession instrumentHandle,
+                                                   ViBoolean optionChecking);
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentHandle,
-                                                ViBoolean optionChecking,
-                                                ViBoolean rangeChecking,
-                                                ViBoolean statusChecking);
+                                                           ViBoolean optionChecking,
+                                                           ViBoolean rangeChecking,
+                                                           ViBoolean statusChecking);
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
-                                                     ViBoolean autoSystErrQuery);
+                                                                ViBoolean autoSystErrQuery);
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instrumentHandle,
-                                                     ViBoolean multiThreadLocking);
-ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code, ViInt32 bufferSize,
-                                  ViChar description[]);
+                                                                ViBoolean multiThreadLocking);
+ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code,
+                                             ViInt32 bufferSize, ViChar description[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
 /* Raw instrument I/O. */
-ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle, ViString writeBuffer);
+ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
+                                                   ViString writeBuffer);
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
-                                                 ViString writeBuffer, ViUInt32 timeout);
-ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle, ViString writeBuffer,
-                                          ViUInt32 timeout, ViInt32 bufferSize,
-                                          ViChar readBuffer[], ViUInt32 *numBytesRead);
+                                                            ViString writeBuffer, ViUInt32 timeout);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
+                                                     ViString writeBuffer, ViUInt32 timeout,
+                                                     ViInt32 bufferSize, ViChar readBuffer[],
+                                                     ViUInt32 *numBytesRead);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle, ViString command,
-                                        ViBoolean *value);
+                                                   ViBoolean *value);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViString command,
-                                      ViInt32 *value);
+                                                 ViInt32 *value);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViString command,
-                                       ViReal64 *value);
+                                                  ViReal64 *value);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViString command,
-                                       ViInt32 bufferSize, ViChar value[]);
-ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle, ViString source,
-                                                   ViString destination);
-ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle, ViString source,
-                                                  ViString destination);
+                                                  ViInt32 bufferSize, ViChar value[]);
+ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle,
+                                                              ViString source,
+                                                              ViString destination);
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle,
+                                                             ViString source, ViString destination);
 
 /* Generic attribute access. */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViInt32(ViSession instrumentHandle,
-                                             ViString repeatedCapabilityName, ViAttr attributeID,
-                                             ViInt32 attributeValue);
+                                                        ViString repeatedCapabilityName,
+                                                        ViAttr attributeID, ViInt32 attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViReal64(ViSession instrumentHandle,
-                                              ViString repeatedCapabilityName,
-                                              ViAttr attributeID, ViReal64 attributeValue);
+                                                         ViString repeatedCapabilityName,
+                                                         ViAttr attributeID,
+                                                         ViReal64 attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViString(ViSession instrumentHandle,
-                                              ViString repeatedCapabilityName,
-                                              ViAttr attributeID, ViString attributeValue);
+                                                         ViString repeatedCapabilityName,
+                                                         ViAttr attributeID,
+                                                         ViString attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViBoolean(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName,
-                                               ViAttr attributeID, ViBoolean attributeValue);
+                                                          ViString repeatedCapabilityName,
+                                                          ViAttr attributeID,
+                                                          ViBoolean attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViInt32(ViSession instrumentHandle,
-                                             ViString repeatedCapabilityName, ViAttr attributeID,
-                                             ViInt32 *attributeValue);
+                                                        ViString repeatedCapabilityName,
+                                                        ViAttr attributeID,
+                                                        ViInt32 *attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViReal64(ViSession instrumentHandle,
-                                              ViString repeatedCapabilityName,
-                                              ViAttr attributeID, ViReal64 *attributeValue);
+                                                         ViString repeatedCapabilityName,
+                                                         ViAttr attributeID,
+                                                         ViReal64 *attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViString(ViSession instrumentHandle,
-                                              ViString repeatedCapabilityName,
-                                              ViAttr attributeID, ViInt32 bufferSize,
-                                              ViChar attributeValue[]);
+                                                         ViString repeatedCapabilityName,
+                                                         ViAttr attributeID, ViInt32 bufferSize,
+                                                         ViChar attributeValue[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViBoolean(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName,
-                                               ViAttr attributeID, ViBoolean *attributeValue);
-ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,
-                                                ViString repcapNameID, ViInt32 index,
-                                                ViInt32 bufferSize, ViChar repcapname[]);
-ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle,
+                                                          ViString repeatedCapabilityName,
+                                                          ViAttr attributeID,
+                                                          ViBoolean *attributeValue);
+ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentHandle,
                                                            ViAttr attributeID,
-                                                           ViInt32 bufferSize,
-                                                           ViChar repeatedCapabilityId_s[]);
+                                                           ViString repcapNameID, ViInt32 index,
+                                                           ViInt32 bufferSize, ViChar repcapname[]);
+ONDRIS_API ViStatus _VI_FUNC
+ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
+                                         ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);

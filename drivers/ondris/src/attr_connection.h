@@ -6,6 +6,7 @@
 
 namespace ondris::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kConnectionAttributes[] = {
     // Connection
     int32(ONDRIS_ATTR_CONNECTION_PAGING_REPETITION_MODE, "Connection Paging Repetition Mode", RW, "CONF:BLU:SIGN{instance}:CONN:PAG:PSRM", kPageScanRepetitionMode, 0),
@@ -82,4 +83,5 @@ inline constexpr KvAttrProperties kConnectionAttributes[] = {
     event(ONDRIS_ATTR_CONNECTION_REFRESH_DEVICES, "Connection Refresh Devices", "CALL:BLU:SIGN{instance}:RDEV"),
 };
 
+// clang-format on
 } // namespace ondris::attr

@@ -6,6 +6,7 @@
 
 namespace ondris::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kDirtyTransmitterAttributes[] = {
     // Dirty transmitter
     boolean(ONDRIS_ATTR_RF_DTX_ENABLED, "RF DTX Enabled", RW, "CONF:BLU:SIGN{instance}:RFS:DTX", VI_FALSE),
@@ -105,4 +106,5 @@ inline constexpr KvAttrProperties kDirtyTransmitterAttributes[] = {
     boolean(ONDRIS_ATTR_QUERY_RF_DTX_FREQUENCY_DRIFT_TEST_MODE_LE2M, "Query RF DTX Frequency Drift Test Mode LE2M", RO, "CONF:BLU:SIGN{instance}:RFS:DTX:STAB:FDR:TMOD:LEN:LE2M?", VI_TRUE),
 };
 
+// clang-format on
 } // namespace ondris::attr

@@ -5,6 +5,7 @@
 
 namespace ondris::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kRxQualityAttributes[] = {
     // RX-quality limit and event log
     real64(ONDRIS_ATTR_LIMIT_BER_BR, "Limit BER BR", RW, "CONF:BLU:SIGN{instance}:RXQ:LIM:MBER:BRAT", kLimit0To100, 0.1),
@@ -154,4 +155,5 @@ inline constexpr KvAttrProperties kRxQualityAttributes[] = {
     event(ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT, "Abort IQ Dynamic Range Measurement", "ABOR:BLU:SIGN{instance}:RXQ:IQDR"),
 };
 
+// clang-format on
 } // namespace ondris::attr

@@ -6,6 +6,7 @@
 
 namespace ondris::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kSetupAndAudioAttributes[] = {
     // Operating mode, roles, PHY and coding
     int32(ONDRIS_ATTR_OPERATING_MODE, "Operating Mode", RW, "CONF:BLU:SIGN{instance}:OPM", kOperatingMode, 1),
@@ -54,4 +55,5 @@ inline constexpr KvAttrProperties kSetupAndAudioAttributes[] = {
     boolean(ONDRIS_ATTR_AUDIO_ASSUME_ACCEPTOR_ROLE_IN_SLAVE_MODE, "Audio Assume Acceptor Role in Slave Mode", RW, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:ACCS", VI_FALSE),
 };
 
+// clang-format on
 } // namespace ondris::attr

@@ -6,6 +6,7 @@
 
 namespace ondris::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kStateAndEutAttributes[] = {
     // Signaling control and state
     boolean(ONDRIS_ATTR_SIGNALING_GENERATOR_STATE, "Signaling Generator State", RW, "SOUR:BLU:SIGN{instance}:STAT", VI_FALSE),
@@ -34,4 +35,5 @@ inline constexpr KvAttrProperties kStateAndEutAttributes[] = {
     text(ONDRIS_ATTR_QUERY_USB_INFO_SERIAL, "Query USB Info Serial", RO, "SENS:BLU:SIGN{instance}:USBD:INF:SER?", "Serial"),
 };
 
+// clang-format on
 } // namespace ondris::attr

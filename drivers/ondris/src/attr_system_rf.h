@@ -5,6 +5,7 @@
 
 namespace ondris::attr {
 
+// clang-format off
 inline constexpr KvAttrProperties kSystemAndRfAttributes[] = {
     // System
     text(ONDRIS_ATTR_SYSTEM_VERSION, "System Version", RO, "SYST:VERSion?", nullptr),
@@ -32,4 +33,5 @@ inline constexpr KvAttrProperties kSystemAndRfAttributes[] = {
     int32(ONDRIS_ATTR_RF_MEASURED_CHANNEL_NORMAL_MODE_LE, "RF Measured Channel Normal Mode LE", RW, "CONF:BLU:SIGN{instance}:RFS:NMOD:MCH:LEN", kMeasuredChannels, 1),
 };
 
+// clang-format on
 } // namespace ondris::attr

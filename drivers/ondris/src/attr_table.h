@@ -11,9 +11,8 @@
 
 namespace ondris::attr {
 
-inline constexpr auto kAttributeTable =
-    pointersTo(kvInherentAttributes, kSystemAndRfAttributes, kDirtyTransmitterAttributes,
-               kSetupAndAudioAttributes, kConnectionAttributes, kStateAndEutAttributes,
-               kRxQualityAttributes);
+inline constexpr auto kAttributeTable = pointersTo(
+    kvInherentAttributes, kSystemAndRfAttributes, kDirtyTransmitterAttributes,
+    kSetupAndAudioAttributes, kConnectionAttributes, kStateAndEutAttributes, kRxQualityAttributes);
 
 } // namespace ondris::attr

@@ -11,6 +11,7 @@ namespace ondris::attr {
 using ondri::records::discrete;
 using namespace ondri::values;
 
+// clang-format off
 inline constexpr KvDiscreteEntry kTestModeEntries[] = {{0, "LOOP"}, {1, "TXT"}};
 inline constexpr KvDiscreteRangeTable kTestMode = discrete(kTestModeEntries);
 inline constexpr KvDiscreteEntry kHoppingModeEntries[] = {{0, "CH2"}, {1, "ALL"}};
@@ -199,4 +200,5 @@ inline constexpr ViReal64 kMeasuredChannelValues[] = {
     21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38};
 inline constexpr KvCoercedRangeTable kMeasuredChannels{37, kMeasuredChannelValues};
 
+// clang-format on
 } // namespace ondris::attr

@@ -29,7 +29,8 @@ const ondri::Driver kDriver = {
     .descriptor = &kDescriptor,
     .identity = &kIdentity,
     .reliabilityError = ONDRIS_ERROR_RELIABILITY_INDICATOR,
-    .attributes = {ONDRIS_ATTR_SYSTEM_VERSION, ONDRIS_ATTR_SYSTEM_ALL_ERRORS, ONDRIS_ATTR_SYSTEM_PRESET},
+    .attributes = {ONDRIS_ATTR_SYSTEM_VERSION, ONDRIS_ATTR_SYSTEM_ALL_ERRORS,
+                   ONDRIS_ATTR_SYSTEM_PRESET},
     .errorMessage = ondris_error_message,
 };
 

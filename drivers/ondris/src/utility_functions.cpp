@@ -32,8 +32,7 @@ ViStatus queryIdentification(ViSession io, ViUInt32 bufferSize, ViChar buffer[])
 
 } // namespace
 
-ViStatus ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
-                              ViChar systemVersion[]) {
+ViStatus ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length, ViChar systemVersion[]) {
     return ondri::ExportFrame(instrumentHandle)
         .notNull(2, "System Version", systemVersion)
         .get(2, "System Version", ONDRIS_ATTR_SYSTEM_VERSION, length, systemVersion)
@@ -45,14 +44,13 @@ ViStatus ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
 ViStatus ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                 ViChar idQueryResponse[]) {
     ViStatus neededSize = VI_SUCCESS;
-    const ViStatus status =
-        ondri::ExportFrame(instrumentHandle)
-            .notNull(3, "Value", idQueryResponse)
-            .run([&] {
-                return neededSize =
-                           queryIdentification(instrumentHandle, bufferSize, idQueryResponse);
-            })
-            .checkStatus()
-            .result();
+    const ViStatus status = ondri::ExportFrame(instrumentHandle)
+                                .notNull(3, "Value", idQueryResponse)
+                                .run([&] {
+                                    return neededSize = queryIdentification(
+                                               instrumentHandle, bufferSize, idQueryResponse);
+                                })
+                                .checkStatus()
+                                .result();
     return status == VI_SUCCESS ? neededSize : status;
 }

@@ -15,34 +15,34 @@ namespace zarnemu {
 constexpr int64_t kEveryReply = -1;
 
 struct FaultSettings {
-  std::chrono::milliseconds replyDelay{0};
-  int64_t dropAfterBytes = -1;  // close the connection after this many reply bytes; -1 off
-  int64_t dropCount = 0;        // replies the drop applies to
-  int64_t garbageCount = 0;     // replies replaced by garbage of the same length
-  int64_t truncateCount = 0;    // replies (and blocks) cut to half their length
-  uint8_t stuckStatusBits = 0;  // status byte bits that never clear
+    std::chrono::milliseconds replyDelay{0};
+    int64_t dropAfterBytes = -1; // close the connection after this many reply bytes; -1 off
+    int64_t dropCount = 0;       // replies the drop applies to
+    int64_t garbageCount = 0;    // replies replaced by garbage of the same length
+    int64_t truncateCount = 0;   // replies (and blocks) cut to half their length
+    uint8_t stuckStatusBits = 0; // status byte bits that never clear
 };
 
 struct Options {
-  std::string listenAddress = "127.0.0.1";
-  uint16_t port = 5025;  // 0 picks a free port
-  std::string root;      // file store root; empty: a fresh temporary directory
+    std::string listenAddress = "127.0.0.1";
+    uint16_t port = 5025; // 0 picks a free port
+    std::string root;     // file store root; empty: a fresh temporary directory
 
-  std::string manufacturer = "Vexholm";
-  std::string model = "ZARN42";
-  std::string serial = "101234/042";
-  std::string firmware = "3.8.10";
-  std::string installedOptions = "KB12,K21,B31X";
-  uint64_t seed = 1;  // measurement results are a function of this seed and the run
+    std::string manufacturer = "Vexholm";
+    std::string model = "ZARN42";
+    std::string serial = "101234/042";
+    std::string firmware = "3.8.10";
+    std::string installedOptions = "KB12,K21,B31X";
+    uint64_t seed = 1; // measurement results are a function of this seed and the run
 
-  std::chrono::milliseconds resetDuration{20};
-  std::size_t errorQueueLength = 32;
-  std::size_t maxClients = 16;
-  std::size_t maxMessageText = 1 << 20;     // bytes of a program message outside blocks
-  std::size_t maxBlockBytes = 64u << 20;    // bytes of one block in a program message
+    std::chrono::milliseconds resetDuration{20};
+    std::size_t errorQueueLength = 32;
+    std::size_t maxClients = 16;
+    std::size_t maxMessageText = 1 << 20;  // bytes of a program message outside blocks
+    std::size_t maxBlockBytes = 64u << 20; // bytes of one block in a program message
 
-  FaultSettings faults;
-  std::vector<std::pair<int, std::string>> initialErrors;  // pushed into the queue at start
+    FaultSettings faults;
+    std::vector<std::pair<int, std::string>> initialErrors; // pushed into the queue at start
 };
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -18,25 +18,25 @@
 namespace zarnemu {
 
 class Server {
- public:
-  explicit Server(Options options);
-  ~Server();
-  Server(const Server&) = delete;
-  Server& operator=(const Server&) = delete;
+public:
+    explicit Server(Options options);
+    ~Server();
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
 
-  // Binds, listens and starts accepting; returns the bound port. Throws
-  // std::runtime_error when the address cannot be bound or the store cannot be set up.
-  uint16_t start();
-  // Closes the listener and every connection and waits for their threads.
-  void stop();
+    // Binds, listens and starts accepting; returns the bound port. Throws
+    // std::runtime_error when the address cannot be bound or the store cannot be set up.
+    uint16_t start();
+    // Closes the listener and every connection and waits for their threads.
+    void stop();
 
-  uint16_t port() const;
-  std::string resourceName() const;   // TCPIP::<address>::<port>::SOCKET
-  std::string storeRoot() const;      // the file store's root directory
+    uint16_t port() const;
+    std::string resourceName() const; // TCPIP::<address>::<port>::SOCKET
+    std::string storeRoot() const;    // the file store's root directory
 
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace zarnemu
+} // namespace zarnemu

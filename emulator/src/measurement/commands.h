@@ -8,13 +8,13 @@
 
 namespace zarnemu::measurement {
 
-void registerSettingCommands(CommandTree& tree);
-void registerControlCommands(CommandTree& tree);
-void registerResultCommands(CommandTree& tree);
-void registerRoutingCommands(CommandTree& tree);
+void registerSettingCommands(CommandTree &tree);
+void registerControlCommands(CommandTree &tree);
+void registerResultCommands(CommandTree &tree);
+void registerRoutingCommands(CommandTree &tree);
 
-inline Application& application(CommandContext& c) { return c.state<Application>(); }
+inline Application &application(CommandContext &c) { return c.state<Application>(); }
 // The instance number of a header that begins with MEASurement<1..16>.
-inline int instanceOf(CommandContext& c) { return c.suffix(0); }
+inline int instanceOf(CommandContext &c) { return c.suffix(0); }
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement

@@ -12,17 +12,18 @@ namespace zarnemu::measurement {
 
 // INIT: a new run (results of earlier runs are discarded). A multi-evaluation with
 // continuous repetition keeps running after its first run unless `singleShot`.
-void startMeasurement(Instrument& instrument, Application& app, int instance, Kind kind, bool singleShot = false);
+void startMeasurement(Instrument &instrument, Application &app, int instance, Kind kind,
+                      bool singleShot = false);
 // STOP: RDY, results kept; ABOR: OFF, results discarded.
-void stopMeasurement(Application& app, int instance, Kind kind);
-void abortMeasurement(Application& app, int instance, Kind kind);
+void stopMeasurement(Application &app, int instance, Kind kind);
+void abortMeasurement(Application &app, int instance, Kind kind);
 
 // The run whose results a query reads now: a continuous measurement goes on producing
 // one run per run duration after its first.
-uint64_t currentRun(const Measurement& m, const Application& app);
+uint64_t currentRun(const Measurement &m, const Application &app);
 
 std::string mainStateWord(MainState state);
 // "<main>,<sync>,<resource>" as FETC...:STAT:ALL? answers.
-std::string stateList(const Measurement& m, const Application& app);
+std::string stateList(const Measurement &m, const Application &app);
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement

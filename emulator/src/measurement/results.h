@@ -16,8 +16,17 @@ namespace zarnemu::measurement {
 
 // Result types in header order: CURRent, AVERage, MAXimum, MINimum, SDEViation,
 // XMAXimum, XMINimum.
-enum ResultType { kCurrent, kAverage, kMaximum, kMinimum, kDeviation, kExtremeMax, kExtremeMin, kResultTypeCount };
-const char* resultTypeNode(int type);
+enum ResultType {
+    kCurrent,
+    kAverage,
+    kMaximum,
+    kMinimum,
+    kDeviation,
+    kExtremeMax,
+    kExtremeMin,
+    kResultTypeCount
+};
+const char *resultTypeNode(int type);
 constexpr unsigned typeBit(int type) { return 1u << type; }
 
 // After the reliability indicator: Values = the values; Acp = out of tolerance, nominal
@@ -26,56 +35,82 @@ constexpr unsigned typeBit(int type) { return 1u << type; }
 enum class Layout { Values, Acp, AcpLe, Pair };
 enum class Domain { Any, BasicRate, Edr, Le1M, Le2M, LeLongRange };
 enum class Shape {
-  ModulationBasic, ModulationEdr, ModulationLe, ModulationCte, NormalClassic, NormalLe, PhaseEncoding,
-  PvtBasic, PvtEdr, PvtLe, PvtNormal, AcpClassic, AcpGated, AcpLowEnergy, AcpPair, Obw, FrequencyRange,
-  TraceIq, TraceDevm, TraceFrequencyDeviation, TraceFrequencyRange, TracePowerDeviation, TracePhaseDifference,
-  TracePvt, TraceAcp, TraceGatedAcp, TraceObw, TraceSignalPower,
-  // List-mode segments: by the segment's burst type.
-  SegmentModulation, SegmentModulationExtended, SegmentPvt,
+    ModulationBasic,
+    ModulationEdr,
+    ModulationLe,
+    ModulationCte,
+    NormalClassic,
+    NormalLe,
+    PhaseEncoding,
+    PvtBasic,
+    PvtEdr,
+    PvtLe,
+    PvtNormal,
+    AcpClassic,
+    AcpGated,
+    AcpLowEnergy,
+    AcpPair,
+    Obw,
+    FrequencyRange,
+    TraceIq,
+    TraceDevm,
+    TraceFrequencyDeviation,
+    TraceFrequencyRange,
+    TracePowerDeviation,
+    TracePhaseDifference,
+    TracePvt,
+    TraceAcp,
+    TraceGatedAcp,
+    TraceObw,
+    TraceSignalPower,
+    // List-mode segments: by the segment's burst type.
+    SegmentModulation,
+    SegmentModulationExtended,
+    SegmentPvt,
 };
 
 struct Family {
-  std::string path;    // below ":MEValuation:", SCPI notation
-  unsigned types = 0;  // result-type nodes the header takes (typeBit); 0: none
-  bool bare = false;   // also without a result-type node
-  Layout layout = Layout::Values;
-  Shape shape = Shape::ModulationBasic;
-  Domain domain = Domain::Any;
-  bool limits = false;  // has a CALC form with limit verdicts
+    std::string path;   // below ":MEValuation:", SCPI notation
+    unsigned types = 0; // result-type nodes the header takes (typeBit); 0: none
+    bool bare = false;  // also without a result-type node
+    Layout layout = Layout::Values;
+    Shape shape = Shape::ModulationBasic;
+    Domain domain = Domain::Any;
+    bool limits = false; // has a CALC form with limit verdicts
 };
 
-const std::vector<Family>& resultFamilies();
+const std::vector<Family> &resultFamilies();
 // The list-mode families below ":MEValuation:LIST:SEGMent<n>:".
-const std::vector<Family>& segmentFamilies();
+const std::vector<Family> &segmentFamilies();
 
 struct Field {
-  double mean = 0;
-  double spread = 0;  // values spread about the mean; a CURR value beyond it fails its limit
-  bool whole = false; // an integer count
+    double mean = 0;
+    double spread = 0;  // values spread about the mean; a CURR value beyond it fails its limit
+    bool whole = false; // an integer count
 };
 
-std::vector<Field> fieldsOf(Shape shape, const Signal& signal);
-bool domainMatches(Domain domain, const Signal& signal);
+std::vector<Field> fieldsOf(Shape shape, const Signal &signal);
+bool domainMatches(Domain domain, const Signal &signal);
 
 struct ResultKey {
-  uint64_t seed = 0;
-  int instance = 1;
-  uint64_t run = 0;
-  uint64_t family = 0;  // distinct for every family, list families included
-  int type = kCurrent;
-  int segment = 0;
+    uint64_t seed = 0;
+    int instance = 1;
+    uint64_t run = 0;
+    uint64_t family = 0; // distinct for every family, list families included
+    int type = kCurrent;
+    int segment = 0;
 };
 
 enum class Form { Values, Verdicts };
 
 // Reliability indicators the application sends.
 constexpr int kReliable = 0;
-constexpr int kNoResults = 1;  // nothing measured since the last start, abort or reset
+constexpr int kNoResults = 1; // nothing measured since the last start, abort or reset
 
 // The reply line (without line feed). `reliability` other than kReliable, or a signal
 // outside the family's domain, give "NAV" for every value ("INV" for every verdict) with
 // the field count unchanged.
-std::string resultReply(const Family& family, const ResultKey& key, const Signal& signal, Form form,
+std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
                         int reliability, bool available);
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement

@@ -14,15 +14,15 @@
 namespace zarnemu::measurement {
 
 struct Setting {
-  std::string header;            // SCPI notation without "?"; MEASurement<1..16> first
-  std::vector<ParamRule> rules;  // one per parameter
-  std::vector<double> defaults;  // per parameter: number, 0/1, or index of a choice
-  std::string key;               // name used by the result model; empty for most
-  bool hex = false;              // integers answered in "#H" form
-  bool limitOrOff = false;       // one number that ON/OFF switch; answered "OFF" when off
+    std::string header;           // SCPI notation without "?"; MEASurement<1..16> first
+    std::vector<ParamRule> rules; // one per parameter
+    std::vector<double> defaults; // per parameter: number, 0/1, or index of a choice
+    std::string key;              // name used by the result model; empty for most
+    bool hex = false;             // integers answered in "#H" form
+    bool limitOrOff = false;      // one number that ON/OFF switch; answered "OFF" when off
 };
 
-const std::vector<Setting>& settingsTable();
+const std::vector<Setting> &settingsTable();
 
 // Index of the setting with `key`; throws std::out_of_range for an unknown key (a
 // programming error in the result model).
@@ -31,13 +31,13 @@ std::size_t settingIndex(std::string_view key);
 // The short form of a mnemonic in SCPI notation ("MANual" -> "MAN").
 std::string shortForm(std::string_view notation);
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement
 
 namespace zarnemu::measurement {
 
 // The query reply of a setting: its present values joined by commas, each as the
 // instrument answers it (NR3 numbers, NR1 or "#H" integers, 1/0, short mnemonics,
 // quoted strings, "OFF" for a limit switched off).
-std::string formatSetting(const Setting& setting, const std::vector<Value>& values);
+std::string formatSetting(const Setting &setting, const std::vector<Value> &values);
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement

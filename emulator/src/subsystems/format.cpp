@@ -8,30 +8,31 @@ namespace zarnemu {
 
 namespace {
 struct FormatState {
-  bool real = false;
-  int64_t length = 0;
-  void reset() { *this = FormatState{}; }
+    bool real = false;
+    int64_t length = 0;
+    void reset() { *this = FormatState{}; }
 };
 
-void setFormat(CommandContext& c) {
-  FormatState next;
-  next.real = c.param(0).integer == 1;
-  next.length = c.param(1).present ? c.param(1).integer : (next.real ? 32 : 0);
-  if (next.real && next.length != 32 && next.length != 64) fail(err::kIllegalParameterValue, "REAL takes 32 or 64");
-  c.state<FormatState>() = next;
+void setFormat(CommandContext &c) {
+    FormatState next;
+    next.real = c.param(0).integer == 1;
+    next.length = c.param(1).present ? c.param(1).integer : (next.real ? 32 : 0);
+    if (next.real && next.length != 32 && next.length != 64)
+        fail(err::kIllegalParameterValue, "REAL takes 32 or 64");
+    c.state<FormatState>() = next;
 }
 
-void queryFormat(CommandContext& c) {
-  const FormatState& format = c.state<FormatState>();
-  c.respond((format.real ? "REAL," : "ASC,") + formatInteger(format.length));
+void queryFormat(CommandContext &c) {
+    const FormatState &format = c.state<FormatState>();
+    c.respond((format.real ? "REAL," : "ASC,") + formatInteger(format.length));
 }
-}  // namespace
+} // namespace
 
-void registerFormatCommands(CommandTree& tree) {
-  for (const char* header : {"FORMat:BASE", "FORMat[:DATA]"}) {
-    tree.add(header, {choice({"ASCii", "REAL"}), integer(0, 64, 0).orOmitted()}, setFormat);
-    tree.add(std::string(header) + "?", {}, queryFormat);
-  }
+void registerFormatCommands(CommandTree &tree) {
+    for (const char *header : {"FORMat:BASE", "FORMat[:DATA]"}) {
+        tree.add(header, {choice({"ASCii", "REAL"}), integer(0, 64, 0).orOmitted()}, setFormat);
+        tree.add(std::string(header) + "?", {}, queryFormat);
+    }
 }
 
-}  // namespace zarnemu
+} // namespace zarnemu

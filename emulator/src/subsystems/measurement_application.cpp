@@ -5,11 +5,11 @@
 
 namespace zarnemu {
 
-void registerMeasurementCommands(CommandTree& tree) {
-  measurement::registerSettingCommands(tree);
-  measurement::registerControlCommands(tree);
-  measurement::registerResultCommands(tree);
-  measurement::registerRoutingCommands(tree);
+void registerMeasurementCommands(CommandTree &tree) {
+    measurement::registerSettingCommands(tree);
+    measurement::registerControlCommands(tree);
+    measurement::registerResultCommands(tree);
+    measurement::registerRoutingCommands(tree);
 }
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -15,79 +15,91 @@ namespace zarnemu::measurement {
 namespace {
 enum class Root { Read, Fetch, Calculate };
 
-const char* rootName(Root root) {
-  switch (root) {
-    case Root::Read: return "READ";
-    case Root::Fetch: return "FETCh";
-    case Root::Calculate: return "CALCulate";
-  }
-  return "";
+const char *rootName(Root root) {
+    switch (root) {
+    case Root::Read:
+        return "READ";
+    case Root::Fetch:
+        return "FETCh";
+    case Root::Calculate:
+        return "CALCulate";
+    }
+    return "";
 }
 
 struct Query {
-  const Family* family;
-  uint64_t familyId;
-  int type;
-  Root root;
-  bool segment;  // a list-mode result: the header's second suffix is the segment
+    const Family *family;
+    uint64_t familyId;
+    int type;
+    Root root;
+    bool segment; // a list-mode result: the header's second suffix is the segment
 };
 
 // Waits for the multi-evaluation of `instance` to give results, starting a single shot
 // for READ. Returns the measurement, looked up again after the wait.
-Measurement& awaitResults(CommandContext& c, int instance, Root root) {
-  Measurement& m = application(c).instance(instance).measurement(Kind::MultiEval);
-  if (root == Root::Read && m.main != MainState::Running)
-    startMeasurement(c.instrument(), application(c), instance, Kind::MultiEval, true);
-  if (m.main == MainState::Running && !m.hasResults && !c.waitForOperations())
-    fail(err::kExecutionError, "stopped");
-  return application(c).instance(instance).measurement(Kind::MultiEval);
+Measurement &awaitResults(CommandContext &c, int instance, Root root) {
+    Measurement &m = application(c).instance(instance).measurement(Kind::MultiEval);
+    if (root == Root::Read && m.main != MainState::Running)
+        startMeasurement(c.instrument(), application(c), instance, Kind::MultiEval, true);
+    if (m.main == MainState::Running && !m.hasResults && !c.waitForOperations())
+        fail(err::kExecutionError, "stopped");
+    return application(c).instance(instance).measurement(Kind::MultiEval);
 }
 
-bool segmentMeasured(const Instance& instance, int segment) {
-  return instance.settings.number("listMode") == 1 && segment <= instance.settings.number("listCount");
+bool segmentMeasured(const Instance &instance, int segment) {
+    return instance.settings.number("listMode") == 1 &&
+           segment <= instance.settings.number("listCount");
 }
 
-void answer(CommandContext& c, const Query& q) {
-  int number = instanceOf(c);
-  const Measurement& m = awaitResults(c, number, q.root);
-  Application& app = application(c);
-  const Instance& instance = app.instance(number);
-  int segment = q.segment ? c.suffix(1) : 0;
-  Signal signal = q.segment ? segmentSignalOf(instance, segment) : signalOf(instance);
-  ResultKey key{c.instrument().options().seed, number, currentRun(m, app), q.familyId, q.type, segment};
-  bool available = m.hasResults && (!q.segment || segmentMeasured(instance, segment));
-  Form form = q.root == Root::Calculate ? Form::Verdicts : Form::Values;
-  c.respond(resultReply(*q.family, key, signal, form, m.hasResults ? kReliable : kNoResults, available));
+void answer(CommandContext &c, const Query &q) {
+    int number = instanceOf(c);
+    const Measurement &m = awaitResults(c, number, q.root);
+    Application &app = application(c);
+    const Instance &instance = app.instance(number);
+    int segment = q.segment ? c.suffix(1) : 0;
+    Signal signal = q.segment ? segmentSignalOf(instance, segment) : signalOf(instance);
+    ResultKey key{
+        c.instrument().options().seed, number, currentRun(m, app), q.familyId, q.type, segment};
+    bool available = m.hasResults && (!q.segment || segmentMeasured(instance, segment));
+    Form form = q.root == Root::Calculate ? Form::Verdicts : Form::Values;
+    c.respond(resultReply(*q.family, key, signal, form, m.hasResults ? kReliable : kNoResults,
+                          available));
 }
 
-void add(CommandTree& tree, const std::string& header, Query query) {
-  tree.add(header + "?", {}, [query](CommandContext& c) { answer(c, query); });
+void add(CommandTree &tree, const std::string &header, Query query) {
+    tree.add(header + "?", {}, [query](CommandContext &c) { answer(c, query); });
 }
 
-void registerFamily(CommandTree& tree, const Family& family, uint64_t id, Root root) {
-  std::string base = std::string(rootName(root)) + ":BLUetooth:MEASurement<1..16>:MEValuation:" + family.path;
-  if (family.bare) add(tree, base, Query{&family, id, kCurrent, root, false});
-  for (int type = 0; type < kResultTypeCount; ++type)
-    if (family.types & typeBit(type)) add(tree, base + ":" + resultTypeNode(type), Query{&family, id, type, root, false});
+void registerFamily(CommandTree &tree, const Family &family, uint64_t id, Root root) {
+    std::string base =
+        std::string(rootName(root)) + ":BLUetooth:MEASurement<1..16>:MEValuation:" + family.path;
+    if (family.bare) add(tree, base, Query{&family, id, kCurrent, root, false});
+    for (int type = 0; type < kResultTypeCount; ++type)
+        if (family.types & typeBit(type))
+            add(tree, base + ":" + resultTypeNode(type), Query{&family, id, type, root, false});
 }
 
-void registerSegmentFamily(CommandTree& tree, const Family& family, uint64_t id) {
-  std::string base = "FETCh:BLUetooth:MEASurement<1..16>:MEValuation:LIST:SEGMent<1..48>:" + family.path;
-  std::string tail = family.shape == Shape::SegmentModulationExtended ? ":EXTended" : "";
-  for (int type = 0; type < kResultTypeCount; ++type)
-    if (family.types & typeBit(type))
-      add(tree, base + ":" + resultTypeNode(type) + tail, Query{&family, id, type, Root::Fetch, true});
+void registerSegmentFamily(CommandTree &tree, const Family &family, uint64_t id) {
+    std::string base =
+        "FETCh:BLUetooth:MEASurement<1..16>:MEValuation:LIST:SEGMent<1..48>:" + family.path;
+    std::string tail = family.shape == Shape::SegmentModulationExtended ? ":EXTended" : "";
+    for (int type = 0; type < kResultTypeCount; ++type)
+        if (family.types & typeBit(type))
+            add(tree, base + ":" + resultTypeNode(type) + tail,
+                Query{&family, id, type, Root::Fetch, true});
 }
-}  // namespace
+} // namespace
 
-void registerResultCommands(CommandTree& tree) {
-  const std::vector<Family>& families = resultFamilies();
-  for (std::size_t i = 0; i < families.size(); ++i) {
-    for (Root root : {Root::Read, Root::Fetch, Root::Calculate})
-      if (root != Root::Calculate || families[i].limits) registerFamily(tree, families[i], i + 1, root);
-  }
-  const std::vector<Family>& segments = segmentFamilies();
-  for (std::size_t i = 0; i < segments.size(); ++i) registerSegmentFamily(tree, segments[i], 100 + i);
+void registerResultCommands(CommandTree &tree) {
+    const std::vector<Family> &families = resultFamilies();
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        for (Root root : {Root::Read, Root::Fetch, Root::Calculate})
+            if (root != Root::Calculate || families[i].limits)
+                registerFamily(tree, families[i], i + 1, root);
+    }
+    const std::vector<Family> &segments = segmentFamilies();
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        registerSegmentFamily(tree, segments[i], 100 + i);
 }
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement

@@ -10,55 +10,57 @@ namespace zarnemu::measurement {
 
 namespace {
 // The header suffixes after the instance: the list segment where there is one.
-std::vector<int> innerSuffixes(CommandContext& c, std::size_t count) {
-  std::vector<int> out;
-  for (std::size_t i = 1; i < count; ++i) out.push_back(c.suffix(i));
-  return out;
+std::vector<int> innerSuffixes(CommandContext &c, std::size_t count) {
+    std::vector<int> out;
+    for (std::size_t i = 1; i < count; ++i) out.push_back(c.suffix(i));
+    return out;
 }
 
-std::size_t suffixCount(const std::string& header) {
-  std::size_t count = 0;
-  for (char ch : header) count += ch == '<';
-  return count;
+std::size_t suffixCount(const std::string &header) {
+    std::size_t count = 0;
+    for (char ch : header) count += ch == '<';
+    return count;
 }
 
 // ON and OFF switch a limit without changing it; a number sets it and switches it on.
-Value mergedLimit(const Value& stored, const Value& sent) {
-  Value out = stored;
-  if (sent.text == "ON" || sent.text == "OFF") {
-    out.integer = sent.text == "ON" ? 1 : 0;
-  } else {
-    out.number = sent.number;
-    out.integer = 1;
-  }
-  return out;
+Value mergedLimit(const Value &stored, const Value &sent) {
+    Value out = stored;
+    if (sent.text == "ON" || sent.text == "OFF") {
+        out.integer = sent.text == "ON" ? 1 : 0;
+    } else {
+        out.number = sent.number;
+        out.integer = 1;
+    }
+    return out;
 }
 
-void store(CommandContext& c, std::size_t index) {
-  const Setting& setting = settingsTable()[index];
-  Instance& instance = application(c).instance(instanceOf(c));
-  std::vector<int> suffixes = innerSuffixes(c, suffixCount(setting.header));
-  std::vector<Value> values;
-  for (std::size_t i = 0; i < setting.rules.size(); ++i) values.push_back(c.param(i));
-  if (setting.limitOrOff) values[0] = mergedLimit(instance.settings.get(index, suffixes)[0], values[0]);
-  instance.settings.set(index, suffixes, std::move(values));
-  if (setting.key == "standAlone") instance.scenario = "SAL";
-  if (setting.key == "combinedPath") instance.scenario = "CSP";
+void store(CommandContext &c, std::size_t index) {
+    const Setting &setting = settingsTable()[index];
+    Instance &instance = application(c).instance(instanceOf(c));
+    std::vector<int> suffixes = innerSuffixes(c, suffixCount(setting.header));
+    std::vector<Value> values;
+    for (std::size_t i = 0; i < setting.rules.size(); ++i) values.push_back(c.param(i));
+    if (setting.limitOrOff)
+        values[0] = mergedLimit(instance.settings.get(index, suffixes)[0], values[0]);
+    instance.settings.set(index, suffixes, std::move(values));
+    if (setting.key == "standAlone") instance.scenario = "SAL";
+    if (setting.key == "combinedPath") instance.scenario = "CSP";
 }
 
-void answer(CommandContext& c, std::size_t index) {
-  const Setting& setting = settingsTable()[index];
-  const Instance& instance = application(c).instance(instanceOf(c));
-  c.respond(formatSetting(setting, instance.settings.get(index, innerSuffixes(c, suffixCount(setting.header)))));
+void answer(CommandContext &c, std::size_t index) {
+    const Setting &setting = settingsTable()[index];
+    const Instance &instance = application(c).instance(instanceOf(c));
+    c.respond(formatSetting(
+        setting, instance.settings.get(index, innerSuffixes(c, suffixCount(setting.header)))));
 }
-}  // namespace
+} // namespace
 
-void registerSettingCommands(CommandTree& tree) {
-  const std::vector<Setting>& table = settingsTable();
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    tree.add(table[i].header, table[i].rules, [i](CommandContext& c) { store(c, i); });
-    tree.add(table[i].header + "?", {}, [i](CommandContext& c) { answer(c, i); });
-  }
+void registerSettingCommands(CommandTree &tree) {
+    const std::vector<Setting> &table = settingsTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        tree.add(table[i].header, table[i].rules, [i](CommandContext &c) { store(c, i); });
+        tree.add(table[i].header + "?", {}, [i](CommandContext &c) { answer(c, i); });
+    }
 }
 
-}  // namespace zarnemu::measurement
+} // namespace zarnemu::measurement

@@ -3,14 +3,14 @@
 namespace zarnemu {
 
 CommandTree buildCommandTree() {
-  CommandTree tree;
-  registerCommonCommands(tree);
-  registerSystemCommands(tree);
-  registerFormatCommands(tree);
-  registerMassMemoryCommands(tree);
-  registerEmulationCommands(tree);
-  registerMeasurementCommands(tree);
-  return tree;
+    CommandTree tree;
+    registerCommonCommands(tree);
+    registerSystemCommands(tree);
+    registerFormatCommands(tree);
+    registerMassMemoryCommands(tree);
+    registerEmulationCommands(tree);
+    registerMeasurementCommands(tree);
+    return tree;
 }
 
-}  // namespace zarnemu
+} // namespace zarnemu

@@ -7,13 +7,13 @@
 
 namespace zarnemu {
 
-void registerCommonCommands(CommandTree& tree);
-void registerSystemCommands(CommandTree& tree);
-void registerFormatCommands(CommandTree& tree);
-void registerMassMemoryCommands(CommandTree& tree);
-void registerEmulationCommands(CommandTree& tree);
-void registerMeasurementCommands(CommandTree& tree);
+void registerCommonCommands(CommandTree &tree);
+void registerSystemCommands(CommandTree &tree);
+void registerFormatCommands(CommandTree &tree);
+void registerMassMemoryCommands(CommandTree &tree);
+void registerEmulationCommands(CommandTree &tree);
+void registerMeasurementCommands(CommandTree &tree);
 
 CommandTree buildCommandTree();
 
-}  // namespace zarnemu
+} // namespace zarnemu

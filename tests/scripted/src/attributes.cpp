@@ -12,7 +12,8 @@
 namespace scripted {
 namespace {
 
-#define ONDRI_ATTR(id, width, isSigned, readOnly) AttributeInfo{id, #id, width, isSigned, readOnly}
+#define ONDRI_ATTR(id, width, isSigned, readOnly)                                                  \
+    AttributeInfo { id, #id, width, isSigned, readOnly }
 constexpr bool S = true, U = false, RO = true, RW = false;
 
 constexpr AttributeInfo kAttributes[] = {
@@ -141,134 +142,134 @@ constexpr AttributeInfo kAttributes[] = {
 };
 #undef ONDRI_ATTR
 
-constexpr ViVersion kImplementationVersion = 0x00100000;  // 1.0
+constexpr ViVersion kImplementationVersion = 0x00100000; // 1.0
 const char kManufacturer[] = "ondri scripted instrument";
 
 // A decimal address field as a number; 0 when it is not one.
 ViUInt16 addressNumber(const std::string &field) {
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || value > 0xFFFF) return 0;
-  return static_cast<ViUInt16>(value);
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size() || value > 0xFFFF) return 0;
+    return static_cast<ViUInt16>(value);
 }
 
 ViUInt64 widthMask(unsigned width) {
-  return width >= 8 ? ~ViUInt64{0} : (ViUInt64{1} << (8 * width)) - 1;
+    return width >= 8 ? ~ViUInt64{0} : (ViUInt64{1} << (8 * width)) - 1;
 }
 
 void setCommonDefaults(Object &object) {
-  object.numbers[VI_ATTR_RSRC_IMPL_VERSION] = kImplementationVersion;
-  object.numbers[VI_ATTR_RSRC_SPEC_VERSION] = VI_SPEC_VERSION;
-  object.numbers[VI_ATTR_RSRC_LOCK_STATE] = VI_NO_LOCK;
-  object.numbers[VI_ATTR_RSRC_MANF_ID] = 0;
-  object.numbers[VI_ATTR_TMO_VALUE] = 2000;
-  object.numbers[VI_ATTR_MAX_QUEUE_LENGTH] = 50;
-  object.numbers[VI_ATTR_USER_DATA_32] = 0;
-  object.numbers[VI_ATTR_USER_DATA_64] = 0;
-  object.texts[VI_ATTR_RSRC_MANF_NAME] = kManufacturer;
+    object.numbers[VI_ATTR_RSRC_IMPL_VERSION] = kImplementationVersion;
+    object.numbers[VI_ATTR_RSRC_SPEC_VERSION] = VI_SPEC_VERSION;
+    object.numbers[VI_ATTR_RSRC_LOCK_STATE] = VI_NO_LOCK;
+    object.numbers[VI_ATTR_RSRC_MANF_ID] = 0;
+    object.numbers[VI_ATTR_TMO_VALUE] = 2000;
+    object.numbers[VI_ATTR_MAX_QUEUE_LENGTH] = 50;
+    object.numbers[VI_ATTR_USER_DATA_32] = 0;
+    object.numbers[VI_ATTR_USER_DATA_64] = 0;
+    object.texts[VI_ATTR_RSRC_MANF_NAME] = kManufacturer;
 }
 
 void setAddressDefaults(Object &object, const ResourceName &name) {
-  const auto &address = name.address;
-  if (name.interfaceType == VI_INTF_TCPIP && !address.empty()) {
-    object.texts[VI_ATTR_TCPIP_ADDR] = address[0];
-    object.texts[VI_ATTR_TCPIP_HOSTNAME] = address[0];
-    object.numbers[VI_ATTR_TCPIP_NODELAY] = VI_TRUE;
-    object.numbers[VI_ATTR_TCPIP_KEEPALIVE] = VI_FALSE;
-    if (name.resourceClass == "SOCKET")
-      object.numbers[VI_ATTR_TCPIP_PORT] = addressNumber(address[1]);
-    else
-      object.texts[VI_ATTR_TCPIP_DEVICE_NAME] = address.size() > 1 ? address[1] : "inst0";
-  }
-  if (name.interfaceType == VI_INTF_GPIB && !address.empty()) {
-    object.numbers[VI_ATTR_GPIB_PRIMARY_ADDR] = addressNumber(address[0]);
-    object.numbers[VI_ATTR_GPIB_SECONDARY_ADDR] =
-        address.size() > 1 ? addressNumber(address[1]) : VI_NO_SEC_ADDR;
-  }
-  if (name.interfaceType == VI_INTF_ASRL) {
-    object.numbers[VI_ATTR_ASRL_BAUD] = 9600;
-    object.numbers[VI_ATTR_ASRL_DATA_BITS] = 8;
-    object.numbers[VI_ATTR_ASRL_PARITY] = VI_ASRL_PAR_NONE;
-    object.numbers[VI_ATTR_ASRL_STOP_BITS] = VI_ASRL_STOP_ONE;
-    object.numbers[VI_ATTR_ASRL_FLOW_CNTRL] = VI_ASRL_FLOW_NONE;
-    object.numbers[VI_ATTR_ASRL_END_IN] = VI_ASRL_END_TERMCHAR;
-    object.numbers[VI_ATTR_ASRL_END_OUT] = VI_ASRL_END_NONE;
-    object.numbers[VI_ATTR_ASRL_AVAIL_NUM] = 0;
-  }
+    const auto &address = name.address;
+    if (name.interfaceType == VI_INTF_TCPIP && !address.empty()) {
+        object.texts[VI_ATTR_TCPIP_ADDR] = address[0];
+        object.texts[VI_ATTR_TCPIP_HOSTNAME] = address[0];
+        object.numbers[VI_ATTR_TCPIP_NODELAY] = VI_TRUE;
+        object.numbers[VI_ATTR_TCPIP_KEEPALIVE] = VI_FALSE;
+        if (name.resourceClass == "SOCKET")
+            object.numbers[VI_ATTR_TCPIP_PORT] = addressNumber(address[1]);
+        else
+            object.texts[VI_ATTR_TCPIP_DEVICE_NAME] = address.size() > 1 ? address[1] : "inst0";
+    }
+    if (name.interfaceType == VI_INTF_GPIB && !address.empty()) {
+        object.numbers[VI_ATTR_GPIB_PRIMARY_ADDR] = addressNumber(address[0]);
+        object.numbers[VI_ATTR_GPIB_SECONDARY_ADDR] =
+            address.size() > 1 ? addressNumber(address[1]) : VI_NO_SEC_ADDR;
+    }
+    if (name.interfaceType == VI_INTF_ASRL) {
+        object.numbers[VI_ATTR_ASRL_BAUD] = 9600;
+        object.numbers[VI_ATTR_ASRL_DATA_BITS] = 8;
+        object.numbers[VI_ATTR_ASRL_PARITY] = VI_ASRL_PAR_NONE;
+        object.numbers[VI_ATTR_ASRL_STOP_BITS] = VI_ASRL_STOP_ONE;
+        object.numbers[VI_ATTR_ASRL_FLOW_CNTRL] = VI_ASRL_FLOW_NONE;
+        object.numbers[VI_ATTR_ASRL_END_IN] = VI_ASRL_END_TERMCHAR;
+        object.numbers[VI_ATTR_ASRL_END_OUT] = VI_ASRL_END_NONE;
+        object.numbers[VI_ATTR_ASRL_AVAIL_NUM] = 0;
+    }
 }
 
-}  // namespace
+} // namespace
 
 const AttributeInfo *findAttribute(ViAttr id) {
-  const auto found = std::find_if(std::begin(kAttributes), std::end(kAttributes),
-                                  [id](const AttributeInfo &info) { return info.id == id; });
-  return found == std::end(kAttributes) ? nullptr : found;
+    const auto found = std::find_if(std::begin(kAttributes), std::end(kAttributes),
+                                    [id](const AttributeInfo &info) { return info.id == id; });
+    return found == std::end(kAttributes) ? nullptr : found;
 }
 
 bool fitsAttribute(const AttributeInfo &info, ViUInt64 value) {
-  if (info.width >= 8) return true;
-  if ((value & ~widthMask(info.width)) == 0) return true;
-  // A negative value of a signed attribute, passed sign-extended.
-  const auto asSigned = static_cast<ViInt64>(value);
-  const ViInt64 lowest = -(ViInt64{1} << (8 * info.width - 1));
-  return info.isSigned && asSigned < 0 && asSigned >= lowest;
+    if (info.width >= 8) return true;
+    if ((value & ~widthMask(info.width)) == 0) return true;
+    // A negative value of a signed attribute, passed sign-extended.
+    const auto asSigned = static_cast<ViInt64>(value);
+    const ViInt64 lowest = -(ViInt64{1} << (8 * info.width - 1));
+    return info.isSigned && asSigned < 0 && asSigned >= lowest;
 }
 
 std::string attributeValueText(const AttributeInfo &info, ViUInt64 value) {
-  const ViUInt64 stored = value & widthMask(info.width);
-  if (!info.isSigned || info.width >= 8 || (stored >> (8 * info.width - 1)) == 0)
-    return std::to_string(stored);
-  return std::to_string(static_cast<ViInt64>(stored) -
-                        static_cast<ViInt64>(ViUInt64{1} << (8 * info.width)));
+    const ViUInt64 stored = value & widthMask(info.width);
+    if (!info.isSigned || info.width >= 8 || (stored >> (8 * info.width - 1)) == 0)
+        return std::to_string(stored);
+    return std::to_string(static_cast<ViInt64>(stored) -
+                          static_cast<ViInt64>(ViUInt64{1} << (8 * info.width)));
 }
 
 std::string attributeName(ViAttr id) {
-  const AttributeInfo *info = findAttribute(id);
-  return info ? info->name : hexId(id);
+    const AttributeInfo *info = findAttribute(id);
+    return info ? info->name : hexId(id);
 }
 
 const ViUInt64 *sessionNumber(const Script::State &state, const Object &object, ViAttr id) {
-  const auto own = object.numbers.find(id);
-  if (object.ownValues.count(id) && own != object.numbers.end()) return &own->second;
-  const auto programmed = state.programmedNumbers.find(id);
-  if (programmed != state.programmedNumbers.end()) return &programmed->second;
-  return own == object.numbers.end() ? nullptr : &own->second;
+    const auto own = object.numbers.find(id);
+    if (object.ownValues.count(id) && own != object.numbers.end()) return &own->second;
+    const auto programmed = state.programmedNumbers.find(id);
+    if (programmed != state.programmedNumbers.end()) return &programmed->second;
+    return own == object.numbers.end() ? nullptr : &own->second;
 }
 
 const std::string *sessionText(const Script::State &state, const Object &object, ViAttr id) {
-  const auto programmed = state.programmedTexts.find(id);
-  if (programmed != state.programmedTexts.end()) return &programmed->second;
-  const auto own = object.texts.find(id);
-  return own == object.texts.end() ? nullptr : &own->second;
+    const auto programmed = state.programmedTexts.find(id);
+    if (programmed != state.programmedTexts.end()) return &programmed->second;
+    const auto own = object.texts.find(id);
+    return own == object.texts.end() ? nullptr : &own->second;
 }
 
 void setResourceManagerDefaults(Object &object) {
-  setCommonDefaults(object);
-  object.texts[VI_ATTR_RSRC_NAME] = "";
+    setCommonDefaults(object);
+    object.texts[VI_ATTR_RSRC_NAME] = "";
 }
 
 void setInstrumentDefaults(Object &object, const ResourceName &name, ViUInt16 interfaceType,
                            const std::string &resourceClass) {
-  setCommonDefaults(object);
-  object.texts[VI_ATTR_RSRC_NAME] = object.resource;
-  object.texts[VI_ATTR_RSRC_CLASS] = resourceClass;
-  object.numbers[VI_ATTR_RM_SESSION] = object.parent;
-  object.numbers[VI_ATTR_INTF_TYPE] = interfaceType;
-  object.numbers[VI_ATTR_INTF_NUM] = name.board;
-  object.texts[VI_ATTR_INTF_INST_NAME] = name.interfaceName + std::to_string(name.board);
-  object.numbers[VI_ATTR_TERMCHAR] = VI_TERMCHAR_DEFAULT;
-  object.numbers[VI_ATTR_TERMCHAR_EN] = VI_FALSE;
-  object.numbers[VI_ATTR_SEND_END_EN] = VI_TRUE;
-  object.numbers[VI_ATTR_SUPPRESS_END_EN] = VI_FALSE;
-  object.numbers[VI_ATTR_IO_PROT] = VI_PROT_NORMAL;
-  object.numbers[VI_ATTR_RD_BUF_OPER_MODE] = VI_FLUSH_DISABLE;
-  object.numbers[VI_ATTR_WR_BUF_OPER_MODE] = VI_FLUSH_WHEN_FULL;
-  object.numbers[VI_ATTR_RD_BUF_SIZE] = 4096;
-  object.numbers[VI_ATTR_WR_BUF_SIZE] = 4096;
-  object.numbers[VI_ATTR_FILE_APPEND_EN] = VI_FALSE;
-  object.numbers[VI_ATTR_DEV_STATUS_BYTE] = 0;
-  object.numbers[VI_ATTR_4882_COMPLIANT] = resourceClass == "SOCKET" ? VI_FALSE : VI_TRUE;
-  setAddressDefaults(object, name);
+    setCommonDefaults(object);
+    object.texts[VI_ATTR_RSRC_NAME] = object.resource;
+    object.texts[VI_ATTR_RSRC_CLASS] = resourceClass;
+    object.numbers[VI_ATTR_RM_SESSION] = object.parent;
+    object.numbers[VI_ATTR_INTF_TYPE] = interfaceType;
+    object.numbers[VI_ATTR_INTF_NUM] = name.board;
+    object.texts[VI_ATTR_INTF_INST_NAME] = name.interfaceName + std::to_string(name.board);
+    object.numbers[VI_ATTR_TERMCHAR] = VI_TERMCHAR_DEFAULT;
+    object.numbers[VI_ATTR_TERMCHAR_EN] = VI_FALSE;
+    object.numbers[VI_ATTR_SEND_END_EN] = VI_TRUE;
+    object.numbers[VI_ATTR_SUPPRESS_END_EN] = VI_FALSE;
+    object.numbers[VI_ATTR_IO_PROT] = VI_PROT_NORMAL;
+    object.numbers[VI_ATTR_RD_BUF_OPER_MODE] = VI_FLUSH_DISABLE;
+    object.numbers[VI_ATTR_WR_BUF_OPER_MODE] = VI_FLUSH_WHEN_FULL;
+    object.numbers[VI_ATTR_RD_BUF_SIZE] = 4096;
+    object.numbers[VI_ATTR_WR_BUF_SIZE] = 4096;
+    object.numbers[VI_ATTR_FILE_APPEND_EN] = VI_FALSE;
+    object.numbers[VI_ATTR_DEV_STATUS_BYTE] = 0;
+    object.numbers[VI_ATTR_4882_COMPLIANT] = resourceClass == "SOCKET" ? VI_FALSE : VI_TRUE;
+    setAddressDefaults(object, name);
 }
 
-}  // namespace scripted
+} // namespace scripted

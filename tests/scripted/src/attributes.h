@@ -11,11 +11,11 @@
 namespace scripted {
 
 struct AttributeInfo {
-  ViAttr id;
-  const char *name;
-  unsigned width;  // bytes of a numeric value; 0 for a text (ViChar[256])
-  bool isSigned;
-  bool readOnly;
+    ViAttr id;
+    const char *name;
+    unsigned width; // bytes of a numeric value; 0 for a text (ViChar[256])
+    bool isSigned;
+    bool readOnly;
 };
 
 // The record of a visa.h attribute, or nullptr.
@@ -37,6 +37,6 @@ void setResourceManagerDefaults(Object &object);
 void setInstrumentDefaults(Object &object, const ResourceName &name, ViUInt16 interfaceType,
                            const std::string &resourceClass);
 
-}  // namespace scripted
+} // namespace scripted
 
 #endif

@@ -3,13 +3,13 @@
 namespace scripted {
 
 std::mutex &registryMutex() {
-  static std::mutex mutex;
-  return mutex;
+    static std::mutex mutex;
+    return mutex;
 }
 
 Script::State *&activeState() {
-  static Script::State *state = nullptr;
-  return state;
+    static Script::State *state = nullptr;
+    return state;
 }
 
-}  // namespace scripted
+} // namespace scripted

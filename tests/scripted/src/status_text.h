@@ -11,6 +11,6 @@ namespace scripted {
 // without a description.
 ViStatus describeStatus(ViStatus status, ViChar desc[256]);
 
-}  // namespace scripted
+} // namespace scripted
 
 #endif

@@ -48,15 +48,15 @@ const KvCoercedRangeTable kChannelTable = {37, kChannels};
 
 constexpr KvAttrProperties record(ViAttr id, const char *name, ViInt32 access, ViInt32 type,
                                   const char *command, ViBoolean usercaps = VI_TRUE) {
-    return KvAttrProperties{id,      name,    access, type,  nullptr, nullptr, nullptr,
-                            command, 0,       0,      0.0,   VI_FALSE, nullptr, 0,
-                            usercaps, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return KvAttrProperties{id,       name,    access,  type,    nullptr,  nullptr, nullptr,
+                            command,  0,       0,       0.0,     VI_FALSE, nullptr, 0,
+                            usercaps, nullptr, nullptr, nullptr, nullptr,  nullptr};
 }
 
 KvAttrProperties makeAttenuation() {
-    KvAttrProperties r = record(kExternalAttenuation, "Input External Attenutation",
-                                KV_VAL_READ_WRITE, KV_VAL_REAL64,
-                                "CONF:BLU:MEAS{instance}:RFS:EATT");
+    KvAttrProperties r =
+        record(kExternalAttenuation, "Input External Attenutation", KV_VAL_READ_WRITE,
+               KV_VAL_REAL64, "CONF:BLU:MEAS{instance}:RFS:EATT");
     r.rangeLimits = &kAttenuationLimits;
     r.flags = KV_VAL_WAIT_FOR_OPC;
     return r;
@@ -76,9 +76,8 @@ KvAttrProperties makeBurstType() {
     return r;
 }
 KvAttrProperties makeDeviceAddress() {
-    KvAttrProperties r = record(kDeviceAddress, "Input Signal Device BD Address",
-                                KV_VAL_READ_WRITE, KV_VAL_INT32,
-                                "CONF:BLU:MEAS{instance}:ISIG:BDAD");
+    KvAttrProperties r = record(kDeviceAddress, "Input Signal Device BD Address", KV_VAL_READ_WRITE,
+                                KV_VAL_INT32, "CONF:BLU:MEAS{instance}:ISIG:BDAD");
     r.defaultInt32 = 1193046;
     return r;
 }
@@ -97,24 +96,24 @@ KvAttrProperties makePacketCount() {
     return r;
 }
 KvAttrProperties makeLabel() {
-    KvAttrProperties r =
-        record(kDutLabel, "DUT Label", KV_VAL_READ_WRITE, KV_VAL_STRING, "CONF:BLU:MEAS{instance}:DUT:LAB");
+    KvAttrProperties r = record(kDutLabel, "DUT Label", KV_VAL_READ_WRITE, KV_VAL_STRING,
+                                "CONF:BLU:MEAS{instance}:DUT:LAB");
     r.defaultString = "Golden DUT";
     return r;
 }
 
 KvAttrProperties gAttenuation = makeAttenuation();
-KvAttrProperties gExpectedPower = record(kExpectedPower, "Analyzer Expected Nominal Power",
-                                         KV_VAL_READ_WRITE, KV_VAL_REAL64,
-                                         "CONF:BLU:MEAS{instance}:RFS:ENP");
+KvAttrProperties gExpectedPower =
+    record(kExpectedPower, "Analyzer Expected Nominal Power", KV_VAL_READ_WRITE, KV_VAL_REAL64,
+           "CONF:BLU:MEAS{instance}:RFS:ENP");
 KvAttrProperties gFrequency = makeFrequency();
 KvAttrProperties gBurstType = makeBurstType();
 KvAttrProperties gDeviceAddress = makeDeviceAddress();
 KvAttrProperties gSegmentMsc =
     record(kSegmentMsc, "Segment Modulation Statistic Count", KV_VAL_READ_WRITE, KV_VAL_BOOLEAN,
            "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:RES:MSC");
-KvAttrProperties gResultView = record(kResultView, "Result View", KV_VAL_READ_WRITE,
-                                      KV_VAL_BOOLEAN, "CONF:BLU:MEAS{instance}:MEV:RES:{Result}");
+KvAttrProperties gResultView = record(kResultView, "Result View", KV_VAL_READ_WRITE, KV_VAL_BOOLEAN,
+                                      "CONF:BLU:MEAS{instance}:MEV:RES:{Result}");
 KvAttrProperties gChannel = makeChannel();
 KvAttrProperties gPacketCount = makePacketCount();
 KvAttrProperties gDutName = record(kDutName, "DUT Name", KV_VAL_READ_WRITE, KV_VAL_STRING,
@@ -122,8 +121,8 @@ KvAttrProperties gDutName = record(kDutName, "DUT Name", KV_VAL_READ_WRITE, KV_V
 KvAttrProperties gDutLabel = makeLabel();
 KvAttrProperties gRawPattern = record(kRawPattern, "Raw Pattern", KV_VAL_READ_WRITE,
                                       KV_VAL_RAWSTRING, "CONF:BLU:MEAS{instance}:PATT");
-KvAttrProperties gAbort = record(kAbort, "Abort", KV_VAL_WRITE_ONLY, KV_VAL_EVENT,
-                                 "ABOR:BLU:MEAS{instance}:MEV");
+KvAttrProperties gAbort =
+    record(kAbort, "Abort", KV_VAL_WRITE_ONLY, KV_VAL_EVENT, "ABOR:BLU:MEAS{instance}:MEV");
 KvAttrProperties gMeasState = record(kMeasState, "Measurement State", KV_VAL_READ_ONLY,
                                      KV_VAL_INT32, "FETC:BLU:MEAS{instance}:MEV:STAT?");
 KvAttrProperties gCallbackOpc = makeCallbackOpc();
@@ -132,14 +131,14 @@ KvAttrProperties gVerbatim = record(kVerbatim, "Verbatim", KV_VAL_READ_WRITE, KV
 
 #define INHERENT(i) &kvInherentAttributes[i]
 const KvAttrProperties *const kAttributes[] = {
-    INHERENT(0),  INHERENT(1),  INHERENT(2),  INHERENT(3),  INHERENT(4),  INHERENT(5),
-    INHERENT(6),  INHERENT(7),  INHERENT(8),  INHERENT(9),  INHERENT(10), INHERENT(11),
-    INHERENT(12), INHERENT(13), INHERENT(14), INHERENT(15), INHERENT(16), INHERENT(17),
-    INHERENT(18), INHERENT(19), INHERENT(20), INHERENT(21), INHERENT(22), INHERENT(23),
-    INHERENT(24), INHERENT(25), INHERENT(26), INHERENT(27), INHERENT(28), INHERENT(29),
-    INHERENT(30), INHERENT(31), INHERENT(32), &gAttenuation, &gExpectedPower, &gFrequency,
-    &gBurstType,  &gDeviceAddress, &gSegmentMsc, &gResultView, &gChannel, &gPacketCount,
-    &gDutName,    &gDutLabel,   &gRawPattern, &gAbort, &gMeasState, &gVerbatim,
+    INHERENT(0),   INHERENT(1),     INHERENT(2),  INHERENT(3),   INHERENT(4),     INHERENT(5),
+    INHERENT(6),   INHERENT(7),     INHERENT(8),  INHERENT(9),   INHERENT(10),    INHERENT(11),
+    INHERENT(12),  INHERENT(13),    INHERENT(14), INHERENT(15),  INHERENT(16),    INHERENT(17),
+    INHERENT(18),  INHERENT(19),    INHERENT(20), INHERENT(21),  INHERENT(22),    INHERENT(23),
+    INHERENT(24),  INHERENT(25),    INHERENT(26), INHERENT(27),  INHERENT(28),    INHERENT(29),
+    INHERENT(30),  INHERENT(31),    INHERENT(32), &gAttenuation, &gExpectedPower, &gFrequency,
+    &gBurstType,   &gDeviceAddress, &gSegmentMsc, &gResultView,  &gChannel,       &gPacketCount,
+    &gDutName,     &gDutLabel,      &gRawPattern, &gAbort,       &gMeasState,     &gVerbatim,
     &gCallbackOpc,
 };
 #undef INHERENT

@@ -5,12 +5,12 @@
 namespace ondri::visa {
 
 enum AttributeScope : unsigned {
-  kManager = 1u << 0,
-  kInstrument = 1u << 1,  // every instrument session
-  kTcpip = 1u << 2,
-  kSocket = 1u << 3,
-  kSerial = 1u << 4,
-  kAnySession = kManager | kInstrument,
+    kManager = 1u << 0,
+    kInstrument = 1u << 1, // every instrument session
+    kTcpip = 1u << 2,
+    kSocket = 1u << 3,
+    kSerial = 1u << 4,
+    kAnySession = kManager | kInstrument,
 };
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -15,27 +15,27 @@ enum class WaitResult { Ready, TimedOut, Cancelled, Failed };
 
 // Bytes moved and the status that ended the transfer.
 struct IoResult {
-  ViStatus status = VI_SUCCESS;
-  std::size_t count = 0;
+    ViStatus status = VI_SUCCESS;
+    std::size_t count = 0;
 };
 
 class FdChannel {
- public:
-  explicit FdChannel(UniqueFd fd);
+public:
+    explicit FdChannel(UniqueFd fd);
 
-  int fd() const { return fd_.get(); }
+    int fd() const { return fd_.get(); }
 
-  // Waits until the descriptor is ready for `events` (POLLIN or POLLOUT), the deadline
-  // passes or cancel() is called. Hang-up and error conditions count as ready so that the
-  // following read or write reports them.
-  WaitResult waitFor(short events, const Deadline &deadline) const;
+    // Waits until the descriptor is ready for `events` (POLLIN or POLLOUT), the deadline
+    // passes or cancel() is called. Hang-up and error conditions count as ready so that the
+    // following read or write reports them.
+    WaitResult waitFor(short events, const Deadline &deadline) const;
 
-  // Wakes every current and future wait with Cancelled.
-  void cancel();
+    // Wakes every current and future wait with Cancelled.
+    void cancel();
 
- private:
-  UniqueFd fd_;
-  UniqueFd cancelFd_;
+private:
+    UniqueFd fd_;
+    UniqueFd cancelFd_;
 };
 
 // The status of an operation whose wait ended without the descriptor becoming ready:
@@ -45,4 +45,4 @@ ViStatus statusOfWait(WaitResult result);
 // Sets O_NONBLOCK and FD_CLOEXEC; false when fcntl fails.
 bool makeNonBlocking(int fd);
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -9,32 +9,32 @@ namespace ondri::visa {
 namespace {
 
 bool isLanDeviceName(std::string_view name) {
-  if (name.empty() || name.size() > 64) return false;
-  for (char c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != ',' && c != '_' && c != '.')
-      return false;
-  }
-  return true;
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ',' && c != '_' && c != '.')
+            return false;
+    }
+    return true;
 }
 
-}  // namespace
+} // namespace
 
 // host, host::INSTR, host::device, host::device::INSTR; the device defaults to "inst0".
 ViStatus parseLanInstrumentName(const NameFields &name, ParsedResource &out) {
-  std::size_t count = name.rest.size();
-  if (count == 0 || !parseTcpipBoardAndHost(name.afterKeyword, name.rest[0], out))
-    return VI_ERROR_INV_RSRC_NAME;
-  if (count >= 2 && name.endsWithClass) --count;
-  std::string_view device = "inst0";
-  if (count == 2) {
-    device = name.rest[1];
-  } else if (count != 1) {
-    return VI_ERROR_INV_RSRC_NAME;
-  }
-  if (!isLanDeviceName(device)) return VI_ERROR_INV_RSRC_NAME;
-  out.lanDeviceName.assign(device);
-  out.canonicalName += "::" + out.lanDeviceName;
-  return VI_SUCCESS;
+    std::size_t count = name.rest.size();
+    if (count == 0 || !parseTcpipBoardAndHost(name.afterKeyword, name.rest[0], out))
+        return VI_ERROR_INV_RSRC_NAME;
+    if (count >= 2 && name.endsWithClass) --count;
+    std::string_view device = "inst0";
+    if (count == 2) {
+        device = name.rest[1];
+    } else if (count != 1) {
+        return VI_ERROR_INV_RSRC_NAME;
+    }
+    if (!isLanDeviceName(device)) return VI_ERROR_INV_RSRC_NAME;
+    out.lanDeviceName.assign(device);
+    out.canonicalName += "::" + out.lanDeviceName;
+    return VI_SUCCESS;
 }
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -23,4 +23,4 @@ bool parseBoard(std::string_view digits, ViUInt16 &board);
 // "<board>::<host>".
 bool parseTcpipBoardAndHost(std::string_view board, std::string_view host, ParsedResource &out);
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -13,14 +13,14 @@ namespace ondri::visa {
 struct TransportType;
 
 struct ParsedResource {
-  const TransportType *transport = nullptr;  // the row of the transport table that read it
-  ViUInt16 boardNumber = 0;
-  std::string host;           // host name or address, IPv6 without its brackets
-  bool hostIsIpv6 = false;
-  std::uint16_t port = 0;
-  std::string lanDeviceName;  // TCPIP INSTR only, "inst0" when absent
-  std::string devicePath;     // serial: the character device to open
-  std::string canonicalName;  // e.g. "TCPIP0::127.0.0.1::5025::SOCKET"
+    const TransportType *transport = nullptr; // the row of the transport table that read it
+    ViUInt16 boardNumber = 0;
+    std::string host; // host name or address, IPv6 without its brackets
+    bool hostIsIpv6 = false;
+    std::uint16_t port = 0;
+    std::string lanDeviceName; // TCPIP INSTR only, "inst0" when absent
+    std::string devicePath;    // serial: the character device to open
+    std::string canonicalName; // e.g. "TCPIP0::127.0.0.1::5025::SOCKET"
 };
 
 // Longest resource name accepted: the canonical form must fit the 256-byte buffers of
@@ -32,4 +32,4 @@ inline constexpr std::size_t kMaxResourceNameLength = 255;
 // transport for (GPIB, VXI, PXI, USB).
 ViStatus parseResourceName(std::string_view name, ParsedResource &out);
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

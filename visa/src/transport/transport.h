@@ -15,46 +15,46 @@ namespace ondri::visa {
 
 // Which received bytes carry the END indicator on this interface.
 struct EndRule {
-  bool termCharIsEnd = false;  // serial END_IN = termination character
-  ViUInt8 lastBitMask = 0;     // serial END_IN = last bit: a byte with this bit set ends
+    bool termCharIsEnd = false; // serial END_IN = termination character
+    ViUInt8 lastBitMask = 0;    // serial END_IN = last bit: a byte with this bit set ends
 };
 
 class Transport {
- public:
-  virtual ~Transport() = default;
+public:
+    virtual ~Transport() = default;
 
-  // At least one byte (up to max), or an error status with count 0. `wanted` is how many
-  // bytes the caller needs before anything can end its read; a transport may wait for that
-  // many before it returns, to spare system calls on long transfers.
-  virtual IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
-                            std::size_t wanted = 1) = 0;
-  // All bytes, or the count written before the error. `end` marks the end of a message.
-  virtual IoResult write(const ViByte *buf, std::size_t count, bool end,
-                         const SessionSettings &settings, const Deadline &deadline) = 0;
+    // At least one byte (up to max), or an error status with count 0. `wanted` is how many
+    // bytes the caller needs before anything can end its read; a transport may wait for that
+    // many before it returns, to spare system calls on long transfers.
+    virtual IoResult readSome(ViByte *buf, std::size_t max, const Deadline &deadline,
+                              std::size_t wanted = 1) = 0;
+    // All bytes, or the count written before the error. `end` marks the end of a message.
+    virtual IoResult write(const ViByte *buf, std::size_t count, bool end,
+                           const SessionSettings &settings, const Deadline &deadline) = 0;
 
-  virtual EndRule endRule(const SessionSettings &settings) const = 0;
-  // Drops input the system holds for us (not yet read from the device).
-  virtual ViStatus discardInput() = 0;
-  virtual ViStatus drainOutput(bool discard) = 0;
-  virtual ViStatus deviceClear() = 0;
-  virtual ViStatus readStatusByte(ViUInt16 * /*status*/) { return VI_ERROR_NSUP_OPER; }
-  virtual ViStatus assertTrigger(ViUInt16 /*protocol*/) { return VI_ERROR_NSUP_OPER; }
+    virtual EndRule endRule(const SessionSettings &settings) const = 0;
+    // Drops input the system holds for us (not yet read from the device).
+    virtual ViStatus discardInput() = 0;
+    virtual ViStatus drainOutput(bool discard) = 0;
+    virtual ViStatus deviceClear() = 0;
+    virtual ViStatus readStatusByte(ViUInt16 * /*status*/) { return VI_ERROR_NSUP_OPER; }
+    virtual ViStatus assertTrigger(ViUInt16 /*protocol*/) { return VI_ERROR_NSUP_OPER; }
 
-  // Applies a changed attribute to the interface (socket options, line settings).
-  virtual ViStatus apply(ViAttr attribute, const SessionSettings &settings) = 0;
-  // Attributes read from the interface itself (line states, bytes available).
-  virtual ViStatus readLiveAttribute(ViAttr /*attribute*/, ViAttrState & /*value*/) {
-    return VI_ERROR_NSUP_ATTR;
-  }
-  // Lines the session drives itself (DTR, RTS).
-  virtual ViStatus writeLiveAttribute(ViAttr /*attribute*/, ViAttrState /*value*/) {
-    return VI_ERROR_NSUP_ATTR;
-  }
-  // Numeric address of the peer (TCPIP); empty elsewhere.
-  virtual const char *peerAddress() const { return ""; }
+    // Applies a changed attribute to the interface (socket options, line settings).
+    virtual ViStatus apply(ViAttr attribute, const SessionSettings &settings) = 0;
+    // Attributes read from the interface itself (line states, bytes available).
+    virtual ViStatus readLiveAttribute(ViAttr /*attribute*/, ViAttrState & /*value*/) {
+        return VI_ERROR_NSUP_ATTR;
+    }
+    // Lines the session drives itself (DTR, RTS).
+    virtual ViStatus writeLiveAttribute(ViAttr /*attribute*/, ViAttrState /*value*/) {
+        return VI_ERROR_NSUP_ATTR;
+    }
+    // Numeric address of the peer (TCPIP); empty elsewhere.
+    virtual const char *peerAddress() const { return ""; }
 
-  // Wakes a blocked operation, used when the session is closed from another thread.
-  virtual void cancel() = 0;
+    // Wakes a blocked operation, used when the session is closed from another thread.
+    virtual void cancel() = 0;
 };
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -22,9 +22,9 @@ struct SessionSettings;
 
 // A resource name as a row's parse function sees it, already split at "::".
 struct NameFields {
-  std::string_view afterKeyword;           // rest of the first field: board number or address
-  std::span<const std::string_view> rest;  // the fields after the first
-  bool endsWithClass = false;              // the last of `rest` is the row's resource class
+    std::string_view afterKeyword;          // rest of the first field: board number or address
+    std::span<const std::string_view> rest; // the fields after the first
+    bool endsWithClass = false;             // the last of `rest` is the row's resource class
 };
 
 // Fills the parts of `out` the name gives, and in canonicalName the canonical form between
@@ -38,13 +38,13 @@ using OpenTransport = ViStatus(const ParsedResource &resource, const SessionSett
 using DiscoverResources = void(std::vector<std::string> &names);
 
 struct TransportType {
-  ViUInt16 interfaceType;             // VI_ATTR_INTF_TYPE
-  std::string_view interfaceKeyword;  // first field's prefix; canonical names begin with it
-  std::string_view resourceClass;     // VI_ATTR_RSRC_CLASS; canonical names end with it
-  ParseResource *parse;
-  OpenTransport *open;                // nullptr: a valid name no protocol here opens yet
-  unsigned attributes;                // AttributeScope groups beyond kInstrument
-  DiscoverResources *discover;        // nullptr: found only by name
+    ViUInt16 interfaceType;            // VI_ATTR_INTF_TYPE
+    std::string_view interfaceKeyword; // first field's prefix; canonical names begin with it
+    std::string_view resourceClass;    // VI_ATTR_RSRC_CLASS; canonical names end with it
+    ParseResource *parse;
+    OpenTransport *open;         // nullptr: a valid name no protocol here opens yet
+    unsigned attributes;         // AttributeScope groups beyond kInstrument
+    DiscoverResources *discover; // nullptr: found only by name
 };
 
 // Defined in each transport's own file.
@@ -55,9 +55,10 @@ OpenTransport openSocketTransport, openSerialTransport;
 // function accepts it, so a more specific row goes before a more general one of the same
 // interface and class.
 inline constexpr TransportType kTransports[] = {
-    {VI_INTF_TCPIP, "TCPIP", "SOCKET", parseSocketName, openSocketTransport, kTcpip | kSocket, nullptr},
+    {VI_INTF_TCPIP, "TCPIP", "SOCKET", parseSocketName, openSocketTransport, kTcpip | kSocket,
+     nullptr},
     {VI_INTF_TCPIP, "TCPIP", "INSTR", parseLanInstrumentName, nullptr, kTcpip, nullptr},
     {VI_INTF_ASRL, "ASRL", "INSTR", parseSerialName, openSerialTransport, kSerial, nullptr},
 };
 
-}  // namespace ondri::visa
+} // namespace ondri::visa

@@ -16,12 +16,12 @@
 #define ONDRI_EXPORT_TEXT_(name) #name
 #define ONDRI_EXPORT_TEXT(name) ONDRI_EXPORT_TEXT_(name)
 
-#define ONDRI_EXPORT(returnType, suffix, parameters, body)                                    \
-    extern "C" returnType ONDRI_EXPORT_JOIN(ONDRI_EXPORT_PREFIX, suffix) parameters {         \
-        [[maybe_unused]] const ondri::Driver &driver = ONDRI_EXPORT_DRIVER;                    \
-        [[maybe_unused]] constexpr const char *exportName =                                    \
-            ONDRI_EXPORT_TEXT(ONDRI_EXPORT_JOIN(ONDRI_EXPORT_PREFIX, suffix));                 \
-        return ondri::body;                                                                    \
+#define ONDRI_EXPORT(returnType, suffix, parameters, body)                                         \
+    extern "C" returnType ONDRI_EXPORT_JOIN(ONDRI_EXPORT_PREFIX, suffix) parameters {              \
+        [[maybe_unused]] const ondri::Driver &driver = ONDRI_EXPORT_DRIVER;                        \
+        [[maybe_unused]] constexpr const char *exportName =                                        \
+            ONDRI_EXPORT_TEXT(ONDRI_EXPORT_JOIN(ONDRI_EXPORT_PREFIX, suffix));                     \
+        return ondri::body;                                                                        \
     }
 
 #include "ondri_common/common_exports.def"

@@ -61,8 +61,8 @@ inline constexpr ViInt32 kErrorQueueMessageSize = 1024;
 inline constexpr ViInt32 kSelfTestMessageSize = 48;
 
 // Initialisation and close.
-ViStatus init(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery,
-              ViBoolean resetDevice, ViSession *instrumentHandle);
+ViStatus init(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
+              ViSession *instrumentHandle);
 ViStatus initWithOptions(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery,
                          ViBoolean resetDevice, ViConstString optionString,
                          ViSession *instrumentHandle);
@@ -71,8 +71,7 @@ ViStatus close(ViSession instrumentHandle);
 // The default set-up, reset and self-test.
 ViStatus defaultSetup(ViSession io, const DriverIdentity &identity);
 ViStatus reset(const Driver &driver, ViSession instrumentHandle);
-ViStatus selfTest(ViSession instrumentHandle, ViInt16 *selfTestResult,
-                  ViChar selfTestMessage[]);
+ViStatus selfTest(ViSession instrumentHandle, ViInt16 *selfTestResult, ViChar selfTestMessage[]);
 ViStatus selfTestResults(ViSession instrumentHandle, ViInt32 bufferSize, ViChar results[]);
 
 // Revision, error queue and status texts.
@@ -113,9 +112,8 @@ ViStatus configureMultiThreadLocking(ViSession instrumentHandle, ViBoolean multi
 ViStatus writeInstrData(ViSession instrumentHandle, ViConstString writeBuffer);
 ViStatus writeCommandWithOpcSync(ViSession instrumentHandle, ViConstString writeBuffer,
                                  ViUInt32 timeout);
-ViStatus queryWithOpcSync(ViSession instrumentHandle, ViConstString writeBuffer,
-                          ViUInt32 timeout, ViInt32 bufferSize, ViChar readBuffer[],
-                          ViUInt32 *numBytesRead);
+ViStatus queryWithOpcSync(ViSession instrumentHandle, ViConstString writeBuffer, ViUInt32 timeout,
+                          ViInt32 bufferSize, ViChar readBuffer[], ViUInt32 *numBytesRead);
 ViStatus queryViBoolean(ViSession instrumentHandle, ViConstString command, ViBoolean *value);
 ViStatus queryViInt32(ViSession instrumentHandle, ViConstString command, ViInt32 *value);
 ViStatus queryViReal64(ViSession instrumentHandle, ViConstString command, ViReal64 *value);
@@ -151,8 +149,7 @@ ViStatus getAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,
                                 ViConstString repcapNameID, ViInt32 index, ViInt32 bufferSize,
                                 ViChar repcapname[]);
 ViStatus getAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
-                                           ViInt32 bufferSize,
-                                           ViChar repeatedCapabilityId_s[]);
+                                           ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
 ViStatus getAttributeRepeatedCapabilityIdNames(ViSession instrumentHandle, ViAttr attributeID,
                                                ViConstString repeatedCapabilityId,
                                                ViInt32 bufferSize,

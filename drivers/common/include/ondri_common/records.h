@@ -17,8 +17,7 @@ inline constexpr ViInt32 WO = KV_VAL_WRITE_ONLY;
 inline constexpr ViInt32 RW = KV_VAL_READ_WRITE;
 
 // A discrete table over a constant array of its entries.
-template <size_t N>
-constexpr KvDiscreteRangeTable discrete(const KvDiscreteEntry (&entries)[N]) {
+template <size_t N> constexpr KvDiscreteRangeTable discrete(const KvDiscreteEntry (&entries)[N]) {
     return KvDiscreteRangeTable{static_cast<ViInt32>(N), entries};
 }
 
@@ -54,36 +53,36 @@ constexpr KvAttrProperties record(ViAttr id, const char *name, ViInt32 access, V
     return r;
 }
 
-constexpr KvAttrProperties int32(ViAttr id, const char *name, ViInt32 access,
-                                 const char *command, Accepted accepted, ViInt32 value) {
+constexpr KvAttrProperties int32(ViAttr id, const char *name, ViInt32 access, const char *command,
+                                 Accepted accepted, ViInt32 value) {
     KvAttrProperties r = record(id, name, access, KV_VAL_INT32, command, accepted);
     r.defaultInt32 = value;
     return r;
 }
 
-constexpr KvAttrProperties int64(ViAttr id, const char *name, ViInt32 access,
-                                 const char *command, Accepted accepted, ViInt64 value) {
+constexpr KvAttrProperties int64(ViAttr id, const char *name, ViInt32 access, const char *command,
+                                 Accepted accepted, ViInt64 value) {
     KvAttrProperties r = record(id, name, access, KV_VAL_INT64, command, accepted);
     r.defaultInt64 = value;
     return r;
 }
 
-constexpr KvAttrProperties real64(ViAttr id, const char *name, ViInt32 access,
-                                  const char *command, Accepted accepted, ViReal64 value) {
+constexpr KvAttrProperties real64(ViAttr id, const char *name, ViInt32 access, const char *command,
+                                  Accepted accepted, ViReal64 value) {
     KvAttrProperties r = record(id, name, access, KV_VAL_REAL64, command, accepted);
     r.defaultReal64 = value;
     return r;
 }
 
-constexpr KvAttrProperties boolean(ViAttr id, const char *name, ViInt32 access,
-                                   const char *command, ViBoolean value) {
+constexpr KvAttrProperties boolean(ViAttr id, const char *name, ViInt32 access, const char *command,
+                                   ViBoolean value) {
     KvAttrProperties r = record(id, name, access, KV_VAL_BOOLEAN, command);
     r.defaultBoolean = value;
     return r;
 }
 
-constexpr KvAttrProperties text(ViAttr id, const char *name, ViInt32 access,
-                                const char *command, const char *value) {
+constexpr KvAttrProperties text(ViAttr id, const char *name, ViInt32 access, const char *command,
+                                const char *value) {
     KvAttrProperties r = record(id, name, access, KV_VAL_STRING, command);
     r.defaultString = value;
     return r;

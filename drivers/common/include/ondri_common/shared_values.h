@@ -9,6 +9,7 @@ namespace ondri::values {
 
 using ondri::records::discrete;
 
+// clang-format off
 // Burst types and packet types of BR/EDR, LE PHYs and the LE long-range coding.
 inline constexpr KvDiscreteEntry kBurstTypeEntries[] = {{0, "BR"}, {1, "EDR"}, {2, "LE"}};
 inline constexpr KvDiscreteRangeTable kBurstType = discrete(kBurstTypeEntries);
@@ -37,4 +38,5 @@ inline constexpr KvDiscreteRangeTable kParity = discrete(kParityEntries);
 inline constexpr KvDiscreteEntry kFlowControlEntries[] = {{0, "XONX"}, {1, "CTSR"}, {2, "NONE"}};
 inline constexpr KvDiscreteRangeTable kFlowControl = discrete(kFlowControlEntries);
 
+// clang-format on
 } // namespace ondri::values

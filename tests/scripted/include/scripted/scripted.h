@@ -122,65 +122,65 @@ std::string attributeName(ViAttr id);
 std::string eventName(ViEventType id);
 
 class Script {
- public:
-  Script();
-  ~Script();
-  Script(const Script &) = delete;
-  Script &operator=(const Script &) = delete;
+public:
+    Script();
+    ~Script();
+    Script(const Script &) = delete;
+    Script &operator=(const Script &) = delete;
 
-  // Ordered steps.
-  Script &write(std::string_view bytes, bool end = true, ViStatus status = VI_SUCCESS);
-  Script &writeAny(ViStatus status = VI_SUCCESS);
-  Script &writeBulk(std::size_t length, bool end = true,
-                    std::optional<std::uint64_t> checksum = std::nullopt,
-                    ViStatus status = VI_SUCCESS);
-  Script &read(std::string reply);
-  Script &readPieces(std::vector<std::string> pieces);
-  Script &readStatus(ViStatus status, std::string bytes = "");
-  Script &query(std::string_view command, std::string reply);
-  Script &stb(ViUInt16 value, ViStatus status = VI_SUCCESS);
-  Script &clear(ViStatus status = VI_SUCCESS);
-  Script &waitEvent(ViStatus status);
-  Script &trigger(ViStatus status = VI_SUCCESS);
+    // Ordered steps.
+    Script &write(std::string_view bytes, bool end = true, ViStatus status = VI_SUCCESS);
+    Script &writeAny(ViStatus status = VI_SUCCESS);
+    Script &writeBulk(std::size_t length, bool end = true,
+                      std::optional<std::uint64_t> checksum = std::nullopt,
+                      ViStatus status = VI_SUCCESS);
+    Script &read(std::string reply);
+    Script &readPieces(std::vector<std::string> pieces);
+    Script &readStatus(ViStatus status, std::string bytes = "");
+    Script &query(std::string_view command, std::string reply);
+    Script &stb(ViUInt16 value, ViStatus status = VI_SUCCESS);
+    Script &clear(ViStatus status = VI_SUCCESS);
+    Script &waitEvent(ViStatus status);
+    Script &trigger(ViStatus status = VI_SUCCESS);
 
-  // Results of free calls, each queued for one later call of that function.
-  Script &openDefaultRMStatus(ViStatus status);
-  Script &openStatus(ViStatus status);
-  Script &closeStatus(ViStatus status);
-  Script &setBufStatus(ViStatus status);
-  Script &flushStatus(ViStatus status);
-  Script &eventStatus(ViStatus status);  // next viEnableEvent, viDisableEvent or viDiscardEvents
-  Script &setAttributeStatus(ViStatus status);  // next viSetAttribute, whatever its attribute
+    // Results of free calls, each queued for one later call of that function.
+    Script &openDefaultRMStatus(ViStatus status);
+    Script &openStatus(ViStatus status);
+    Script &closeStatus(ViStatus status);
+    Script &setBufStatus(ViStatus status);
+    Script &flushStatus(ViStatus status);
+    Script &eventStatus(ViStatus status); // next viEnableEvent, viDisableEvent or viDiscardEvents
+    Script &setAttributeStatus(ViStatus status); // next viSetAttribute, whatever its attribute
 
-  // Session properties for sessions opened from now on.
-  Script &interfaceType(ViUInt16 type);
-  Script &resourceClass(std::string className);
+    // Session properties for sessions opened from now on.
+    Script &interfaceType(ViUInt16 type);
+    Script &resourceClass(std::string className);
 
-  // Attribute values every session reads (until it sets its own) and failing attributes.
-  Script &attribute(ViAttr id, ViUInt64 value);
-  Script &attribute(ViAttr id, std::string text);
-  Script &attributeStatus(ViAttr id, ViStatus status);  // get and set of `id` return status
+    // Attribute values every session reads (until it sets its own) and failing attributes.
+    Script &attribute(ViAttr id, ViUInt64 value);
+    Script &attribute(ViAttr id, std::string text);
+    Script &attributeStatus(ViAttr id, ViStatus status); // get and set of `id` return status
 
-  // Inspection.
-  std::vector<std::string> calls() const;
-  std::vector<std::string> calls(std::string_view function) const;  // lines of one function
-  std::vector<std::string> writes() const;      // bytes of each write, bulk writes excepted
-  std::vector<ViUInt32> writeSizes() const;     // byte count of every write
-  std::vector<ViUInt32> readSizes() const;      // count requested by every read
-  std::optional<ViUInt64> attributeSet(ViAttr id) const;  // last value set, any session
-  std::vector<std::string> pending() const;     // descriptions of the unconsumed steps
-  ViSession lastSession() const;                // last instrument session opened, or VI_NULL
-  std::size_t openSessions() const;             // resource managers and instrument sessions
-  void resetLog();                              // forget calls, writes and sizes so far
-  void discardPending();                        // drop the unconsumed steps without a failure
+    // Inspection.
+    std::vector<std::string> calls() const;
+    std::vector<std::string> calls(std::string_view function) const; // lines of one function
+    std::vector<std::string> writes() const;  // bytes of each write, bulk writes excepted
+    std::vector<ViUInt32> writeSizes() const; // byte count of every write
+    std::vector<ViUInt32> readSizes() const;  // count requested by every read
+    std::optional<ViUInt64> attributeSet(ViAttr id) const; // last value set, any session
+    std::vector<std::string> pending() const;              // descriptions of the unconsumed steps
+    ViSession lastSession() const;    // last instrument session opened, or VI_NULL
+    std::size_t openSessions() const; // resource managers and instrument sessions
+    void resetLog();                  // forget calls, writes and sizes so far
+    void discardPending();            // drop the unconsumed steps without a failure
 
-  struct State;
+    struct State;
 
- private:
-  std::unique_ptr<State> state_;
-  bool installed_ = false;
+private:
+    std::unique_ptr<State> state_;
+    bool installed_ = false;
 };
 
-}  // namespace scripted
+} // namespace scripted
 
 #endif

@@ -22,7 +22,7 @@ struct ResultBuffers {
     ViInt32 *integers;
     ViInt32 *reliability;
     ViInt32 *returned;
-    ViReal64 *tolerance, *nominal;         // ACP and pair layouts of numbers
+    ViReal64 *tolerance, *nominal;          // ACP and pair layouts of numbers
     ViInt32 *toleranceIndex, *nominalIndex; // of verdicts and integers
     ViInt32 *exceptions;
 };
@@ -39,8 +39,7 @@ struct ResultCall {
 // The lowest index of an allowed set (0 for none).
 constexpr ViInt32 firstAllowed(ViUInt32 allowed) {
     ViInt32 index = 0;
-    while (index < 31 && allowed != 0 && !((allowed >> index) & 1u))
-        ++index;
+    while (index < 31 && allowed != 0 && !((allowed >> index) & 1u)) ++index;
     return index;
 }
 
@@ -58,7 +57,10 @@ constexpr const char *iqWord(ViUInt32 allowed) {
     {withoutPrefix(#name),                                                                         \
      [](ViSession io, [[maybe_unused]] ViInt32 instance,                                           \
         [[maybe_unused]] const ResultBuffers &b) { return name(__VA_ARGS__); },                    \
-     command, word, check, opc},
+     command,                                                                                      \
+     word,                                                                                         \
+     check,                                                                                        \
+     opc},
 #define ONDRIM_RESULT_CALL(name, command, check, ...)                                              \
     ONDRIM_RESULT_ROW(name, command, nullptr, check, false, __VA_ARGS__)
 #define ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, ...)                               \
@@ -69,8 +71,8 @@ constexpr const char *iqWord(ViUInt32 allowed) {
 #define ONDRIM_RESULT_VALUES(name, command, check)                                                 \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, ONDRIM_RESULT_ARRAY(b, values))
 #define ONDRIM_RESULT_VALUES_TYPED(name, command, allowed, check)                                  \
-    ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, io, instance,                          \
-                             firstAllowed(allowed), ONDRIM_RESULT_ARRAY(b, values))
+    ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, io, instance, firstAllowed(allowed),   \
+                             ONDRIM_RESULT_ARRAY(b, values))
 #define ONDRIM_RESULT_VALUES_UNUSED_TYPE(name, command, check)                                     \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, 0, ONDRIM_RESULT_ARRAY(b, values))
 #define ONDRIM_RESULT_VALUES_TYPE_LAST(name, command, allowed, check)                              \
@@ -82,8 +84,8 @@ constexpr const char *iqWord(ViUInt32 allowed) {
 #define ONDRIM_RESULT_VERDICTS(name, command, check)                                               \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, ONDRIM_RESULT_ARRAY(b, integers))
 #define ONDRIM_RESULT_VERDICTS_TYPED(name, command, allowed, check)                                \
-    ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, io, instance,                          \
-                             firstAllowed(allowed), ONDRIM_RESULT_ARRAY(b, integers))
+    ONDRIM_RESULT_TYPED_CALL(name, command, allowed, check, io, instance, firstAllowed(allowed),   \
+                             ONDRIM_RESULT_ARRAY(b, integers))
 #define ONDRIM_RESULT_INTEGERS(name, command, check) ONDRIM_RESULT_VERDICTS(name, command, check)
 #define ONDRIM_RESULT_INTEGERS_TYPED(name, command, allowed, check)                                \
     ONDRIM_RESULT_VERDICTS_TYPED(name, command, allowed, check)
@@ -107,13 +109,13 @@ constexpr const char *iqWord(ViUInt32 allowed) {
     ONDRIM_RESULT_ACP_CALL(name, command, check, 0 ONDRIM_COMMA, toleranceIndex, nominalIndex,     \
                            integers)
 #define ONDRIM_RESULT_ACP_LE(name, command, check)                                                 \
-    ONDRIM_RESULT_CALL(name, command, check, io, instance, b.size, b.reliability,                  \
-                       b.nominalIndex, b.exceptions, b.integers, b.returned)
+    ONDRIM_RESULT_CALL(name, command, check, io, instance, b.size, b.reliability, b.nominalIndex,  \
+                       b.exceptions, b.integers, b.returned)
 #define ONDRIM_RESULT_ACP_LE_VERDICTS(name, command, check)                                        \
     ONDRIM_RESULT_ACP_LE(name, command, check)
 #define ONDRIM_RESULT_PAIR(name, command, check)                                                   \
-    ONDRIM_RESULT_ROW(name, command, nullptr, check, true, io, instance, b.reliability,            \
-                      b.nominal, b.exceptions)
+    ONDRIM_RESULT_ROW(name, command, nullptr, check, true, io, instance, b.reliability, b.nominal, \
+                      b.exceptions)
 #define ONDRIM_RESULT_PAIR_VERDICTS(name, command, check)                                          \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, b.reliability, b.nominalIndex,          \
                        b.exceptions)
