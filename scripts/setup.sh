@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang lld libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang clang-format lld libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfast-float-dev
   python3 python3-pyvisa python3-pyvisa-py
 )
