@@ -150,9 +150,9 @@ ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &lay
                      const FieldOutputs &out, Fields &fields) {
     const Target *target = out.fields.begin();
     std::string_view field;
-    for (const Field &spec : layout.fields) {
-        if (!fields.next(field)) return incorrectResponse(io, command, spec.missing);
-        storeField(*target++, spec.kind, 0, field);
+    for (const Field &expected : layout.fields) {
+        if (!fields.next(field)) return incorrectResponse(io, command, expected.missing);
+        storeField(*target++, expected.kind, 0, field);
     }
     if (layout.hasArray) {
         const ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
