@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -174,6 +175,7 @@ public:
 
     // A buffer of `count` elements, or an empty owner when the allocation failed.
     static KvMallocBuffer allocate(size_t count) {
+        if (count > SIZE_MAX / sizeof(T)) return KvMallocBuffer();
         return KvMallocBuffer(static_cast<T *>(std::malloc(count * sizeof(T))));
     }
     KvMallocBuffer(KvMallocBuffer &&other) noexcept : data_(other.release()) {}
@@ -191,9 +193,11 @@ public:
         std::free(data_);
         data_ = data;
     }
-    // Grows or shrinks the buffer to `count` elements, content kept; on a failure the buffer
-    // stays as it was and the result is false.
+    // Grows or shrinks the buffer to `count` elements (at least one, so that realloc never
+    // frees it), content kept; on a failure the buffer stays as it was and the result is false.
     bool resize(size_t count) {
+        if (count == 0) count = 1;
+        if (count > SIZE_MAX / sizeof(T)) return false;
         void *moved = std::realloc(data_, count * sizeof(T));
         if (moved == nullptr) return false;
         data_ = static_cast<T *>(moved);
