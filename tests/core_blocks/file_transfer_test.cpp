@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "io_fixture.h"
+#include "testsupport/host_file.h"
 
 namespace {
 
@@ -34,15 +34,7 @@ public:
         all << in.rdbuf();
         return all.str();
     }
-    // Files beside this one whose names begin with its own name and a dot.
-    size_t companions() const {
-        const std::filesystem::path self(path_);
-        const std::string stem = self.filename().string() + ".";
-        size_t count = 0;
-        for (const auto &entry : std::filesystem::directory_iterator(self.parent_path()))
-            if (entry.path().filename().string().starts_with(stem)) ++count;
-        return count;
-    }
+    size_t companions() const { return testsupport::filesBeside(path_); }
 
 private:
     std::string path_;
@@ -112,13 +104,16 @@ TEST(QueryBlockToFile, RequiresABlock) {
 }
 
 TEST(QueryBlockToFile, UnwritableFileIsRefusedBeforeAnyTraffic) {
-    Instrument in;
-    const std::string path = testing::TempDir() + "no_such_dir/x.bin";
-    EXPECT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", path.c_str(), KV_FILE_OVERWRITE),
-              KV_ERROR_CANNOT_OPEN_FILE);
-    EXPECT_EQ(in.elaboration(),
-              "Kv_QueryBinaryDataBlockToFile: File '" + path + "' cannot be opened for writing");
-    EXPECT_TRUE(in.script.calls().empty());
+    for (ViInt32 mode : {KV_FILE_OVERWRITE, KV_FILE_REPLACE_ON_SUCCESS}) {
+        SCOPED_TRACE(mode);
+        Instrument in;
+        const std::string path = testing::TempDir() + "no_such_dir/x.bin";
+        EXPECT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", path.c_str(), mode),
+                  KV_ERROR_CANNOT_OPEN_FILE);
+        EXPECT_EQ(in.elaboration(), "Kv_QueryBinaryDataBlockToFile: File '" + path +
+                                        "' cannot be opened for writing");
+        EXPECT_TRUE(in.script.calls().empty());
+    }
 }
 
 TEST(QueryBlockToFile, FileWriteShortfallIsReported) {
@@ -171,17 +166,6 @@ TEST(QueryBlockToFile, ReplaceOnSuccessCreatesAMissingFile) {
               VI_SUCCESS);
     EXPECT_EQ(file.read(), "NEW");
     EXPECT_EQ(file.companions(), 0u);
-}
-
-TEST(QueryBlockToFile, ReplaceOnSuccessRefusesAnUnwritableFolderBeforeAnyTraffic) {
-    Instrument in;
-    const std::string path = testing::TempDir() + "no_such_dir/x.bin";
-    EXPECT_EQ(
-        Kv_QueryBinaryDataBlockToFile(in.io(), "D?", path.c_str(), KV_FILE_REPLACE_ON_SUCCESS),
-        KV_ERROR_CANNOT_OPEN_FILE);
-    EXPECT_EQ(in.elaboration(),
-              "Kv_QueryBinaryDataBlockToFile: File '" + path + "' cannot be opened for writing");
-    EXPECT_TRUE(in.script.calls().empty());
 }
 
 TEST(BlockHeaderWrite, ShortAndParenthesisedForms) {

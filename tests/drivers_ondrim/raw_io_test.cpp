@@ -1,13 +1,13 @@
 // Raw instrument I/O of the measurement driver: commands and queries as the caller gives
 // them, replies cut to the caller's buffer, and the file transfers.
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
 
 #include "ondrim_fixture.h"
+#include "testsupport/host_file.h"
 
 using namespace ondrimtest;
 using testing::ElementsAre;
@@ -107,15 +107,7 @@ public:
         return out.str();
     }
 
-    // Files beside this one whose names begin with its own name and a dot.
-    size_t companions() const {
-        const std::filesystem::path self(path_);
-        const std::string stem = self.filename().string() + ".";
-        size_t count = 0;
-        for (const auto &entry : std::filesystem::directory_iterator(self.parent_path()))
-            if (entry.path().filename().string().starts_with(stem)) ++count;
-        return count;
-    }
+    size_t companions() const { return testsupport::filesBeside(path_); }
 
 private:
     std::string path_;
