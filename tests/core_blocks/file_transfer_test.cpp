@@ -1,5 +1,6 @@
 // Host files: a block queried into a file (append or replace, segments, shortfalls) and a
 // file sent as a block behind a command prefix (header forms, END, segments, empty files).
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "io_fixture.h"
+#include "testsupport/host_file.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ public:
         all << in.rdbuf();
         return all.str();
     }
+    size_t companions() const { return testsupport::filesBeside(path_); }
 
 private:
     std::string path_;
@@ -101,13 +104,16 @@ TEST(QueryBlockToFile, RequiresABlock) {
 }
 
 TEST(QueryBlockToFile, UnwritableFileIsRefusedBeforeAnyTraffic) {
-    Instrument in;
-    const std::string path = testing::TempDir() + "no_such_dir/x.bin";
-    EXPECT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", path.c_str(), KV_FILE_OVERWRITE),
-              KV_ERROR_CANNOT_OPEN_FILE);
-    EXPECT_EQ(in.elaboration(),
-              "Kv_QueryBinaryDataBlockToFile: File '" + path + "' cannot be opened for writing");
-    EXPECT_TRUE(in.script.calls().empty());
+    for (ViInt32 mode : {KV_FILE_OVERWRITE, KV_FILE_REPLACE_ON_SUCCESS}) {
+        SCOPED_TRACE(mode);
+        Instrument in;
+        const std::string path = testing::TempDir() + "no_such_dir/x.bin";
+        EXPECT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", path.c_str(), mode),
+                  KV_ERROR_CANNOT_OPEN_FILE);
+        EXPECT_EQ(in.elaboration(), "Kv_QueryBinaryDataBlockToFile: File '" + path +
+                                        "' cannot be opened for writing");
+        EXPECT_TRUE(in.script.calls().empty());
+    }
 }
 
 TEST(QueryBlockToFile, FileWriteShortfallIsReported) {
@@ -119,6 +125,47 @@ TEST(QueryBlockToFile, FileWriteShortfallIsReported) {
     EXPECT_EQ(in.elaboration(),
               "Unexpected number of bytes written to file. Expected 5 bytes, written 0 bytes");
     (void)FlushJunkData(in.io(), VI_TRUE);
+}
+
+TEST(QueryBlockToFile, ReplaceOnSuccessTakesTheNewDataAndTheOldPermissions) {
+    Instrument in;
+    HostFile file("replace");
+    file.write("old content, longer than the new");
+    ASSERT_EQ(chmod(file.path(), 0640), 0);
+    in.script.write("D?").read("#15HELLO\n");
+    ASSERT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", file.path(), KV_FILE_REPLACE_ON_SUCCESS),
+              VI_SUCCESS)
+        << in.elaboration();
+    EXPECT_EQ(file.read(), "HELLO");
+    struct stat info {};
+    ASSERT_EQ(stat(file.path(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(file.companions(), 0u);
+}
+
+TEST(QueryBlockToFile, ReplaceOnSuccessKeepsTheFileWhenTheTransferFails) {
+    for (const char *reply : {"NAN\n", "#3100ddd"}) {
+        SCOPED_TRACE(reply);
+        Instrument in;
+        HostFile file("keep");
+        file.write("the user's data");
+        in.script.write("D?").read(reply);
+        EXPECT_EQ(
+            Kv_QueryBinaryDataBlockToFile(in.io(), "D?", file.path(), KV_FILE_REPLACE_ON_SUCCESS),
+            KV_ERROR_UNEXPECTED_RESPONSE);
+        EXPECT_EQ(file.read(), "the user's data");
+        EXPECT_EQ(file.companions(), 0u);
+    }
+}
+
+TEST(QueryBlockToFile, ReplaceOnSuccessCreatesAMissingFile) {
+    Instrument in;
+    HostFile file("new");
+    in.script.write("D?").read("#13NEW\n");
+    ASSERT_EQ(Kv_QueryBinaryDataBlockToFile(in.io(), "D?", file.path(), KV_FILE_REPLACE_ON_SUCCESS),
+              VI_SUCCESS);
+    EXPECT_EQ(file.read(), "NEW");
+    EXPECT_EQ(file.companions(), 0u);
 }
 
 TEST(BlockHeaderWrite, ShortAndParenthesisedForms) {

@@ -51,7 +51,8 @@ inline std::string timeoutText(const std::string &function, const std::string &s
     return function + " VISA Read resulted in timeout." + sent +
            " This usually means the instrument is not responding to a query. Current VISA "
            "timeout is set to " +
-           std::to_string(timeoutMs) + " ms. You can change it with the kvtest_SetVisaTimeout.";
+           std::to_string(timeoutMs) +
+           " ms. You can change it with the kvtest_SetVISATimeout function.";
 }
 
 } // namespace iotest

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "ondrim_fixture.h"
+#include "testsupport/host_file.h"
 
 using namespace ondrimtest;
 using testing::ElementsAre;
@@ -106,6 +107,8 @@ public:
         return out.str();
     }
 
+    size_t companions() const { return testsupport::filesBeside(path_); }
+
 private:
     std::string path_;
 };
@@ -137,6 +140,58 @@ TEST_F(OndrimRawIo, InstrumentFileToHostFile) {
     EXPECT_EQ(ondrim_ReadToFileFromInstrument(io(), text("log.txt"), text(destination.path())),
               VI_SUCCESS);
     EXPECT_EQ(destination.content(), "records");
+    EXPECT_EQ(destination.companions(), 0u);
 }
+
+constexpr char kNoError[] = "0,\"No error\"\n";
+constexpr char kNotFound[] = "-256,\"File name not found\"\n";
+
+// A transfer that fails: the instrument's reply to the query, and what its error queue
+// then holds (one entry, or nothing).
+struct FailedTransfer {
+    const char *name;
+    ViStatus readStatus;
+    const char *reply;
+    const char *queued;
+    ViStatus result;
+    const char *elaboration;
+};
+
+const FailedTransfer kFailedTransfers[] = {
+    {"NoReplyAndAQueuedError", VI_ERROR_TMO, "", kNotFound, KV_ERROR_INSTRUMENT_STATUS,
+     "File name not found"},
+    {"TextReplyAndAQueuedError", VI_SUCCESS, "-256,\"File name not found\"\n", kNotFound,
+     KV_ERROR_INSTRUMENT_STATUS, "File name not found"},
+    {"TextReplyAndNoQueuedError", VI_SUCCESS, "NAN\n", nullptr, KV_ERROR_UNEXPECTED_RESPONSE,
+     "received data 'NAN'"},
+    {"ShortBlock", VI_SUCCESS, "#220short", nullptr, KV_ERROR_UNEXPECTED_RESPONSE,
+     "Expected 20 bytes, read 5 bytes"},
+    {"NoReplyAndNoQueuedError", VI_ERROR_TMO, "", nullptr, VI_ERROR_TMO,
+     "VISA Read resulted in timeout"},
+};
+
+class OndrimReadToFileFailure : public OndrimRawIo,
+                                public testing::WithParamInterface<FailedTransfer> {};
+
+TEST_P(OndrimReadToFileFailure, KeepsTheDestinationAndReportsTheCause) {
+    const FailedTransfer &c = GetParam();
+    HostFile destination("the user's own data");
+    script.write("MMEM:DATA? 'missing.txt'");
+    if (c.readStatus == VI_SUCCESS)
+        script.read(c.reply);
+    else
+        script.readStatus(c.readStatus);
+    if (c.queued) script.write("SYST:ERR?").read(c.queued);
+    script.write("SYST:ERR?").read(kNoError);
+    EXPECT_EQ(ondrim_ReadToFileFromInstrument(io(), text("missing.txt"), text(destination.path())),
+              c.result);
+    EXPECT_THAT(takeError(io()), HasSubstr(c.elaboration));
+    EXPECT_EQ(destination.content(), "the user's own data");
+    EXPECT_EQ(destination.companions(), 0u);
+    EXPECT_TRUE(script.pending().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, OndrimReadToFileFailure, testing::ValuesIn(kFailedTransfers),
+                         [](const auto &test) { return std::string(test.param.name); });
 
 } // namespace

@@ -18,6 +18,9 @@
 // File modes of Kv_QueryBinaryDataBlockToFile.
 #define KV_FILE_APPEND 2
 #define KV_FILE_OVERWRITE 1
+// The data go to a new file beside the destination that replaces it (keeping its
+// permissions) only once the whole block has arrived; a failure leaves it as it was.
+#define KV_FILE_REPLACE_ON_SUCCESS 3
 
 // Reads and parses a block header, reading no byte beyond it when firstReadSize is 1.
 // `length` receives the block's byte count for a definite block, -1 for an indefinite
@@ -39,7 +42,8 @@ KV_NODISCARD ViStatus KvCoreInt_ReadDataKnownLength(ViSession io, ViInt64 count,
 KV_NODISCARD ViStatus KvCoreInt_ReadDataKnownLengthToFile(ViSession io, ViInt64 count, FILE *file,
                                                           ViInt64 *written);
 // Writes `command`, reads the block it returns and stores the data in a host file,
-// appended with KV_FILE_APPEND, replacing the file's content otherwise.
+// appended with KV_FILE_APPEND, replacing the file's content otherwise (as the transfer
+// goes with KV_FILE_OVERWRITE, only on success with KV_FILE_REPLACE_ON_SUCCESS).
 KV_NODISCARD ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command,
                                                     ViConstString path, ViInt32 fileMode);
 // Writes the prefix and a definite-length header for `count` bytes, without END.

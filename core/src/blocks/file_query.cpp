@@ -1,9 +1,12 @@
 // Querying a block into a host file: the data go from the instrument to the file in
 // segments, never held whole in memory.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 
 #include "blocks/internal.h"
+#include "blocks/replacement_file.h"
 #include "kvcore/kvcore.h"
 
 namespace {
@@ -37,6 +40,50 @@ ViStatus readBlockToFile(ViSession io, const KvSession *session, FILE *file) {
     });
 }
 
+bool cannotOpen(ViSession io, ViConstString path) {
+    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_CANNOT_OPEN_FILE, 0, KV_ELABORATION_SIZE,
+                          "%s: File '%s' cannot be opened for writing", kName, path);
+    return false;
+}
+
+// Devices, pipes and the like are written as they are: only a regular file (or a name not
+// yet taken) can be replaced by renaming another file over it.
+bool replaceable(ViConstString path) {
+    struct stat info {};
+    return ::stat(path, &info) != 0 || S_ISREG(info.st_mode);
+}
+
+// Where the block's data go: the destination itself, or a replacement file beside it.
+class BlockDestination {
+public:
+    bool open(ViSession io, ViConstString path, ViInt32 fileMode) {
+        if (fileMode == KV_FILE_REPLACE_ON_SUCCESS && replaceable(path)) {
+            if (!replacement_.create(path)) return cannotOpen(io, path);
+            file_ = replacement_.file();
+        } else {
+            direct_.reset(std::fopen(path, fileMode == KV_FILE_APPEND ? "ab" : "wb"));
+            if (!direct_) return cannotOpen(io, path);
+            file_ = direct_.get();
+        }
+        // Unbuffered: the data go out in whole segments anyway, and a write the file
+        // refuses shows at once instead of being lost at close.
+        std::setvbuf(file_, nullptr, _IONBF, 0);
+        return true;
+    }
+    FILE *file() const { return file_; }
+    // After a successful transfer: a replacement file takes the destination's place.
+    ViStatus finish(ViSession io, ViConstString path) {
+        if (direct_ || replacement_.commit()) return VI_SUCCESS;
+        return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_CANNOT_OPEN_FILE,
+                              "%s: File '%s' cannot be replaced", kName, path);
+    }
+
+private:
+    std::unique_ptr<FILE, FileCloser> direct_;
+    KvReplacementFile replacement_;
+    FILE *file_ = nullptr;
+};
+
 } // namespace
 
 ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command, ViConstString path,
@@ -45,18 +92,13 @@ ViStatus Kv_QueryBinaryDataBlockToFile(ViSession io, ViConstString command, ViCo
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;
     if (path == nullptr) return KV_ERROR_NULL_POINTER;
-    std::unique_ptr<FILE, FileCloser> file(
-        std::fopen(path, fileMode == KV_FILE_APPEND ? "ab" : "wb"));
-    if (!file) {
-        KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_CANNOT_OPEN_FILE, 0, KV_ELABORATION_SIZE,
-                              "%s: File '%s' cannot be opened for writing", kName, path);
-        return KV_ERROR_CANNOT_OPEN_FILE;
+    BlockDestination destination;
+    if (!destination.open(io, path, fileMode)) return KV_ERROR_CANNOT_OPEN_FILE;
+    if (!KvCore_Simulating(io)) {
+        status = KvCore_Write(io, command);
+        if (status >= VI_SUCCESS) status = readBlockToFile(io, session, destination.file());
+        status = KvCore_ElaborateIoError(io, status, kName, command);
     }
-    // Unbuffered: the data go out in whole segments anyway, and a write the file refuses
-    // shows at once instead of being lost at close.
-    std::setvbuf(file.get(), nullptr, _IONBF, 0);
-    if (KvCore_Simulating(io)) return VI_SUCCESS;
-    status = KvCore_Write(io, command);
-    if (status >= VI_SUCCESS) status = readBlockToFile(io, session, file.get());
-    return KvCore_ElaborateIoError(io, status, kName, command);
+    if (status < VI_SUCCESS) return status;
+    return kverrors::firstFailure(status, destination.finish(io, path));
 }

@@ -166,6 +166,9 @@ ViStatus readNonBlock(ViSession io, const KvSession *session, ViBoolean strict, 
     if (strict && *kind == KV_BLOCK_TEXT && bytes.lastStatus == VI_SUCCESS_MAX_CNT) {
         status = readUpTo(io, bytes, kStrictTextBytes);
         if (status < VI_SUCCESS) return status;
+        // The rest of a longer text is discarded: left in place, it would be read as the
+        // reply to the next query (the error queue's, for one).
+        if (bytes.lastStatus == VI_SUCCESS_MAX_CNT) (void)FlushJunkData(io, VI_FALSE);
     }
     return strict ? noHeaderWhereRequired(io, bytes) : VI_SUCCESS;
 }

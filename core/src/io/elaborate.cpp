@@ -49,7 +49,7 @@ void elaborateTimeout(ViSession io, const char *function, const char *sentComman
     KvCoreInt_RecordError(io, VI_TRUE, VI_ERROR_TMO, 0, KV_ELABORATION_SIZE,
                           "%s VISA Read resulted in timeout.%s This usually means the "
                           "instrument is not responding to a query. Current VISA timeout is "
-                          "set to %lu ms. You can change it with the %s_SetVisaTimeout.",
+                          "set to %lu ms. You can change it with the %s_SetVISATimeout function.",
                           function, sentCommand, static_cast<unsigned long>(timeoutForMessage(io)),
                           driverPrefix(io));
 }

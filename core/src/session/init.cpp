@@ -1,6 +1,5 @@
 // Opening a session: the session table slot, the VISA session (or a simulated or adopted
 // one), interface detection and the session's initial settings.
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -346,21 +345,12 @@ ViStatus configureSession(ViSession io, const KvDriverDescriptor &d, const char 
     return setSessionAttributes(io, d, resourceName);
 }
 
-// Numbers are formatted and parsed with a decimal point. Sessions opened from several
-// threads at once switch the locale one after the other.
-void setClassicLocale() {
-    static std::mutex localeLock;
-    std::lock_guard<std::mutex> guard(localeLock);
-    std::setlocale(LC_ALL, "C");
-}
-
 } // namespace
 
 ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc resourceName,
                             ViConstString optionString, ViSession *handle) {
     if (!descriptor || !handle) return KV_ERROR_NULL_POINTER;
     if (!resourceName) resourceName = "";
-    setClassicLocale();
 
     PreParsedOptions options;
     // The pre-parse only picks out the switches the opening needs; the full parse later

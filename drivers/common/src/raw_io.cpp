@@ -32,6 +32,39 @@ ViStatus instrumentFileName(ViSession io, ViConstString name) {
     return KV_ERROR_INVALID_VALUE;
 }
 
+// The error information of the session, taken aside and put back unchanged.
+struct SavedError {
+    explicit SavedError(ViSession io) : io_(io) {
+        KvCore_GetErrorInfo(io_, &primary_, &secondary_, elaboration_);
+    }
+    void restore() const { KvCore_SetErrorInfo(io_, VI_TRUE, primary_, secondary_, elaboration_); }
+
+private:
+    ViSession io_;
+    ViStatus primary_ = VI_SUCCESS;
+    ViStatus secondary_ = VI_SUCCESS;
+    ViChar elaboration_[KV_ELABORATION_SIZE] = {};
+};
+
+// An instrument that cannot deliver a file (no such file, say) sends no block: it sends
+// nothing, or some text, and queues the reason. That reason, when the error queue holds
+// one, is the result instead of the time-out or the unexpected reply; otherwise the
+// transfer's own failure stands as it was recorded.
+ViStatus instrumentErrorInstead(ViSession io, ViStatus transfer, ViConstString source) {
+    if (transfer != VI_ERROR_TMO && transfer != KV_ERROR_UNEXPECTED_RESPONSE) return transfer;
+    const SavedError saved(io);
+    ViChar texts[KV_ELABORATION_SIZE] = {};
+    if (KvCore_QueryErrorQueue(io, nullptr, sizeof texts, texts) < VI_SUCCESS || !texts[0]) {
+        saved.restore();
+        return transfer;
+    }
+    KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INSTRUMENT_STATUS, 0, KV_ELABORATION_SIZE,
+                          "The instrument file '%s' was not transferred. The instrument reports: "
+                          "%s",
+                          source, texts);
+    return KV_ERROR_INSTRUMENT_STATUS;
+}
+
 } // namespace
 
 ViStatus writeInstrData(ViSession instrumentHandle, ViConstString writeBuffer) {
@@ -123,8 +156,11 @@ ViStatus readToFileFromInstrument(ViSession instrumentHandle, ViConstString sour
                                           nullptr);
         })
         .run([&]() -> ViStatus {
-            return Kv_QueryBinaryDataBlockToFile(instrumentHandle, command.get(), destination,
-                                                 KV_FILE_OVERWRITE);
+            return instrumentErrorInstead(instrumentHandle,
+                                          Kv_QueryBinaryDataBlockToFile(instrumentHandle,
+                                                                        command.get(), destination,
+                                                                        KV_FILE_REPLACE_ON_SUCCESS),
+                                          source);
         })
         .checkStatus()
         .result();
