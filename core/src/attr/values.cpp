@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "attrstore/internal.h"
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {
@@ -192,8 +193,9 @@ ViStatus checkLimits(ViSession io, const KvAttrProperties *attr, const void *val
         const ViReal64 v = load<ViReal64>(value);
         if (!(v < limits.minValue) && !(v > limits.maxValue)) return VI_SUCCESS;
         KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_INVALID_VALUE, 0, KV_ELABORATION_SIZE,
-                              "Entered value %.12lG is out of allowed range %.12lG..%.12lG", v,
-                              limits.minValue, limits.maxValue);
+                              "Entered value %s is out of allowed range %s..%s",
+                              KvNumberText(v).text(), KvNumberText(limits.minValue).text(),
+                              KvNumberText(limits.maxValue).text());
         return KV_ERROR_INVALID_VALUE;
     }
     }

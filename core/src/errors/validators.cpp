@@ -2,6 +2,7 @@
 // replacing what was there) with a message that names the validator and the value.
 #include <cstring>
 
+#include "format/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {
@@ -75,8 +76,9 @@ ViStatus InvalidViUInt32Range(ViSession io, ViUInt32 value, ViUInt32 minimum, Vi
 ViStatus InvalidViReal64Range(ViSession io, ViReal64 value, ViReal64 minimum, ViReal64 maximum) {
     // Written as two comparisons so that a NaN passes.
     if (!KvCore_RangeCheckEnabled(io) || !(value < minimum || value > maximum)) return VI_SUCCESS;
-    return reject(io, "InvalidViReal64Range: value %.12lG is out of allowed range %.12lG..%.12lG",
-                  value, minimum, maximum);
+    return reject(io, "InvalidViReal64Range: value %s is out of allowed range %s..%s",
+                  KvNumberText(value).text(), KvNumberText(minimum).text(),
+                  KvNumberText(maximum).text());
 }
 
 ViStatus InvalidViInt32ArrayRange(ViSession io, const ViInt32 array[], ViInt32 count,

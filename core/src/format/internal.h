@@ -22,6 +22,17 @@ private:
     size_t length_ = 0;
 };
 
+// Numbers in message texts, written with a decimal point whatever the host's locale: the
+// general form of "%.12G" (with the words NAN, INF, -INF) and the fixed form of "%.<n>f".
+struct KvNumberText {
+    explicit KvNumberText(ViReal64 value);
+    KvNumberText(ViReal64 value, int decimals);
+    const char *text() const { return text_; }
+
+private:
+    char text_[KV_NUMBER_TEXT_SIZE] = {};
+};
+
 // KvCoreInt_SmartEnumMatch on a text that need not be terminated.
 ViInt32 KvCoreInt_SmartEnumMatchText(std::string_view response, const KvDiscreteRangeTable &table);
 

@@ -88,6 +88,18 @@ ViInt32 KvCoreInt_FormatViReal64(ViReal64 value, ViChar text[KV_NUMBER_TEXT_SIZE
     return static_cast<ViInt32>(result.ptr - text);
 }
 
+KvNumberText::KvNumberText(ViReal64 value) { KvCoreInt_FormatViReal64(value, text_); }
+
+KvNumberText::KvNumberText(ViReal64 value, int decimals) {
+    if (!std::isfinite(value)) {
+        KvCoreInt_FormatViReal64(value, text_);
+        return;
+    }
+    auto result =
+        std::to_chars(text_, text_ + sizeof text_ - 1, value, std::chars_format::fixed, decimals);
+    *(result.ec == std::errc() ? result.ptr : text_) = '\0';
+}
+
 ViStatus KvCoreInt_StrCatParts(ViSession io, ViChar **text,
                                std::initializer_list<ViConstString> parts) {
     if (text == nullptr) return KV_ERROR_NULL_POINTER;

@@ -174,8 +174,8 @@ ViStatus visaText(ViSession io, char *text, size_t size) {
     const ViInt32 major = signedVersion >> 20;
     const ViInt32 minor = (signedVersion >> 8) & 0xFFF;
     const ViInt32 sub = signedVersion & 0xFF;
-    std::snprintf(text, size, "%s VISA %0.2f", manufacturer,
-                  major * 100 + minor * 10 + sub / 100.0);
+    std::snprintf(text, size, "%s VISA %s", manufacturer,
+                  KvNumberText(major * 100 + minor * 10 + sub / 100.0, 2).text());
     return VI_SUCCESS;
 }
 
@@ -200,11 +200,12 @@ ViStatus KvCore_BuildDriverRevision(ViSession io, ViAttr attributeId) {
     status = visaText(io, visa, sizeof visa);
     if (status < VI_SUCCESS) return status;
     char revision[1024];
-    std::snprintf(revision, sizeof revision,
-                  "Driver: %s %ld.%ld.%ld, Compiler: %s %3.2f, Components: KvCore Component "
-                  "%.2f, VISA-Spec %s",
-                  prefix, static_cast<long>(major), static_cast<long>(minor),
-                  static_cast<long>(minorMinor), kCompilerName, kCompilerVersion,
-                  KV_CORE_MAJOR_VERSION + KV_CORE_MINOR_VERSION / 10.0, visa);
+    std::snprintf(
+        revision, sizeof revision,
+        "Driver: %s %ld.%ld.%ld, Compiler: %s %s, Components: KvCore Component "
+        "%s, VISA-Spec %s",
+        prefix, static_cast<long>(major), static_cast<long>(minor), static_cast<long>(minorMinor),
+        kCompilerName, KvNumberText(kCompilerVersion, 2).text(),
+        KvNumberText(KV_CORE_MAJOR_VERSION + KV_CORE_MINOR_VERSION / 10.0, 2).text(), visa);
     return KvCore_SetAttributeViString(io, nullptr, attributeId, 0, revision);
 }
