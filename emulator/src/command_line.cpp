@@ -153,7 +153,8 @@ Connection:
   --max-message N      bytes of a program message outside blocks (default 1048576);
                        a longer message is discarded with -363 "Input buffer overrun"
   --max-block N        bytes of one block in a program message (default 67108864);
-                       a larger block is discarded with -223 "Too much data"
+                       a larger block is refused at its header with -223 "Too much
+                       data", and its message is discarded up to the next line feed
 
 Instrument:
   --manufacturer TEXT  *IDN? manufacturer (default Vexholm)

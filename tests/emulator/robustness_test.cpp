@@ -29,11 +29,30 @@ TEST_F(Robustness, OverlongLineIsDiscardedWithInputBufferOverrun) {
     auto client = connect();
     client->send(std::string(1 << 20, 'A') + "\n");
     EXPECT_EQ(client->query("SYST:ERR?"), "-363,\"Input buffer overrun\"");
-    // A block over the limit is read past (its bytes still belong to it) and refused.
+    // A block over the limit is refused at its header; the line feeds after it are empty
+    // messages.
     client->send("MMEM:DATA 'f',#48000" + std::string(8000, '\n') + "\n");
     EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
     client->write("MMEM:DATA? 'f'"); // nothing was stored, so no block comes back
     EXPECT_EQ(client->query("SYST:ERR?"), "-256,\"File name not found;f\"");
+}
+
+TEST_F(Robustness, RefusedBlockHeaderResynchronisesAtTheNextLineFeed) {
+    Options options;
+    options.maxBlockBytes = 4096;
+    startServer(options);
+    // Each header declares more than the limit (or an absurd length) and no data follows it
+    // in full: the connection must not wait for the declared bytes.
+    const char *headers[] = {"MMEM:DATA 'f',#9100000000abc", "MMEM:DATA 'f',#(5000)",
+                             "MMEM:DATA 'f',#(99999999999999999999999)x#15"};
+    for (const char *header : headers) {
+        SCOPED_TRACE(header);
+        auto client = connect();
+        client->send(std::string(header) + "\n*IDN?\n");
+        EXPECT_EQ(client->readLine().value_or("").substr(0, 8), "Vexholm,");
+        EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
+        EXPECT_EQ(client->query("SYST:ERR?"), "0,\"No error\"");
+    }
 }
 
 TEST_F(Robustness, BinaryGarbageGivesErrorsAndTheConnectionKeepsWorking) {
