@@ -97,17 +97,51 @@ TEST_F(Robustness, ClientsBeyondTheLimitAreRefused) {
     auto third = connect();
     bool closed = false;
     third->write("*IDN?");
-    EXPECT_EQ(third->readUntilClosed(closed), "");
+    // Told why before the close, never answered.
+    EXPECT_EQ(third->readUntilClosed(closed),
+              "-310,\"System error;connection refused, 2 clients already connected\"\n");
     EXPECT_TRUE(closed);
     first->close();
     // The freed slot is taken again (the server notices the close when the next client comes).
     std::string answer;
-    for (int i = 0; i < 50 && answer.empty(); ++i) {
+    for (int i = 0; i < 50 && answer != "1"; ++i) {
         auto again = connect();
         answer = again->query("*OPC?");
-        if (answer.empty()) std::this_thread::sleep_for(20ms);
+        if (answer != "1") std::this_thread::sleep_for(20ms);
     }
     EXPECT_EQ(answer, "1");
+}
+
+TEST_F(Robustness, IdleConnectionsAreClosedAndFreeTheirSlots) {
+    Options options;
+    options.maxClients = 1;
+    options.idleTimeout = 500ms;
+    startServer(options);
+    auto idle = connect();
+    EXPECT_EQ(idle->query("*OPC?"), "1");
+    bool closed = false;
+    EXPECT_EQ(idle->readUntilClosed(closed, 10s), "");
+    EXPECT_TRUE(closed);
+    // The slot is free again.
+    std::string answer;
+    for (int i = 0; i < 50 && answer != "1"; ++i) {
+        auto next = connect();
+        answer = next->query("*OPC?");
+        if (answer != "1") std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(answer, "1");
+}
+
+TEST_F(Robustness, AConnectionWaitingForAReplyOrAnOperationIsNotIdle) {
+    Options options;
+    options.idleTimeout = 300ms;
+    options.faults.replyDelay = 800ms;
+    startServer(options);
+    auto delayed = connect();
+    EXPECT_EQ(delayed->query("*OPC?"), "1"); // held back longer than the idle timeout
+    auto waiting = connect();
+    waiting->write("EMUL:FAULt:DELay 0;:EMUL:OPER 800;*OPC?");
+    EXPECT_EQ(waiting->readLine(), "1");
 }
 
 TEST_F(Robustness, StopEndsAWaitingQueryAndAClientThatDoesNotRead) {
