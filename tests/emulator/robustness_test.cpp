@@ -19,6 +19,16 @@ protected:
         auto probe = connect();
         EXPECT_EQ(probe->query("*IDN?").substr(0, 8), "Vexholm,");
     }
+    // A freed slot is taken again (the server notices a close when the next client comes).
+    void expectASlotFreesUp() {
+        std::string answer;
+        for (int i = 0; i < 50 && answer != "1"; ++i) {
+            auto again = connect();
+            answer = again->query("*OPC?");
+            if (answer != "1") std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(answer, "1");
+    }
 };
 
 TEST_F(Robustness, OverlongLineIsDiscardedWithInputBufferOverrun) {
@@ -102,14 +112,7 @@ TEST_F(Robustness, ClientsBeyondTheLimitAreRefused) {
               "-310,\"System error;connection refused, 2 clients already connected\"\n");
     EXPECT_TRUE(closed);
     first->close();
-    // The freed slot is taken again (the server notices the close when the next client comes).
-    std::string answer;
-    for (int i = 0; i < 50 && answer != "1"; ++i) {
-        auto again = connect();
-        answer = again->query("*OPC?");
-        if (answer != "1") std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_EQ(answer, "1");
+    expectASlotFreesUp();
 }
 
 TEST_F(Robustness, IdleConnectionsAreClosedAndFreeTheirSlots) {
@@ -122,14 +125,7 @@ TEST_F(Robustness, IdleConnectionsAreClosedAndFreeTheirSlots) {
     bool closed = false;
     EXPECT_EQ(idle->readUntilClosed(closed, 10s), "");
     EXPECT_TRUE(closed);
-    // The slot is free again.
-    std::string answer;
-    for (int i = 0; i < 50 && answer != "1"; ++i) {
-        auto next = connect();
-        answer = next->query("*OPC?");
-        if (answer != "1") std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_EQ(answer, "1");
+    expectASlotFreesUp();
 }
 
 TEST_F(Robustness, AConnectionWaitingForAReplyOrAnOperationIsNotIdle) {
