@@ -67,16 +67,16 @@ int listenOn(const std::string &address, uint16_t port) {
 // sent is drained first: closing over unread input would reset the connection and could
 // discard the line before the client reads it.
 void refuseClient(int fd, std::size_t maxClients) {
-    std::string line =
-        ErrorEntry{err::kSystemError, std::string(errorText(err::kSystemError)) +
-                                          ";connection refused, " + std::to_string(maxClients) +
-                                          " clients already connected"}
-            .formatted() +
-        "\n";
+    const std::string detail =
+        "connection refused, " + std::to_string(maxClients) + " clients already connected";
+    const ErrorEntry entry{err::kSystemError,
+                           std::string(errorText(err::kSystemError)) + ";" + detail};
+    const std::string line = entry.formatted() + "\n";
     (void)!::send(fd, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     ::shutdown(fd, SHUT_WR);
     char scratch[4096];
-    while (::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0) {
+    for (int i = 0; i < 16 && ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0; ++i) {
+        // bounded, so that a client that keeps sending cannot hold up the acceptor
     }
     ::close(fd);
 }
