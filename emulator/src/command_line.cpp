@@ -82,6 +82,9 @@ const std::map<std::string, Setter> &setters() {
          integerInto(256, 1LL << 30, [](Options &o, int64_t v) { o.maxMessageText = v; })},
         {"--max-block",
          integerInto(0, 1LL << 32, [](Options &o, int64_t v) { o.maxBlockBytes = v; })},
+        {"--idle-timeout",
+         integerInto(0, 86400,
+                     [](Options &o, int64_t v) { o.idleTimeout = std::chrono::seconds(v); })},
         {"--reply-delay",
          integerInto(0, 600000,
                      [](Options &o, int64_t v) { o.faults.replyDelay = milliseconds(v); })},
@@ -149,11 +152,15 @@ first line and serves until it receives SIGTERM or SIGINT.
 Connection:
   --port N             TCP port to listen on (default 5025; 0 picks a free port)
   --listen ADDRESS     IP address to listen on (default 127.0.0.1)
-  --max-clients N      clients served at once; more are refused (default 16)
+  --max-clients N      clients served at once; a client beyond them receives an error
+                       line and is disconnected (default 16)
+  --idle-timeout S     close a connection that has sent nothing and has no reply
+                       pending for S seconds (default 300; 0: never)
   --max-message N      bytes of a program message outside blocks (default 1048576);
                        a longer message is discarded with -363 "Input buffer overrun"
   --max-block N        bytes of one block in a program message (default 67108864);
-                       a larger block is discarded with -223 "Too much data"
+                       a larger block is refused at its header with -223 "Too much
+                       data", and its message is discarded up to the next line feed
 
 Instrument:
   --manufacturer TEXT  *IDN? manufacturer (default Vexholm)

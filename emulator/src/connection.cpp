@@ -42,6 +42,7 @@ public:
 
 private:
     int pollTimeout() const;
+    std::optional<Clock::time_point> idleDeadline() const;
     bool handleMessage(const ProgramMessage &message);
     bool sendReply(const std::string &bytes, int64_t dropAfterBytes);
     bool sendAll(const char *data, std::size_t size);
@@ -51,6 +52,7 @@ private:
     InputFramer framer_;
     Session session_;
     std::optional<DelayedReply> delayed_;
+    Clock::time_point lastActivity_ = Clock::now(); // last input handled or reply sent
 };
 
 void Connection::run() {
@@ -65,7 +67,9 @@ void Connection::run() {
             DelayedReply reply = std::move(*delayed_);
             delayed_.reset();
             if (!sendReply(reply.bytes, reply.dropAfterBytes)) return;
+            lastActivity_ = Clock::now();
         }
+        if (auto deadline = idleDeadline(); deadline && Clock::now() >= *deadline) return;
         if (ready <= 0 || fds[0].revents == 0) continue;
         ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -74,14 +78,24 @@ void Connection::run() {
         framer_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)), messages);
         for (const ProgramMessage &message : messages)
             if (!handleMessage(message)) return;
+        lastActivity_ = Clock::now(); // after the replies, however long they took
     }
 }
 
+// Until the delayed reply is due, or else until the connection counts as idle.
 int Connection::pollTimeout() const {
-    if (!delayed_) return -1;
-    auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(delayed_->due - Clock::now()).count();
-    return left <= 0 ? 0 : static_cast<int>(left + 1);
+    std::optional<Clock::time_point> wake = delayed_ ? delayed_->due : idleDeadline();
+    if (!wake) return -1;
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*wake - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::min<int64_t>(left + 1, INT32_MAX));
+}
+
+// A pending delayed reply keeps the connection busy; otherwise it is idle once it has been
+// silent for the idle timeout (none when the timeout is zero).
+std::optional<Clock::time_point> Connection::idleDeadline() const {
+    auto timeout = context_.instrument.options().idleTimeout;
+    if (delayed_ || timeout.count() <= 0) return std::nullopt;
+    return lastActivity_ + timeout;
 }
 
 bool Connection::handleMessage(const ProgramMessage &message) {

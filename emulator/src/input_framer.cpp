@@ -49,6 +49,9 @@ void InputFramer::feed(std::string_view data, std::vector<ProgramMessage> &out) 
         case State::ParenLength:
             onLengthByte(c, out);
             break;
+        case State::SkipLine:
+            if (c == '\n') finishMessage(out);
+            break;
         case State::BlockData:
             break;
         }
@@ -107,7 +110,13 @@ void InputFramer::onLengthByte(char c, std::vector<ProgramMessage> &out) {
 }
 
 void InputFramer::beginBlockData() {
-    if (lengthTooLong_ || blockLength_ > maxBlock_) overflow(err::kTooMuchData);
+    if (lengthTooLong_ || blockLength_ > maxBlock_) {
+        // The declared data may never come: the refused message ends at the next line
+        // feed, so that the client's next message is heard.
+        overflow(err::kTooMuchData);
+        state_ = State::SkipLine;
+        return;
+    }
     blockLeft_ = blockLength_;
     state_ = blockLeft_ > 0 ? State::BlockData : State::Text;
 }

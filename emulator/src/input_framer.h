@@ -3,7 +3,9 @@
 // forms of definite-length block header ("#<n><length>" and "#(<length>)") so that a
 // line feed inside binary data does not end the message. Text is bounded by
 // `maxText` bytes and each block by `maxBlock` bytes; an oversized message is discarded
-// up to its terminator and reported by its error number instead.
+// up to its terminator and reported by its error number instead. A block header that
+// declares more than `maxBlock` bytes is refused at once: its message ends at the next
+// line feed, not after the declared length.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +29,16 @@ public:
     void feed(std::string_view data, std::vector<ProgramMessage> &out);
 
 private:
-    enum class State { Text, SingleQuote, DoubleQuote, Hash, LengthDigits, ParenLength, BlockData };
+    enum class State {
+        Text,
+        SingleQuote,
+        DoubleQuote,
+        Hash,
+        LengthDigits,
+        ParenLength,
+        BlockData,
+        SkipLine, // a refused block header: drop bytes up to the next line feed
+    };
 
     void onTextByte(char c, std::vector<ProgramMessage> &out);
     void onHashByte(char c, std::vector<ProgramMessage> &out);

@@ -19,6 +19,8 @@
 
 #include "command_tree.h"
 #include "connection.h"
+#include "error_codes.h"
+#include "error_queue.h"
 #include "instrument.h"
 #include "subsystems/registry.h"
 
@@ -60,6 +62,25 @@ int listenOn(const std::string &address, uint16_t port) {
     return fd;
 }
 
+// Tells a client beyond the connection limit why, then closes. The line fits any socket
+// buffer, so the non-blocking send never holds up the acceptor. Input the client already
+// sent is drained first: closing over unread input would reset the connection and could
+// discard the line before the client reads it.
+void refuseClient(int fd, std::size_t maxClients) {
+    const std::string detail =
+        "connection refused, " + std::to_string(maxClients) + " clients already connected";
+    const ErrorEntry entry{err::kSystemError,
+                           std::string(errorText(err::kSystemError)) + ";" + detail};
+    const std::string line = entry.formatted() + "\n";
+    (void)!::send(fd, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(fd, SHUT_WR);
+    char scratch[4096];
+    for (int i = 0; i < 16 && ::recv(fd, scratch, sizeof scratch, MSG_DONTWAIT) > 0; ++i) {
+        // bounded, so that a client that keeps sending cannot hold up the acceptor
+    }
+    ::close(fd);
+}
+
 uint16_t boundPort(int fd) {
     sockaddr_storage storage{};
     socklen_t length = sizeof storage;
@@ -97,7 +118,7 @@ void Server::Impl::acceptLoop() {
         if (fd < 0) continue;
         reapFinishedClients();
         if (activeClients() >= options.maxClients) {
-            ::close(fd); // refused: too many clients
+            refuseClient(fd, options.maxClients);
             continue;
         }
         startClient(fd);

@@ -42,7 +42,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
                                          "--drop-after",
                                          "10",
                                          "--options",
-                                         ""});
+                                         "",
+                                         "--idle-timeout",
+                                         "90"});
     ASSERT_EQ(line.error, "");
     const Options &o = line.options;
     EXPECT_EQ(o.port, 0);
@@ -56,6 +58,8 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(o.faults.dropCount, kEveryReply);
     EXPECT_EQ(o.resetDuration, 7ms);
     EXPECT_EQ(o.installedOptions, "");
+    EXPECT_EQ(o.idleTimeout, 90s);
+    EXPECT_EQ(Options{}.idleTimeout, 300s);
     ASSERT_EQ(o.initialErrors.size(), 2u);
     EXPECT_EQ(o.initialErrors[0], (std::pair<int, std::string>{-222, "bad value"}));
     EXPECT_EQ(o.initialErrors[1], (std::pair<int, std::string>{1234, ""}));
@@ -69,33 +73,21 @@ TEST(CommandLine, OptionsAndTheirErrors) {
                        {{"--bogus"}, "unknown option --bogus"},
                        {{"--stuck-stb", "x"}, "invalid value for --stuck-stb: x"},
                        {{"--push-error", "0,none"}, "invalid value for --push-error: 0,none"},
-                       {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"}};
+                       {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"},
+                       {{"--idle-timeout", "-1"}, "invalid value for --idle-timeout: -1"}};
     for (const auto &b : bad) EXPECT_EQ(parseCommandLine(b.args).error, b.error);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
     std::string help = helpText();
-    for (const char *option : {"--port",
-                               "--listen",
-                               "--root",
-                               "--manufacturer",
-                               "--model",
-                               "--serial",
-                               "--firmware",
-                               "--options",
-                               "--reset-time",
-                               "--error-queue",
-                               "--max-clients",
-                               "--max-message",
-                               "--max-block",
-                               "--reply-delay",
-                               "--drop-after",
-                               "--garbage-replies",
-                               "--truncate-replies",
-                               "--stuck-stb",
-                               "--push-error",
-                               "EMULator:FAULt:DROP"}) {
+    for (const char *option : {"--port",         "--listen",          "--root",
+                               "--manufacturer", "--model",           "--serial",
+                               "--firmware",     "--options",         "--reset-time",
+                               "--error-queue",  "--max-clients",     "--max-message",
+                               "--max-block",    "--idle-timeout",    "--reply-delay",
+                               "--drop-after",   "--garbage-replies", "--truncate-replies",
+                               "--stuck-stb",    "--push-error",      "EMULator:FAULt:DROP"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

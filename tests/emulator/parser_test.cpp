@@ -44,13 +44,13 @@ TEST(InputFramer, ByteByByteGivesTheSameMessages) {
 TEST(InputFramer, OversizedMessagesAreDiscardedUpToTheirTerminator) {
     std::string longLine(2000, 'A');
     auto messages =
-        frame(longLine + "\n*IDN?\nX #42000" + std::string(2000, '\n') + "\n*OPC?\n", 1024, 1024);
+        frame(longLine + "\n*IDN?\nX #42000" + std::string(20, 'z') + "\n*OPC?\n", 1024, 1024);
     ASSERT_EQ(messages.size(), 4u);
     EXPECT_EQ(messages[0].overflowError, err::kInputBufferOverrun);
     EXPECT_TRUE(messages[0].text.empty());
     EXPECT_EQ(messages[1].text, "*IDN?");
     EXPECT_EQ(messages[2].overflowError,
-              err::kTooMuchData); // the block's line feeds did not split it
+              err::kTooMuchData); // refused at its header: it ends at the next line feed
     EXPECT_EQ(messages[3].text, "*OPC?");
 }
 

@@ -19,6 +19,16 @@ protected:
         auto probe = connect();
         EXPECT_EQ(probe->query("*IDN?").substr(0, 8), "Vexholm,");
     }
+    // A freed slot is taken again (the server notices a close when the next client comes).
+    void expectASlotFreesUp() {
+        std::string answer;
+        for (int i = 0; i < 50 && answer != "1"; ++i) {
+            auto again = connect();
+            answer = again->query("*OPC?");
+            if (answer != "1") std::this_thread::sleep_for(20ms);
+        }
+        EXPECT_EQ(answer, "1");
+    }
 };
 
 TEST_F(Robustness, OverlongLineIsDiscardedWithInputBufferOverrun) {
@@ -29,11 +39,30 @@ TEST_F(Robustness, OverlongLineIsDiscardedWithInputBufferOverrun) {
     auto client = connect();
     client->send(std::string(1 << 20, 'A') + "\n");
     EXPECT_EQ(client->query("SYST:ERR?"), "-363,\"Input buffer overrun\"");
-    // A block over the limit is read past (its bytes still belong to it) and refused.
+    // A block over the limit is refused at its header; the line feeds after it are empty
+    // messages.
     client->send("MMEM:DATA 'f',#48000" + std::string(8000, '\n') + "\n");
     EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
     client->write("MMEM:DATA? 'f'"); // nothing was stored, so no block comes back
     EXPECT_EQ(client->query("SYST:ERR?"), "-256,\"File name not found;f\"");
+}
+
+TEST_F(Robustness, RefusedBlockHeaderResynchronisesAtTheNextLineFeed) {
+    Options options;
+    options.maxBlockBytes = 4096;
+    startServer(options);
+    // Each header declares more than the limit (or an absurd length) and no data follows it
+    // in full: the connection must not wait for the declared bytes.
+    const char *headers[] = {"MMEM:DATA 'f',#9100000000abc", "MMEM:DATA 'f',#(5000)",
+                             "MMEM:DATA 'f',#(99999999999999999999999)x#15"};
+    for (const char *header : headers) {
+        SCOPED_TRACE(header);
+        auto client = connect();
+        client->send(std::string(header) + "\n*IDN?\n");
+        EXPECT_EQ(client->readLine().value_or("").substr(0, 8), "Vexholm,");
+        EXPECT_EQ(client->query("SYST:ERR?"), "-223,\"Too much data\"");
+        EXPECT_EQ(client->query("SYST:ERR?"), "0,\"No error\"");
+    }
 }
 
 TEST_F(Robustness, BinaryGarbageGivesErrorsAndTheConnectionKeepsWorking) {
@@ -78,17 +107,37 @@ TEST_F(Robustness, ClientsBeyondTheLimitAreRefused) {
     auto third = connect();
     bool closed = false;
     third->write("*IDN?");
-    EXPECT_EQ(third->readUntilClosed(closed), "");
+    // Told why before the close, never answered.
+    EXPECT_EQ(third->readUntilClosed(closed),
+              "-310,\"System error;connection refused, 2 clients already connected\"\n");
     EXPECT_TRUE(closed);
     first->close();
-    // The freed slot is taken again (the server notices the close when the next client comes).
-    std::string answer;
-    for (int i = 0; i < 50 && answer.empty(); ++i) {
-        auto again = connect();
-        answer = again->query("*OPC?");
-        if (answer.empty()) std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_EQ(answer, "1");
+    expectASlotFreesUp();
+}
+
+TEST_F(Robustness, IdleConnectionsAreClosedAndFreeTheirSlots) {
+    Options options;
+    options.maxClients = 1;
+    options.idleTimeout = 500ms;
+    startServer(options);
+    auto idle = connect();
+    EXPECT_EQ(idle->query("*OPC?"), "1");
+    bool closed = false;
+    EXPECT_EQ(idle->readUntilClosed(closed, 10s), "");
+    EXPECT_TRUE(closed);
+    expectASlotFreesUp();
+}
+
+TEST_F(Robustness, AConnectionWaitingForAReplyOrAnOperationIsNotIdle) {
+    Options options;
+    options.idleTimeout = 300ms;
+    options.faults.replyDelay = 800ms;
+    startServer(options);
+    auto delayed = connect();
+    EXPECT_EQ(delayed->query("*OPC?"), "1"); // held back longer than the idle timeout
+    auto waiting = connect();
+    waiting->write("EMUL:FAULt:DELay 0;:EMUL:OPER 800;*OPC?");
+    EXPECT_EQ(waiting->readLine(), "1");
 }
 
 TEST_F(Robustness, StopEndsAWaitingQueryAndAClientThatDoesNotRead) {

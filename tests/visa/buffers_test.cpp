@@ -28,6 +28,28 @@ TEST_F(BuffersTest, MasksAreValidated) {
     viClose(vi);
 }
 
+// Buffers are bounded at 64 MiB: a larger request is refused and changes nothing.
+TEST_F(BuffersTest, BufferSizesAreBounded) {
+    LoopbackServer server([](Peer &peer) { peer.awaitClose(); });
+    const ViSession vi = open(server.resource());
+    constexpr ViUInt32 kLimit = 64u << 20;
+    ASSERT_EQ(viSetBuf(vi, VI_READ_BUF | VI_WRITE_BUF, 4000), VI_SUCCESS);
+    for (ViUInt16 mask : {VI_READ_BUF, VI_WRITE_BUF, VI_IO_IN_BUF}) {
+        SCOPED_TRACE(mask);
+        EXPECT_EQ(viSetBuf(vi, mask, kLimit + 1), VI_ERROR_ALLOC);
+        EXPECT_EQ(viSetBuf(vi, mask, 0xF0000000u), VI_ERROR_ALLOC);
+    }
+    ViUInt32 size = 0;
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_RD_BUF_SIZE, &size), VI_SUCCESS);
+    EXPECT_EQ(size, 4000u);
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_WR_BUF_SIZE, &size), VI_SUCCESS);
+    EXPECT_EQ(size, 4000u);
+    EXPECT_EQ(viSetBuf(vi, VI_READ_BUF | VI_WRITE_BUF | VI_IO_IN_BUF, kLimit), VI_SUCCESS);
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_RD_BUF_SIZE, &size), VI_SUCCESS);
+    EXPECT_EQ(size, kLimit);
+    viClose(vi);
+}
+
 TEST_F(BuffersTest, BufferedWritesLeaveOnFlushOrWhenFull) {
     std::string beforeFlush, afterFlush, overflow;
     {

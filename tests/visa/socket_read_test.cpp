@@ -245,5 +245,45 @@ TEST_F(SocketReadTest, StringProtocolReadsTheStatusByteAsAQuery) {
     viClose(vi);
 }
 
+// A status reply longer than a status byte can need is read to its line feed, so that the
+// next reply read is the instrument's answer to the next query.
+TEST_F(SocketReadTest, StringProtocolDropsTheRestOfALongStatusByteReply) {
+    const std::string padding(5000, 'x');
+    LoopbackServer server([&](Peer &peer) {
+        if (peer.receiveUntil('\n') == "*STB?\n") {
+            peer.send("80;" + padding.substr(0, 2000));
+            std::this_thread::sleep_for(50ms); // the rest comes in a later segment
+            peer.send(padding.substr(2000) + "\n");
+        }
+        if (peer.receiveUntil('\n') == "*IDN?\n") peer.send("ZARN\n");
+        peer.awaitClose();
+    });
+    const ViSession vi = open(server.resource());
+    enableLineFeed(vi);
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_IO_PROT, VI_PROT_4882_STRS), VI_SUCCESS);
+    ViUInt16 stb = 0;
+    EXPECT_EQ(viReadSTB(vi, &stb), VI_SUCCESS);
+    EXPECT_EQ(stb, 80);
+    ViUInt32 count = 0;
+    ASSERT_EQ(viWrite(vi, reinterpret_cast<ViConstBuf>("*IDN?\n"), 6, &count), VI_SUCCESS);
+    char reply[64] = {};
+    EXPECT_EQ(viRead(vi, reinterpret_cast<ViPBuf>(reply), sizeof reply, &count),
+              VI_SUCCESS_TERM_CHAR);
+    EXPECT_EQ(std::string(reply, count), "ZARN\n");
+    viClose(vi);
+}
+
+TEST_F(SocketReadTest, StringProtocolTimesOutOnAStatusReplyThatNeverEnds) {
+    LoopbackServer server([](Peer &peer) {
+        if (peer.receiveUntil('\n') == "*STB?\n") peer.send("80" + std::string(100, ' '));
+        peer.awaitClose();
+    });
+    const ViSession vi = open(server.resource(), 300);
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_IO_PROT, VI_PROT_4882_STRS), VI_SUCCESS);
+    ViUInt16 stb = 0;
+    EXPECT_EQ(viReadSTB(vi, &stb), VI_ERROR_TMO);
+    viClose(vi);
+}
+
 } // namespace
 } // namespace ondri::visa::test

@@ -18,6 +18,9 @@ namespace {
 constexpr std::size_t kFileChunk = 65536;
 constexpr ViUInt16 kSetBufMask = VI_READ_BUF | VI_WRITE_BUF | VI_IO_IN_BUF | VI_IO_OUT_BUF;
 constexpr ViUInt16 kFlushMask = 0xFF;
+// The largest buffer viSetBuf grants: far above any reply the drivers read, and small
+// enough that a mistaken size cannot take gigabytes of memory.
+constexpr ViUInt32 kMaxBufferSize = 64u << 20;
 
 bool conflicting(ViUInt16 mask, ViUInt16 a, ViUInt16 b) { return (mask & a) && (mask & b); }
 
@@ -164,9 +167,15 @@ ViStatus InstrumentSession::queryStatusByteText(ViUInt16 &status) {
     snapshot.termChar = '\n';
     snapshot.termCharEnabled = VI_TRUE;
     ViByte reply[32] = {};
-    const IoResult got = readMessage(*transport_, input_, snapshot, reply, sizeof reply - 1,
-                                     Deadline::afterMs(snapshot.timeoutMs));
+    const Deadline deadline = Deadline::afterMs(snapshot.timeoutMs);
+    const IoResult got =
+        readMessage(*transport_, input_, snapshot, reply, sizeof reply - 1, deadline);
     if (got.status < VI_SUCCESS) return got.status;
+    // A longer reply is read to its end, so that its rest is not taken as the next reply.
+    if (got.status == VI_SUCCESS_MAX_CNT) {
+        if (ViStatus rest = discardRestOfMessage(snapshot, deadline); rest < VI_SUCCESS)
+            return rest;
+    }
     char *end = nullptr;
     const long value = std::strtol(reinterpret_cast<const char *>(reply), &end, 10);
     if (end == reinterpret_cast<const char *>(reply) || value < 0 || value > 0xFFFF)
@@ -207,6 +216,7 @@ ViStatus InstrumentSession::clear() {
 
 ViStatus InstrumentSession::setBuffers(ViUInt16 mask, ViUInt32 size) {
     if (mask == 0 || (mask & ~kSetBufMask)) return VI_ERROR_INV_MASK;
+    if (size > kMaxBufferSize) return VI_ERROR_ALLOC;
     std::lock_guard io(ioMutex_);
     try {
         if (mask & VI_READ_BUF) {
@@ -240,15 +250,20 @@ ViStatus InstrumentSession::flushWriteBuffer(bool end) {
 // Reads and drops the rest of a message that was read only in part.
 ViStatus InstrumentSession::discardUntilMessageEnd() {
     const SessionSettings snapshot = settingsSnapshot();
-    const Deadline deadline = Deadline::afterMs(snapshot.timeoutMs);
+    const ViStatus status = discardRestOfMessage(snapshot, Deadline::afterMs(snapshot.timeoutMs));
+    readBuffer_.messageEnded = true;
+    return status;
+}
+
+// Reads and drops input until the message ends as `snapshot` defines its end.
+ViStatus InstrumentSession::discardRestOfMessage(const SessionSettings &snapshot,
+                                                 const Deadline &deadline) {
     std::vector<ViByte> scratch(kFileChunk);
     for (;;) {
         const IoResult got =
             readMessage(*transport_, input_, snapshot, scratch.data(), scratch.size(), deadline);
-        if (got.status != VI_SUCCESS_MAX_CNT) {
-            readBuffer_.messageEnded = true;
+        if (got.status != VI_SUCCESS_MAX_CNT)
             return got.status < VI_SUCCESS ? got.status : VI_SUCCESS;
-        }
     }
 }
 

@@ -67,6 +67,7 @@ private:
     ViStatus writeLocked(const ViByte *buf, ViUInt32 count, bool end, ViUInt32 &returned);
     ViStatus flushWriteBuffer(bool end);
     ViStatus discardUntilMessageEnd();
+    ViStatus discardRestOfMessage(const SessionSettings &snapshot, const Deadline &deadline);
     ViStatus refillReadBuffer();
     ViStatus queryStatusByteText(ViUInt16 &status);
     ViJobId completeJob(const char *operation, ViStatus status, ViByte *buf, ViUInt32 count);

@@ -40,6 +40,9 @@ struct Options {
     std::size_t maxClients = 16;
     std::size_t maxMessageText = 1 << 20;  // bytes of a program message outside blocks
     std::size_t maxBlockBytes = 64u << 20; // bytes of one block in a program message
+    // A connection that sends nothing and has no reply pending for this long is closed;
+    // zero keeps idle connections open for ever.
+    std::chrono::milliseconds idleTimeout{std::chrono::minutes(5)};
 
     FaultSettings faults;
     std::vector<std::pair<int, std::string>> initialErrors; // pushed into the queue at start
