@@ -116,7 +116,8 @@ TEST(CheckStatus, FailingStatusQueryIsReturned) {
 
 // A status byte that is no number is refused, never taken as a status byte without errors.
 TEST(CheckStatus, RefusesAStatusByteThatIsNoNumber) {
-    for (const char *reply : {"abc\n", "\n", "4abc\n", "#A12\n", "Vexholm,ZARN,123456/789,1.23\n"}) {
+    for (const char *reply :
+         {"abc\n", "\n", "4abc\n", "#A12\n", "Vexholm,ZARN,123456/789,1.23\n"}) {
         SCOPED_TRACE(reply);
         Instrument in(kInstr);
         in.query("*STB?", reply);

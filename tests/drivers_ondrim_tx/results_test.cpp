@@ -189,8 +189,7 @@ constexpr const char kReliability[] = "as the reliability indicator";
 const GarbageCase kGarbageReplies[] = {
     {"WordAsReliability", kBasicRate, "hello\n", fetchBasicRate, kReliability},
     {"UnknownRadixAsReliability", kBasicRate, "#A12\n", fetchBasicRate, kReliability},
-    {"IdentityReply", kBasicRate, "Vexholm,ZARN,123456/789,1.23\n", fetchBasicRate,
-     kReliability},
+    {"IdentityReply", kBasicRate, "Vexholm,ZARN,123456/789,1.23\n", fetchBasicRate, kReliability},
     {"EmptyReliability", kBasicRate, ",1.5\n", fetchBasicRate, kReliability},
     {"NumberWithTail", kBasicRate, "0,1.5,1.0abc\n", fetchBasicRate, "as result value 2"},
     {"EmptyValue", kBasicRate, "0,1.5,,2\n", fetchBasicRate, "as result value 2"},
@@ -266,12 +265,17 @@ struct GoodNumber {
 };
 
 const GoodNumber kGoodNumbers[] = {
-    {"1", 1},         {"+1", 1},           {"-1", -1},          {"1.", 1},
-    {".5", 0.5},      {"-.5", -0.5},       {"+0.25", 0.25},     {"1.5E3", 1500},
-    {"1.5e-3", 0.0015}, {"+2E+2", 200},    {"-3E02", -300},     {" 3.25 ", 3.25},
-    {"\t7\r", 7},     {"9.91E37", 9.91e37}, {"NAN", 9.91e37},   {"INV", 9.91e37},
-    {"NCAP", 9.91e37}, {"NAV", 9.91e37},   {"OFL", 1e299},      {"-INF", -HUGE_VAL},
-    {"0000012", 12},  {"1E-400", 0},
+    {"1", 1},           {"+1", 1},
+    {"-1", -1},         {"1.", 1},
+    {".5", 0.5},        {"-.5", -0.5},
+    {"+0.25", 0.25},    {"1.5E3", 1500},
+    {"1.5e-3", 0.0015}, {"+2E+2", 200},
+    {"-3E02", -300},    {" 3.25 ", 3.25},
+    {"\t7\r", 7},       {"9.91E37", 9.91e37},
+    {"NAN", 9.91e37},   {"INV", 9.91e37},
+    {"NCAP", 9.91e37},  {"NAV", 9.91e37},
+    {"OFL", 1e299},     {"-INF", -HUGE_VAL},
+    {"0000012", 12},    {"1E-400", 0},
 };
 
 TEST_F(OndrimResults, NumbersInEveryFormAreStillRead) {
@@ -293,9 +297,8 @@ TEST_F(OndrimResults, NegativeZeroKeepsItsSign) {
     expectStatusCheck(script);
     ViReal64 results[1] = {kUntouched};
     ViInt32 reliability = -1;
-    EXPECT_EQ(
-        ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 1, &reliability, results, nullptr),
-        VI_SUCCESS);
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 1, &reliability, results, nullptr),
+              VI_SUCCESS);
     EXPECT_EQ(reliability, 0);
     EXPECT_EQ(results[0], 0.0);
     EXPECT_TRUE(std::signbit(results[0]));
@@ -307,8 +310,16 @@ struct GoodInteger {
 };
 
 const GoodInteger kGoodIntegers[] = {
-    {"3", 3},   {"+3", 3},   {"-3.7", -3},  {"3.", 3},           {"1E1", 10},
-    {" 4 ", 4}, {"#H1F", 31}, {"#B1 1", 3}, {"NAN", -2147483647 - 1}, {"INV", -2147483647 - 1},
+    {"3", 3},
+    {"+3", 3},
+    {"-3.7", -3},
+    {"3.", 3},
+    {"1E1", 10},
+    {" 4 ", 4},
+    {"#H1F", 31},
+    {"#B1 1", 3},
+    {"NAN", -2147483647 - 1},
+    {"INV", -2147483647 - 1},
 };
 
 TEST_F(OndrimResults, IntegerFieldsTakeTheSameForms) {
