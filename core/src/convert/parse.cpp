@@ -221,30 +221,6 @@ Int parseInteger(const char *first, const char *last, bool strict, bool *whole) 
     return truncateToInteger<Int>(reading);
 }
 
-// The value of a number word as a real, or false for a text that is no number word.
-bool realOfNumberWord(std::string_view text, ViReal64 *value) {
-    switch (kvconvert::classifyNumberWord(text)) {
-    case NumberWord::NotANumber:
-        *value = notANumberValue;
-        return true;
-    case NumberWord::Overflow:
-        *value = overflowValue;
-        return true;
-    case NumberWord::Underflow:
-        *value = -overflowValue;
-        return true;
-    case NumberWord::MinusInfinity:
-        *value = -std::numeric_limits<ViReal64>::infinity();
-        return true;
-    case NumberWord::PlusInfinity:
-        *value = std::numeric_limits<ViReal64>::infinity();
-        return true;
-    case NumberWord::None:
-        break;
-    }
-    return false;
-}
-
 // strtol-style reading: white space, optional sign, decimal digits; true when > 0.
 bool decimalIntegerIsPositive(const char *p, const char *last) {
     while (p != last && isCSpace(*p)) ++p;
@@ -282,8 +258,20 @@ ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last) {
 }
 
 ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last) {
-    ViReal64 value = 0.0;
-    if (realOfNumberWord(viewOf(first, last), &value)) return value;
+    switch (kvconvert::classifyNumberWord(viewOf(first, last))) {
+    case NumberWord::NotANumber:
+        return notANumberValue;
+    case NumberWord::Overflow:
+        return overflowValue;
+    case NumberWord::Underflow:
+        return -overflowValue;
+    case NumberWord::MinusInfinity:
+        return -std::numeric_limits<ViReal64>::infinity();
+    case NumberWord::PlusInfinity:
+        return std::numeric_limits<ViReal64>::infinity();
+    case NumberWord::None:
+        break;
+    }
     return KvCoreInt_ReadFloatPrefix(first, last);
 }
 
@@ -295,7 +283,11 @@ ViBoolean KvCoreInt_ParseStrictViInt32(const char *first, const char *last, ViIn
 }
 
 ViBoolean KvCoreInt_ParseStrictViReal64(const char *first, const char *last, ViReal64 *value) {
-    if (realOfNumberWord(viewOf(first, last), value)) return VI_TRUE;
+    // A number word is rare among the values; its value is the lenient parser's.
+    if (kvconvert::classifyNumberWord(viewOf(first, last)) != NumberWord::None) {
+        *value = KvCoreInt_ParseViReal64(first, last);
+        return VI_TRUE;
+    }
     bool whole = false;
     const ViReal64 parsed = KvCoreInt_ReadNrf(first, last, &whole);
     if (whole) *value = parsed;
