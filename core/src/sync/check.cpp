@@ -1,6 +1,6 @@
 // The status check after an operation: queued instrument errors become
-// KV_ERROR_INSTRUMENT_STATUS with the instrument's own texts; a query time-out is examined
-// for its cause.
+// KV_ERROR_INSTRUMENT_STATUS with the instrument's own texts, a status byte that is no
+// number KV_ERROR_UNEXPECTED_RESPONSE; a query time-out is examined for its cause.
 #include <algorithm>
 #include <cstring>
 
