@@ -8,6 +8,7 @@
 #include <limits>
 #include <locale.h>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,68 @@ TEST(Real64Parse, RoundTripsShortestAndFullPrecisionDecimals) {
         char text[40];
         std::snprintf(text, sizeof text, "%.17g", value);
         ASSERT_TRUE(sameReading(KvCore_ParseViReal64(text), value)) << text;
+    }
+}
+
+// The strict parsers accept a text exactly when it is one <NRf> number with white space
+// around it, or a number word (and, for integers, a radix form), and then give the value
+// of the lenient parsers; anything else leaves the output untouched.
+bool isNrf(const std::string &text) {
+    static const std::regex nrf(
+        R"([ \t\n\v\f\r]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?[ \t\n\v\f\r]*)");
+    return std::regex_match(text, nrf);
+}
+
+bool isNumberWord(const std::string &text) {
+    for (const WordCase &c : kNumberWords)
+        if (text == c.word) return true;
+    return false;
+}
+
+TEST(StrictParse, AcceptsExactlyNumbersAndNumberWords) {
+    const std::string alphabet = "0123456789+-..eEeExXaAfFiInN( ),\t#H";
+    std::mt19937 random(20261224);
+    std::vector<std::string> texts;
+    for (const WordCase &c : kNumberWords) texts.push_back(c.word);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text;
+        size_t length = random() % 12;
+        for (size_t k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        std::vector<char> exact(text.begin(), text.end());
+        const char *first = exact.data(), *last = exact.data() + exact.size();
+        const bool number = isNrf(text) || isNumberWord(text);
+        ViReal64 real = -7.5;
+        ASSERT_EQ(KvCoreInt_ParseStrictViReal64(first, last, &real), number ? VI_TRUE : VI_FALSE)
+            << "'" << text << "'";
+        ASSERT_TRUE(sameReading(real, number ? KvCoreInt_ParseViReal64(first, last) : -7.5))
+            << "'" << text << "'";
+        if (text.starts_with("#")) continue; // radix forms: below
+        ViInt32 integer = -7;
+        ASSERT_EQ(KvCoreInt_ParseStrictViInt32(first, last, &integer), number ? VI_TRUE : VI_FALSE)
+            << "'" << text << "'";
+        ASSERT_EQ(integer, number ? KvCoreInt_ParseViInt32(first, last) : -7) << "'" << text << "'";
+    }
+}
+
+TEST(StrictParse, IntegersTakeWholeRadixForms) {
+    const struct {
+        const char *text;
+        bool accepted;
+        ViInt32 value;
+    } cases[] = {
+        {"#H1F", true, 31},   {"#h1F", false, 0}, {"#Q17 ", true, 15}, {"#O7", true, 7},
+        {"#B1 1", true, 3},   {"#B 1", false, 0}, {"#H", false, 0},    {"#HG", false, 0},
+        {"#H1F x", false, 0}, {"#A12", false, 0}, {"#12", false, 0},   {" #H1", false, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        ViInt32 value = -7;
+        EXPECT_EQ(KvCoreInt_ParseStrictViInt32(c.text, c.text + std::strlen(c.text), &value),
+                  c.accepted ? VI_TRUE : VI_FALSE);
+        EXPECT_EQ(value, c.accepted ? c.value : -7);
     }
 }
 

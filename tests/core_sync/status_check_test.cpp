@@ -114,6 +114,30 @@ TEST(CheckStatus, FailingStatusQueryIsReturned) {
     EXPECT_EQ(KvCore_CheckStatus(in.io()), VI_ERROR_CONN_LOST);
 }
 
+// A status byte that is no number is refused, never taken as a status byte without errors.
+TEST(CheckStatus, RefusesAStatusByteThatIsNoNumber) {
+    for (const char *reply :
+         {"abc\n", "\n", "4abc\n", "#A12\n", "Vexholm,ZARN,123456/789,1.23\n"}) {
+        SCOPED_TRACE(reply);
+        Instrument in(kInstr);
+        in.query("*STB?", reply);
+        EXPECT_EQ(KvCore_CheckStatus(in.io()), KV_ERROR_UNEXPECTED_RESPONSE);
+        EXPECT_EQ(in.primary(), KV_ERROR_UNEXPECTED_RESPONSE);
+        EXPECT_THAT(in.elaboration(), testing::HasSubstr("'*STB?' returned '"));
+        EXPECT_THAT(in.elaboration(), testing::HasSubstr("not a number"));
+    }
+}
+
+TEST(CheckStatus, ReadsAStatusByteInAnyNumberForm) {
+    for (const char *reply : {"+0\n", " 0 \n", "0.0\n", "#H0\n", "4E0\n"}) {
+        SCOPED_TRACE(reply);
+        Instrument in(kInstr);
+        in.query("*STB?", reply);
+        const bool queued = std::string_view(reply).starts_with("4");
+        EXPECT_EQ(KvCore_CheckStatus(in.io()), queued ? KV_ERROR_INSTRUMENT_STATUS : VI_SUCCESS);
+    }
+}
+
 TEST(CheckStatusAfterOpc, KeepsAnOpcTimeoutAsItIs) {
     Instrument in(kInstr);
     KvCoreInt_ElaborateOpcTimeout(in.io(), VI_ERROR_TMO, 0);

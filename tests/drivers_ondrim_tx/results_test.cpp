@@ -1,6 +1,8 @@
 // Result functions: the query each one composes, how each reader fills the caller's
 // outputs from the reply, and the checks that refuse a call before anything is sent.
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ondri_common/result_readers.h"
@@ -130,6 +132,210 @@ TEST_F(OndrimResults, EmptyReplyIsAnIncorrectResponseAndTouchesNothing) {
     EXPECT_EQ(reliability, -1);
     EXPECT_EQ(returned, -1);
     EXPECT_EQ(results[0], kUntouched);
+    EXPECT_TRUE(consumed());
+}
+
+// A reply whose reliability indicator or numeric field is no number is an incorrect response
+// naming the query and the field; the reading ends there.
+enum class Fetch {
+    Plain,        // the query, nothing else
+    CheckedFirst, // the query and the reader's status check before the fields are stored
+    Synchronised, // with operation-complete synchronisation, then the reader's status check
+};
+
+struct GarbageCase {
+    const char *name;
+    const char *command;
+    const char *reply;
+    ViStatus (*call)(ViSession);
+    const char *field; // how the elaboration names the refused field
+    Fetch fetch = Fetch::Plain;
+};
+
+ViStatus fetchBasicRate(ViSession io) {
+    ViReal64 results[4];
+    ViInt32 reliability = 0, returned = 0;
+    return ondrim_FetchMEvalMeasBasicRateResults(io, 1, 0, 4, &reliability, results, &returned);
+}
+ViStatus fetchAcp(ViSession io) {
+    ViReal64 tolerance = 0, nominal = 0, results[4];
+    ViInt32 exceptions = 0, reliability = 0, returned = 0;
+    return ondrim_FetchMEvalMeasSpectrumACPResults(io, 1, 0, 4, &reliability, &tolerance, &nominal,
+                                                   &exceptions, results, &returned);
+}
+ViStatus readAcpLowEnergy(ViSession io) {
+    ViInt32 nominal = 0, exceptions = 0, results[4], returned = 0;
+    return ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(io, 1, 4, nullptr, &nominal,
+                                                             &exceptions, results, &returned);
+}
+ViStatus readPvtIntegers(ViSession io) {
+    ViInt32 results[4], returned = 0;
+    return ondrim_ReadMEvalMeasPVTLowEnergyResults(io, 1, 2, 4, nullptr, results, &returned);
+}
+ViStatus fetchPair(ViSession io) {
+    ViReal64 nominal = 0;
+    ViInt32 exceptions = 0, reliability = 0;
+    return ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(io, 1, &reliability, &nominal,
+                                                               &exceptions);
+}
+
+constexpr const char kBasicRate[] = "FETC:BLU:MEAS1:MEV:MOD:BRAT:CURR?";
+constexpr const char kAcp[] = "FETC:BLU:MEAS1:MEV:SACP:BRAT?";
+constexpr const char kAcpLowEnergy[] = "READ:BLU:MEAS1:MEV:SACP:LEN:LRAN?";
+constexpr const char kPvt[] = "READ:BLU:MEAS1:MEV:PVT:LEN:MAX?";
+constexpr const char kPair[] = "FETC:BLU:MEAS1:MEV:SACP:NMOD:LEN?";
+constexpr const char kReliability[] = "as the reliability indicator";
+
+const GarbageCase kGarbageReplies[] = {
+    {"WordAsReliability", kBasicRate, "hello\n", fetchBasicRate, kReliability},
+    {"UnknownRadixAsReliability", kBasicRate, "#A12\n", fetchBasicRate, kReliability},
+    {"IdentityReply", kBasicRate, "Vexholm,ZARN,123456/789,1.23\n", fetchBasicRate, kReliability},
+    {"EmptyReliability", kBasicRate, ",1.5\n", fetchBasicRate, kReliability},
+    {"NumberWithTail", kBasicRate, "0,1.5,1.0abc\n", fetchBasicRate, "as result value 2"},
+    {"EmptyValue", kBasicRate, "0,1.5,,2\n", fetchBasicRate, "as result value 2"},
+    {"TwoNumbersInOneField", kBasicRate, "0,1 2\n", fetchBasicRate, "as result value 1"},
+    {"HexadecimalFloat", kBasicRate, "0,0x1p3\n", fetchBasicRate, "as result value 1"},
+    {"ExponentWithoutDigits", kBasicRate, "0,1E\n", fetchBasicRate, "as result value 1"},
+    {"AcpFixedField", kAcp, "0,1.5,hello,2,-40\n", fetchAcp, "as field 'Nominal Power'"},
+    {"AcpArrayValue", kAcp, "0,1.5,-10,2,-40,#A12\n", fetchAcp, "as result value 2"},
+    {"AcpIntegerField", kAcpLowEnergy, "0,-3,x1,-40\n", readAcpLowEnergy,
+     "as field 'Number Of Exceptions'"},
+    {"AcpIntegerArrayValue", kAcpLowEnergy, "0,-3,1,-40,4O\n", readAcpLowEnergy,
+     "as result value 2"},
+    {"TruncatedArrayValue", kPvt, "0,1.9,abc\n", readPvtIntegers, "as result value 2",
+     Fetch::CheckedFirst},
+    {"PairField", kPair, "0,-12.5,3.9x\n", fetchPair, "as field 'Number Of Exceptions'",
+     Fetch::Synchronised},
+    {"PairReliability", kPair, "Vexholm,ZARN,123456/789,1.23\n", fetchPair, kReliability,
+     Fetch::Synchronised},
+};
+
+class OndrimGarbageReplies : public TxTest, public testing::WithParamInterface<GarbageCase> {};
+
+TEST_P(OndrimGarbageReplies, AreIncorrectResponsesNamingTheQueryAndField) {
+    const GarbageCase &c = GetParam();
+    if (c.fetch == Fetch::Synchronised) {
+        script.write("*STB?").read("0\n");
+        script.write(std::string(c.command) + ";*OPC");
+        script.stb(32);
+        script.read(c.reply);
+    } else {
+        script.write(c.command).read(c.reply);
+    }
+    const bool checked = c.fetch != Fetch::Plain && std::string_view(c.field) != kReliability;
+    if (checked) expectStatusCheck(script);
+    EXPECT_EQ(c.call(io()), ONDRIM_ERROR_INCORRECT_RESPONSE);
+    const std::string elaboration = error();
+    EXPECT_THAT(elaboration, HasSubstr(std::string("Query '") + c.command));
+    EXPECT_THAT(elaboration, HasSubstr(c.field));
+    EXPECT_THAT(elaboration, HasSubstr("not a number"));
+    EXPECT_TRUE(consumed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OndrimGarbageReplies, testing::ValuesIn(kGarbageReplies),
+                         [](const auto &test) { return std::string(test.param.name); });
+
+TEST_F(OndrimResults, GarbageEndsTheReadingAtItsField) {
+    script.write(kAcp).read("0,1.5,hello,2,-40\n");
+    ViReal64 tolerance = kUntouched, nominal = kUntouched, results[1] = {kUntouched};
+    ViInt32 exceptions = 9, reliability = -1;
+    EXPECT_EQ(ondrim_FetchMEvalMeasSpectrumACPResults(io(), 1, 0, 1, &reliability, &tolerance,
+                                                      &nominal, &exceptions, results, nullptr),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(reliability, 0);
+    EXPECT_EQ(tolerance, 1.5);
+    EXPECT_EQ(nominal, kUntouched);
+    EXPECT_EQ(exceptions, 9);
+    EXPECT_EQ(results[0], kUntouched);
+}
+
+TEST_F(OndrimResults, GarbageAfterTheCheckStoresNothing) {
+    script.write(kPvt).read("0,1.9,abc\n");
+    expectStatusCheck(script);
+    ViInt32 results[2] = {7, 7}, returned = -1;
+    EXPECT_EQ(ondrim_ReadMEvalMeasPVTLowEnergyResults(io(), 1, 2, 2, nullptr, results, &returned),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_THAT(results, ElementsAre(7, 7));
+}
+
+// Numbers in every <NRf> form and the instrument's number words still read as before.
+struct GoodNumber {
+    const char *text;
+    ViReal64 value;
+};
+
+const GoodNumber kGoodNumbers[] = {
+    {"1", 1},           {"+1", 1},
+    {"-1", -1},         {"1.", 1},
+    {".5", 0.5},        {"-.5", -0.5},
+    {"+0.25", 0.25},    {"1.5E3", 1500},
+    {"1.5e-3", 0.0015}, {"+2E+2", 200},
+    {"-3E02", -300},    {" 3.25 ", 3.25},
+    {"\t7\r", 7},       {"9.91E37", 9.91e37},
+    {"NAN", 9.91e37},   {"INV", 9.91e37},
+    {"NCAP", 9.91e37},  {"NAV", 9.91e37},
+    {"OFL", 1e299},     {"-INF", -HUGE_VAL},
+    {"0000012", 12},    {"1E-400", 0},
+};
+
+TEST_F(OndrimResults, NumbersInEveryFormAreStillRead) {
+    for (const GoodNumber &n : kGoodNumbers) {
+        SCOPED_TRACE(n.text);
+        script.write("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?").read(std::string("0,") + n.text + "\n");
+        expectStatusCheck(script);
+        ViReal64 results[1] = {kUntouched};
+        EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 1, nullptr, results, nullptr),
+                  VI_SUCCESS)
+            << error();
+        EXPECT_EQ(results[0], n.value);
+    }
+    EXPECT_TRUE(consumed());
+}
+
+TEST_F(OndrimResults, NegativeZeroKeepsItsSign) {
+    script.write("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?").read("-0,-0.0\n");
+    expectStatusCheck(script);
+    ViReal64 results[1] = {kUntouched};
+    ViInt32 reliability = -1;
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 1, &reliability, results, nullptr),
+              VI_SUCCESS);
+    EXPECT_EQ(reliability, 0);
+    EXPECT_EQ(results[0], 0.0);
+    EXPECT_TRUE(std::signbit(results[0]));
+}
+
+struct GoodInteger {
+    const char *text;
+    ViInt32 value;
+};
+
+const GoodInteger kGoodIntegers[] = {
+    {"3", 3},
+    {"+3", 3},
+    {"-3.7", -3},
+    {"3.", 3},
+    {"1E1", 10},
+    {" 4 ", 4},
+    {"#H1F", 31},
+    {"#B1 1", 3},
+    {"NAN", -2147483647 - 1},
+    {"INV", -2147483647 - 1},
+};
+
+TEST_F(OndrimResults, IntegerFieldsTakeTheSameForms) {
+    for (const GoodInteger &n : kGoodIntegers) {
+        SCOPED_TRACE(n.text);
+        script.write(kAcpLowEnergy).read(std::string(n.text) + ",-3," + n.text + "\n");
+        expectStatusCheck(script);
+        expectStatusCheck(script);
+        ViInt32 reliability = 9, nominal = 9, exceptions = 9, results[1] = {9};
+        EXPECT_EQ(ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
+                      io(), 1, 1, &reliability, &nominal, &exceptions, results, nullptr),
+                  VI_SUCCESS)
+            << error();
+        EXPECT_EQ(reliability, n.value);
+        EXPECT_EQ(exceptions, n.value);
+    }
     EXPECT_TRUE(consumed());
 }
 

@@ -81,3 +81,11 @@ KV_NODISCARD ViStatus QueryIntegerArray(ViSession io, ViConstString command, ViI
 // read. Used for comma-separated pieces and counted responses.
 ViInt32 KvCoreInt_ParseViInt32(const char *first, const char *last);
 ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last);
+// Their strict forms, for replies whose fields must be numbers: [first, last) must be
+// exactly one number in <NRf> form (optional sign, digits with an optional point or a point
+// and digits, optional exponent) with optional white space around it, or one of the number
+// words the parsers above know; the integer form takes the #H, #Q, #O and #B radix forms
+// too. Any other text gives VI_FALSE and leaves *value as it was; an accepted text gives
+// the value the parser above gives.
+ViBoolean KvCoreInt_ParseStrictViInt32(const char *first, const char *last, ViInt32 *value);
+ViBoolean KvCoreInt_ParseStrictViReal64(const char *first, const char *last, ViReal64 *value);

@@ -20,6 +20,7 @@
 namespace {
 
 using kvconvert::isCSpace;
+using kvconvert::isDigitOrPoint;
 
 // White space as the "C" locale's isspace knows it.
 locale_t classicLocale() {
@@ -33,7 +34,10 @@ bool canContinueNumber(char c) {
            c == '+' || c == '-' || c == '(' || c == ')' || c == '_';
 }
 
-ViReal64 strtodOnTerminatedCopy(const char *first, size_t length) {
+// strtod_l over a NUL-terminated copy of [first, first + length); `consumed` (when given)
+// receives the count of characters the number took.
+ViReal64 strtodOnTerminatedCopy(const char *first, size_t length, size_t *consumed = nullptr) {
+    if (consumed) *consumed = 0;
     locale_t locale = classicLocale();
     if (locale == static_cast<locale_t>(0)) return 0.0;
     char small[128];
@@ -46,7 +50,10 @@ ViReal64 strtodOnTerminatedCopy(const char *first, size_t length) {
     }
     std::memcpy(copy, first, length);
     copy[length] = '\0';
-    return strtod_l(copy, nullptr, locale);
+    char *end = copy;
+    const ViReal64 value = strtod_l(copy, &end, locale);
+    if (consumed) *consumed = static_cast<size_t>(end - copy);
+    return value;
 }
 
 ViReal64 readWithStrtod(const char *first, const char *last) {
@@ -75,6 +82,38 @@ ViReal64 readWithFastFloat(const char *first, const char *last) {
 }
 #endif
 
+bool onlySpaces(const char *p, const char *last) {
+    while (p != last && isCSpace(*p)) ++p;
+    return p == last;
+}
+
+// The number at `first` (its sign already checked to be followed by a digit or a point) and
+// where it ends; `read` is false when the text there is no number at all.
+struct NumberRead {
+    ViReal64 value = 0.0;
+    const char *end = nullptr;
+    bool read = false;
+};
+
+NumberRead readNumberAt(const char *first, const char *last) {
+    NumberRead number;
+#if defined(ONDRI_HAVE_FAST_FLOAT)
+    // fast_float takes no plus sign; one out of range still ends where its digits end.
+    auto result = fast_float::from_chars(*first == '+' ? first + 1 : first, last, number.value);
+    number.read = result.ec == std::errc() || result.ec == std::errc::result_out_of_range;
+    if (result.ec != std::errc()) number.value = 0.0;
+    number.end = result.ptr;
+#else
+    const char *end = first;
+    while (end != last && canContinueNumber(*end)) ++end;
+    size_t consumed = 0;
+    number.value = strtodOnTerminatedCopy(first, static_cast<size_t>(end - first), &consumed);
+    number.read = consumed > 0;
+    number.end = first + consumed;
+#endif
+    return number;
+}
+
 } // namespace
 
 ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last) {
@@ -86,4 +125,18 @@ ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last) {
 #else
     return readWithStrtod(first, last);
 #endif
+}
+
+ViReal64 KvCoreInt_ReadNrf(const char *first, const char *last, bool *whole) {
+    *whole = false;
+    if (first == nullptr) return 0.0;
+    while (first != last && isCSpace(*first)) ++first;
+    const char *body = first != last && (*first == '+' || *first == '-') ? first + 1 : first;
+    // A letter after the sign would be an infinity or a not-a-number, and "0x" a hexadecimal
+    // form: none of them is <NRf>.
+    if (body == last || !isDigitOrPoint(*body)) return 0.0;
+    if (last - body > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) return 0.0;
+    const NumberRead number = readNumberAt(first, last);
+    *whole = number.read && onlySpaces(number.end, last);
+    return number.value;
 }

@@ -16,6 +16,12 @@ ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last);
 // without such a prefix gives 0.
 ViReal64 KvCoreInt_ReadFloatPrefix(const char *first, const char *last);
 
+// Reads [first, last) as one number in <NRf> form (optional sign, digits with an optional
+// point, or a point and digits, then an optional exponent), white space around it allowed.
+// `whole` tells whether the text is exactly that; the value is then the one
+// KvCoreInt_ReadFloatPrefix gives.
+ViReal64 KvCoreInt_ReadNrf(const char *first, const char *last, bool *whole);
+
 // Widens `count` single floats (4 bytes each, unaligned, most significant byte first when
 // `swapped`) into `values`, vectorised where the processor allows. With `pastCaches` the
 // values are written with non-temporal stores, for arrays too large to stay in the caches.

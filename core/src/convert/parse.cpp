@@ -41,8 +41,10 @@ int digitValue(char c, unsigned radix) {
 }
 
 // An unsigned number of `bits` width in `radix`; a number too large for the width
-// saturates to all ones. Binary digits may be separated by spaces.
-uint64_t readRadixDigits(const char *p, const char *last, unsigned radix, unsigned bits) {
+// saturates to all ones. Binary digits may be separated by spaces. `end` receives where the
+// digits end.
+uint64_t readRadixDigits(const char *p, const char *last, unsigned radix, unsigned bits,
+                         const char **end) {
     const uint64_t maximum = bits >= 64 ? UINT64_MAX : (uint64_t{1} << bits) - 1;
     const bool skipSpaces = radix == 2;
     uint64_t value = 0;
@@ -56,6 +58,7 @@ uint64_t readRadixDigits(const char *p, const char *last, unsigned radix, unsign
         else
             value = value * radix + static_cast<uint64_t>(digit);
     }
+    *end = p;
     return saturated ? maximum : value;
 }
 
@@ -75,16 +78,30 @@ unsigned radixOf(std::string_view text) {
     }
 }
 
-uint64_t readRadixForm(std::string_view text, unsigned bits) {
+bool onlySpaces(const char *p, const char *last) {
+    while (p != last && isCSpace(*p)) ++p;
+    return p == last;
+}
+
+// `whole`: the text is a known radix form with at least one digit and nothing after its
+// digits but white space.
+uint64_t readRadixForm(std::string_view text, unsigned bits, bool *whole) {
+    *whole = false;
     unsigned radix = radixOf(text);
     if (radix == 0) return 0;
-    return readRadixDigits(text.data() + 2, text.data() + text.size(), radix, bits);
+    const char *digits = text.data() + 2;
+    const char *last = text.data() + text.size();
+    const char *end = digits;
+    const uint64_t value = readRadixDigits(digits, last, radix, bits, &end);
+    *whole = end != digits && digitValue(*digits, radix) >= 0 && onlySpaces(end, last);
+    return value;
 }
 
 // A decimal number read for an integer result. A plain decimal (sign, digits, optional
 // fraction, no exponent) is truncated exactly from its digits, so that large ViInt64
 // values keep every digit; any other form is read as a floating-point number.
 struct DecimalReading {
+    bool whole = false;    // strict reading: the text is exactly one <NRf> number
     bool exact = false;    // integerPart/negative hold the truncated value
     bool tooLarge = false; // the integer part exceeds 64 bits
     bool negative = false;
@@ -99,7 +116,9 @@ bool hasExponentAt(const char *p, const char *last) {
     return p != last && isDecimalDigit(*p);
 }
 
-DecimalReading readDecimalForInteger(const char *first, const char *last) {
+// With `strict`, `whole` tells whether the text is one <NRf> number and nothing else; a
+// strict reading of a form other than <NRf> reads nothing.
+DecimalReading readDecimalForInteger(const char *first, const char *last, bool strict) {
     DecimalReading reading;
     const char *p = first;
     while (p != last && isCSpace(*p)) ++p;
@@ -125,9 +144,13 @@ DecimalReading readDecimalForInteger(const char *first, const char *last) {
     }
     if ((integerDigits || fractionDigits) && !hexPrefix && !hasExponentAt(p, last)) {
         reading.exact = true;
+        reading.whole = onlySpaces(p, last);
         return reading;
     }
-    reading.floating = KvCoreInt_ReadFloatPrefix(first, last);
+    if (!strict)
+        reading.floating = KvCoreInt_ReadFloatPrefix(first, last);
+    else if (!hexPrefix)
+        reading.floating = KvCoreInt_ReadNrf(first, last, &reading.whole);
     return reading;
 }
 
@@ -176,16 +199,26 @@ template <typename Int> Int valueOfNumberWord(NumberWord word) {
     return 0;
 }
 
-template <typename Int> Int parseInteger(const char *first, const char *last) {
+// The integer of a text. With `strict`, `whole` tells whether the text is exactly one
+// number word, radix form or <NRf> number.
+template <typename Int>
+Int parseInteger(const char *first, const char *last, bool strict, bool *whole) {
+    *whole = false;
     std::string_view text = viewOf(first, last);
     if (text.empty()) return 0;
     NumberWord word = kvconvert::classifyNumberWord(text);
-    if (word != NumberWord::None) return valueOfNumberWord<Int>(word);
+    if (word != NumberWord::None) {
+        *whole = true;
+        return valueOfNumberWord<Int>(word);
+    }
     if (text[0] == '#') {
         using Unsigned = std::make_unsigned_t<Int>;
-        return static_cast<Int>(static_cast<Unsigned>(readRadixForm(text, sizeof(Int) * 8)));
+        const uint64_t digits = readRadixForm(text, sizeof(Int) * 8, whole);
+        return static_cast<Int>(static_cast<Unsigned>(digits));
     }
-    return truncateToInteger<Int>(readDecimalForInteger(first, last));
+    const DecimalReading reading = readDecimalForInteger(first, last, strict);
+    *whole = reading.whole;
+    return truncateToInteger<Int>(reading);
 }
 
 // strtol-style reading: white space, optional sign, decimal digits; true when > 0.
@@ -215,11 +248,13 @@ ViBoolean KvCoreInt_ParseViBoolean(const char *first, const char *last) {
 }
 
 ViInt32 KvCoreInt_ParseViInt32(const char *first, const char *last) {
-    return parseInteger<ViInt32>(first, last);
+    bool whole = false;
+    return parseInteger<ViInt32>(first, last, false, &whole);
 }
 
 ViInt64 KvCoreInt_ParseViInt64(const char *first, const char *last) {
-    return parseInteger<ViInt64>(first, last);
+    bool whole = false;
+    return parseInteger<ViInt64>(first, last, false, &whole);
 }
 
 ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last) {
@@ -240,6 +275,25 @@ ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last) {
     return KvCoreInt_ReadFloatPrefix(first, last);
 }
 
+ViBoolean KvCoreInt_ParseStrictViInt32(const char *first, const char *last, ViInt32 *value) {
+    bool whole = false;
+    const ViInt32 parsed = parseInteger<ViInt32>(first, last, true, &whole);
+    if (whole) *value = parsed;
+    return whole ? VI_TRUE : VI_FALSE;
+}
+
+ViBoolean KvCoreInt_ParseStrictViReal64(const char *first, const char *last, ViReal64 *value) {
+    // A number word is rare among the values; its value is the lenient parser's.
+    if (kvconvert::classifyNumberWord(viewOf(first, last)) != NumberWord::None) {
+        *value = KvCoreInt_ParseViReal64(first, last);
+        return VI_TRUE;
+    }
+    bool whole = false;
+    const ViReal64 parsed = KvCoreInt_ReadNrf(first, last, &whole);
+    if (whole) *value = parsed;
+    return whole ? VI_TRUE : VI_FALSE;
+}
+
 ViBoolean KvCore_ParseViBoolean(ViConstString text) {
     return KvCoreInt_ParseViBoolean(text, endOf(text));
 }
@@ -258,5 +312,6 @@ ViReal64 KvCore_ParseViReal64(ViConstString text) {
 
 ViInt64 KvCore_ParseBinaryDigits(ViConstString text) {
     if (text == nullptr) return 0;
-    return static_cast<ViInt64>(readRadixDigits(text, endOf(text), 2, 64));
+    const char *end = nullptr;
+    return static_cast<ViInt64>(readRadixDigits(text, endOf(text), 2, 64, &end));
 }

@@ -1,6 +1,7 @@
 // The status check after an operation: queued instrument errors become
-// KV_ERROR_INSTRUMENT_STATUS with the instrument's own texts; a query time-out is examined
-// for its cause.
+// KV_ERROR_INSTRUMENT_STATUS with the instrument's own texts, a status byte that is no
+// number KV_ERROR_UNEXPECTED_RESPONSE; a query time-out is examined for its cause.
+#include <algorithm>
 #include <cstring>
 
 #include "errors/fail.h"
@@ -31,6 +32,33 @@ private:
     ViBoolean saved_;
 };
 
+constexpr int kShownReplyLength = 40;
+constexpr ViInt32 kStatusByteReplySize = 64;
+
+ViStatus refuseStatusByte(ViSession io, const char *reply, size_t length) {
+    while (length > 0 && (reply[length - 1] == '\n' || reply[length - 1] == '\r')) --length;
+    return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_UNEXPECTED_RESPONSE,
+                          "Status query '*STB?' returned '%.*s', not a number",
+                          static_cast<int>(std::min<size_t>(length, kShownReplyLength)), reply);
+}
+
+// "*STB?" sent and read as the typed integer query does (in simulation: 1, no traffic). A
+// reply that is not wholly a number is refused (`refused` is then the failure) rather than
+// taken as 0, which would pass every check.
+ViStatus queryStatusByte(ViSession io, ViInt32 *statusByte, ViStatus *refused) {
+    *refused = VI_SUCCESS;
+    if (KvCore_Simulating(io)) return KvCore_QueryViInt32(io, "*STB?", statusByte);
+    ViChar reply[kStatusByteReplySize] = {};
+    ViInt32 count = 0;
+    ViStatus status = KvCore_Query(io, "*STB?", VI_FALSE, sizeof reply, reply, &count);
+    if (status < VI_SUCCESS) return status;
+    const size_t length =
+        strnlen(reply, static_cast<size_t>(std::clamp(count, 0, kStatusByteReplySize)));
+    if (!KvCoreInt_ParseStrictViInt32(reply, reply + length, statusByte))
+        *refused = refuseStatusByte(io, reply, length);
+    return status;
+}
+
 ViStatus recordQueuedErrors(ViSession io, const char *texts) {
     return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_INSTRUMENT_STATUS, kErrorsHead,
                           texts);
@@ -40,7 +68,9 @@ ViStatus recordQueuedErrors(ViSession io, const char *texts) {
 // shows queued errors.
 ViStatus checkByStatusByte(ViSession io, const KvSession *session, ViStatus *lastStep) {
     ViInt32 statusByte = 0;
-    *lastStep = KvCore_QueryViInt32(io, "*STB?", &statusByte);
+    ViStatus refused = VI_SUCCESS;
+    *lastStep = queryStatusByte(io, &statusByte, &refused);
+    if (refused < VI_SUCCESS) return refused;
     if (*lastStep < VI_SUCCESS || !(statusByte & KV_STB_ERROR_QUEUE)) return VI_SUCCESS;
     if (!session->autoSystemErrorQuery) {
         KvCoreInt_RecordError(io, VI_TRUE, KV_ERROR_INSTRUMENT_STATUS, 0, KV_ELABORATION_SIZE,

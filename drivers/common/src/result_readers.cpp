@@ -18,13 +18,46 @@ constexpr ViInt32 kSegmentMin = 1;
 constexpr ViInt32 kSegmentMax = 48;
 constexpr const char kQueryName[] = "KvCore_QueryViStringUnknownLength";
 
-ViInt32 toInt32(std::string_view field) {
-    return KvCoreInt_ParseViInt32(field.data(), field.data() + field.size());
+constexpr size_t kShownFieldLength = 40;
+
+// The numeric fields must be numbers (or the instrument's number words) as a whole; each
+// parser leaves its output as it was and returns false otherwise.
+bool toInt32(std::string_view field, ViInt32 &value) {
+    return KvCoreInt_ParseStrictViInt32(field.data(), field.data() + field.size(), &value);
 }
-ViReal64 toReal64(std::string_view field) {
-    return KvCoreInt_ParseViReal64(field.data(), field.data() + field.size());
+bool toReal64(std::string_view field, ViReal64 &value) {
+    return KvCoreInt_ParseStrictViReal64(field.data(), field.data() + field.size(), &value);
 }
 ViInt32 toVerdict(std::string_view field) { return wordIndex(kVerdictWords, field); }
+
+// Where a refused field stands: the reliability indicator, a fixed field by its name, or a
+// value of the array by its position from 1.
+struct FieldPlace {
+    const char *fixed = nullptr;
+    ViInt32 element = 0;
+};
+constexpr FieldPlace kReliabilityPlace{};
+
+// A numeric field that is no number, and where it stands.
+struct Refusal {
+    bool found = false;
+    std::string_view field;
+    FieldPlace place;
+};
+
+// The incorrect-response failure of a numeric field that is no number.
+ViStatus notANumber(ViSession io, const std::string &command, std::string_view field,
+                    FieldPlace place) {
+    std::string what = "'" + std::string(field.substr(0, kShownFieldLength));
+    what += field.size() > kShownFieldLength ? "...' as " : "' as ";
+    if (place.fixed)
+        what += std::string("field '") + place.fixed + "'";
+    else if (place.element > 0)
+        what += "result value " + std::to_string(place.element);
+    else
+        what += "the reliability indicator";
+    return incorrectResponse(io, command, (what + ", not a number").c_str());
+}
 
 // A value outside the word table can never select a word, whatever the range checking.
 ViStatus outsideTable(ViSession io, ViInt32 value, ViInt32 count) {
@@ -111,22 +144,39 @@ private:
     std::string_view text_;
 };
 
-// Stores one field into its output by the field's kind.
-void storeField(Target target, Kind kind, ViInt32 at, std::string_view field) {
+// Stores one field into its output by the field's kind; false, with the output untouched,
+// for a numeric field that is no number.
+bool storeField(Target target, Kind kind, ViInt32 at, std::string_view field) {
     switch (kind) {
     case Kind::Real:
-        target.real[at] = toReal64(field);
-        break;
+        return toReal64(field, target.real[at]);
     case Kind::Integer:
-        target.integer[at] = toInt32(field);
-        break;
+        return toInt32(field, target.integer[at]);
     case Kind::Verdict:
         target.integer[at] = toVerdict(field);
-        break;
-    case Kind::Truncated:
-        target.integer[at] = truncateToInt32(toReal64(field));
-        break;
+        return true;
+    case Kind::Truncated: {
+        ViReal64 value = 0;
+        if (!toReal64(field, value)) return false;
+        target.integer[at] = truncateToInt32(value);
+        return true;
     }
+    }
+    return false;
+}
+
+// A field read ahead of its output: a real, or an integer for the other kinds.
+struct ParsedField {
+    ViReal64 real = 0;
+    ViInt32 integer = 0;
+    Target target(Kind kind) { return kind == Kind::Real ? Target(&real) : Target(&integer); }
+};
+
+void copyField(Target target, Kind kind, ViInt32 at, const ParsedField &parsed) {
+    if (kind == Kind::Real)
+        target.real[at] = parsed.real;
+    else
+        target.integer[at] = parsed.integer;
 }
 
 void clearField(Target target, Kind kind, ViInt32 at) {
@@ -136,44 +186,73 @@ void clearField(Target target, Kind kind, ViInt32 at) {
         target.integer[at] = 0;
 }
 
-// Stores the remaining fields into at most `capacity` elements; returns how many. Fields
-// beyond the capacity are dropped.
-template <typename Store> ViInt32 storeFields(Fields &fields, ViInt32 capacity, Store store) {
-    ViInt32 count = 0;
-    std::string_view field;
-    while (count < capacity && fields.next(field)) store(count++, field);
-    return count;
+// The array's fields, at most `capacity` of them, each handed to `store` until it refuses
+// one. Fields beyond the capacity are dropped unread.
+struct ArrayFields {
+    ViInt32 count = 0;     // the fields stored
+    bool refused = false;  // the field after them was refused
+    std::string_view last; // the refused field
+};
+template <typename Store> ArrayFields storeFields(Fields &fields, ViInt32 capacity, Store store) {
+    ArrayFields array;
+    while (array.count < capacity && fields.next(array.last)) {
+        if (!store(array.count, array.last)) {
+            array.refused = true;
+            break;
+        }
+        ++array.count;
+    }
+    return array;
 }
 
-// The outputs as the fields are read: a missing field ends the reading before the check.
+// The outputs as the fields are read: a missing field, or a numeric field that is no number,
+// ends the reading before the check.
 ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &layout,
                      const FieldOutputs &out, Fields &fields) {
     const Target *target = out.fields.begin();
     std::string_view field;
     for (const Field &expected : layout.fields) {
         if (!fields.next(field)) return incorrectResponse(io, command, expected.missing);
-        storeField(*target++, expected.kind, 0, field);
+        if (!storeField(*target++, expected.kind, 0, field))
+            return notANumber(io, command, field, {expected.name});
     }
     if (layout.hasArray) {
-        const ViInt32 n = storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
-            storeField(out.results, layout.array, at, v);
-        });
-        if (out.returnedValues) *out.returnedValues = n;
+        const ArrayFields array =
+            storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
+                return storeField(out.results, layout.array, at, v);
+            });
+        if (out.returnedValues) *out.returnedValues = array.count;
+        if (array.refused) return notANumber(io, command, array.last, {nullptr, array.count + 1});
     }
     return KvCore_CheckStatus(io);
 }
 
-// The outputs after a successful check, all of them or none. The fields are kept as views of
-// the reply, never more than the reply has, so a large arraySize costs no memory of its own.
+// The outputs after a successful check, all of them or none. The fields are parsed as they
+// are read and kept until then, never more than the reply has, so a large arraySize costs
+// no memory of its own. A numeric field that is no number ends the reading; it is reported
+// after the check, as a missing field is.
 ViStatus storeAfterCheck(ViSession io, const std::string &command, const Layout &layout,
                          const FieldOutputs &out, Fields &fields) {
-    std::vector<std::string_view> fixed, elements;
+    std::vector<ParsedField> fixed, elements;
+    Refusal refused;
     try {
         std::string_view field;
-        while (fixed.size() < layout.fields.size() && fields.next(field)) fixed.push_back(field);
-        if (layout.hasArray) {
-            storeFields(fields, out.arraySize,
-                        [&](ViInt32, std::string_view v) { elements.push_back(v); });
+        while (!refused.found && fixed.size() < layout.fields.size() && fields.next(field)) {
+            const Field &expected = layout.fields[fixed.size()];
+            if (!storeField(fixed.emplace_back().target(expected.kind), expected.kind, 0, field)) {
+                refused = {true, field, {expected.name}};
+            }
+        }
+        if (layout.hasArray && !refused.found) {
+            const ArrayFields array =
+                storeFields(fields, out.arraySize, [&](ViInt32, std::string_view v) {
+                    return storeField(elements.emplace_back().target(layout.array), layout.array, 0,
+                                      v);
+                });
+            if (array.refused) {
+                refused = {true, array.last, {nullptr, array.count + 1}};
+                elements.pop_back();
+            }
             if (out.returnedValues) *out.returnedValues = static_cast<ViInt32>(elements.size());
         }
     } catch (const std::bad_alloc &) {
@@ -182,14 +261,15 @@ ViStatus storeAfterCheck(ViSession io, const std::string &command, const Layout 
     }
     const ViStatus status = KvCore_CheckStatus(io);
     if (status < VI_SUCCESS) return status;
+    if (refused.found) return notANumber(io, command, refused.field, refused.place);
     if (fixed.size() < layout.fields.size()) return incorrectResponse(io, command, layout.missing);
     const Target *target = out.fields.begin();
     for (size_t i = 0; i < fixed.size(); ++i)
-        storeField(*target++, layout.fields[i].kind, 0, fixed[i]);
+        copyField(*target++, layout.fields[i].kind, 0, fixed[i]);
     if (layout.hasArray) {
         for (ViInt32 i = 0; i < out.arraySize; ++i) {
             if (static_cast<size_t>(i) < elements.size())
-                storeField(out.results, layout.array, i, elements[static_cast<size_t>(i)]);
+                copyField(out.results, layout.array, i, elements[static_cast<size_t>(i)]);
             else
                 clearField(out.results, layout.array, i);
         }
@@ -206,7 +286,9 @@ ViStatus readReply(ViSession io, const std::string &command, const Layout &layou
     Fields fields(reply.text());
     std::string_view head;
     fields.next(head);
-    if (out.reliability) *out.reliability = toInt32(head);
+    ViInt32 reliability = 0;
+    if (!toInt32(head, reliability)) return notANumber(io, command, head, kReliabilityPlace);
+    if (out.reliability) *out.reliability = reliability;
     return layout.store == Store::AsRead ? storeAsRead(io, command, layout, out, fields)
                                          : storeAfterCheck(io, command, layout, out, fields);
 }

@@ -83,7 +83,10 @@ struct Request {
 inline constexpr bool kReaderCheck = false;
 inline constexpr bool kExtraCheck = true;
 
-// How a field of a reply becomes a number.
+// How a field of a reply becomes a number. The reliability indicator and the fields of the
+// numeric kinds must each be one number as a whole (<NRf>, white space around it allowed)
+// or one of the instrument's number words, the integers also a #H/#Q/#O/#B radix form;
+// any other text is an incorrect response naming the query and the field.
 enum class Kind {
     Real,      // a number (ViReal64)
     Integer,   // a whole number (ViInt32)
@@ -101,10 +104,11 @@ struct Field {
 
 // When the outputs are written.
 enum class Store {
-    AsRead,     // each output as its field is read; a missing field ends the reading before
-                // the status check
+    AsRead,     // each output as its field is read; a missing field, or a field that is no
+                // number, ends the reading before the status check
     AfterCheck, // all outputs once the status check succeeded, and only if no field is
-                // missing; the array is then filled to its size, zero beyond the reply
+                // missing or no number; the array is then filled to its size, zero beyond
+                // the reply
 };
 
 // How the reply is fetched.
