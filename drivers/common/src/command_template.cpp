@@ -14,10 +14,7 @@ std::string fillTemplate(std::string_view command, std::span<const long> numbers
             text += command[at];
             continue;
         }
-        const std::string_view name = command.substr(at + 1, end - at - 1);
-        std::size_t number = 0;
-        while (number < std::size(kNumberPlaceholders) && kNumberPlaceholders[number] != name)
-            ++number;
+        const std::size_t number = numberOfPlaceholder(command.substr(at + 1, end - at - 1));
         if (number < std::size(kNumberPlaceholders) && number < numbers.size())
             text += std::to_string(numbers[number]);
         else if (number == std::size(kNumberPlaceholders) && word != words.end())

@@ -21,6 +21,14 @@ namespace ondri {
 // The names of the numbered placeholders, in the order of the numbers.
 inline constexpr std::string_view kNumberPlaceholders[] = {"instance", "Segment"};
 
+// The number a placeholder name takes (its index in kNumberPlaceholders), or the size of
+// that list for a word placeholder.
+constexpr std::size_t numberOfPlaceholder(std::string_view name) {
+    std::size_t number = 0;
+    while (number < std::size(kNumberPlaceholders) && kNumberPlaceholders[number] != name) ++number;
+    return number;
+}
+
 // Why `command` cannot be filled with `numbers` numbers and `words` words, or null when it
 // can: every placeholder well formed, every numbered one given its number, every number and
 // every word a placeholder, and no printf-style conversion left.
@@ -34,10 +42,7 @@ constexpr const char *templateFault(std::string_view command, std::size_t number
         const std::size_t end = command.find('}', at);
         if (end == std::string_view::npos || end == at + 1)
             return "has an unclosed or empty placeholder";
-        const std::string_view name = command.substr(at + 1, end - at - 1);
-        std::size_t number = 0;
-        while (number < std::size(kNumberPlaceholders) && kNumberPlaceholders[number] != name)
-            ++number;
+        const std::size_t number = numberOfPlaceholder(command.substr(at + 1, end - at - 1));
         if (number == std::size(kNumberPlaceholders)) {
             ++wordPlaceholders;
         } else {
