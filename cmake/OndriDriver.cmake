@@ -50,7 +50,7 @@ function(ondri_driver_library prefix description)
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${dir}/include/${prefix}.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(FILES ${dir}/include/${prefix}.h ${dir}/include/${prefix}_values.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
   # Relocatable pkg-config file: its prefix is found from where it is installed.
   file(RELATIVE_PATH ONDRI_PC_PREFIX_FROM_PCDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")

@@ -14,6 +14,8 @@
 
 #include <visa/visatype.h>
 
+#include "ondrim_values.h"
+
 #if defined(__GNUC__)
 #define ONDRIM_API __attribute__((visibility("default")))
 #else

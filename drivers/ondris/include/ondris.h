@@ -15,6 +15,8 @@
 
 #include <visa/visatype.h>
 
+#include "ondris_values.h"
+
 #if defined(__GNUC__)
 #define ONDRIS_API __attribute__((visibility("default")))
 #else

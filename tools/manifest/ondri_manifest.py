@@ -1,0 +1,480 @@
+#!/usr/bin/env python3
+"""Builds a driver's manifest from what the driver is made of.
+
+Inputs: the attribute facts the driver's facts program prints (its attribute table and the
+result readers' word tables), the public header (attribute ids, value constants, status
+codes, the declarations of the exports and their comments), the rows of the driver's
+.def files and the driver's sources (which attributes and commands an export uses).
+
+  ondri_manifest.py manifest --prefix ondrim --facts F --header H --sources D... --out M
+  ondri_manifest.py values   --prefix ondrim --facts F --header H --out V
+  ondri_manifest.py check-values --prefix ondrim --facts F --header H --values V
+
+"values" writes the value-constant header; "check-values" fails naming every constant that
+the checked-in header lacks or gives another value (the fix: run the regenerate target).
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+
+SCPI_ROOTS = ("CONF:", "FETC:", "READ:", "CALC:", "INIT:", "STOP:", "ABOR:", "CALL:", "ROUT:",
+              "TRIG:", "SENS:", "SOUR:", "SYST:", "*")
+
+# Function parameters whose values come from one of the result readers' word tables.
+PARAMETER_WORDS = {
+    "resultType": "RESULT_TYPE",
+    "iqConstellation": "IQ_CONSTELLATION",
+    "mainState": "MAIN_STATE",
+    "syncState": "SYNC_STATE",
+    "resourcesState": "RESOURCE_STATE",
+    "resourceState": "RESOURCE_STATE",
+}
+
+
+def constant_word(text):
+    """A mnemonic or display name as part of a C identifier: upper case, other signs as _."""
+    word = re.sub(r"[^A-Za-z0-9]+", "_", text).strip("_").upper()
+    return word or "EMPTY"
+
+
+def strip_comments(text):
+    return re.sub(r"/\*.*?\*/|//[^\n]*", lambda m: " " * len(m.group(0)), text, flags=re.S)
+
+
+# ---- The public header --------------------------------------------------------------------
+
+def header_defines(text, prefix, kind):
+    pattern = re.compile(r"^#define\s+(%s_%s_\w+)\s+(.+?)\s*$" % (prefix.upper(), kind), re.M)
+    return {m.group(1): m.group(2) for m in pattern.finditer(text)}
+
+
+def define_value(text):
+    text = re.sub(r"\(\(ViStatus\)(0x[0-9A-Fa-f]+)\)", r"\1", text.strip())
+    text = text.strip("()")
+    value = int(text, 0)
+    return value - (1 << 32) if value >= (1 << 31) else value
+
+
+def split_parameters(text):
+    text = " ".join(text.split())
+    if text in ("", "void"):
+        return []
+    return [p.strip() for p in text.split(",")]
+
+
+def parse_parameter(text, position):
+    array = text.endswith("]")
+    text = re.sub(r"\[\s*\]$", "", text).strip()
+    match = re.match(r"(.*?)([A-Za-z_]\w*)$", text)
+    ctype, name = match.group(1).strip(), match.group(2)
+    ctype = re.sub(r"\s*\*\s*", " *", ctype).strip()
+    const = ctype.startswith("const ")
+    if array:
+        ctype += " []"
+    return {"name": name, "ctype": ctype, "position": position, "array": array,
+            "const": const}
+
+
+def parse_declarations(text, prefix):
+    """Every exported declaration with its parameters, the comment right above it and the
+    section title ("/* ---- Title" comments) it stands under."""
+    api = prefix.upper() + "_API"
+    declarations = []
+    section = ""
+    pattern = re.compile(
+        r"(/\*.*?\*/)|(%s\s+ViStatus\s+(?:_VI_FUNC\s+)?(%s_\w+)\s*\(([^;]*?)\)\s*;)" % (api, prefix), re.S)
+    dashed = "/* ----" in text
+    last_comment, last_end, previous_end = None, -1, 0
+    for m in pattern.finditer(text):
+        paragraph = "\n\n" in text[previous_end:m.start()]
+        previous_end = m.end()
+        if m.group(1):
+            comment = m.group(1)
+            body = re.sub(r"^/\*|\*/$", "", comment)
+            lines = [re.sub(r"^\s*\*?\s?", "", line) for line in body.split("\n")]
+            body = " ".join(line.strip() for line in lines).strip()
+            if body.startswith("----"):
+                title = re.split(r"\. |: |-----", body.strip("- "))[0].strip(" -")
+                section = title.rstrip(".")
+                rest = body.strip("- ")[len(title):].strip(" .:-")
+                last_comment = rest or None
+            elif paragraph and not dashed and body[:1].isupper() and len(body) < 80:
+                section, last_comment = body.rstrip("."), None
+            else:
+                last_comment = body
+            last_end = m.end()
+            continue
+        between = text[last_end:m.start()] if last_end >= 0 else "x"
+        summary = last_comment if between.strip() == "" else None
+        params = [parse_parameter(p, i + 1)
+                  for i, p in enumerate(split_parameters(m.group(4)))]
+        declarations.append({"name": m.group(3), "section": section, "summary": summary,
+                             "params": params})
+        last_end = -1
+    return declarations
+
+
+# ---- Parameter kinds and directions -------------------------------------------------------
+
+INPUT_VERBS = ("Configure", "Set", "Write", "Send", "Load", "Save", "Select", "Activate",
+               "Define")
+
+
+def classify(declaration):
+    params = declaration["params"]
+    input_function = re.sub(r"^[a-z]+_", "", declaration["name"]).startswith(INPUT_VERBS)
+    for p in params:
+        ctype = p["ctype"]
+        base = ctype.replace("const ", "").replace(" []", "").replace(" *", "").strip()
+        p["base"] = base
+        if p["position"] == 1 and base == "ViSession":
+            kind, direction = "handle", "in"
+        elif base in ("ViString", "ViConstString", "ViRsrc") and not p["array"] and "*" not in ctype:
+            kind, direction = "string", "in"
+        elif p["array"] and base == "ViChar":
+            kind = "text"
+            direction = "in" if p["const"] else "out"
+        elif p["array"]:
+            kind = "array"
+            direction = "in" if (p["const"] or input_function) else "out"
+        elif "*" in ctype:
+            kind = "pointer" if base in ("void", "struct KvAttrProperties") else "scalar"
+            direction = "in" if kind == "pointer" or p["const"] else "out"
+        else:
+            kind, direction = "scalar", "in"
+        p["kind"], p["direction"] = kind, direction
+        del p["array"], p["const"]
+    for p in params:
+        if p["kind"] in ("text", "array") and p["direction"] == "out":
+            size = size_parameter(p, params)
+            if size:
+                p["size_param"] = size
+            count = count_parameter(params)
+            if count and p["kind"] == "array":
+                p["count_param"] = count
+    return params
+
+
+def size_parameter(buffer, params):
+    """The input that gives an output buffer's size: <buffer>Size or <buffer>BufferSize
+    first, then bufferSize/length for text and arraySize for numbers."""
+    inputs = [p for p in params if p["direction"] == "in" and p["kind"] == "scalar"
+              and p["base"] in ("ViInt32", "ViUInt32") and p["position"] < buffer["position"]]
+    name = buffer["name"].lower()
+    for p in inputs:
+        lower = p["name"].lower()
+        if lower in (name + "size", name + "buffersize") or (
+                lower.endswith("buffersize") and name.startswith(lower[:-len("buffersize")])
+                and lower != "buffersize"):
+            return p["name"]
+    wanted = ("bufferSize", "length", "arraySize") if buffer["kind"] == "text" else (
+        "arraySize", "bufferSize")
+    for want in wanted:
+        for p in inputs:
+            if p["name"] == want:
+                return p["name"]
+    return None
+
+
+def count_parameter(params):
+    for p in params:
+        if p["direction"] == "out" and p["kind"] == "scalar" and p["base"] == "ViInt32" and (
+                p["name"] in ("returnedValues", "numberOfEntries", "numberofEntries")):
+            return p["name"]
+    return None
+
+
+# ---- Rows of the .def files and the sources -----------------------------------------------
+
+def def_rows(source_dirs, prefix):
+    """Rows of the drivers' tables: SHAPE(name, "template", ...) with the full export name."""
+    rows = {}
+    row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*$" % prefix, re.M)
+    for directory in source_dirs:
+        for file in sorted(os.listdir(directory)):
+            if not file.endswith(".def"):
+                continue
+            text = open(os.path.join(directory, file), encoding="utf-8").read()
+            for m in row.finditer(text):
+                rest = m.group(3)
+                templates = re.findall(r'"((?:[^"\\]|\\.)*)"', rest)
+                allowed = re.search(r"allow\(([^)]*)\)", rest)
+                attributes = re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), rest)
+                rows[m.group(2)] = {
+                    "shape": m.group(1),
+                    "commands": [t for t in templates if t.startswith(SCPI_ROOTS)],
+                    "allowed": [int(v) for v in allowed.group(1).split(",")] if allowed else None,
+                    "attributes": attributes,
+                    "status_check": "kExtraCheck" in rest or None,
+                    "file": file,
+                }
+    return rows
+
+
+def shape_descriptions(source_dirs):
+    """The comment lines right above each #define of a shape macro in the .inc files."""
+    shapes = {}
+    for directory in source_dirs:
+        for file in sorted(os.listdir(directory)):
+            if not file.endswith(".inc"):
+                continue
+            # A comment describes the shapes defined after it, up to the next comment.
+            comment, in_comment = [], False
+            for line in open(os.path.join(directory, file), encoding="utf-8"):
+                stripped = line.strip()
+                if stripped.startswith("//"):
+                    comment = comment if in_comment else []
+                    comment.append(stripped[2:].strip())
+                    in_comment = True
+                    continue
+                in_comment = False
+                m = re.match(r"#define\s+([A-Z][A-Z0-9_]*)\(", stripped)
+                if m:
+                    shapes[m.group(1)] = " ".join(comment)
+    return shapes
+
+
+def function_bodies(source_dirs, prefix):
+    """Each hand-written export's body: from its definition to the closing brace in column 0."""
+    bodies = {}
+    start = re.compile(r"^(?:extern \"C\" )?ViStatus\s+(%s_\w+)\s*\(" % prefix, re.M)
+    for directory in source_dirs:
+        for file in sorted(os.listdir(directory)):
+            if not file.endswith(".cpp"):
+                continue
+            text = strip_comments_keep_strings(open(os.path.join(directory, file),
+                                                    encoding="utf-8").read())
+            for m in start.finditer(text):
+                end = text.find("\n}", m.end())
+                bodies[m.group(1)] = text[m.end():end if end >= 0 else len(text)]
+    return bodies
+
+
+def strip_comments_keep_strings(text):
+    out, i = [], 0
+    pattern = re.compile(r'"(?:[^"\\\n]|\\.)*"|/\*.*?\*/|//[^\n]*', re.S)
+    for m in pattern.finditer(text):
+        out.append(text[i:m.start()])
+        out.append(m.group(0) if m.group(0).startswith('"') else " ")
+        i = m.end()
+    out.append(text[i:])
+    return "".join(out)
+
+
+def body_facts(body, prefix, names):
+    attributes = []
+    for a in re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), body):
+        if a not in attributes:
+            attributes.append(a)
+    commands = [c for c in re.findall(r'"((?:[^"\\]|\\.)*)"', body) if c.startswith(SCPI_ROOTS)]
+    parameter_attributes = {}
+    call = re.compile(r"\.\w+\(\s*(\d+)\s*,\s*\"[^\"]*\"\s*,\s*(%s_ATTR_\w+)\s*,\s*&?(\w+)"
+                      % prefix.upper())
+    for m in call.finditer(body):
+        if m.group(3) in names:
+            parameter_attributes[m.group(3)] = m.group(2)
+    return attributes, commands, parameter_attributes
+
+
+# ---- Value constants ----------------------------------------------------------------------
+
+def value_constants(facts, attr_ids, prefix):
+    """Every discrete value of every attribute and of the word-table parameters, named
+    <PREFIX>_VAL_<attribute or parameter>_<mnemonic>, in table order."""
+    by_id = {a["id"]: a for a in facts["attributes"]}
+    names_by_id = {}
+    for name, value in attr_ids.items():
+        names_by_id.setdefault(define_value(value), name)
+    constants = []
+    for attribute_id, record in sorted(by_id.items()):
+        if not record["values"] or attribute_id not in names_by_id:
+            continue
+        stem = names_by_id[attribute_id][len(prefix.upper() + "_ATTR_"):]
+        constants.append((stem, record["values"], record["name"]))
+    for kind, words in facts["words"].items():
+        constants.append((kind, words, kind.replace("_", " ").title()))
+    result = []
+    seen = {}
+    for stem, values, title in constants:
+        group = []
+        for entry in values:
+            name = "%s_VAL_%s_%s" % (prefix.upper(), stem, constant_word(entry["mnemonic"]))
+            if name in seen and seen[name] != entry["value"]:
+                raise SystemExit("value constant %s means both %d and %d" %
+                                 (name, seen[name], entry["value"]))
+            if name in seen:
+                continue
+            seen[name] = entry["value"]
+            group.append({"name": name, "value": entry["value"],
+                          "mnemonic": entry["mnemonic"]})
+        result.append({"group": stem, "title": title, "constants": group})
+    return result
+
+
+def values_header(prefix, groups):
+    guard = "%s_VALUES_H" % prefix.upper()
+    lines = [
+        "/* The value constants of %s: one per discrete value of an attribute or a function" % prefix,
+        " * parameter, named <attribute or parameter>_<mnemonic the value travels as>.",
+        " * Generated from the driver's tables; regenerate with the target %s_values and" % prefix,
+        " * commit the result (a test fails while this file and the tables differ). */",
+        "#ifndef %s" % guard,
+        "#define %s" % guard,
+        "",
+    ]
+    for group in groups:
+        if not group["constants"]:
+            continue
+        lines.append("/* %s */" % group["title"])
+        for c in group["constants"]:
+            lines.append("#define %s %d" % (c["name"], c["value"]))
+    lines += ["", "#endif /* %s */" % guard, ""]
+    return "\n".join(lines)
+
+
+# ---- The manifest -------------------------------------------------------------------------
+
+def attribute_entry(record, name, constants_by_value):
+    entry = {"id": record["id"], "macro": name, "name": record["name"], "type": record["type"],
+             "access": record["access"], "command": record["command"],
+             "default": record["default"]}
+    if record["values"]:
+        entry["values"] = [dict(v, constant=constants_by_value.get(v["value"]))
+                           for v in record["values"]]
+    if record["limits"]:
+        entry["limits"] = record["limits"]
+    if record["coerced"]:
+        entry["coerced"] = record["coerced"]
+    if record["models"]:
+        entry["models"] = record["models"]
+    if record["options"]:
+        entry["options"] = record["options"]
+    return entry
+
+
+def build_manifest(prefix, facts, header_text, source_dirs, version):
+    attr_ids = header_defines(header_text, prefix, "ATTR")
+    groups = value_constants(facts, attr_ids, prefix)
+    constants_of = {g["group"]: {c["value"]: c["name"] for c in g["constants"]} for g in groups}
+    by_id = {a["id"]: a for a in facts["attributes"]}
+    attributes = {}
+    for name, value in attr_ids.items():
+        record = by_id.get(define_value(value))
+        if record is None:
+            continue
+        stem = name[len(prefix.upper() + "_ATTR_"):]
+        attributes[name] = attribute_entry(record, name, constants_of.get(stem, {}))
+
+    rows = def_rows(source_dirs, prefix)
+    shapes = shape_descriptions(source_dirs)
+    bodies = function_bodies(source_dirs, prefix)
+    exports = []
+    for declaration in parse_declarations(header_text, prefix):
+        params = classify(declaration)
+        names = {p["name"] for p in params}
+        export = {"name": declaration["name"], "group": declaration["section"],
+                  "summary": declaration["summary"]}
+        row = rows.get(declaration["name"])
+        used, commands, parameter_attributes = body_facts(
+            bodies.get(declaration["name"], ""), prefix, names)
+        if row:
+            used = row["attributes"] + [a for a in used if a not in row["attributes"]]
+            commands = row["commands"] + commands
+            export["row"] = {"shape": row["shape"], "file": row["file"]}
+            if row["shape"] in shapes:
+                export["row"]["layout"] = shapes[row["shape"]]
+            if row["status_check"]:
+                export["status_check"] = True
+        for p in params:
+            attribute = parameter_attributes.get(p["name"])
+            if attribute in attributes:
+                p["attribute"] = attribute
+                record = attributes[attribute]
+                for key in ("values", "limits", "coerced"):
+                    if key in record:
+                        p[key] = record[key]
+            words = PARAMETER_WORDS.get(p["name"])
+            if words and row and "UNUSED_TYPE" in row["shape"] and p["name"] == "resultType":
+                p["unused"] = True
+            elif words:
+                allowed = row["allowed"] if row and p["name"] == "resultType" else None
+                p["values"] = [
+                    {"value": w["value"], "mnemonic": w["mnemonic"],
+                     "constant": constants_of[words][w["value"]]}
+                    for w in facts["words"][words]
+                    if allowed is None or w["value"] in allowed]
+            if (row and row["shape"].startswith(prefix.upper() + "_RESULT_VERDICTS")
+                    and p["kind"] == "array"):
+                p["values"] = [{"value": w["value"], "mnemonic": w["mnemonic"],
+                                "constant": constants_of["VERDICT"][w["value"]]}
+                               for w in facts["words"]["VERDICT"]]
+            del p["base"]
+        export["params"] = params
+        export["attributes"] = used
+        export["commands"] = commands
+        exports.append(export)
+    status = {name: define_value(value)
+              for kind in ("WARN", "ERROR")
+              for name, value in header_defines(header_text, prefix, kind).items()}
+    return {"driver": prefix, "library": "lib%s_64.so" % prefix, "version": version,
+            "exports": exports, "attributes": list(attributes.values()),
+            "value_constants": groups, "status_codes": status}
+
+
+def load_inputs(args):
+    facts = json.load(open(args.facts, encoding="utf-8"))
+    header = open(args.header, encoding="utf-8").read()
+    return facts, header
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("mode", choices=("manifest", "values", "check-values"))
+    parser.add_argument("--prefix", required=True)
+    parser.add_argument("--facts", required=True)
+    parser.add_argument("--header", required=True)
+    parser.add_argument("--sources", nargs="*", default=[])
+    parser.add_argument("--version", default="")
+    parser.add_argument("--out")
+    parser.add_argument("--values")
+    args = parser.parse_args()
+    facts, header = load_inputs(args)
+    if args.mode == "manifest":
+        manifest = build_manifest(args.prefix, facts, header, args.sources, args.version)
+        write_if_changed(args.out, json.dumps(manifest, indent=1) + "\n")
+        return 0
+    groups = value_constants(facts, header_defines(header, args.prefix, "ATTR"), args.prefix)
+    if args.mode == "values":
+        write_if_changed(args.out, values_header(args.prefix, groups))
+        return 0
+    return check_values(args.values, groups)
+
+
+def check_values(path, groups):
+    text = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+    present = {m.group(1): int(m.group(2))
+               for m in re.finditer(r"^#define\s+(\w+_VAL_\w+)\s+(-?\d+)", text, re.M)}
+    wanted = {c["name"]: c["value"] for g in groups for c in g["constants"]}
+    problems = ["missing: #define %s %d" % (n, v) for n, v in wanted.items() if n not in present]
+    problems += ["differs: %s is %d in the header, %d in the tables" % (n, present[n], v)
+                 for n, v in wanted.items() if n in present and present[n] != v]
+    problems += ["stale: %s names no table value" % n for n in present if n not in wanted]
+    for p in problems:
+        print("%s: %s" % (path, p))
+    if problems:
+        print("regenerate the value constants (cmake --build <dir> --target ondri_values)")
+    return 1 if problems else 0
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path) and open(path, encoding="utf-8").read() == text:
+        return
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,8 @@
+// Prints the measurement driver's attribute table as JSON for the manifest builder.
+#include "attr_table.h"
+#include "table_facts.h"
+
+int main() {
+    ondri::manifest::printFacts(ondrim::attr::kAttributeTable);
+    return 0;
+}
