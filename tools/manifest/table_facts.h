@@ -41,34 +41,51 @@ inline std::string jsonNumber(double value) {
 
 inline const char *dataTypeName(ViInt32 type) {
     switch (type) {
-    case KV_VAL_INT32: return "ViInt32";
-    case KV_VAL_INT64: return "ViInt64";
-    case KV_VAL_REAL64: return "ViReal64";
-    case KV_VAL_STRING: return "ViString";
-    case KV_VAL_BOOLEAN: return "ViBoolean";
-    case KV_VAL_EVENT: return "event";
-    case KV_VAL_RAWSTRING: return "rawstring";
-    default: return "unknown";
+    case KV_VAL_INT32:
+        return "ViInt32";
+    case KV_VAL_INT64:
+        return "ViInt64";
+    case KV_VAL_REAL64:
+        return "ViReal64";
+    case KV_VAL_STRING:
+        return "ViString";
+    case KV_VAL_BOOLEAN:
+        return "ViBoolean";
+    case KV_VAL_EVENT:
+        return "event";
+    case KV_VAL_RAWSTRING:
+        return "rawstring";
+    default:
+        return "unknown";
     }
 }
 
 inline const char *accessName(ViInt32 access) {
     switch (access) {
-    case KV_VAL_READ_ONLY: return "RO";
-    case KV_VAL_WRITE_ONLY: return "WO";
-    default: return "RW";
+    case KV_VAL_READ_ONLY:
+        return "RO";
+    case KV_VAL_WRITE_ONLY:
+        return "WO";
+    default:
+        return "RW";
     }
 }
 
 inline std::string defaultValue(const KvAttrProperties &a) {
     switch (a.dataType) {
-    case KV_VAL_INT32: return std::to_string(a.defaultInt32);
-    case KV_VAL_INT64: return std::to_string(a.defaultInt64);
-    case KV_VAL_REAL64: return jsonNumber(a.defaultReal64);
-    case KV_VAL_BOOLEAN: return a.defaultBoolean ? "true" : "false";
+    case KV_VAL_INT32:
+        return std::to_string(a.defaultInt32);
+    case KV_VAL_INT64:
+        return std::to_string(a.defaultInt64);
+    case KV_VAL_REAL64:
+        return jsonNumber(a.defaultReal64);
+    case KV_VAL_BOOLEAN:
+        return a.defaultBoolean ? "true" : "false";
     case KV_VAL_STRING:
-    case KV_VAL_RAWSTRING: return jsonText(a.defaultString);
-    default: return "null";
+    case KV_VAL_RAWSTRING:
+        return jsonText(a.defaultString);
+    default:
+        return "null";
     }
 }
 
@@ -85,8 +102,9 @@ inline std::string discreteValues(const KvDiscreteRangeTable *table) {
 
 inline std::string limits(const KvRangeLimits *range) {
     if (range == nullptr) return "null";
-    return "{\"min\": " + jsonNumber(range->minValue) + ", \"max\": " +
-           jsonNumber(range->maxValue) + ", \"units\": " + jsonText(range->units) + "}";
+    return "{\"min\": " + jsonNumber(range->minValue) +
+           ", \"max\": " + jsonNumber(range->maxValue) + ", \"units\": " + jsonText(range->units) +
+           "}";
 }
 
 inline std::string coercedValues(const KvCoercedRangeTable *table) {
@@ -100,10 +118,11 @@ inline std::string coercedValues(const KvCoercedRangeTable *table) {
 }
 
 inline std::string record(const KvAttrProperties &a) {
-    return "{\"id\": " + std::to_string(a.attributeId) + ", \"name\": " +
-           jsonText(a.attributeName) + ", \"access\": \"" + accessName(a.access) +
-           "\", \"type\": \"" + dataTypeName(a.dataType) + "\", \"command\": " +
-           jsonText(a.command) + ", \"values\": " + discreteValues(a.discreteRangeTable) +
+    return "{\"id\": " + std::to_string(a.attributeId) +
+           ", \"name\": " + jsonText(a.attributeName) + ", \"access\": \"" + accessName(a.access) +
+           "\", \"type\": \"" + dataTypeName(a.dataType) +
+           "\", \"command\": " + jsonText(a.command) +
+           ", \"values\": " + discreteValues(a.discreteRangeTable) +
            ", \"limits\": " + limits(a.rangeLimits) +
            ", \"coerced\": " + coercedValues(a.coercedRangeTable) +
            ", \"default\": " + defaultValue(a) + ", \"models\": " + jsonText(a.supportedModels) +

@@ -16,13 +16,13 @@ ViBoolean exactlyTrue(ViBoolean flag) { return flag == VI_TRUE ? VI_TRUE : VI_FA
 
 } // namespace
 
-ViStatus init(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
-              ViSession *instrumentHandle) {
+ViStatus init(const Driver &driver, ViConstRsrc resourceName, ViBoolean idQuery,
+              ViBoolean resetDevice, ViSession *instrumentHandle) {
     if (!instrumentHandle) return nullHandle(VI_ERROR_PARAMETER4);
     return initWithOptions(driver, resourceName, idQuery, resetDevice, "", instrumentHandle);
 }
 
-ViStatus initWithOptions(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery,
+ViStatus initWithOptions(const Driver &driver, ViConstRsrc resourceName, ViBoolean idQuery,
                          ViBoolean resetDevice, ViConstString optionString,
                          ViSession *instrumentHandle) {
     if (!instrumentHandle) return nullHandle(VI_ERROR_PARAMETER5);

@@ -249,12 +249,12 @@ extern "C" {
 /* ---- Initialisation and close -------------------------------------------------------- */
 
 /* Opens a session with an empty option string. */
-ONDRIM_API ViStatus ondrim_init(ViRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
+ONDRIM_API ViStatus ondrim_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
                                 ViSession *instrumentHandle);
 /* Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
  * *instrumentHandle receives the handle only on success and stays 0 otherwise. */
-ONDRIM_API ViStatus ondrim_InitWithOptions(ViRsrc resourceName, ViBoolean idQuery,
-                                           ViBoolean resetDevice, ViString optionString,
+ONDRIM_API ViStatus ondrim_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
+                                           ViBoolean resetDevice, ViConstString optionString,
                                            ViSession *instrumentHandle);
 /* Closes the VISA sessions and releases the session. */
 ONDRIM_API ViStatus ondrim_close(ViSession instrumentHandle);
@@ -330,68 +330,71 @@ ONDRIM_API ViStatus ondrim_ClearError(ViSession instrumentHandle);
 /* ---- Raw instrument I/O -------------------------------------------------------------- */
 
 /* Writes one command as it is. */
-ONDRIM_API ViStatus ondrim_WriteInstrData(ViSession instrumentHandle, ViString writeBuffer);
+ONDRIM_API ViStatus ondrim_WriteInstrData(ViSession instrumentHandle, ViConstString writeBuffer);
 /* Writes one command and waits for operation complete within timeout ms. */
-ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle, ViString writeBuffer,
-                                                   ViUInt32 timeout);
+ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
+                                                   ViConstString writeBuffer, ViUInt32 timeout);
 /* A query with operation-complete synchronisation; *numBytesRead (optional) receives the
  * whole reply length, the reply is cut to bufferSize - 1 characters. */
-ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViString writeBuffer,
+ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViConstString writeBuffer,
                                             ViUInt32 timeout, ViInt32 bufferSize,
                                             ViChar readBuffer[], ViUInt32 *numBytesRead);
 /* Queries that parse the reply. */
-ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViString command,
+ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViConstString command,
                                           ViBoolean *value);
-ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViString command,
+ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                         ViInt32 *value);
-ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViString command,
+ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                          ViReal64 *value);
-ONDRIM_API ViStatus ondrim_QueryViString(ViSession instrumentHandle, ViString command,
+ONDRIM_API ViStatus ondrim_QueryViString(ViSession instrumentHandle, ViConstString command,
                                          ViInt32 bufferSize, ViChar value[]);
 /* Copies the host file source to the instrument file destination. */
-ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle, ViString source,
-                                                     ViString destination);
+ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle,
+                                                     ViConstString source,
+                                                     ViConstString destination);
 /* Copies the instrument file source to the host file destination. */
-ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle, ViString source,
-                                                    ViString destination);
+ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
+                                                    ViConstString source,
+                                                    ViConstString destination);
 
 /* ---- Generic attribute access -------------------------------------------------------- */
 /* repeatedCapabilityName selects the placeholders of the attribute's command, e.g. "i1" for
  * instance 1, "i2,s7" for instance 2, segment 7, "i2,resPVT" for a result view. */
 
 ONDRIM_API ViStatus ondrim_SetAttributeViInt32(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName, ViAttr attributeID,
-                                               ViInt32 attributeValue);
+                                               ViConstString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt32 attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViInt64(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName, ViAttr attributeID,
-                                               ViInt64 attributeValue);
+                                               ViConstString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt64 attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViReal64(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName, ViAttr attributeID,
-                                                ViReal64 attributeValue);
+                                                ViConstString repeatedCapabilityName,
+                                                ViAttr attributeID, ViReal64 attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViString(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName, ViAttr attributeID,
-                                                ViString attributeValue);
+                                                ViConstString repeatedCapabilityName,
+                                                ViAttr attributeID, ViConstString attributeValue);
 ONDRIM_API ViStatus ondrim_SetAttributeViBoolean(ViSession instrumentHandle,
-                                                 ViString repeatedCapabilityName,
+                                                 ViConstString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViInt32(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName, ViAttr attributeID,
-                                               ViInt32 *attributeValue);
+                                               ViConstString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt32 *attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViInt64(ViSession instrumentHandle,
-                                               ViString repeatedCapabilityName, ViAttr attributeID,
-                                               ViInt64 *attributeValue);
+                                               ViConstString repeatedCapabilityName,
+                                               ViAttr attributeID, ViInt64 *attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViReal64(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName, ViAttr attributeID,
-                                                ViReal64 *attributeValue);
+                                                ViConstString repeatedCapabilityName,
+                                                ViAttr attributeID, ViReal64 *attributeValue);
 ONDRIM_API ViStatus ondrim_GetAttributeViString(ViSession instrumentHandle,
-                                                ViString repeatedCapabilityName, ViAttr attributeID,
-                                                ViInt32 bufferSize, ViChar attributeValue[]);
+                                                ViConstString repeatedCapabilityName,
+                                                ViAttr attributeID, ViInt32 bufferSize,
+                                                ViChar attributeValue[]);
 ONDRIM_API ViStatus ondrim_GetAttributeViBoolean(ViSession instrumentHandle,
-                                                 ViString repeatedCapabilityName,
+                                                 ViConstString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean *attributeValue);
 /* The index-th (0-based) identifier of a repeated capability the attribute uses. */
 ONDRIM_API ViStatus ondrim_GetAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,
-                                                  ViString repcapNameID, ViInt32 index,
+                                                  ViConstString repcapNameID, ViInt32 index,
                                                   ViInt32 bufferSize, ViChar repcapname[]);
 /* The names of the repeated capabilities the attribute uses; bufferSize 1..64. */
 ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle,
@@ -399,7 +402,7 @@ ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIds(ViSession instrumen
                                                              ViChar repeatedCapabilityId_s[]);
 /* The identifiers of one repeated capability the attribute uses; bufferSize 1..64. */
 ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIdNames(
-    ViSession instrumentHandle, ViAttr attributeID, ViString repeatedCapabilityId,
+    ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
 
 /* The write callback of the attributes whose values travel as "#H" hexadecimal numbers. */
@@ -417,7 +420,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32
                                              ViReal64 expectedNominalPower, ViReal64 margin,
                                              ViReal64 centerFrequency);
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle,
-                                                               ViInt32 instance, ViString master);
+                                                               ViInt32 instance,
+                                                               ViConstString master);
 ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 instance,
                                        ViInt32 channelToMeasure, ViInt32 measurementMode);
 ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrumentHandle,
@@ -488,12 +492,12 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession ins
                                                                    ViReal64 externalAttenuation);
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 basicPacketType, ViInt32 basicRatePattern,
-    ViInt32 lengths[], ViInt32 offSlotsCount[]);
+    const ViInt32 lengths[], const ViInt32 offSlotsCount[]);
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle,
                                                                 ViInt32 instance,
                                                                 ViInt32 edrPacketType,
-                                                                ViInt32 lengths[],
-                                                                ViInt32 offSlotsCount[]);
+                                                                const ViInt32 lengths[],
+                                                                const ViInt32 offSlotsCount[]);
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 numberofAntennas,
     ViReal64 referenceAntenna1, ViReal64 referenceAntenna2, ViReal64 referenceAntenna3);
@@ -513,7 +517,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHan
 ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle,
                                                               ViInt32 instance,
                                                               ViInt32 txConnectorBench,
-                                                              ViInt32 arraySize, ViBoolean usage[]);
+                                                              ViInt32 arraySize,
+                                                              const ViBoolean usage[]);
 /* ---- The interface to the device under test. */
 ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 hwInterface);

@@ -36,7 +36,7 @@ ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
 }
 
 ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle, ViInt32 instance,
-                                                    ViString master) {
+                                                    ViConstString master) {
     return ExportFrame(instrumentHandle)
         .instance(instance)
         .notNull(3, "Master", master)

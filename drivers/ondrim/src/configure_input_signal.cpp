@@ -258,8 +258,9 @@ ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHand
 
 ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 basicPacketType,
-                                                       ViInt32 basicRatePattern, ViInt32 lengths[],
-                                                       ViInt32 offSlotsCount[]) {
+                                                       ViInt32 basicRatePattern,
+                                                       const ViInt32 lengths[],
+                                                       const ViInt32 offSlotsCount[]) {
     static constexpr BurstRows rows{"CONF:BLU:MEAS{instance}:ISIG:PLEN:BRAT ",
                                     "CONF:BLU:MEAS{instance}:ISIG:OSL:BRAT ", kBasicSlots,
                                     kBasicLengthMax};
@@ -274,8 +275,8 @@ ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(ViSession instrumentHandl
 }
 
 ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle, ViInt32 instance,
-                                                     ViInt32 edrPacketType, ViInt32 lengths[],
-                                                     ViInt32 offSlotsCount[]) {
+                                                     ViInt32 edrPacketType, const ViInt32 lengths[],
+                                                     const ViInt32 offSlotsCount[]) {
     static constexpr BurstRows rows{"CONF:BLU:MEAS{instance}:ISIG:PLEN:EDR ",
                                     "CONF:BLU:MEAS{instance}:ISIG:OSL:EDR ", kEdrSlots,
                                     kEdrLengthMax};

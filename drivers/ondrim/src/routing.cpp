@@ -158,7 +158,7 @@ ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle, ViInt3
 
 ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 txConnectorBench, ViInt32 arraySize,
-                                                   ViBoolean usage[]) {
+                                                   const ViBoolean usage[]) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance)
         .param(3, "TX Connector Bench",

@@ -495,10 +495,11 @@ extern "C" {
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
 /* Initialisation and close. */
-ONDRIS_API ViStatus _VI_FUNC ondris_init(ViRsrc resourceName, ViBoolean idQuery,
+ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
-ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViRsrc resourceName, ViBoolean idQuery,
-                                                    ViBoolean resetDevice, ViString optionString,
+ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
+                                                    ViBoolean resetDevice,
+                                                    ViConstString optionString,
                                                     ViSession *instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
@@ -554,68 +555,71 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
 /* Raw instrument I/O. */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
-                                                   ViString writeBuffer);
+                                                   ViConstString writeBuffer);
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
-                                                            ViString writeBuffer, ViUInt32 timeout);
+                                                            ViConstString writeBuffer,
+                                                            ViUInt32 timeout);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
-                                                     ViString writeBuffer, ViUInt32 timeout,
+                                                     ViConstString writeBuffer, ViUInt32 timeout,
                                                      ViInt32 bufferSize, ViChar readBuffer[],
                                                      ViUInt32 *numBytesRead);
-ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle, ViString command,
-                                                   ViBoolean *value);
-ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViString command,
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
+                                                   ViConstString command, ViBoolean *value);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                                  ViInt32 *value);
-ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViString command,
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                                   ViReal64 *value);
-ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViString command,
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViConstString command,
                                                   ViInt32 bufferSize, ViChar value[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle,
-                                                              ViString source,
-                                                              ViString destination);
+                                                              ViConstString source,
+                                                              ViConstString destination);
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle,
-                                                             ViString source, ViString destination);
+                                                             ViConstString source,
+                                                             ViConstString destination);
 
 /* Generic attribute access. */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViInt32(ViSession instrumentHandle,
-                                                        ViString repeatedCapabilityName,
+                                                        ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID, ViInt32 attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViReal64(ViSession instrumentHandle,
-                                                         ViString repeatedCapabilityName,
+                                                         ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViString(ViSession instrumentHandle,
-                                                         ViString repeatedCapabilityName,
+                                                         ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
-                                                         ViString attributeValue);
+                                                         ViConstString attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViBoolean(ViSession instrumentHandle,
-                                                          ViString repeatedCapabilityName,
+                                                          ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViInt32(ViSession instrumentHandle,
-                                                        ViString repeatedCapabilityName,
+                                                        ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID,
                                                         ViInt32 *attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViReal64(ViSession instrumentHandle,
-                                                         ViString repeatedCapabilityName,
+                                                         ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 *attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViString(ViSession instrumentHandle,
-                                                         ViString repeatedCapabilityName,
+                                                         ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID, ViInt32 bufferSize,
                                                          ViChar attributeValue[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViBoolean(ViSession instrumentHandle,
-                                                          ViString repeatedCapabilityName,
+                                                          ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean *attributeValue);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentHandle,
                                                            ViAttr attributeID,
-                                                           ViString repcapNameID, ViInt32 index,
-                                                           ViInt32 bufferSize, ViChar repcapname[]);
+                                                           ViConstString repcapNameID,
+                                                           ViInt32 index, ViInt32 bufferSize,
+                                                           ViChar repcapname[]);
 ONDRIS_API ViStatus _VI_FUNC
 ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
                                          ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
-    ViSession instrumentHandle, ViAttr attributeID, ViString repeatedCapabilityId,
+    ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
 
 #if defined(__cplusplus)

@@ -61,9 +61,9 @@ inline constexpr ViInt32 kErrorQueueMessageSize = 1024;
 inline constexpr ViInt32 kSelfTestMessageSize = 48;
 
 // Initialisation and close.
-ViStatus init(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
-              ViSession *instrumentHandle);
-ViStatus initWithOptions(const Driver &driver, ViRsrc resourceName, ViBoolean idQuery,
+ViStatus init(const Driver &driver, ViConstRsrc resourceName, ViBoolean idQuery,
+              ViBoolean resetDevice, ViSession *instrumentHandle);
+ViStatus initWithOptions(const Driver &driver, ViConstRsrc resourceName, ViBoolean idQuery,
                          ViBoolean resetDevice, ViConstString optionString,
                          ViSession *instrumentHandle);
 ViStatus close(ViSession instrumentHandle);
