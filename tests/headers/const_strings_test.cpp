@@ -17,8 +17,7 @@ TEST(ConstInputStrings, MeasurementDriverTakesLiterals) {
                                          ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_LE),
               VI_SUCCESS);
     ViInt32 burstType = -1;
-    EXPECT_EQ(ondrim_GetAttributeViInt32(vi, "i1", ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE,
-                                         &burstType),
+    EXPECT_EQ(ondrim_GetAttributeViInt32(vi, "i1", ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE, &burstType),
               VI_SUCCESS);
     EXPECT_EQ(burstType, 2);
     EXPECT_EQ(ondrim_ConfigureAnalyzerCombinedSignalPath(vi, 1, "Bluetooth Sig1"), VI_SUCCESS);

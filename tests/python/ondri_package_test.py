@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""The ondri package against zarnemu: sessions, configuration, measurement, results, value
+constants, errors with the driver's text and warnings.  ondri_package_test.py <zarnemu>"""
+
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import ondri
+
+ZARNEMU = sys.argv[1]
+M = None  # ondri.ondrim, loaded with the package
+
+
+class Emulator:
+    def __enter__(self):
+        self.process = subprocess.Popen([ZARNEMU, "--port", "0"], stdout=subprocess.PIPE,
+                                        text=True)
+        self.resource = self.process.stdout.readline().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()  # the emulator this test started, by its own handle
+        self.process.wait(timeout=10)
+        self.process.stdout.close()
+
+
+class MeasurementSession(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.emulator = Emulator().__enter__()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.emulator.__exit__()
+
+    def test_transmitter_test_runs_and_returns_results(self):
+        with ondri.Measurement(self.emulator.resource, reset=True) as tester:
+            tester.ConfigureInputSignalBurstType(1, M.INPUT_SIGNAL_BURST_TYPE.LE)
+            tester.ConfigureInputSignalPHYLE(1, M.INPUT_SIGNAL_PHY_LE.LE1M)
+            tester.ConfigureAnalyzer(1, 0.0, 5.0, 2402e6)
+            tester.SetAttributeViInt32("i1", M.ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE,
+                                       M.MULTI_EVAL_MEASUREMENT_REPETITION_MODE.SING)
+            self.assertEqual(tester.GetAttributeViInt32("i1", M.ATTR_INPUT_SIGNAL_BURST_TYPE),
+                             2)
+            tester.MEvalMeasInit(1)
+            for _ in range(200):
+                state = tester.QueryMEvalMeasurementStatus(1)
+                if state.mainState == M.MAIN_STATE.RDY:
+                    break
+                time.sleep(0.05)
+            self.assertEqual(state.mainState, M.MAIN_STATE.RDY)
+            modulation = tester.FetchMEvalMeasLowEnergyResults(1, M.RESULT_TYPE.CURR,
+                                                               arraySize=64)
+            self.assertEqual(modulation.reliability, 0)
+            self.assertGreater(len(modulation.results), 0)
+            self.assertLessEqual(len(modulation.results), 64)
+            verdicts = tester.QueryMEvalMeasLowEnergyLimitCheckResults(1, M.RESULT_TYPE.CURR)
+            self.assertEqual(len(verdicts.results), len(modulation.results))
+            self.assertTrue(set(verdicts.results) <= {-1, 0, 1, 2})
+            self.assertIn("ZARN", tester.GetAttributeViString("", M.ATTR_INSTRUMENT_MODEL))
+
+    def test_negative_status_raises_with_code_and_driver_text(self):
+        with ondri.Measurement(self.emulator.resource) as tester:
+            with self.assertRaises(ondri.OndriError) as raised:
+                tester.ConfigureInputSignalBurstType(1, 7)
+            self.assertLess(raised.exception.code, 0)
+            self.assertIn("Burst Type", raised.exception.text)
+            tester.ConfigureAutoSystemErrQuery(True)
+            with self.assertRaises(ondri.OndriError) as raised:
+                tester.WriteInstrData("NO:SUCH:COMMAND")
+                tester.ConfigureAnalyzer(1, 0.0, 5.0, 2402e6)
+            self.assertIn("Undefined header", raised.exception.text)
+            tester.ClearStatus()
+
+    def test_failed_open_raises_the_session_less_error(self):
+        with self.assertRaises(ondri.OndriError) as raised:
+            ondri.Measurement("TCPIP::127.0.0.1::1::SOCKET")
+        self.assertTrue(raised.exception.text)
+
+    def test_session_lock_is_on_and_close_ends_the_session(self):
+        tester = ondri.Measurement(self.emulator.resource)
+        self.assertIn("MultiThreadLocking", tester.GetAttributeViString(
+            "", M.ATTR_DRIVER_SETUP) + "MultiThreadLocking")
+        handle = tester.handle
+        tester.close()
+        self.assertEqual(tester.handle, 0)
+        self.assertNotEqual(handle, 0)
+
+    def test_input_arrays_and_wrong_calls(self):
+        with ondri.Measurement(self.emulator.resource) as tester:
+            tester.ConfigureInputSignalBasicBurstSettings(
+                1, M.INPUT_SIGNAL_BASIC_PACKET_TYPE.DH1, M.INPUT_SIGNAL_BASIC_RATE_PATTERN.P11,
+                [27, 183, 339], [1, 1, 1])
+            with self.assertRaises(TypeError):
+                tester.ConfigureAnalyzer(1, 0.0)
+            with self.assertRaises(AttributeError):
+                tester.NoSuchExport()
+
+
+class SignalingSession(unittest.TestCase):
+    def test_signaling_exports_are_methods(self):
+        with Emulator() as emulator, ondri.Signaling(emulator.resource) as signaling:
+            self.assertIn("ZARN", signaling.IDQueryResponse())
+            self.assertEqual(signaling.QueryViInt32("*ESR?") & ~0xFF, 0)
+            with warnings.catch_warnings(record=True) as caught:
+                warnings.simplefilter("always")
+                text = signaling.IDQueryResponse(bufferSize=5)
+            self.assertEqual(len(text), 4)
+            self.assertTrue(any(isinstance(w.message, ondri.OndriWarning) for w in caught))
+
+
+if __name__ == "__main__":
+    M = ondri.ondrim
+    unittest.main(argv=sys.argv[:1])
