@@ -33,16 +33,16 @@
 #define RESOURCE_SIZE 256
 
 /* The test settings: an LE 1M burst on 2402 MHz (advertising channel 37). */
-#define BURST_TYPE_LE 2
-#define PHY_LE_1M 0
-#define PATTERN_OTHER 2
+#define BURST_TYPE_LE ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_LE
+#define PHY_LE_1M ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE1M
+#define PATTERN_OTHER ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_OTH
 #define PAYLOAD_LENGTH 37
 #define EXPECTED_POWER_DBM 0.0
 #define USER_MARGIN_DB 5.0
 #define CENTER_FREQUENCY_HZ 2402e6
-#define REPETITION_SINGLE_SHOT 0
+#define REPETITION_SINGLE_SHOT ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_REPETITION_MODE_SING
 #define STATISTIC_COUNT 10
-#define RESULT_CURRENT 0
+#define RESULT_CURRENT ONDRIM_VAL_RESULT_TYPE_CURR
 
 /* How long the measurement may take before the test gives up. */
 #define MEASUREMENT_POLL_MS 50
@@ -50,7 +50,7 @@
 /* How long a started emulator may take to announce its resource name. */
 #define EMULATOR_START_MS 10000
 
-#define MAIN_STATE_READY 1
+#define MAIN_STATE_READY ONDRIM_VAL_MAIN_STATE_RDY
 
 /* ---- The emulator as a child process ---------------------------------------------------- */
 
@@ -220,7 +220,7 @@ static ViStatus measure(ViSession vi, ViBoolean simulating) {
 
 static ViStatus report(ViSession vi, int *notOk) {
     ViReal64 values[MAX_VALUES];
-    ViInt32 integers[MAX_VALUES], verdicts[MAX_VALUES];
+    ViInt32 verdicts[MAX_VALUES];
     ViInt32 reliability = -1, count = 0, verdictCount = 0;
 
     printf("Modulation (LE 1M, current)\n");
@@ -232,27 +232,26 @@ static ViStatus report(ViSession vi, int *notOk) {
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
     printf("Power vs time (LE 1M, current)\n");
-    CHECK(ondrim_FetchMEvalMeasPVTLowEnergyResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
-                                                   &reliability, integers, &count));
+    CHECK(ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
+                                                         &reliability, values, &count));
     CHECK(ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
         vi, INSTANCE, RESULT_CURRENT, MAX_VALUES, NULL, verdicts, &verdictCount));
     printReliability(vi, reliability);
-    for (ViInt32 i = 0; i < count; ++i) values[i] = integers[i];
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
-    ViInt32 nominalPower = 0, exceptions = 0, nominalVerdict = -1, exceptionsVerdict = -1;
+    ViReal64 nominalPower = 0;
+    ViInt32 exceptions = 0, nominalVerdict = -1, exceptionsVerdict = -1;
     printf("Adjacent channel power (LE 1M)\n");
-    CHECK(ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
-        vi, INSTANCE, MAX_VALUES, &reliability, &nominalPower, &exceptions, integers, &count));
+    CHECK(ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
+        vi, INSTANCE, MAX_VALUES, &reliability, &nominalPower, &exceptions, values, &count));
     CHECK(ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
         vi, INSTANCE, MAX_VALUES, NULL, &nominalVerdict, &exceptionsVerdict, verdicts,
         &verdictCount));
     printReliability(vi, reliability);
-    printf("  Nominal power:     %8ld dBm   %s\n", (long)nominalPower, verdictText(nominalVerdict));
+    printf("  Nominal power:     %8.2f dBm   %s\n", nominalPower, verdictText(nominalVerdict));
     printf("  Exceptions:        %8ld       %s\n", (long)exceptions,
            verdictText(exceptionsVerdict));
     *notOk += (nominalVerdict != 0) + (exceptionsVerdict != 0);
-    for (ViInt32 i = 0; i < count; ++i) values[i] = integers[i];
     *notOk += printValues("dBm", values, count, verdicts, verdictCount);
     return VI_SUCCESS;
 }

@@ -61,6 +61,14 @@ class MeasurementSession(unittest.TestCase):
             self.assertEqual(len(verdicts.results), len(modulation.results))
             self.assertTrue(set(verdicts.results) <= {-1, 0, 1, 2})
             self.assertIn("ZARN", tester.GetAttributeViString("", M.ATTR_INSTRUMENT_MODEL))
+            # The precise siblings read the same reply the integer forms truncate.
+            for integer, precise in (
+                    (tester.FetchMEvalMeasPVTLowEnergyResults(1, M.RESULT_TYPE.CURR),
+                     tester.FetchMEvalMeasPVTLowEnergyResultsReal64(1, M.RESULT_TYPE.CURR)),
+                    (tester.FetchMEvalMeasSpectrumACPLowEnergyResults(1),
+                     tester.FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(1))):
+                self.assertEqual(list(integer.results), [int(v) for v in precise.results])
+                self.assertTrue(any(v != int(v) for v in precise.results))
 
     def test_negative_status_raises_with_code_and_driver_text(self):
         with ondri.Measurement(self.emulator.resource) as tester:

@@ -385,6 +385,10 @@ constexpr Field kAcpLeFields[] = {
     {"Nominal Power", Kind::Integer, "no nominal-power field"},
     {"Number Of Exceptions", Kind::Integer, "no exception-count field"},
 };
+constexpr Field kAcpLeRealFields[] = {
+    {"Nominal Power", Kind::Real, "no nominal-power field"},
+    {"Number Of Exceptions", Kind::Integer, "no exception-count field"},
+};
 constexpr Field kAcpLeVerdictFields[] = {
     {"Nominal Power", Kind::Verdict, "no nominal-power field"},
     {"Number Of Exceptions", Kind::Verdict, "no exception-count field"},
@@ -406,6 +410,7 @@ const Layout kIntegers{{}, true, Kind::Truncated, Store::AfterCheck};
 const Layout kAcp{kAcpFields, true, Kind::Real};
 const Layout kAcpVerdicts{kAcpVerdictFields, true, Kind::Verdict};
 const Layout kAcpLe{kAcpLeFields, true, Kind::Integer};
+const Layout kAcpLeReal{kAcpLeRealFields, true, Kind::Real};
 const Layout kAcpLeVerdicts{kAcpLeVerdictFields, true, Kind::Verdict};
 // Sent with operation-complete synchronisation and the session's OPC timeout.
 const Layout kPair{kPairFields,  false, Kind::Real, Store::AfterCheck, Transport::OperationComplete,
@@ -452,6 +457,11 @@ ViStatus acpVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
 
 ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {
     return readFields(request, kAcpLe, acpOutputs(out, {out.nominalPower, out.numberOfExceptions}));
+}
+
+ViStatus acpLeReal(const Request &request, AcpOutputs<ViReal64, ViReal64> out) {
+    return readFields(request, kAcpLeReal,
+                      acpOutputs(out, {out.nominalPower, out.numberOfExceptions}));
 }
 
 ViStatus acpLeVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out) {

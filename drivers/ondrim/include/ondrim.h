@@ -1053,6 +1053,45 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ---- Precise forms of the integer results. The instrument sends fractional values (dBm, Hz)
+ * that the functions above return truncated to ViInt32 (-0.43 dBm reads as 0); these siblings
+ * send the same query and return every value as the ViReal64 it was sent as. */
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
+    ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
 /* ---- Trace results of the multi-evaluation measurement ---- */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,

@@ -195,6 +195,8 @@ ViStatus integers(const Request &request, Array<ViInt32> out); // numbers, trunc
 ViStatus acp(const Request &request, AcpOutputs<ViReal64, ViReal64> out);
 ViStatus acpVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out);
 ViStatus acpLe(const Request &request, AcpOutputs<ViInt32, ViInt32> out);
+// The LE ACP reply as the instrument sends it: nominal power and powers unrounded.
+ViStatus acpLeReal(const Request &request, AcpOutputs<ViReal64, ViReal64> out);
 ViStatus acpLeVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out);
 ViStatus pair(const Request &request, Pair<ViReal64> out);
 ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out);

@@ -111,6 +111,9 @@ constexpr const char *iqWord(ViUInt32 allowed) {
 #define ONDRIM_RESULT_ACP_LE(name, command, check)                                                 \
     ONDRIM_RESULT_CALL(name, command, check, io, instance, b.size, b.reliability, b.nominalIndex,  \
                        b.exceptions, b.integers, b.returned)
+#define ONDRIM_RESULT_ACP_LE_REAL(name, command, check)                                            \
+    ONDRIM_RESULT_CALL(name, command, check, io, instance, b.size, b.reliability, b.nominal,       \
+                       b.exceptions, b.values, b.returned)
 #define ONDRIM_RESULT_ACP_LE_VERDICTS(name, command, check)                                        \
     ONDRIM_RESULT_ACP_LE(name, command, check)
 #define ONDRIM_RESULT_PAIR(name, command, check)                                                   \
@@ -150,6 +153,7 @@ inline const ResultCall kResultCalls[] = {
 #undef ONDRIM_RESULT_ACP_VERDICTS
 #undef ONDRIM_RESULT_ACP_VERDICTS_UNUSED_TYPE
 #undef ONDRIM_RESULT_ACP_LE
+#undef ONDRIM_RESULT_ACP_LE_REAL
 #undef ONDRIM_RESULT_ACP_LE_VERDICTS
 #undef ONDRIM_RESULT_PAIR
 #undef ONDRIM_RESULT_PAIR_VERDICTS
