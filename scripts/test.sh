@@ -23,6 +23,10 @@ cmake -S . -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DONDRI_BU
 cmake --build "$out/plain" -j "$jobs"
 ctest --test-dir "$out/plain" "${ctest_args[@]}"
 
+step "reference pages (an undocumented export fails the build)"
+cmake -S . -B "$out/plain" -DONDRI_BUILD_DOCS=ON >/dev/null
+cmake --build "$out/plain" -j "$jobs" --target ondri_docs
+
 step "address and undefined-behaviour sanitizers"
 cmake -S . -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DONDRI_SANITIZE=address,undefined -DONDRI_WERROR=ON >/dev/null

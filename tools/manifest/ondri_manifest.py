@@ -87,6 +87,7 @@ def parse_declarations(text, prefix):
     pattern = re.compile(
         r"(/\*.*?\*/)|(%s\s+ViStatus\s+(?:_VI_FUNC\s+)?(%s_\w+)\s*\(([^;]*?)\)\s*;)" % (api, prefix), re.S)
     dashed = "/* ----" in text
+    notes = {}
     last_comment, last_end, previous_end = None, -1, 0
     for m in pattern.finditer(text):
         paragraph = "\n\n" in text[previous_end:m.start()]
@@ -100,7 +101,9 @@ def parse_declarations(text, prefix):
                 title = re.split(r"\. |: |-----", body.strip("- "))[0].strip(" -")
                 section = title.rstrip(".")
                 rest = body.strip("- ")[len(title):].strip(" .:-")
-                last_comment = rest or None
+                if rest:
+                    notes[section] = rest[0].upper() + rest[1:] + "."
+                last_comment = None
             elif paragraph and not dashed and body[:1].isupper() and len(body) < 80:
                 section, last_comment = body.rstrip("."), None
             else:
@@ -114,7 +117,7 @@ def parse_declarations(text, prefix):
         declarations.append({"name": m.group(3), "section": section, "summary": summary,
                              "params": params})
         last_end = -1
-    return declarations
+    return declarations, notes
 
 
 # ---- Parameter kinds and directions -------------------------------------------------------
@@ -372,7 +375,8 @@ def build_manifest(prefix, facts, header_text, source_dirs, version):
     shapes = shape_descriptions(source_dirs)
     bodies = function_bodies(source_dirs, prefix)
     exports = []
-    for declaration in parse_declarations(header_text, prefix):
+    declarations, notes = parse_declarations(header_text, prefix)
+    for declaration in declarations:
         params = classify(declaration)
         names = {p["name"] for p in params}
         export = {"name": declaration["name"], "group": declaration["section"],
@@ -419,8 +423,12 @@ def build_manifest(prefix, facts, header_text, source_dirs, version):
     status = {name: define_value(value)
               for kind in ("WARN", "ERROR")
               for name, value in header_defines(header_text, prefix, kind).items()}
+    function_groups = []
+    for export in exports:
+        if export["group"] not in [g["title"] for g in function_groups]:
+            function_groups.append({"title": export["group"], "note": notes.get(export["group"])})
     return {"driver": prefix, "library": "lib%s_64.so" % prefix, "version": version,
-            "exports": exports, "attributes": list(attributes.values()),
+            "groups": function_groups, "exports": exports, "attributes": list(attributes.values()),
             "value_constants": groups, "status_codes": status}
 
 
