@@ -157,6 +157,7 @@ class Instrument:
         self.handle = 0
         if "multithreadlocking" not in options.lower():
             options = "MultiThreadLocking=1" + ("," + options if options else "")
+        self.options = options  # the option string the session was opened with
         handle = ctypes.c_uint32(0)
         status = self._driver.library["%s_InitWithOptions" % self.driver](
             _encode(resource), bool(id_query), bool(reset), _encode(options),

@@ -97,6 +97,12 @@ class Contents(unittest.TestCase):
                                            "ONDRIM_ATTR_ANALYZER_USER_MARGIN",
                                            "ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY"])
 
+    def test_shared_utility_export_names_its_command(self):
+        for driver in LIBRARIES:
+            self.assertEqual(export(driver, driver + "_QueryOPC")["commands"], ["*OPC?"])
+            self.assertIn("DIAG:SERV:STES:RES?",
+                          export(driver, driver + "_SelfTestResults")["commands"])
+
     def test_attribute_table_and_status_codes(self):
         for driver in LIBRARIES:
             m = manifest(driver)

@@ -89,9 +89,13 @@ class MeasurementSession(unittest.TestCase):
         self.assertTrue(raised.exception.text)
 
     def test_session_lock_is_on_and_close_ends_the_session(self):
-        tester = ondri.Measurement(self.emulator.resource)
-        self.assertIn("MultiThreadLocking", tester.GetAttributeViString(
-            "", M.ATTR_DRIVER_SETUP) + "MultiThreadLocking")
+        tester = ondri.Measurement(self.emulator.resource, options="QueryInstrStatus=1")
+        self.assertEqual(tester.options, "MultiThreadLocking=1,QueryInstrStatus=1")
+        # The option is taken by the session, not left over as a driver set-up token.
+        self.assertNotIn("MultiThreadLocking",
+                         tester.GetAttributeViString("", M.ATTR_DRIVER_SETUP))
+        with ondri.Measurement(self.emulator.resource, options="multithreadlocking=0") as own:
+            self.assertEqual(own.options, "multithreadlocking=0")
         handle = tester.handle
         tester.close()
         self.assertEqual(tester.handle, 0)

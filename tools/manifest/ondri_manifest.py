@@ -6,7 +6,8 @@ result readers' word tables), the public header (attribute ids, value constants,
 codes, the declarations of the exports and their comments), the rows of the driver's
 .def files and the driver's sources (which attributes and commands an export uses).
 
-  ondri_manifest.py manifest --prefix ondrim --facts F --header H --sources D... --out M
+  ondri_manifest.py manifest --prefix ondrim --facts F --header H --sources D... \\
+      [--common drivers/common] --out M
   ondri_manifest.py values   --prefix ondrim --facts F --header H --out V
   ondri_manifest.py check-values --prefix ondrim --facts F --header H --values V
 
@@ -21,7 +22,7 @@ import re
 import sys
 
 SCPI_ROOTS = ("CONF:", "FETC:", "READ:", "CALC:", "INIT:", "STOP:", "ABOR:", "CALL:", "ROUT:",
-              "TRIG:", "SENS:", "SOUR:", "SYST:", "*")
+              "TRIG:", "SENS:", "SOUR:", "SYST:", "DIAG:", "MMEM:", "*")
 
 # Function parameters whose values come from one of the result readers' word tables.
 PARAMETER_WORDS = {
@@ -256,6 +257,35 @@ def function_bodies(source_dirs, prefix):
     return bodies
 
 
+def common_bodies(common_dir, prefix):
+    """The shared utility exports of ondri_common/common_exports.def: each export's body is a
+    call of the driver-common layer; its text (and that of the functions it calls in the
+    same file set) is where its commands are."""
+    if not common_dir:
+        return {}
+    rows = open(os.path.join(common_dir, "include", "ondri_common", "common_exports.def"),
+                encoding="utf-8").read()
+    calls = {m.group(1): m.group(2) for m in re.finditer(
+        r"ONDRI_EXPORT\(\s*ViStatus\s*,\s*(\w+)\s*,\s*\(.*?\)\s*,\s*(\w+)\(", rows, re.S)}
+    functions = {}
+    start = re.compile(r"^(?:[\w:<>&*]+\s+)+?(\w+)\s*\([^;{]*\)\s*(?:const\s*)?\{", re.M)
+    source_dir = os.path.join(common_dir, "src")
+    for file in sorted(os.listdir(source_dir)):
+        if file.endswith(".cpp"):
+            text = strip_comments_keep_strings(open(os.path.join(source_dir, file),
+                                                    encoding="utf-8").read())
+            for m in start.finditer(text):
+                end = text.find("\n}", m.end())
+                functions.setdefault(m.group(1), text[m.end():end if end >= 0 else len(text)])
+    bodies = {}
+    for suffix, function in calls.items():
+        body = functions.get(function, "")
+        callees = [functions[name] for name in re.findall(r"\b(\w+)\(", body)
+                   if name in functions and name != function]
+        bodies["%s_%s" % (prefix, suffix)] = "\n".join([body] + callees)
+    return bodies
+
+
 def strip_comments_keep_strings(text):
     out, i = [], 0
     pattern = re.compile(r'"(?:[^"\\\n]|\\.)*"|/\*.*?\*/|//[^\n]*', re.S)
@@ -358,7 +388,7 @@ def attribute_entry(record, name, constants_by_value):
     return entry
 
 
-def build_manifest(prefix, facts, header_text, source_dirs, version):
+def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=None):
     attr_ids = header_defines(header_text, prefix, "ATTR")
     groups = value_constants(facts, attr_ids, prefix)
     constants_of = {g["group"]: {c["value"]: c["name"] for c in g["constants"]} for g in groups}
@@ -373,7 +403,8 @@ def build_manifest(prefix, facts, header_text, source_dirs, version):
 
     rows = def_rows(source_dirs, prefix)
     shapes = shape_descriptions(source_dirs)
-    bodies = function_bodies(source_dirs, prefix)
+    bodies = common_bodies(common_dir, prefix)
+    bodies.update(function_bodies(source_dirs, prefix))
     exports = []
     declarations, notes = parse_declarations(header_text, prefix)
     for declaration in declarations:
@@ -446,12 +477,14 @@ def main():
     parser.add_argument("--header", required=True)
     parser.add_argument("--sources", nargs="*", default=[])
     parser.add_argument("--version", default="")
+    parser.add_argument("--common", help="the driver-common folder (shared utility exports)")
     parser.add_argument("--out")
     parser.add_argument("--values")
     args = parser.parse_args()
     facts, header = load_inputs(args)
     if args.mode == "manifest":
-        manifest = build_manifest(args.prefix, facts, header, args.sources, args.version)
+        manifest = build_manifest(args.prefix, facts, header, args.sources, args.version,
+                                  args.common)
         write_if_changed(args.out, json.dumps(manifest, indent=1) + "\n")
         return 0
     groups = value_constants(facts, header_defines(header, args.prefix, "ATTR"), args.prefix)
