@@ -193,51 +193,51 @@ def count_parameter(params):
 
 # ---- Rows of the .def files and the sources -----------------------------------------------
 
+def source_files(source_dirs, suffix):
+    """(file name, text) of every file with `suffix` in the folders, in name order."""
+    for directory in source_dirs:
+        for file in sorted(os.listdir(directory)):
+            if file.endswith(suffix):
+                yield file, open(os.path.join(directory, file), encoding="utf-8").read()
+
+
 def def_rows(source_dirs, prefix):
     """Rows of the drivers' tables: SHAPE(name, "template", ...) with the full export name."""
     rows = {}
     row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*$" % prefix, re.M)
-    for directory in source_dirs:
-        for file in sorted(os.listdir(directory)):
-            if not file.endswith(".def"):
-                continue
-            text = open(os.path.join(directory, file), encoding="utf-8").read()
-            for m in row.finditer(text):
-                rest = m.group(3)
-                templates = re.findall(r'"((?:[^"\\]|\\.)*)"', rest)
-                allowed = re.search(r"allow\(([^)]*)\)", rest)
-                attributes = re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), rest)
-                rows[m.group(2)] = {
-                    "shape": m.group(1),
-                    "commands": [t for t in templates if t.startswith(SCPI_ROOTS)],
-                    "allowed": [int(v) for v in allowed.group(1).split(",")] if allowed else None,
-                    "attributes": attributes,
-                    "status_check": "kExtraCheck" in rest or None,
-                    "file": file,
-                }
+    for file, text in source_files(source_dirs, ".def"):
+        for m in row.finditer(text):
+            rest = m.group(3)
+            templates = re.findall(r'"((?:[^"\\]|\\.)*)"', rest)
+            allowed = re.search(r"allow\(([^)]*)\)", rest)
+            rows[m.group(2)] = {
+                "shape": m.group(1),
+                "commands": [t for t in templates if t.startswith(SCPI_ROOTS)],
+                "allowed": [int(v) for v in allowed.group(1).split(",")] if allowed else None,
+                "attributes": re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), rest),
+                "status_check": "kExtraCheck" in rest or None,
+                "file": file,
+            }
     return rows
 
 
 def shape_descriptions(source_dirs):
     """The comment lines right above each #define of a shape macro in the .inc files."""
     shapes = {}
-    for directory in source_dirs:
-        for file in sorted(os.listdir(directory)):
-            if not file.endswith(".inc"):
+    for _, text in source_files(source_dirs, ".inc"):
+        # A comment describes the shapes defined after it, up to the next comment.
+        comment, in_comment = [], False
+        for line in text.split("\n"):
+            stripped = line.strip()
+            if stripped.startswith("//"):
+                comment = comment if in_comment else []
+                comment.append(stripped[2:].strip())
+                in_comment = True
                 continue
-            # A comment describes the shapes defined after it, up to the next comment.
-            comment, in_comment = [], False
-            for line in open(os.path.join(directory, file), encoding="utf-8"):
-                stripped = line.strip()
-                if stripped.startswith("//"):
-                    comment = comment if in_comment else []
-                    comment.append(stripped[2:].strip())
-                    in_comment = True
-                    continue
-                in_comment = False
-                m = re.match(r"#define\s+([A-Z][A-Z0-9_]*)\(", stripped)
-                if m:
-                    shapes[m.group(1)] = " ".join(comment)
+            in_comment = False
+            m = re.match(r"#define\s+([A-Z][A-Z0-9_]*)\(", stripped)
+            if m:
+                shapes[m.group(1)] = " ".join(comment)
     return shapes
 
 
@@ -245,16 +245,19 @@ def function_bodies(source_dirs, prefix):
     """Each hand-written export's body: from its definition to the closing brace in column 0."""
     bodies = {}
     start = re.compile(r"^(?:extern \"C\" )?ViStatus\s+(%s_\w+)\s*\(" % prefix, re.M)
-    for directory in source_dirs:
-        for file in sorted(os.listdir(directory)):
-            if not file.endswith(".cpp"):
-                continue
-            text = strip_comments_keep_strings(open(os.path.join(directory, file),
-                                                    encoding="utf-8").read())
-            for m in start.finditer(text):
-                end = text.find("\n}", m.end())
-                bodies[m.group(1)] = text[m.end():end if end >= 0 else len(text)]
+    for _, text in source_files(source_dirs, ".cpp"):
+        bodies.update(definitions(text, start))
     return bodies
+
+
+def definitions(text, start):
+    """Name -> body of each definition `start` finds, up to the closing brace in column 0."""
+    text = strip_comments_keep_strings(text)
+    found = {}
+    for m in start.finditer(text):
+        end = text.find("\n}", m.end())
+        found.setdefault(m.group(1), text[m.end():end if end >= 0 else len(text)])
+    return found
 
 
 def common_bodies(common_dir, prefix):
@@ -269,14 +272,9 @@ def common_bodies(common_dir, prefix):
         r"ONDRI_EXPORT\(\s*ViStatus\s*,\s*(\w+)\s*,\s*\(.*?\)\s*,\s*(\w+)\(", rows, re.S)}
     functions = {}
     start = re.compile(r"^(?:[\w:<>&*]+\s+)+?(\w+)\s*\([^;{]*\)\s*(?:const\s*)?\{", re.M)
-    source_dir = os.path.join(common_dir, "src")
-    for file in sorted(os.listdir(source_dir)):
-        if file.endswith(".cpp"):
-            text = strip_comments_keep_strings(open(os.path.join(source_dir, file),
-                                                    encoding="utf-8").read())
-            for m in start.finditer(text):
-                end = text.find("\n}", m.end())
-                functions.setdefault(m.group(1), text[m.end():end if end >= 0 else len(text)])
+    for _, text in source_files([os.path.join(common_dir, "src")], ".cpp"):
+        for name, body in definitions(text, start).items():
+            functions.setdefault(name, body)
     bodies = {}
     for suffix, function in calls.items():
         body = functions.get(function, "")
