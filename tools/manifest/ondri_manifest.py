@@ -32,6 +32,8 @@ PARAMETER_WORDS = {
     "syncState": "SYNC_STATE",
     "resourcesState": "RESOURCE_STATE",
     "resourceState": "RESOURCE_STATE",
+    "eventCategory": "EVENT_CATEGORY",
+    "category": "EVENT_CATEGORY",
 }
 
 
@@ -430,6 +432,7 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
                     if key in record:
                         p[key] = record[key]
             words = PARAMETER_WORDS.get(p["name"])
+            words = words if words in facts["words"] else None
             if words and row and "UNUSED_TYPE" in row["shape"] and p["name"] == "resultType":
                 p["unused"] = True
             elif words:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -139,19 +140,34 @@ inline std::string words(const ViConstString *table) {
     return out + "]";
 }
 
-// The word tables that function parameters take their values from, by kind.
-inline void printParameterWords() {
+// A word table that function parameters of one kind take their values from.
+struct ParameterWords {
+    const char *kind;
+    const ViConstString *words;
+};
+
+// The result readers' word tables, then the driver's own.
+inline void printParameterWords(std::initializer_list<ParameterWords> own) {
     using namespace ondri::results;
-    std::printf("\"words\": {\"RESULT_TYPE\": %s,\n  \"IQ_CONSTELLATION\": %s,\n"
-                "  \"VERDICT\": %s,\n  \"MAIN_STATE\": %s,\n  \"SYNC_STATE\": %s,\n"
-                "  \"RESOURCE_STATE\": %s}",
-                words(kResultTypeWords).c_str(), words(kIqWords).c_str(),
-                words(kVerdictWords).c_str(), words(kMainStateWords).c_str(),
-                words(kSyncStateWords).c_str(), words(kResourceStateWords).c_str());
+    const ParameterWords shared[] = {
+        {"RESULT_TYPE", kResultTypeWords}, {"IQ_CONSTELLATION", kIqWords},
+        {"VERDICT", kVerdictWords},        {"MAIN_STATE", kMainStateWords},
+        {"SYNC_STATE", kSyncStateWords},   {"RESOURCE_STATE", kResourceStateWords},
+    };
+    std::printf("\"words\": {");
+    const char *separator = "";
+    auto print = [&](const ParameterWords &table) {
+        std::printf("%s\n  \"%s\": %s", separator, table.kind, words(table.words).c_str());
+        separator = ",";
+    };
+    for (const ParameterWords &table : shared) print(table);
+    for (const ParameterWords &table : own) print(table);
+    std::printf("}");
 }
 
 // A table of pointers to records, as the drivers hand it to the core, and the word tables.
-template <typename Table> void printFacts(const Table &table) {
+template <typename Table>
+void printFacts(const Table &table, std::initializer_list<ParameterWords> ownWords = {}) {
     std::printf("{\"attributes\": [\n");
     bool first = true;
     for (const KvAttrProperties *a : table) {
@@ -160,7 +176,7 @@ template <typename Table> void printFacts(const Table &table) {
         first = false;
     }
     std::printf("\n],\n");
-    printParameterWords();
+    printParameterWords(ownWords);
     std::printf("}\n");
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "event_log_words.h"
 #include "ondri_common/frame.h"
 #include "ondri_common/result_readers.h"
 #include "ondrim.h"
@@ -13,8 +14,6 @@ using ondri::results::Fields;
 using ondri::results::wordIndex;
 
 namespace {
-
-const ViConstString kCategories[] = {"INFO", "WARN", "ERR", "CONT", nullptr};
 
 // Text gathered into a caller buffer of `size` bytes: whole pieces separated by commas,
 // as long as they fit; a piece that does not fit is dropped with all later ones.
@@ -83,7 +82,7 @@ ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 inst
     while (entries < arraySize && fields.next(stamp) && fields.next(category) &&
            fields.next(text)) {
         stamps.add(stamp);
-        eventCategory[entries] = wordIndex(kCategories, category);
+        eventCategory[entries] = wordIndex(ondrim::kEventCategoryWords, category);
         messages.add(text);
         ++entries;
     }
@@ -118,7 +117,7 @@ ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 insta
             const size_t second = rest.find_first_of(",\n");
             if (second == std::string_view::npos)
                 return ondri::results::unexpectedState(instrumentHandle, command.c_str(), reply);
-            *category = wordIndex(kCategories, rest.substr(0, second));
+            *category = wordIndex(ondrim::kEventCategoryWords, rest.substr(0, second));
             copyCut(event, eventBufferSize, rest.substr(second + 1));
             return status;
         })
