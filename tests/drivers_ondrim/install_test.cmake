@@ -23,16 +23,21 @@ if(NOT pc_count EQUAL 1)
 endif()
 get_filename_component(pc_dir ${pc_files} DIRECTORY)
 get_filename_component(lib_dir ${pc_dir} DIRECTORY)
-foreach(f ${lib_dir}/libondrim_64.so ${lib_dir}/libondrim_64.so.4 ${lib_dir}/libondrim_64.so.4.0.200
-          ${PREFIX}/include/ondrim.h ${PREFIX}/include/visa/visatype.h
-          ${lib_dir}/cmake/ondri/ondriConfig.cmake ${PREFIX}/bin/ondri_identify
-          ${PREFIX}/include/ondrim_values.h ${PREFIX}/include/ondris_values.h
-          ${PREFIX}/share/ondri/ondrim.json ${PREFIX}/share/ondri/ondris.json
-          ${PREFIX}/${PYTHON_SITE_DIR}/ondri/__init__.py)
-  if(NOT EXISTS ${f})
-    message(FATAL_ERROR "not installed: ${f}")
-  endif()
-endforeach()
+function(expect_installed)
+  foreach(f ${ARGN})
+    if(NOT EXISTS ${f})
+      message(FATAL_ERROR "not installed: ${f}")
+    endif()
+  endforeach()
+endfunction()
+expect_installed(${lib_dir}/libondrim_64.so ${lib_dir}/libondrim_64.so.4
+  ${lib_dir}/libondrim_64.so.4.0.200 ${PREFIX}/include/ondrim.h ${PREFIX}/include/visa/visatype.h
+  ${lib_dir}/cmake/ondri/ondriConfig.cmake ${PREFIX}/bin/ondri_identify
+  ${PREFIX}/include/ondrim_values.h ${PREFIX}/include/ondris_values.h)
+if(PYTHON_SITE_DIR)
+  expect_installed(${PREFIX}/share/ondri/ondrim.json ${PREFIX}/share/ondri/ondris.json
+    ${PREFIX}/${PYTHON_SITE_DIR}/ondri/__init__.py)
+endif()
 
 set(ENV{PKG_CONFIG_PATH} ${pc_dir})
 run(pkg-config --cflags --libs ondrim)
@@ -79,7 +84,7 @@ run(${PREFIX}/cmake-consumer/build/transmitter_test --simulate)
 
 # The Python package and manifests of the prefix, nothing of the build tree (no semicolons
 # in the script: CMake would split it into arguments there).
-if(PYTHON AND NOT SANITIZE)
+if(PYTHON AND PYTHON_SITE_DIR AND NOT SANITIZE)
   set(ENV{PYTHONPATH} ${PREFIX}/${PYTHON_SITE_DIR})
   run(${PYTHON} -c "import os, ondri
 from ondri import ondrim as m
