@@ -19,31 +19,38 @@ struct ControlCase {
     const char *name;
     std::function<ViStatus(ViSession, ViInt32 *)> call;
     const char *command;
-    const char *reply;  // null: a write
-    bool closingCheck;  // a status check of the function's own follows the engine's
-    ViInt32 expected;   // the output of a query
+    const char *reply; // null: a write
+    bool closingCheck; // a status check of the function's own follows the engine's
+    ViInt32 expected;  // the output of a query
 };
 
 const ControlCase kControls[] = {
-    {"GeneratorOn", [](ViSession io, ViInt32 *) { return ondris_ConfigureGeneratorState(io, 3, VI_TRUE); },
+    {"GeneratorOn",
+     [](ViSession io, ViInt32 *) { return ondris_ConfigureGeneratorState(io, 3, VI_TRUE); },
      "SOUR:BLU:SIGN3:STAT ON", nullptr, true, 0},
-    {"GeneratorOff", [](ViSession io, ViInt32 *) { return ondris_ConfigureGeneratorState(io, 3, VI_FALSE); },
+    {"GeneratorOff",
+     [](ViSession io, ViInt32 *) { return ondris_ConfigureGeneratorState(io, 3, VI_FALSE); },
      "SOUR:BLU:SIGN3:STAT OFF", nullptr, true, 0},
     {"ActionConnect", [](ViSession io, ViInt32 *) { return ondris_SignalingAction(io, 3, 2); },
      "CALL:BLU:SIGN3:CONN:ACT CONN", nullptr, false, 0},
     {"ActionLast", [](ViSession io, ViInt32 *) { return ondris_SignalingAction(io, 3, 20); },
      "CALL:BLU:SIGN3:CONN:ACT ADEN", nullptr, false, 0},
-    {"RefreshDevices", [](ViSession io, ViInt32 *) { return ondris_RefreshConnectionDevices(io, 3); },
+    {"RefreshDevices",
+     [](ViSession io, ViInt32 *) { return ondris_RefreshConnectionDevices(io, 3); },
      "CALL:BLU:SIGN3:RDEV", nullptr, false, 0},
-    {"CleanEventLogOfInstance3", [](ViSession io, ViInt32 *) { return ondris_CleanEventLog(io, 3); },
-     "CLE:BLU:SIGN3:ELOG", nullptr, false, 0},
-    {"SignalingState", [](ViSession io, ViInt32 *s) { return ondris_QuerySignalingState(io, 3, s); },
+    {"CleanEventLogOfInstance3",
+     [](ViSession io, ViInt32 *) { return ondris_CleanEventLog(io, 3); }, "CLE:BLU:SIGN3:ELOG",
+     nullptr, false, 0},
+    {"SignalingState",
+     [](ViSession io, ViInt32 *s) { return ondris_QuerySignalingState(io, 3, s); },
      "ROUT:BLU:SIGN3:SCEN:STAT?", "A2SD\n", true, 42},
-    {"BrEdrState", [](ViSession io, ViInt32 *s) { return ondris_QuerySignalingBREDRState(io, 3, s); },
+    {"BrEdrState",
+     [](ViSession io, ViInt32 *s) { return ondris_QuerySignalingBREDRState(io, 3, s); },
      "FETC:BLU:SIGN3:CONN:STAT?", "AENM\n", false, 46},
     {"LeTestState", [](ViSession io, ViInt32 *s) { return ondris_QuerySignalingLEState(io, 3, s); },
      "FETC:BLU:SIGN3:LEN:STAT?", "RCOM\n", false, 11},
-    {"LeConnectionState", [](ViSession io, ViInt32 *s) { return ondris_QueryConnectionSignalingLEState(io, 3, s); },
+    {"LeConnectionState",
+     [](ViSession io, ViInt32 *s) { return ondris_QueryConnectionSignalingLEState(io, 3, s); },
      "FETC:BLU:SIGN3:CONN:STAT:LES?", "CONN\n", false, 4},
 };
 
@@ -127,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, OndrisGeneratorState, testing::ValuesIn(kGenerato
                          [](const auto &test) { return std::string(test.param.name); });
 
 // The event log of three entries, separated by line ends.
-constexpr char kThreeEntries[] =
-    "\"12:00:01\",INFO,\"Connected\"\r\n\"12:00:02\",WARN,\"Level low\"\n\"12:00:03\",ERR,\"Lost\"\n";
+constexpr char kThreeEntries[] = "\"12:00:01\",INFO,\"Connected\"\r\n\"12:00:02\",WARN,\"Level "
+                                 "low\"\n\"12:00:03\",ERR,\"Lost\"\n";
 
 struct LogResult {
     ViStatus status;
@@ -197,15 +204,15 @@ TEST_F(OndrisSignaling, LastEventLogEntry) {
     script.query("SENS:BLU:SIGN5:ELOG:LAST?", "\"12:00:03\",CONT\n");
     char stamp[8] = {}, event[64] = {};
     ViInt32 category = -99;
-    EXPECT_EQ(ondris_QueryEventLogLastEntry(io(), 5, sizeof stamp, sizeof event, stamp,
-                                            &category, event),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondris_QueryEventLogLastEntry(io(), 5, sizeof stamp, sizeof event, stamp, &category, event),
+        VI_SUCCESS);
     EXPECT_STREQ(stamp, "\"12:00:");
     EXPECT_EQ(category, 3);
     EXPECT_STREQ(event, "\"Test mode, entered\"");
-    EXPECT_EQ(ondris_QueryEventLogLastEntry(io(), 5, sizeof stamp, sizeof event, stamp,
-                                            &category, event),
-              ONDRIS_ERROR_INSTRUMENT_STATE);
+    EXPECT_EQ(
+        ondris_QueryEventLogLastEntry(io(), 5, sizeof stamp, sizeof event, stamp, &category, event),
+        ONDRIS_ERROR_INSTRUMENT_STATE);
     EXPECT_TRUE(consumed());
 }
 

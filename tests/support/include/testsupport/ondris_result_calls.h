@@ -53,19 +53,19 @@ constexpr const char *firstWord(const ondri::results::Selector &selector) {
      reader,                                                                                       \
      maximum},
 #define ONDRIS_RXQ_VALUES(name, command, maximum)                                                  \
-    ONDRIS_RXQ_ROW(name, command, nullptr, Reader::Values, maximum, io, instance, b.size,         \
+    ONDRIS_RXQ_ROW(name, command, nullptr, Reader::Values, maximum, io, instance, b.size,          \
                    b.reliability, b.values, b.returned)
 #define ONDRIS_RXQ_VERDICTS(name, command, maximum)                                                \
-    ONDRIS_RXQ_ROW(name, command, nullptr, Reader::Verdicts, maximum, io, instance, b.size,       \
+    ONDRIS_RXQ_ROW(name, command, nullptr, Reader::Verdicts, maximum, io, instance, b.size,        \
                    b.reliability, b.verdicts, b.returned)
 #define ONDRIS_RXQ_SELECTED_VALUES(name, command, selector, maximum)                               \
-    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Values, maximum, io, instance,     \
+    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Values, maximum, io, instance,      \
                    firstValue(selector), b.size, b.reliability, b.values, b.returned)
 #define ONDRIS_RXQ_SELECTED_VERDICTS(name, command, selector, maximum)                             \
-    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Verdicts, maximum, io, instance,   \
+    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Verdicts, maximum, io, instance,    \
                    firstValue(selector), b.size, b.reliability, b.verdicts, b.returned)
 #define ONDRIS_RXQ_TRACE(name, command, selector)                                                  \
-    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Trace, 0, io, instance,            \
+    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Trace, 0, io, instance,             \
                    firstValue(selector), b.size, b.reliability, b.values, b.returned)
 
 inline const RxqCall kRxqCalls[] = {
