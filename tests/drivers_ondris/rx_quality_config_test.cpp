@@ -128,7 +128,9 @@ TEST_F(OndrisRxqRefusals, SelectorsOutsideTheirTablesWithoutRangeChecking) {
         [](ViSession io) { return ondris_ConfigureSignalingLimits(io, 1, 2, 2, 1.0); },
         [](ViSession io) { return ondris_ConfigureRXQNumberOfDataPackets(io, 1, -1, 1); },
         [](ViSession io) { return ondris_ConfigureRXQIQCoherencySamplesNumber(io, 1, 1, 4, 1); },
-        [](ViSession io) { return ondris_ConfigureRXQIQDynamicRangeSamplesNumber(io, 1, 5, -1, 1); },
+        [](ViSession io) {
+            return ondris_ConfigureRXQIQDynamicRangeSamplesNumber(io, 1, 5, -1, 1);
+        },
         [](ViSession io) {
             return ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit(io, 1, 1, 3, 1.0, 1);
         },
