@@ -131,8 +131,8 @@ std::string longReply(Reader reader) {
     static const char *const kWords[] = {"OK", "ULEU", "ULEL"};
     std::string reply = "3";
     for (ViInt32 i = 0; i < kLongReply; ++i)
-        reply += "," + (reader == Reader::Verdicts ? std::string(kWords[i % 3])
-                                                   : std::to_string(i + 1));
+        reply +=
+            "," + (reader == Reader::Verdicts ? std::string(kWords[i % 3]) : std::to_string(i + 1));
     return reply + "\n";
 }
 
@@ -222,9 +222,9 @@ TEST_F(OndrisRxq, EmptyOrGarbageRepliesAreIncorrectResponses) {
     EXPECT_EQ(ondris_ReadRXQPERValues(io(), 1, 2, &reliability, values, &returned),
               ONDRIS_ERROR_INCORRECT_RESPONSE);
     EXPECT_THAT(error(), HasSubstr("'abc' as result value 2, not a number"));
-    EXPECT_EQ(ondris_ReadRXQIQCoherencyMRPTraceResults(io(), 1, 0, 2, &reliability, values,
-                                                       &returned),
-              ONDRIS_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(
+        ondris_ReadRXQIQCoherencyMRPTraceResults(io(), 1, 0, 2, &reliability, values, &returned),
+        ONDRIS_ERROR_INCORRECT_RESPONSE);
     EXPECT_THAT(error(), HasSubstr("the reliability indicator"));
     EXPECT_TRUE(consumed());
 }
@@ -242,11 +242,11 @@ TEST_F(OndrisRxq, SelectorsChooseTheirWords) {
     EXPECT_EQ(ondris_ReadRXQIQDynamicRangeValues(io(), 1, 6, 2, &reliability, values, &returned),
               VI_SUCCESS);
     EXPECT_EQ(ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckResults(io(), 1, 2, 1, &reliability,
-                                                                       verdicts, &returned),
+                                                                        verdicts, &returned),
               VI_SUCCESS);
-    EXPECT_EQ(ondris_FetchRXQIQCoherencyMRPTraceResults(io(), 1, 3, 2, &reliability, values,
-                                                        &returned),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondris_FetchRXQIQCoherencyMRPTraceResults(io(), 1, 3, 2, &reliability, values, &returned),
+        VI_SUCCESS);
     EXPECT_EQ(values[0], 9.91e37); // the instrument's not-a-number word
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(returned, 2);
@@ -260,12 +260,12 @@ TEST_F(OndrisRxq, SelectorsAndNullResultsAreRefusedBeforeAnythingIsSent) {
               KV_ERROR_INVALID_PARAMETER);
     EXPECT_THAT(error(), HasSubstr("parameter no. 3 - 'Antenna'"));
     EXPECT_EQ(ondris_QueryRXQ2MIQDynamicRangeLimitCheckResults(io(), 1, 7, 2, &reliability,
-                                                              verdicts, &returned),
+                                                               verdicts, &returned),
               KV_ERROR_INVALID_PARAMETER);
     EXPECT_THAT(error(), HasSubstr("parameter no. 3 - 'Antenna'"));
-    EXPECT_EQ(ondris_ReadRXQIQCoherencyMRPTraceResults(io(), 1, 4, 2, &reliability, values,
-                                                       &returned),
-              KV_ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(
+        ondris_ReadRXQIQCoherencyMRPTraceResults(io(), 1, 4, 2, &reliability, values, &returned),
+        KV_ERROR_INVALID_PARAMETER);
     EXPECT_THAT(error(), HasSubstr("parameter no. 3 - 'Antenna'"));
     EXPECT_EQ(ondris_FetchRXQIQCoherencyNonReferenceValues(io(), 1, 3, 2, &reliability, values,
                                                            &returned),

@@ -71,11 +71,11 @@ ViAttr typeAttribute(ExportFrame &frame, ViInt32 type, std::span<const TypeAttri
 // One value written to the attribute its type selects: type at position 3, value at 4.
 template <typename Value>
 ViStatus setByType(ViSession io, ViInt32 instance, ViInt32 type,
-                   std::span<const TypeAttribute> table, Refusal refusal, const char *name,
-                   Value value) {
+                   std::span<const TypeAttribute> table, Refusal refusal, const char *typeName,
+                   const char *name, Value value) {
     ExportFrame frame(io);
     frame.instance(instance);
-    const ViAttr id = typeAttribute(frame, type, table, refusal);
+    const ViAttr id = selectedAttribute(frame, 3, typeName, type, table, refusal);
     return frame.set(4, name, id, value).result();
 }
 
@@ -212,139 +212,35 @@ constexpr ViInt32 kWriteLimitValue = 2;
 
 } // namespace
 
-ViStatus ondris_ConfigureRXQCondition(ViSession instrumentHandle, ViInt32 instance,
-                                      ViInt32 condition) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .set(3, "Condition", ONDRIS_ATTR_RXQ_CONDITION, condition)
-        .result();
-}
+// The shapes of the rows of rx_quality_settings.def. The definitions have C linkage, as
+// their declarations in ondris.h, so a row whose parameters differ does not compile.
+#define ONDRIS_RXQ_SETTING(name, Value, displayName, id)                                           \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, Value value) {          \
+        return ExportFrame(instrumentHandle)                                                       \
+            .instance(instance)                                                                    \
+            .set(3, displayName, id, value)                                                        \
+            .result();                                                                             \
+    }
+#define ONDRIS_RXQ_SETTING_BY_TYPE(name, Value, typeName, displayName, table)                      \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, ViInt32 type,           \
+                             Value value) {                                                        \
+        return setByType(instrumentHandle, instance, type, table, Refusal::InvalidValue, typeName, \
+                         displayName, value);                                                      \
+    }
+#define ONDRIS_RXQ_SETTING_BY_LE_TYPE(name, Value, displayName, le1M, le2M)                        \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, ViInt32 type,           \
+                             Value value) {                                                        \
+        return setByType(instrumentHandle, instance, type, le(le1M, le2M), Refusal::OutOfRange,    \
+                         kType, displayName, value);                                               \
+    }
+#define ONDRIS_RXQ_SAMPLES(name, le1MBlock, le2MBlock)                                             \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, ViInt32 type,           \
+                             ViInt32 antenna, ViInt32 numberOfSamples) {                           \
+        return setSamples(instrumentHandle, instance, type, antenna, numberOfSamples, le1MBlock,   \
+                          le2MBlock);                                                              \
+    }
 
-ViStatus ondris_ConfigureRXQTimeout(ViSession instrumentHandle, ViInt32 instance,
-                                    ViReal64 timeout) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .set(3, "Timeout", ONDRIS_ATTR_RXQ_TIMEOUT, timeout)
-        .result();
-}
-
-ViStatus ondris_ConfigureRXQSearchTimeout(ViSession instrumentHandle, ViInt32 instance,
-                                          ViReal64 timeout) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .set(3, "Timeout", ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT, timeout)
-        .result();
-}
-
-ViStatus ondris_ConfigureRXQDumpIQPairs(ViSession instrumentHandle, ViInt32 instance,
-                                        ViBoolean dumpIQPairs) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .set(3, "Dump IQ Pairs", ONDRIS_ATTR_RXQ_DUMP_IQ_PAIRS, dumpIQPairs)
-        .result();
-}
-
-ViStatus ondris_ConfigureRFLEPERLimit(ViSession instrumentHandle, ViInt32 instance,
-                                      ViReal64 perLimit) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .set(3, "PER Limit", ONDRIS_ATTR_RXQ_LE_PER_LIMIT, perLimit)
-        .result();
-}
-
-ViStatus ondris_ConfigureRFLExPERLimit(ViSession instrumentHandle, ViInt32 instance,
-                                       ViInt32 burstType, ViReal64 perLimit) {
-    ExportFrame frame(instrumentHandle);
-    frame.instance(instance);
-    const ViAttr id =
-        selectedAttribute(frame, 3, "Burst Type", burstType, kLexPerLimits, Refusal::InvalidValue);
-    return frame.set(4, "PER Limit", id, perLimit).result();
-}
-
-ViStatus ondris_ConfigureRXQNumberOfDataPackets(ViSession instrumentHandle, ViInt32 instance,
-                                                ViInt32 burstAndMeasurementType,
-                                                ViInt32 dataPackets) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType, kDataPackets,
-                     Refusal::InvalidValue, "Data Packets", dataPackets);
-}
-
-ViStatus ondris_ConfigureRXQLEIntegrity(ViSession instrumentHandle, ViInt32 instance,
-                                        ViInt32 burstAndMeasurementType, ViBoolean packetsRatio) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType, kIntegrity,
-                     Refusal::InvalidValue, "Packets Ratio", packetsRatio);
-}
-
-ViStatus ondris_ConfigureRXQLevelStep(ViSession instrumentHandle, ViInt32 instance,
-                                      ViInt32 burstAndMeasurementType, ViReal64 levelStep) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType, kLevelSteps,
-                     Refusal::InvalidValue, "Level Step", levelStep);
-}
-
-ViStatus ondris_ConfigureRXQIgnoreTestEnd(ViSession instrumentHandle, ViInt32 instance,
-                                          ViInt32 burstAndMeasurementType,
-                                          ViBoolean ignoreTestEnd) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType,
-                     le(ONDRIS_ATTR_RXQ_LE_IGNORE_TEST_END, ONDRIS_ATTR_RXQ_LE2M_IGNORE_TEST_END),
-                     Refusal::OutOfRange, "Ignore Test End", ignoreTestEnd);
-}
-
-ViStatus ondris_ConfigureRXQIQCoherencyPacketsNumber(ViSession instrumentHandle, ViInt32 instance,
-                                                     ViInt32 burstAndMeasurementType,
-                                                     ViInt32 numberOfPackets) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType,
-                     le(ONDRIS_ATTR_RXQ_LE_IQ_COHERENCY_NUMBER_OF_PACKETS,
-                        ONDRIS_ATTR_RXQ_LE2M_IQ_COHERENCY_NUMBER_OF_PACKETS),
-                     Refusal::OutOfRange, "Number Of Packets", numberOfPackets);
-}
-
-ViStatus ondris_ConfigureRXQIQCoherencyMeasureOnException(ViSession instrumentHandle,
-                                                          ViInt32 instance,
-                                                          ViInt32 burstAndMeasurementType,
-                                                          ViBoolean measureOnException) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType,
-                     le(ONDRIS_ATTR_RXQ_LE_IQ_COHERENCY_MEASURE_ON_EXCEPTION,
-                        ONDRIS_ATTR_RXQ_LE2M_IQ_COHERENCY_MEASURE_ON_EXCEPTION),
-                     Refusal::OutOfRange, "Measure On Exception", measureOnException);
-}
-
-ViStatus ondris_ConfigureRXQIQCoherencySamplesNumber(ViSession instrumentHandle, ViInt32 instance,
-                                                     ViInt32 burstAndMeasurementType,
-                                                     ViInt32 antenna, ViInt32 numberOfSamples) {
-    return setSamples(instrumentHandle, instance, burstAndMeasurementType, antenna,
-                      numberOfSamples,
-                      ONDRIS_ATTR_RXQ_LE_IQ_COHERENCY_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA,
-                      ONDRIS_ATTR_RXQ_LE2M_IQ_COHERENCY_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA);
-}
-
-ViStatus ondris_ConfigureRXQIQDynamicRangePacketsNumber(ViSession instrumentHandle,
-                                                        ViInt32 instance,
-                                                        ViInt32 burstAndMeasurementType,
-                                                        ViInt32 numberOfPackets) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType,
-                     le(ONDRIS_ATTR_RXQ_LE_IQ_DYNAMIC_RANGE_NUMBER_OF_PACKETS,
-                        ONDRIS_ATTR_RXQ_LE2M_IQ_DYNAMIC_RANGE_NUMBER_OF_PACKETS),
-                     Refusal::OutOfRange, "Number Of Packets", numberOfPackets);
-}
-
-ViStatus ondris_ConfigureRXQIQDynamicRangeMeasureOnException(ViSession instrumentHandle,
-                                                             ViInt32 instance,
-                                                             ViInt32 burstAndMeasurementType,
-                                                             ViBoolean measureOnException) {
-    return setByType(instrumentHandle, instance, burstAndMeasurementType,
-                     le(ONDRIS_ATTR_RXQ_LE_IQ_DYNAMIC_RANGE_MEASURE_ON_EXCEPTION,
-                        ONDRIS_ATTR_RXQ_LE2M_IQ_DYNAMIC_RANGE_MEASURE_ON_EXCEPTION),
-                     Refusal::OutOfRange, "Measure On Exception", measureOnException);
-}
-
-ViStatus ondris_ConfigureRXQIQDynamicRangeSamplesNumber(ViSession instrumentHandle,
-                                                        ViInt32 instance,
-                                                        ViInt32 burstAndMeasurementType,
-                                                        ViInt32 antenna, ViInt32 numberOfSamples) {
-    return setSamples(instrumentHandle, instance, burstAndMeasurementType, antenna,
-                      numberOfSamples,
-                      ONDRIS_ATTR_RXQ_LE_IQ_DYNAMIC_RANGE_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA,
-                      ONDRIS_ATTR_RXQ_LE2M_IQ_DYNAMIC_RANGE_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA);
-}
+#include "rx_quality_settings.def"
 
 ViStatus ondris_ConfigureSignalingLimits(ViSession instrumentHandle, ViInt32 instance,
                                          ViInt32 burstAndMeasurementType, ViInt32 state,
@@ -373,26 +269,26 @@ ViStatus ondris_ConfigureRXQInterBurstLength(ViSession instrumentHandle, ViInt32
         .range(5, "Inter Burst Length", interBurstLength, 0, kLengthMax);
     if (frame.failed()) return frame.result();
     const std::string length = std::to_string(interBurstLength);
-    return writeComposed(frame, compose("CONF:BLU:SIGN{instance}:RXQ:IBL:LEN:{phy} {state},{length}",
-                                        {instance},
-                                        {lePhyWord(burstAndMeasurementType), onOff(enabled),
-                                         length.c_str()}))
+    return writeComposed(
+               frame,
+               compose("CONF:BLU:SIGN{instance}:RXQ:IBL:LEN:{phy} {state},{length}", {instance},
+                       {lePhyWord(burstAndMeasurementType), onOff(enabled), length.c_str()}))
         .result();
 }
 
 ViStatus ondris_ConfigureRXQIQCoherencySamplesLimit(ViSession instrumentHandle, ViInt32 instance,
-                                                    ViInt32 burstAndMeasurementType,
-                                                    ViReal64 limit, ViBoolean enable) {
+                                                    ViInt32 burstAndMeasurementType, ViReal64 limit,
+                                                    ViBoolean enable) {
     ExportFrame frame(instrumentHandle);
     leType(frame.instanceNumber(instance), burstAndMeasurementType).param(4, "Limit", [&] {
         return InvalidViReal64Range(instrumentHandle, limit, 0.0, kIqLimitMax);
     });
     if (frame.failed()) return frame.result();
     const std::string value = fixedSix(limit);
-    return writeComposed(frame,
-                         compose("CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:A0R {limit},{state}",
-                                 {instance},
-                                 {lePhyWord(burstAndMeasurementType), value.c_str(), onOff(enable)}))
+    return writeComposed(
+               frame, compose("CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:A0R {limit},{state}",
+                              {instance},
+                              {lePhyWord(burstAndMeasurementType), value.c_str(), onOff(enable)}))
         .result();
 }
 
@@ -410,27 +306,25 @@ ViStatus ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit(ViSession instru
     if (frame.failed()) return frame.result();
     const std::string value = fixedSix(limit);
     return writeComposed(
-               frame, compose("CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:{antenna} {limit},{state}",
-                              {instance},
-                              {lePhyWord(burstAndMeasurementType), kNonReference[antenna],
-                               value.c_str(), onOff(enable)}))
+               frame,
+               compose("CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:{antenna} {limit},{state}",
+                       {instance},
+                       {lePhyWord(burstAndMeasurementType), kNonReference[antenna], value.c_str(),
+                        onOff(enable)}))
         .result();
 }
 
-ViStatus ondris_ConfigureRXQIQDynamicRangeLimitCheckState(ViSession instrumentHandle,
-                                                          ViInt32 instance,
-                                                          ViInt32 burstAndMeasurementType,
-                                                          ViBoolean referenceAntenna,
-                                                          ViBoolean antenna1, ViBoolean antenna2,
-                                                          ViBoolean antenna3) {
+ViStatus ondris_ConfigureRXQIQDynamicRangeLimitCheckState(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViBoolean referenceAntenna, ViBoolean antenna1, ViBoolean antenna2, ViBoolean antenna3) {
     ExportFrame frame(instrumentHandle);
     leType(frame.instanceNumber(instance), burstAndMeasurementType);
     if (frame.failed()) return frame.result();
-    return writeComposed(frame,
-                         compose("CONF:BLU:SIGN{instance}:RXQ:IQDR:LIM:LEN:{phy} {ref},{a1},{a2},{a3}",
-                                 {instance},
-                                 {lePhyWord(burstAndMeasurementType), onOff(referenceAntenna),
-                                  onOff(antenna1), onOff(antenna2), onOff(antenna3)}))
+    return writeComposed(
+               frame, compose("CONF:BLU:SIGN{instance}:RXQ:IQDR:LIM:LEN:{phy} {ref},{a1},{a2},{a3}",
+                              {instance},
+                              {lePhyWord(burstAndMeasurementType), onOff(referenceAntenna),
+                               onOff(antenna1), onOff(antenna2), onOff(antenna3)}))
         .result();
 }
 
@@ -440,10 +334,11 @@ ViStatus ondris_ConfigureRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckState(
     ExportFrame frame(instrumentHandle);
     leType(frame.instanceNumber(instance), burstAndMeasurementType);
     if (frame.failed()) return frame.result();
-    return writeComposed(frame,
-                         compose("CONF:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LIM:LEN:{phy} {a32},{a2r},{ar1}",
-                                 {instance},
-                                 {lePhyWord(burstAndMeasurementType), onOff(antenna3Antenna2),
-                                  onOff(antenna2RefAntenna), onOff(refAntennaAntenna1)}))
+    return writeComposed(
+               frame,
+               compose("CONF:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LIM:LEN:{phy} {a32},{a2r},{ar1}",
+                       {instance},
+                       {lePhyWord(burstAndMeasurementType), onOff(antenna3Antenna2),
+                        onOff(antenna2RefAntenna), onOff(refAntennaAntenna1)}))
         .result();
 }

@@ -10,7 +10,7 @@ namespace ondris::rxq {
 using ondri::results::allow;
 
 inline constexpr ViConstString kNonReferenceWords[] = {"A1NR", "A2NR", "A3NR", nullptr};
-inline constexpr ViConstString kDynamicRangeWords[] = {"A1", "A1NR", "A2", "A2NR",
+inline constexpr ViConstString kDynamicRangeWords[] = {"A1", "A1NR", "A2",   "A2NR",
                                                        "A3", "A3NR", nullptr};
 inline constexpr ViConstString kTraceWords[] = {"A0R", "A1NR", "A2NR", "A3NR", nullptr};
 

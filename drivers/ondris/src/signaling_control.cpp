@@ -15,8 +15,19 @@ using ondri::results::compose;
 using ondri::results::discreteValue;
 
 namespace {
-constexpr char kState[] = "State";
+
+constexpr bool kCheckStatus = true;
+
+// A state attribute read into `state` (parameter 3, "State"), with or without a closing
+// status check of the function's own.
+ViStatus readState(ViSession io, ViInt32 instance, ViAttr id, ViInt32 *state, bool checkStatus) {
+    ExportFrame frame(io);
+    frame.instance(instance).get(3, "State", id, state);
+    if (checkStatus) frame.checkStatus();
+    return frame.result();
 }
+
+} // namespace
 
 ViStatus ondris_ConfigureGeneratorState(ViSession instrumentHandle, ViInt32 instance,
                                         ViBoolean enable) {
@@ -38,8 +49,8 @@ ViStatus ondris_QueryGeneratorState(ViSession instrumentHandle, ViInt32 instance
         .run([&] {
             char reply[KV_ATTR_RESPONSE_SIZE] = {};
             ViInt32 length = 0;
-            ViStatus status = KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE,
-                                           sizeof reply, reply, &length);
+            ViStatus status = KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE, sizeof reply,
+                                           reply, &length);
             if (status < VI_SUCCESS) return status;
             // "<main>,<sub-state>": the main state is -1 when it is neither word; a missing
             // field or an unknown sub-state (the rest of the line) is the instrument-state
@@ -67,39 +78,31 @@ ViStatus ondris_SignalingAction(ViSession instrumentHandle, ViInt32 instance, Vi
 }
 
 ViStatus ondris_QuerySignalingState(ViSession instrumentHandle, ViInt32 instance, ViInt32 *state) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .get(3, kState, ONDRIS_ATTR_QUERY_SIGNALING_STATE, state)
-        .checkStatus()
-        .result();
+    return readState(instrumentHandle, instance, ONDRIS_ATTR_QUERY_SIGNALING_STATE, state,
+                     kCheckStatus);
 }
 
 ViStatus ondris_QuerySignalingBREDRState(ViSession instrumentHandle, ViInt32 instance,
                                          ViInt32 *state) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .get(3, kState, ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE, state)
-        .result();
+    return readState(instrumentHandle, instance, ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE, state,
+                     !kCheckStatus);
 }
 
 ViStatus ondris_QuerySignalingLEState(ViSession instrumentHandle, ViInt32 instance,
                                       ViInt32 *state) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .get(3, kState, ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE, state)
-        .result();
+    return readState(instrumentHandle, instance, ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE, state,
+                     !kCheckStatus);
 }
 
 ViStatus ondris_QueryConnectionSignalingLEState(ViSession instrumentHandle, ViInt32 instance,
                                                 ViInt32 *state) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .get(3, kState, ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE, state)
-        .result();
+    return readState(instrumentHandle, instance, ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE, state,
+                     !kCheckStatus);
 }
 
 ViStatus ondris_RefreshConnectionDevices(ViSession instrumentHandle, ViInt32 instance) {
-    return ondri::sendInstanceEvent(instrumentHandle, instance, ONDRIS_ATTR_CONNECTION_REFRESH_DEVICES);
+    return ondri::sendInstanceEvent(instrumentHandle, instance,
+                                    ONDRIS_ATTR_CONNECTION_REFRESH_DEVICES);
 }
 
 ViStatus ondris_CleanEventLog(ViSession instrumentHandle, ViInt32 instance) {
@@ -107,17 +110,5 @@ ViStatus ondris_CleanEventLog(ViSession instrumentHandle, ViInt32 instance) {
 }
 
 // A piece of text that no longer fits the caller's buffer is cut at its end.
-ViStatus ondris_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 instance,
-                                        ViInt32 arraySize, ViInt32 bufferSize, ViChar timeStamp[],
-                                        ViInt32 eventCategory[], ViChar message[],
-                                        ViInt32 *numberOfEntries) {
-    return ondri::queryEventLogAll(instrumentHandle, instance, arraySize, bufferSize, timeStamp,
-                                   eventCategory, message, numberOfEntries, ondri::Overflow::Cut);
-}
-
-ViStatus ondris_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 instance,
-                                       ViInt32 timestampBufferSize, ViInt32 eventBufferSize,
-                                       ViChar timeStamp[], ViInt32 *category, ViChar event[]) {
-    return ondri::queryEventLogLast(instrumentHandle, instance, timestampBufferSize,
-                                    eventBufferSize, timeStamp, category, event);
-}
+ONDRI_EVENT_LOG_ALL_EXPORT(ondris_QueryEventLogAllEntries, ondri::Overflow::Cut)
+ONDRI_EVENT_LOG_LAST_EXPORT(ondris_QueryEventLogLastEntry)

@@ -30,3 +30,21 @@ ViStatus queryEventLogLast(ViSession io, ViInt32 instance, ViInt32 timestampBuff
                            ViChar event[]);
 
 } // namespace ondri
+
+// The two event-log exports of a driver, as rows: the definitions have C linkage, as their
+// declarations in the driver's header, so a row whose parameters differ does not compile.
+#define ONDRI_EVENT_LOG_ALL_EXPORT(name, overflow)                                                 \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize,      \
+                             ViInt32 bufferSize, ViChar timeStamp[], ViInt32 eventCategory[],      \
+                             ViChar message[], ViInt32 *numberOfEntries) {                         \
+        return ondri::queryEventLogAll(instrumentHandle, instance, arraySize, bufferSize,          \
+                                       timeStamp, eventCategory, message, numberOfEntries,         \
+                                       overflow);                                                  \
+    }
+#define ONDRI_EVENT_LOG_LAST_EXPORT(name)                                                          \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance,                         \
+                             ViInt32 timestampBufferSize, ViInt32 eventBufferSize,                 \
+                             ViChar timeStamp[], ViInt32 *category, ViChar event[]) {              \
+        return ondri::queryEventLogLast(instrumentHandle, instance, timestampBufferSize,           \
+                                        eventBufferSize, timeStamp, category, event);              \
+    }
