@@ -102,6 +102,10 @@ TEST_F(OndrisRxq, BerStateAllMapsThreeWordsUnknownOnesToMinusOne) {
     script.query(kQuery, "RUN,BUSY,INV\n");
     statusCheck(script);
     script.query(kQuery, "OFF,PEND\n");
+    statusCheck(script);
+    // A failed check ends the call before the reply is read.
+    script.query(kQuery, "RUN,ADJ,ACT\n");
+    statusCheck(script, "4\n");
     ViInt32 meas = 9, sync = 9, resource = 9;
     EXPECT_EQ(ondris_QueryRXQualityBERStateAll(io(), 1, &meas, &sync, &resource), VI_SUCCESS);
     EXPECT_EQ(std::vector<ViInt32>({meas, sync, resource}), std::vector<ViInt32>({2, 2, 2}));
@@ -111,6 +115,10 @@ TEST_F(OndrisRxq, BerStateAllMapsThreeWordsUnknownOnesToMinusOne) {
     EXPECT_EQ(ondris_QueryRXQualityBERStateAll(io(), 1, &meas, &sync, &resource),
               ONDRIS_ERROR_INSTRUMENT_STATE);
     EXPECT_EQ(resource, 9);
+    meas = 9;
+    EXPECT_EQ(ondris_QueryRXQualityBERStateAll(io(), 1, &meas, &sync, &resource),
+              KV_ERROR_INSTRUMENT_STATUS);
+    EXPECT_EQ(meas, 9);
     EXPECT_TRUE(consumed());
 }
 

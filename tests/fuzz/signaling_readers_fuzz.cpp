@@ -79,11 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     b.script.resetLog(); // the call log of a long run would grow without end
     // A synchronised query reads the status byte before its command and polls it after.
     const bool synchronised =
-        taken == 2 &&
-        ondriscalls::kRxqCalls[data[1] % std::size(ondriscalls::kRxqCalls)].reader !=
-            ondriscalls::Reader::Trace;
-    if (synchronised) b.script.writeAny().read("0\n").writeAny().stb(32);
-    else b.script.writeAny();
+        taken == 2 && ondriscalls::kRxqCalls[data[1] % std::size(ondriscalls::kRxqCalls)].reader !=
+                          ondriscalls::Reader::Trace;
+    if (synchronised)
+        b.script.writeAny().read("0\n").writeAny().stb(32);
+    else
+        b.script.writeAny();
     b.script.read(std::string(reinterpret_cast<const char *>(data) + taken, size - taken));
     callReader(b.io, data[0], taken == 2 ? data[1] : 0);
     // What a reader left unread (or a reply it never asked for) is dropped for the next input.

@@ -548,6 +548,10 @@ ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance
         ViInt32 length = 0;
         ViStatus status = KvCore_Query(io, query.c_str(), VI_TRUE, sizeof reply, reply, &length);
         if (status < VI_SUCCESS) return status;
+        if (vocabulary.checkBeforeReading) {
+            status = KvCore_CheckStatus(io);
+            if (status < VI_SUCCESS) return status;
+        }
         Fields fields(reply);
         ViInt32 *outputs[] = {out.mainState, out.syncState, out.resourcesState};
         for (size_t i = 0; i < 3; ++i) {

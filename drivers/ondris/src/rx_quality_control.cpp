@@ -22,12 +22,14 @@ namespace {
 const ViConstString kBerMeasurementWords[] = {"OFF", "RUN", "RDY", nullptr};
 const ViConstString kBerSyncWords[] = {"INV", "PEND", "ADJ", nullptr};
 const ViConstString kBerResourceWords[] = {"INV", "QUE", "ACT", nullptr};
-// An unknown word is stored as -1; a missing field is the instrument-state error.
+// An unknown word is stored as -1; a missing field is the instrument-state error. The status
+// check runs before the reply is read.
 const ondri::results::StateVocabulary kBerStates{
     {kBerMeasurementWords, kBerSyncWords, kBerResourceWords},
     {"Meas Status", "Sync State", "Resource State"},
-    false};
-constexpr bool kCheckStatus = true;
+    false,
+    true};
+constexpr bool kClosingCheck = false;
 
 } // namespace
 
@@ -36,5 +38,5 @@ ViStatus ondris_QueryRXQualityBERStateAll(ViSession instrumentHandle, ViInt32 in
                                           ViInt32 *resourceState) {
     return ondri::results::stateList(instrumentHandle, "FETC:BLU:SIGN{instance}:RXQ:BER:STAT:ALL?",
                                      instance, {measStatus, syncState, resourceState}, kBerStates,
-                                     kCheckStatus);
+                                     kClosingCheck);
 }

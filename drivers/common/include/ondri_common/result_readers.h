@@ -237,12 +237,14 @@ struct StateOutputs {
     ViInt32 *syncState;
     ViInt32 *resourcesState;
 };
-// The words and display names of a state list, and whether an unknown word ends the reading
-// (else it is stored as -1).
+// The words and display names of a state list, whether an unknown word ends the reading
+// (else it is stored as -1), and whether the status check runs between the query and the
+// reading (a failed check then ends the call before the reply is read).
 struct StateVocabulary {
     const ViConstString *tables[3];
     const char *names[3]; // of the outputs, parameters 3..5
     bool unknownFails;
+    bool checkBeforeReading = false;
 };
 // "OFF|RDY|RUN,PEND|ADJ|INV,QUE|ACT|INV": each word is stored as soon as it is found; a
 // missing field or an unknown word (stored as -1) ends the reading with kInstrumentState.
