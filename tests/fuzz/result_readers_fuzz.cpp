@@ -6,7 +6,6 @@
 // status checks, so each call is one query.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,28 +13,14 @@
 #include "ondrim.h"
 #include "ondrim_driver.h"
 #include "scripted/scripted.h"
+#include "testsupport/fuzz_session.h"
 #include "testsupport/ondrim_result_calls.h"
 
 namespace {
 
-struct Bench {
-    scripted::Script script;
-    ViSession io = 0;
-    Bench() {
-        // Without a session nothing can be fuzzed: the set-up must succeed.
-        if (KvCore_InitSession(&ondrim::kDescriptor, "TCPIP::127.0.0.1::INSTR", "", &io) <
-                VI_SUCCESS ||
-            KvCoreInt_ParseOptionString(io, "QueryInstrStatus=0") < VI_SUCCESS ||
-            KvCore_BuildChannelTable(io, ondrim::kDescriptor.repCaps,
-                                     ondrim::kDescriptor.repCapCount) < VI_SUCCESS)
-            std::abort();
-    }
-    ~Bench() { (void)KvCore_CloseSession(io); }
-};
-
-Bench &bench() {
-    static Bench b;
-    return b;
+testsupport::FuzzSession &bench() {
+    static testsupport::FuzzSession session(ondrim::kDescriptor);
+    return session;
 }
 
 // A result export of the tables, its arrays one element longer than the size it names.
@@ -95,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A result export takes two selection bytes, every other function one.
     const size_t taken = size > 0 && (data[0] & 7) == 0 ? 2 : 1;
     if (size < taken) return 0;
-    Bench &b = bench();
+    testsupport::FuzzSession &b = bench();
     b.script.resetLog(); // the call log of a long run would grow without end
     b.script.writeAny().read(
         std::string(reinterpret_cast<const char *>(data) + taken, size - taken));

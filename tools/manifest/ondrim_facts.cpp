@@ -1,10 +1,10 @@
 // Prints the measurement driver's attribute table as JSON for the manifest builder.
 #include "attr_table.h"
-#include "event_log_words.h"
+#include "ondri_common/event_log.h"
 #include "table_facts.h"
 
 int main() {
     ondri::manifest::printFacts(ondrim::attr::kAttributeTable,
-                                {{"EVENT_CATEGORY", ondrim::kEventCategoryWords}});
+                                {{"EVENT_CATEGORY", ondri::kEventCategoryWords}});
     return 0;
 }

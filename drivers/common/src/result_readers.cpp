@@ -87,7 +87,8 @@ ViStatus checkChoice(ViSession io, const Choice &choice) {
         }
     }
     ViStatus status = InvalidViInt32Range(io, v, low, high);
-    if (status == VI_SUCCESS && (v < 0 || v >= count)) status = outsideTable(io, v, count);
+    if (status == VI_SUCCESS && (v - choice.base < 0 || v - choice.base >= count))
+        status = outsideTable(io, v - choice.base, count);
     return status;
 }
 
@@ -101,8 +102,9 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
         frame.param(request.choice.position, request.choice.name,
                     [&] { return checkChoice(request.io, request.choice); });
     if (frame.failed()) return frame;
-    const char *word =
-        request.choice.allowed != 0 ? request.choice.words[request.choice.value] : nullptr;
+    const char *word = request.choice.allowed != 0
+                           ? request.choice.words[request.choice.value - request.choice.base]
+                           : nullptr;
     const long numbers[] = {request.instance, request.segment != nullptr ? *request.segment : 0};
     const std::span<const long> given(numbers, request.segment != nullptr ? 2 : 1);
     const std::span<const char *const> words(&word, word != nullptr ? 1 : 0);
@@ -118,13 +120,17 @@ ExportFrame &prepare(ExportFrame &frame, const Request &request, std::string &co
 class FieldReply {
 public:
     // Sends the command and reads the reply; an empty reply is an incorrect response.
-    ViStatus fetch(ViSession io, const std::string &command, Transport transport) {
-        if (transport == Transport::OperationComplete) {
+    ViStatus fetch(ViSession io, const std::string &command, const Layout &layout) {
+        if (layout.transport == Transport::OperationComplete) {
             std::memset(bounded_, 0, sizeof bounded_);
             ViInt32 length = 0;
-            ViStatus status = QueryWithOpc(io, command.c_str(), VI_FALSE, 0, VI_TRUE,
-                                           sizeof bounded_, bounded_, &length);
+            ViStatus status = QueryWithOpc(io, command.c_str(), VI_FALSE, layout.opcTimeout,
+                                           VI_TRUE, sizeof bounded_, bounded_, &length);
             if (status < VI_SUCCESS) return status;
+            if (layout.simulatedValue && KvCore_Simulating(io)) {
+                text_ = kSimulatedReply;
+                return VI_SUCCESS;
+            }
             if (bounded_[0] == '\0') return incorrectResponse(io, command, "an empty reply");
             text_ = bounded_;
             return VI_SUCCESS;
@@ -139,6 +145,8 @@ public:
 
 private:
     static constexpr ViInt32 kBoundedSize = 4096;
+    // The simulated reply of a layout whose array holds one value 0.
+    static constexpr const char kSimulatedReply[] = "0,0";
     Reply whole_;
     char bounded_[kBoundedSize]; // cleared before each use
     std::string_view text_;
@@ -221,8 +229,15 @@ ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &lay
             storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
                 return storeField(out.results, layout.array, at, v);
             });
-        if (out.returnedValues) *out.returnedValues = array.count;
-        if (array.refused) return notANumber(io, command, array.last, {nullptr, array.count + 1});
+        if (array.refused) {
+            if (out.returnedValues) *out.returnedValues = array.count;
+            return notANumber(io, command, array.last, {nullptr, array.count + 1});
+        }
+        ViInt32 count = array.count;
+        std::string_view beyond;
+        if (layout.count == Count::Sent)
+            while (fields.next(beyond)) ++count;
+        if (out.returnedValues) *out.returnedValues = count;
     }
     return KvCore_CheckStatus(io);
 }
@@ -281,7 +296,7 @@ ViStatus storeAfterCheck(ViSession io, const std::string &command, const Layout 
 ViStatus readReply(ViSession io, const std::string &command, const Layout &layout,
                    const FieldOutputs &out) {
     FieldReply reply;
-    ViStatus status = reply.fetch(io, command, layout.transport);
+    ViStatus status = reply.fetch(io, command, layout);
     if (status < VI_SUCCESS) return status;
     Fields fields(reply.text());
     std::string_view head;
@@ -316,6 +331,20 @@ ViStatus unexpectedState(ViSession io, const char *command, const char *reply) {
 ViStatus checkTableIndex(ViSession io, ViInt32 value, const ViConstString *table) {
     const ViInt32 count = wordCount(table);
     return value >= 0 && value < count ? VI_SUCCESS : outsideTable(io, value, count);
+}
+
+ExportFrame &checkedIndex(ExportFrame &frame, ViInt32 position, const char *name, ViInt32 value,
+                          ViInt32 maximum, const ViConstString *table) {
+    return frame.range(position, name, value, 0, maximum).param(position, name, [&] {
+        return checkTableIndex(frame.io(), value, table);
+    });
+}
+
+ViInt32 discreteValue(const KvDiscreteRangeTable &table, std::string_view word) {
+    for (ViInt32 i = 0; i < table.count; ++i)
+        if (table.entries[i].cmdString != nullptr && word == table.entries[i].cmdString)
+            return table.entries[i].value;
+    return -1;
 }
 
 bool Fields::next(std::string_view &field) {
@@ -417,6 +446,14 @@ const Layout kPair{kPairFields,  false, Kind::Real, Store::AfterCheck, Transport
                    kFewerThanTwo};
 const Layout kPairVerdicts{kPairVerdictFields, false,        Kind::Real, Store::AfterCheck,
                            Transport::Query,   kFewerThanTwo};
+// The signaling RX-quality layouts.
+constexpr ViInt32 kSynchronisedTimeout = 10000;
+const Layout kSynchronisedValues{
+    {},      true,        Kind::Real,           Store::AsRead, Transport::OperationComplete,
+    nullptr, Count::Sent, kSynchronisedTimeout, true};
+const Layout kSynchronisedVerdicts{
+    {},      true,          Kind::Verdict,       Store::AsRead, Transport::OperationComplete,
+    nullptr, Count::Stored, kSynchronisedTimeout};
 
 template <typename T> FieldOutputs arrayOutputs(const Array<T> &out) {
     return {out.reliability,    {}, out.results, out.arraySize, out.returnedValues,
@@ -437,6 +474,16 @@ ViStatus values(const Request &request, Array<ViReal64> out) {
 
 ViStatus verdicts(const Request &request, Array<ViInt32> out) {
     return readFields(request, kVerdicts, arrayOutputs(out));
+}
+
+ViStatus synchronisedValues(const Request &request, Array<ViReal64> out, ViInt32 maximum) {
+    out.arraySize = std::min(out.arraySize, maximum);
+    return readFields(request, kSynchronisedValues, arrayOutputs(out));
+}
+
+ViStatus synchronisedVerdicts(const Request &request, Array<ViInt32> out, ViInt32 maximum) {
+    out.arraySize = std::min(out.arraySize, maximum);
+    return readFields(request, kSynchronisedVerdicts, arrayOutputs(out));
 }
 
 ViStatus integers(const Request &request, Array<ViInt32> out) {
@@ -491,25 +538,38 @@ ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out) {
 
 ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
                    bool checkStatus) {
+    static constexpr StateVocabulary kMeasurement{
+        {kMainStateWords, kSyncStateWords, kResourceStateWords},
+        {"Main State", "Sync State", "Resources State"},
+        true};
+    return stateList(io, command, instance, out, kMeasurement, checkStatus);
+}
+
+ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
+                   const StateVocabulary &vocabulary, bool checkStatus) {
     ExportFrame frame(io);
     frame.instanceNumber(instance)
-        .notNull(3, "Main State", out.mainState)
-        .notNull(4, "Sync State", out.syncState)
-        .notNull(5, "Resources State", out.resourcesState);
+        .notNull(3, vocabulary.names[0], out.mainState)
+        .notNull(4, vocabulary.names[1], out.syncState)
+        .notNull(5, vocabulary.names[2], out.resourcesState);
     const std::string query = compose(command, {instance});
     frame.run([&] {
         char reply[KV_ATTR_RESPONSE_SIZE] = {};
         ViInt32 length = 0;
         ViStatus status = KvCore_Query(io, query.c_str(), VI_TRUE, sizeof reply, reply, &length);
         if (status < VI_SUCCESS) return status;
+        if (vocabulary.checkBeforeReading) {
+            status = KvCore_CheckStatus(io);
+            if (status < VI_SUCCESS) return status;
+        }
         Fields fields(reply);
-        const ViConstString *tables[] = {kMainStateWords, kSyncStateWords, kResourceStateWords};
         ViInt32 *outputs[] = {out.mainState, out.syncState, out.resourcesState};
         for (size_t i = 0; i < 3; ++i) {
             std::string_view word;
             if (!fields.next(word)) return unexpectedState(io, query.c_str(), reply);
-            *outputs[i] = wordIndex(tables[i], word);
-            if (*outputs[i] < 0) return unexpectedState(io, query.c_str(), reply);
+            *outputs[i] = wordIndex(vocabulary.tables[i], word);
+            if (*outputs[i] < 0 && vocabulary.unknownFails)
+                return unexpectedState(io, query.c_str(), reply);
         }
         return status;
     });

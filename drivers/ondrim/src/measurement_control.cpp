@@ -13,9 +13,6 @@
             .send(3, displayName, event)                                                           \
             .result();                                                                             \
     }
-#define ONDRIM_INSTANCE_EVENT_PLAIN(name, event)                                                   \
-    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance) {                       \
-        return ondri::sendInstanceEvent(instrumentHandle, instance, event);                        \
-    }
+#define ONDRIM_INSTANCE_EVENT_PLAIN(name, event) ONDRI_INSTANCE_EVENT_EXPORT(name, event)
 
 #include "measurement_control.def"

@@ -8,6 +8,7 @@
 #include "ondrim.h"
 
 using ondri::ExportFrame;
+using ondri::results::checkedIndex;
 using ondri::results::checkTableIndex;
 using ondri::results::compose;
 using ondri::results::Fields;
@@ -57,15 +58,6 @@ constexpr ViInt32 kTxConverterMax = 19;
 // The controller name is cut to fit a buffer of this size.
 constexpr size_t kControllerSize = 256;
 
-// A connector or converter index: the range while range checking is on, and always an
-// entry of its table.
-ExportFrame &index(ExportFrame &frame, ViInt32 position, const char *name, ViInt32 value,
-                   ViInt32 maximum, const ViConstString *table) {
-    return frame.range(position, name, value, 0, maximum).param(position, name, [&] {
-        return checkTableIndex(frame.io(), value, table);
-    });
-}
-
 // A routing word: "NAV" gives -1, another word its table index; a word in neither stops
 // the parsing with VI_ERROR_INV_RESPONSE and -1 stored.
 ViStatus routingWord(ViSession io, const ViConstString *table, std::string_view word,
@@ -106,8 +98,8 @@ ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrumentHandle, 
                                                     ViInt32 rxConnector, ViInt32 rfConverter) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance);
-    index(frame, 3, "RX Connector", rxConnector, kStandAloneConnectorMax, kRxConnectors);
-    index(frame, 4, "RF Convertor", rfConverter, kStandAloneConverterMax, kRxConverters);
+    checkedIndex(frame, 3, "RX Connector", rxConnector, kStandAloneConnectorMax, kRxConnectors);
+    checkedIndex(frame, 4, "RF Convertor", rfConverter, kStandAloneConverterMax, kRxConverters);
     return frame
         .run([&] {
             const std::string command =
@@ -143,8 +135,8 @@ ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle, ViInt3
                                               ViInt32 txConnector, ViInt32 rfConverter) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance);
-    index(frame, 3, "TX Connector", txConnector, kTxConnectorMax, kTxConnectors);
-    index(frame, 4, "RF Converter", rfConverter, kTxConverterMax, kTxConverters);
+    checkedIndex(frame, 3, "TX Connector", txConnector, kTxConnectorMax, kTxConnectors);
+    checkedIndex(frame, 4, "RF Converter", rfConverter, kTxConverterMax, kTxConverters);
     return frame
         .run([&] {
             const std::string command =

@@ -622,6 +622,597 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
 
+/* Signaling control, connection states and event log. Every function takes the instance
+ * (1..16, parameter 2) of the signaling application. The driver keeps no connection state:
+ * every state is read from the instrument when asked, every action is one command that the
+ * instrument carries out on its own; poll a state query until the wanted state appears.
+ * Vocabularies (the value is the position, from 0; a reply word outside its table is -1):
+ *   action (ondris_SignalingAction, 0..20): INQ, SINQ, CONN, SCON, DET, STM, TMC, REC, EMC,
+ *     EXEM, ENEM, HFPC, EXHF, ENHF, AGC, ENAG, EXAG, ADC, AUDC, ADEX, ADEN
+ *   signaling state (0..42): OFF, SBY, INQ, SINQ, CNN, SCON, CONN, DET, TCNN, TCON, ECR,
+ *     ECNN, ECON, EXEM, ENEM, HFCN, EXHF, ENHF, AGCN, AGC, EXAG, ENAG, CNAS, CHAS, DHAS,
+ *     EHAS, XHAS, SMID, SMCN, SMC, SMD, HSCN, HSC, ENHS, EXHS, HSD, HFC, A2CN, A2C, A2D,
+ *     A2SN, A2SC, A2SD
+ *   BR/EDR connection state and generator sub-state (0..46): OFF, SBY, INQ, SINQ, CNN,
+ *     SCON, CONN, DET, TCNN, TCON, ECR, ECNN, ECON, EXEM, ENEM, HFCN, HFC, EXHF, ENHF, AGCN,
+ *     AGC, EXAG, ENAG, ENHS, EXHS, CNAS, CHAS, DHAS, EHAS, XHAS, SMID, SMCN, SMC, SMD, HSCN,
+ *     HSC, HSD, A2CN, A2C, A2D, A2SN, A2SC, A2SD, ACNN, ACON, AEXM, AENM
+ *   LE test state (0..11): IDLE, OFF, SPCM, STCM, CMR, STTX, TXR, SPTX, STRX, RXR, SPRX, RCOM
+ *   LE connection state (0..9): OFF, SBY, INQ, CNN, CONN, DET, TCON, TCNN, CPOW, PAIR
+ *   generator main state: OFF 0, ON 1
+ *   event category: INFO 0, WARN 1, ERR 2, CONT 3 */
+/* "SOUR:BLU:SIGN<instance>:STAT ON|OFF"; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureGeneratorState(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViBoolean enable);
+/* "FETC:BLU:SIGN<instance>:CONN:STAT:ALL?" -> "<main>,<sub-state>": mainState VI_TRUE (ON),
+ * VI_FALSE (OFF) or (ViBoolean)-1 for another word; subState a BR/EDR connection state. A
+ * missing field or an unknown sub-state returns ONDRIS_ERROR_INSTRUMENT_STATE; else the
+ * status check follows. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryGeneratorState(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViBoolean *mainState,
+                                                        ViInt32 *subState);
+/* "CALL:BLU:SIGN<instance>:CONN:ACT <action>", action 0..20 (see above). Returns once the
+ * command is written; an action the state does not allow is the instrument's error. */
+ONDRIS_API ViStatus _VI_FUNC ondris_SignalingAction(ViSession instrumentHandle, ViInt32 instance,
+                                                    ViInt32 action);
+/* "ROUT:BLU:SIGN<instance>:SCEN:STAT?": the signaling state (0..42); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingState(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 *state);
+/* "FETC:BLU:SIGN<instance>:CONN:STAT?": the BR/EDR connection state (0..46). */
+ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingBREDRState(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 *state);
+/* "FETC:BLU:SIGN<instance>:LEN:STAT?": the LE test state (0..11). */
+ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingLEState(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 *state);
+/* "FETC:BLU:SIGN<instance>:CONN:STAT:LES?": the LE connection state (0..9). */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionSignalingLEState(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 *state);
+/* "CALL:BLU:SIGN<instance>:RDEV": refreshes the list of devices found. */
+ONDRIS_API ViStatus _VI_FUNC ondris_RefreshConnectionDevices(ViSession instrumentHandle,
+                                                             ViInt32 instance);
+/* "CLE:BLU:SIGN<instance>:ELOG": clears the event log. */
+ONDRIS_API ViStatus _VI_FUNC ondris_CleanEventLog(ViSession instrumentHandle, ViInt32 instance);
+/* "SENS:BLU:SIGN<instance>:ELOG:LAST?" -> "<time stamp>,<category>,<event>": the texts cut to
+ * timestampBufferSize and eventBufferSize bytes; fewer than three fields return
+ * ONDRIS_ERROR_INSTRUMENT_STATE; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogLastEntry(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 timestampBufferSize,
+    ViInt32 eventBufferSize, ViChar timeStamp[], ViInt32 *category, ViChar event[]);
+/* "SENS:BLU:SIGN<instance>:ELOG:ALL?", then the status check: at most arraySize entries
+ * (time stamp, category, message). The time stamps and the messages are each joined by ","
+ * into a buffer of bufferSize bytes (a piece that no longer fits is cut there and nothing
+ * follows it); eventCategory (arraySize elements) receives the categories, numberOfEntries
+ * the entries read. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 bufferSize,
+    ViChar timeStamp[], ViInt32 eventCategory[], ViChar message[], ViInt32 *numberOfEntries);
+
+/* RX-quality configuration and limits. burstAndMeasurementType selects the variant:
+ *   0 BR, 1 LE 1M, 2 BR search, 3 LE 1M search, 4 LE long range, 5 LE 2M,
+ *   6 LE long range search, 7 LE 2M search, 8 normal-mode LE 1M, 9 normal-mode LE 1M search,
+ *   10 normal-mode LE 2M, 11 normal-mode LE long range, 12 normal-mode LE 2M search,
+ *   13 normal-mode LE long range search, 14 test-mode LE 1M, 15 test-mode LE long range,
+ *   16 test-mode LE 2M, 17 test-mode LE 1M search, 18 test-mode LE long range search,
+ *   19 test-mode LE 2M search.
+ * A type a function does not list is refused (parameter 3 "Burst And Measurement Type")
+ * before anything is sent, also while range checking is off; the IQ, inter-burst and
+ * ignore-test-end functions take only 1 (LE 1M) and 5 (LE 2M). Values are range-checked by
+ * the attribute they are written to. */
+/* "CONF:BLU:SIGN<instance>:RXQ:SCON NONE|SLF": condition 0 none, 1 stop on limit failure. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQCondition(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 condition);
+/* "CONF:BLU:SIGN<instance>:RXQ:TOUT <timeout>", in seconds. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQTimeout(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViReal64 timeout);
+/* "CONF:BLU:SIGN<instance>:RXQ:SEAR:TOUT <timeout>", in seconds. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQSearchTimeout(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViReal64 timeout);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQSD ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQDumpIQPairs(ViSession instrumentHandle,
+                                                            ViInt32 instance,
+                                                            ViBoolean dumpIQPairs);
+/* "CONF:BLU:SIGN<instance>:RXQ:LIM:MPER:LEN <perLimit>", 0..100 %. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLEPERLimit(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViReal64 perLimit);
+/* The PER limit (0..100 %) of burstType 2 LE 1M, 3 LE long range, 4 LE 2M, 5 normal-mode
+ * LE 1M, 6 normal-mode LE 2M, 7 normal-mode LE long range ("...:RXQ:LIM:MPER:LEN[:LRAN|:LE2M]",
+ * "...:RXQ:LIM:MPER:NMOD:LEN:LE1M|LE2M|LRAN"); another burstType is refused (parameter 3). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLExPERLimit(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 burstType,
+                                                           ViReal64 perLimit);
+/* The number of data packets of any type 0..19: 1..400000 for BR and BR search (types 0, 2),
+ * 0..30000 for the LE types ("...:RXQ[:SEAR]:PACK[...]"). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQNumberOfDataPackets(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 burstAndMeasurementType,
+                                                                    ViInt32 dataPackets);
+/* The packets-ratio integrity check ("...:RXQ[:SEAR]:RINT[...] ON|OFF") of types 1, 3, 4, 5,
+ * 6, 7 and 14..19. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLEIntegrity(ViSession instrumentHandle,
+                                                            ViInt32 instance,
+                                                            ViInt32 burstAndMeasurementType,
+                                                            ViBoolean packetsRatio);
+/* The search level step, 0.01..5 dB ("...:RXQ:SEAR:STEP:BRED|LEN|NMOD:LEN|TMOD:LEN"), of
+ * types 2, 3, 9 and 17. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLevelStep(ViSession instrumentHandle,
+                                                          ViInt32 instance,
+                                                          ViInt32 burstAndMeasurementType,
+                                                          ViReal64 levelStep);
+/* "CONF:BLU:SIGN<instance>:RXQ:ITEN:LEN:LE1M|LE2M ON|OFF", type 1 or 5. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIgnoreTestEnd(ViSession instrumentHandle,
+                                                              ViInt32 instance,
+                                                              ViInt32 burstAndMeasurementType,
+                                                              ViBoolean ignoreTestEnd);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQC:PACK:LEN:LE1M|LE2M <n>", type 1 or 5, n 1..500000. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyPacketsNumber(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViInt32 numberOfPackets);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQC:MOEX:LEN:LE1M|LE2M ON|OFF", type 1 or 5. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyMeasureOnException(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViBoolean measureOnException);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQC:NOM:LEN:LE1M|LE2M:A0R|A1NR|A2NR|A3NR <n>", type 1 or 5,
+ * antenna 0 (reference) or 1..3 (non-reference; parameter 4, refused outside 0..3 also
+ * while range checking is off), n 1..30000. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesNumber(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 antenna,
+    ViInt32 numberOfSamples);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:PACK:LEN:LE1M|LE2M <n>", type 1 or 5, n 1..500000. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangePacketsNumber(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViInt32 numberOfPackets);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:MOEX:LEN:LE1M|LE2M ON|OFF", type 1 or 5. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeMeasureOnException(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViBoolean measureOnException);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:NOM:LEN:LE1M|LE2M:A0R|A1NR|A2NR|A3NR <n>", as for the IQ
+ * coherency. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeSamplesNumber(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 antenna,
+    ViInt32 numberOfSamples);
+/* A BER or PER limit by limit type (parameter 3): 0 BER BR, 1 BER EDR, 3 BER BR search,
+ * 4 BER EDR search, 5 PER LE search, 6 PER LE long range search, 7 PER LE 2M search,
+ * 8 PER normal-mode LE search, 9 PER normal-mode LE 2M search, 10 PER normal-mode LE long
+ * range search, 11..13 BER test-mode LE / long range / 2M search, 14..16 PER test-mode LE /
+ * long range / 2M search, 17..19 BER test-mode LE / long range / 2M, 20..22 PER test-mode
+ * LE / long range / 2M (2 and others refused). state 2 writes limitValue (0..100 %,
+ * parameter 5) on the limit's header; any other state switches the limit ON (non-zero) or
+ * OFF (0) on the same header (parameter 4). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureSignalingLimits(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 burstAndMeasurementType,
+                                                             ViInt32 state, ViReal64 limitValue);
+/* "CONF:BLU:SIGN<instance>:RXQ:IBL:LEN:LE1M|LE2M ON|OFF,<length>", type 1 or 5,
+ * interBurstLength 0..255 (parameter 5); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQInterBurstLength(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 burstAndMeasurementType,
+                                                                 ViBoolean enabled,
+                                                                 ViInt32 interBurstLength);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQC:LIM:LEN:LE1M|LE2M:A0R <limit>,ON|OFF", type 1 or 5,
+ * limit 0..3.14 rad (parameter 4, six decimals); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesLimit(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViReal64 limit,
+    ViBoolean enable);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQC:LIM:LEN:LE1M|LE2M:A1NR|A2NR|A3NR <limit>,ON|OFF", type 1
+ * or 5, antenna 0..2 (parameter 4, refused outside also while range checking is off), limit
+ * 0..3.14 rad (parameter 5); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 antenna,
+    ViReal64 limit, ViBoolean enable);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:LIM:LEN:LE1M|LE2M <ref>,<a1>,<a2>,<a3>" (ON|OFF each),
+ * type 1 or 5; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeLimitCheckState(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViBoolean referenceAntenna, ViBoolean antenna1, ViBoolean antenna2, ViBoolean antenna3);
+/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LIM:LEN:LE1M|LE2M <a3a2>,<a2ref>,<refa1>" (ON|OFF
+ * each), type 1 or 5; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckState(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViBoolean antenna3Antenna2, ViBoolean antenna2RefAntenna, ViBoolean refAntennaAntenna1);
+
+/* RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
+ * "ABOR:BLU:SIGN<instance>:RXQ:PER|BER|SEAR:BER|SEAR:PER|IQC|IQDR" and return once it is
+ * written. The state queries read "FETC:BLU:SIGN<instance>:RXQ:...:STAT?" into measStatus:
+ * 0 OFF, 1 RUN, 2 RDY, 3 PEND, 4 ADJ, 5 QUE, 6 ACT, 7 INV. */
+ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQPERMeasurement(ViSession instrumentHandle,
+                                                              ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQPERMeasurement(ViSession instrumentHandle,
+                                                          ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQPERMeasurement(ViSession instrumentHandle,
+                                                           ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQBERMeasurement(ViSession instrumentHandle,
+                                                              ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQBERMeasurement(ViSession instrumentHandle,
+                                                          ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQBERMeasurement(ViSession instrumentHandle,
+                                                           ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQBERSearchMeasurement(ViSession instrumentHandle,
+                                                                    ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQBERSearchMeasurement(ViSession instrumentHandle,
+                                                                ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQBERSearchMeasurement(ViSession instrumentHandle,
+                                                                 ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQPERSearchMeasurement(ViSession instrumentHandle,
+                                                                    ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQPERSearchMeasurement(ViSession instrumentHandle,
+                                                                ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQPERSearchMeasurement(ViSession instrumentHandle,
+                                                                 ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQIQCoherencyMeasurement(ViSession instrumentHandle,
+                                                                      ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQIQCoherencyMeasurement(ViSession instrumentHandle,
+                                                                  ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQIQCoherencyMeasurement(ViSession instrumentHandle,
+                                                                   ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQIQDynamicRangeMeasurement(ViSession instrumentHandle,
+                                                                         ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQIQDynamicRangeMeasurement(ViSession instrumentHandle,
+                                                                     ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQIQDynamicRangeMeasurement(ViSession instrumentHandle,
+                                                                      ViInt32 instance);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERState(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 *measStatus);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERState(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 *measStatus);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERSearchState(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 *measStatus);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERSearchState(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 *measStatus);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityIQCoherencyState(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 *measStatus);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityIQDynamicRangeState(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 *measStatus);
+/* "FETC:BLU:SIGN<instance>:RXQ:BER:STAT:ALL?": measStatus 0 OFF, 1 RUN, 2 RDY; syncState
+ * 0 INV, 1 PEND, 2 ADJ; resourceState 0 INV, 1 QUE, 2 ACT; another word -1. A reply of fewer
+ * than three fields returns ONDRIS_ERROR_INSTRUMENT_STATE; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 *measStatus,
+                                                              ViInt32 *syncState,
+                                                              ViInt32 *resourceState);
+
+/* RX-quality results. Read (READ), Fetch (FETC) and the limit checks (CALC) of each family
+ * are sent with operation-complete synchronisation and a time-out of 10000 ms; the reply is
+ * the reliability indicator (see ondris_ReliabilityIndicator), then the values. results
+ * receives at most arraySize and at most the family's maximum values; for Read and Fetch
+ * returnedValues is the number of values the instrument sent (it can exceed what was
+ * stored), for the limit checks the number of verdicts stored (0 OK, 1 ULEU, 2 ULEL, -1
+ * another word). An empty reply, or a field that is no number, returns
+ * ONDRIS_ERROR_INCORRECT_RESPONSE; the status check follows. In simulation Read and Fetch
+ * return reliability 0 and one value 0.
+ * resultType of the IQ coherency non-reference families (parameter 3): 0..2 for A1NR, A2NR,
+ * A3NR. antenna of the IQ dynamic-range families (parameter 3): 1 A1, 2 A1NR, 3 A2, 4 A2NR,
+ * 5 A3, 6 A3NR. antenna of the MRP trace (parameter 3): 0 A0R, 1 A1NR, 2 A2NR, 3 A3NR; the
+ * trace is read whole without synchronisation, its first arraySize values stored and
+ * counted in returnedValues, then the status check runs once more. A selector outside its
+ * values is refused before anything is sent, also while range checking is off. */
+/* "READ:BLU:SIGN<instance>:RXQ:PER:LEN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERValues(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 arraySize, ViInt32 *reliability,
+                                                     ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:PER:LEN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERValues(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 arraySize, ViInt32 *reliability,
+                                                      ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:LEN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQLRPERValues(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 arraySize, ViInt32 *reliability,
+                                                       ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERValues(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 arraySize,
+                                                        ViInt32 *reliability, ViReal64 results[],
+                                                        ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MPERValues(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 arraySize, ViInt32 *reliability,
+                                                       ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERValues(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 arraySize,
+                                                        ViInt32 *reliability, ViReal64 results[],
+                                                        ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERValues(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViInt32 arraySize,
+                                                               ViInt32 *reliability,
+                                                               ViReal64 results[],
+                                                               ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERValues(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 arraySize,
+                                                                ViInt32 *reliability,
+                                                                ViReal64 results[],
+                                                                ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQNormalModePERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERValues(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             ViInt32 *reliability,
+                                                             ViReal64 results[],
+                                                             ViInt32 *returnedValues);
+/* "FETCh:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERValues(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 arraySize,
+                                                              ViInt32 *reliability,
+                                                              ViReal64 results[],
+                                                              ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERValues(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViInt32 arraySize,
+                                                               ViInt32 *reliability,
+                                                               ViReal64 results[],
+                                                               ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERValues(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 arraySize,
+                                                                ViInt32 *reliability,
+                                                                ViReal64 results[],
+                                                                ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERValues(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViInt32 arraySize,
+                                                               ViInt32 *reliability,
+                                                               ViReal64 results[],
+                                                               ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERValues(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 arraySize,
+                                                                ViInt32 *reliability,
+                                                                ViReal64 results[],
+                                                                ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:BER?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQBERValues(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 arraySize, ViInt32 *reliability,
+                                                     ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:BER?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQBERValues(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 arraySize, ViInt32 *reliability,
+                                                      ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:BER?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQBERLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERSearchValues(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 arraySize,
+                                                           ViInt32 *reliability, ViReal64 results[],
+                                                           ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERSearchValues(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 arraySize,
+                                                            ViInt32 *reliability,
+                                                            ViReal64 results[],
+                                                            ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQLRPERSearchValues(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             ViInt32 *reliability,
+                                                             ViReal64 results[],
+                                                             ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERSearchValues(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 arraySize,
+                                                              ViInt32 *reliability,
+                                                              ViReal64 results[],
+                                                              ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MPERSearchValues(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             ViInt32 *reliability,
+                                                             ViReal64 results[],
+                                                             ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERSearchValues(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 arraySize,
+                                                              ViInt32 *reliability,
+                                                              ViReal64 results[],
+                                                              ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQNormalModePERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "FETCh:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERSearchValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERSearchLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyValues(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             ViInt32 *reliability,
+                                                             ViReal64 results[],
+                                                             ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyValues(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 arraySize,
+                                                              ViInt32 *reliability,
+                                                              ViReal64 results[],
+                                                              ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyValues(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViInt32 arraySize,
+                                                               ViInt32 *reliability,
+                                                               ViReal64 results[],
+                                                               ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyValues(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 arraySize,
+                                                                ViInt32 *reliability,
+                                                                ViReal64 results[],
+                                                                ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyNonReferenceValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyNonReferenceValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyNonReferenceLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyNonReferenceValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyNonReferenceValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11) */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViReal64 results[], ViInt32 *returnedValues);
+/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
+    ViInt32 results[], ViInt32 *returnedValues);
+/* "READ:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* "FETC:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?" */
+ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyMRPTraceResults(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
+    ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+
 #if defined(__cplusplus)
 }
 #endif

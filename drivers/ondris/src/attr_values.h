@@ -145,6 +145,9 @@ inline constexpr KvDiscreteEntry kConnectionStateLeEntries[] = {
     {7, "TCNN"}, {8, "CPOW"}, {9, "PAIR"}
 };
 inline constexpr KvDiscreteRangeTable kConnectionStateLe = discrete(kConnectionStateLeEntries);
+// The generator's main state of the combined state query; its sub-state is a BR/EDR state.
+inline constexpr KvDiscreteEntry kGeneratorMainStateEntries[] = {{0, "OFF"}, {1, "ON"}};
+inline constexpr KvDiscreteRangeTable kGeneratorMainState = discrete(kGeneratorMainStateEntries);
 inline constexpr KvDiscreteEntry kCapabilityEntries[] = {{-1, "NAV"}, {0, "OFF"}, {1, "ON"}};
 inline constexpr KvDiscreteRangeTable kCapability = discrete(kCapabilityEntries);
 inline constexpr KvDiscreteEntry kMeasurementStateEntries[] = {

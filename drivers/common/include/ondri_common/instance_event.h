@@ -9,3 +9,11 @@ namespace ondri {
 ViStatus sendInstanceEvent(ViSession io, ViInt32 instance, ViAttr event);
 
 } // namespace ondri
+
+// The export that sends one instance's event attribute, as a row of a driver's table. The
+// definition has C linkage, as its declaration in the driver's header, so a row whose
+// parameters differ from that declaration does not compile.
+#define ONDRI_INSTANCE_EVENT_EXPORT(name, event)                                                   \
+    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance) {                       \
+        return ondri::sendInstanceEvent(instrumentHandle, instance, event);                        \
+    }

@@ -22,6 +22,7 @@
 
 #include "kvcore/kvcore.h"
 #include "ondri_common/command_template.h"
+#include "ondri_common/frame.h"
 
 namespace ondri::results {
 
@@ -59,12 +60,25 @@ struct Choice {
     ViInt32 position = 3;
     const char *name = "Result Type";
     const ViConstString *words = kResultTypeWords;
+    ViInt32 base = 0; // the value that selects words[0]
 };
 constexpr Choice choose(ViInt32 value, ViUInt32 allowed, ViInt32 position = 3) {
     return Choice{value, allowed, position, "Result Type", kResultTypeWords};
 }
 constexpr Choice chooseIq(ViInt32 value, ViUInt32 allowed) {
     return Choice{value, allowed, 3, "IQ Constellation", kIqWords};
+}
+
+// A selector parameter of its own vocabulary (parameter 3): its display name, its words and
+// the value of the first word; the values base..base + words - 1 are allowed.
+struct Selector {
+    const char *name;
+    const ViConstString *words;
+    ViInt32 base;
+    ViUInt32 allowed;
+};
+constexpr Choice choose(ViInt32 value, const Selector &selector) {
+    return Choice{value, selector.allowed, 3, selector.name, selector.words, selector.base};
 }
 
 // What a result function sends: the template, the instance, the result type, for list
@@ -117,6 +131,12 @@ enum class Transport {
     OperationComplete, // with operation-complete synchronisation, into a bounded buffer
 };
 
+// What the count of array elements reports.
+enum class Count {
+    Stored, // the elements stored into the array
+    Sent,   // the elements the reply holds, also those beyond the array
+};
+
 // A reply layout: the reliability indicator, `fields` in order, then an array of `array`
 // elements when `hasArray`. A new layout is one more constant of this type, e.g.
 //
@@ -130,6 +150,9 @@ struct Layout {
     Store store = Store::AsRead;
     Transport transport = Transport::Query;
     const char *missing = nullptr; // AfterCheck: the failure when any field is missing
+    Count count = Count::Stored;
+    ViInt32 opcTimeout = 0;      // OperationComplete: the time-out in ms, 0 the session's
+    bool simulatedValue = false; // in simulation the array holds one value 0
 };
 
 // An output of a field reader: a real or an integer (by the kind of its field).
@@ -201,16 +224,37 @@ ViStatus acpLeVerdicts(const Request &request, AcpOutputs<ViInt32, ViInt32> out)
 ViStatus pair(const Request &request, Pair<ViReal64> out);
 ViStatus pairVerdicts(const Request &request, Pair<ViInt32> out);
 
+// The RX-quality replies of the signaling driver, sent with operation-complete
+// synchronisation and a time-out of 10000 ms; at most `maximum` elements are stored (fewer
+// when arraySize is smaller).
+// Numbers; the count of array elements is the number the reply holds, which can exceed the
+// elements stored. In simulation the array is one value 0.
+ViStatus synchronisedValues(const Request &request, Array<ViReal64> out, ViInt32 maximum);
+// Verdict words as indexes (-1 for another word); the count is the number stored.
+ViStatus synchronisedVerdicts(const Request &request, Array<ViInt32> out, ViInt32 maximum);
+
 // Measurement states: a query whose reply is three state words.
 struct StateOutputs {
     ViInt32 *mainState;
     ViInt32 *syncState;
     ViInt32 *resourcesState;
 };
+// The words and display names of a state list, whether an unknown word ends the reading
+// (else it is stored as -1), and whether the status check runs between the query and the
+// reading (a failed check then ends the call before the reply is read).
+struct StateVocabulary {
+    const ViConstString *tables[3];
+    const char *names[3]; // of the outputs, parameters 3..5
+    bool unknownFails;
+    bool checkBeforeReading = false;
+};
 // "OFF|RDY|RUN,PEND|ADJ|INV,QUE|ACT|INV": each word is stored as soon as it is found; a
 // missing field or an unknown word (stored as -1) ends the reading with kInstrumentState.
 ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
                    bool checkStatus);
+// The same over another vocabulary; a missing field ends the reading with kInstrumentState.
+ViStatus stateList(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, StateOutputs out,
+                   const StateVocabulary &vocabulary, bool checkStatus);
 // A single main-state word read as a reply of unknown length, after the status check.
 ViStatus mainState(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance, ViInt32 *state);
 
@@ -233,6 +277,15 @@ private:
 // Refuses an index that would select no entry of a null-closed word table, whatever the
 // range checking (KV_ERROR_INVALID_PARAMETER).
 ViStatus checkTableIndex(ViSession io, ViInt32 value, const ViConstString *table);
+
+// An index parameter into a word table: 0..maximum while range checking is on, and always an
+// entry of the table; refused with the parameter's position and display name.
+ExportFrame &checkedIndex(ExportFrame &frame, ViInt32 position, const char *name, ViInt32 value,
+                          ViInt32 maximum, const ViConstString *table);
+
+// The value of the entry of a discrete table whose mnemonic is `word` (whole word,
+// case-sensitive), or -1.
+ViInt32 discreteValue(const KvDiscreteRangeTable &table, std::string_view word);
 
 // A reply read whole into one buffer that grows with it, released on every path.
 struct Reply {
