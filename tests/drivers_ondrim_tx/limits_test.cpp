@@ -109,15 +109,13 @@ const LimitRefusal kLimitRefusals[] = {
          ViBoolean on[8] = {};
          return ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(io, 1, 1, limits, on);
      },
-     KV_ERROR_INVALID_PARAMETER,
-     "parameter no. 4 - 'Frequency Deviation Limits'"},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 4 - 'Frequency Deviation Limits'"},
     {"GuardPeriodUpper",
      [](ViSession io) {
          ViBoolean on[4] = {};
          return ondrim_ConfigureMEvalLimitsEDRPowerVsTime(io, 1, 0, 0, 0, 10, on, on);
      },
-     KV_ERROR_INVALID_PARAMETER,
-     "parameter no. 6 - 'Guard Period Upper'"},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 6 - 'Guard Period Upper'"},
     {"SpectrumFrequencyAccuracyIsChecked",
      [](ViSession io) {
          ViBoolean on[3] = {};
@@ -131,35 +129,31 @@ const LimitRefusal kLimitRefusals[] = {
          ViBoolean on[4] = {};
          return ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(io, 1, 0, limits, on);
      },
-     KV_ERROR_INVALID_PARAMETER,
-     "parameter no. 3 - 'Limit Type'"},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 3 - 'Limit Type'"},
     {"UnsignedCount",
-     [](ViSession io) { return ondrim_ConfigureMEvalLimitsSpectrumACP(io, 1, -20, -20, 17u, 1, 1); },
-     KV_ERROR_INVALID_PARAMETER,
-     "InvalidViUInt32Range: value 17 is out of allowed range 0..16"},
+     [](ViSession io) {
+         return ondrim_ConfigureMEvalLimitsSpectrumACP(io, 1, -20, -20, 17u, 1, 1);
+     },
+     KV_ERROR_INVALID_PARAMETER, "InvalidViUInt32Range: value 17 is out of allowed range 0..16"},
     {"CountCheckedAsSigned",
      [](ViSession io) {
          return ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP(io, 1, -20, -20, 0xFFFFFFFFu, 1, 1);
      },
-     KV_ERROR_INVALID_PARAMETER,
-     "InvalidViInt32Range: value -1 is out of allowed range 0..16"},
+     KV_ERROR_INVALID_PARAMETER, "InvalidViInt32Range: value -1 is out of allowed range 0..16"},
     {"NullSwitches",
      [](ViSession io) {
          return ondrim_ConfigureMEvalLimitsBasicFrequencyDrift(io, 1, 0, 0, nullptr);
      },
-     KV_ERROR_INVALID_PARAMETER,
-     "parameter no. 5 - 'Limit Status'"},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 5 - 'Limit Status'"},
     {"NullLimits",
      [](ViSession io) {
          ViBoolean on[12] = {};
          return ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(io, 1, nullptr, 0, on);
      },
-     KV_ERROR_INVALID_PARAMETER,
-     "parameter no. 3 - 'Frequency Drift Limits'"},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 3 - 'Frequency Drift Limits'"},
     {"Instance",
      [](ViSession io) { return ondrim_ConfigureMEvalLimitsBasic99Percent(io, 0, 100000, 1); },
-     KV_ERROR_INVALID_PARAMETER,
-     "parameter no. 2 - 'Instance'"},
+     KV_ERROR_INVALID_PARAMETER, "parameter no. 2 - 'Instance'"},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimLimitRefusals, testing::ValuesIn(kLimitRefusals),
                          [](const auto &test) { return std::string(test.param.name); });
@@ -175,8 +169,9 @@ TEST_F(OndrimLimitsUnchecked, ValuesTravelButMnemonicsStayInTheirTables) {
     ViReal64 limits[4] = {};
     ViBoolean on[8] = {};
     for (ViInt32 limitType : {0, 4, -1}) {
-        EXPECT_EQ(ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(io(), 1, limitType, limits, on),
-                  KV_ERROR_INVALID_PARAMETER)
+        EXPECT_EQ(
+            ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(io(), 1, limitType, limits, on),
+            KV_ERROR_INVALID_PARAMETER)
             << limitType;
         EXPECT_THAT(error(), HasSubstr("parameter no. 3 - 'Limit Type'"));
     }

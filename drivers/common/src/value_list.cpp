@@ -152,7 +152,8 @@ ExportFrame &sendComposed(ExportFrame &frame, const char *header, std::span<cons
                     [&] { return checkValue(frame.io(), *headerWord); });
     checkInOrder(frame, values);
     return frame.run([&] {
-        const char *word = headerWord != nullptr ? headerWord->words[tableIndex(*headerWord)] : nullptr;
+        const char *word =
+            headerWord != nullptr ? headerWord->words[tableIndex(*headerWord)] : nullptr;
         std::string command = fillTemplate(header, numbers, std::span(&word, word ? 1 : 0));
         command += ' ';
         ViStatus status = VI_SUCCESS;

@@ -31,8 +31,7 @@ constexpr Value deviationType(ViInt32 limitType) {
         form(initialFrequencyDrift, check(5, "Initial Frequency Drift", 0, maximum)),              \
         switchArray(limitStatus, 9, named(6, "Limit Status"))
 #define DEVIATION_VALUES                                                                           \
-    fixedEach(frequencyDeviationLimits, 2,                                                     \
-                  check(4, "Frequency Deviation Limits", 0, 500000)),                              \
+    fixedEach(frequencyDeviationLimits, 2, check(4, "Frequency Deviation Limits", 0, 500000)),     \
         switches(limitStatus, 4, named(5, "Limit Status"))
 #define LE_PVT_VALUES                                                                              \
     fixed(averagePowerLower, check(3, "Average Power Lower", -99.99, 99.99)),                      \
@@ -56,7 +55,7 @@ constexpr Value deviationType(ViInt32 limitType) {
                              ONDRIM_LIMIT_PARAMETERS parameters) {                                 \
         ondri::ExportFrame frame(instrumentHandle);                                                \
         frame.instanceNumber(instance);                                                            \
-        return send(frame, header, {instance}, {__VA_ARGS__}).checkStatus().result();             \
+        return send(frame, header, {instance}, {__VA_ARGS__}).checkStatus().result();              \
     }
 // The header word is the first value: the mnemonic of the parameter after the instance.
 #define ONDRIM_LIMITS_WORD(name, parameters, header, headerWord, ...)                              \
@@ -64,9 +63,7 @@ constexpr Value deviationType(ViInt32 limitType) {
                              ONDRIM_LIMIT_PARAMETERS parameters) {                                 \
         ondri::ExportFrame frame(instrumentHandle);                                                \
         frame.instanceNumber(instance);                                                            \
-        return send(frame, header, {instance}, headerWord, {__VA_ARGS__})                          \
-            .checkStatus()                                                                         \
-            .result();                                                                             \
+        return send(frame, header, {instance}, headerWord, {__VA_ARGS__}).checkStatus().result();  \
     }
 
 #include "limits.def"

@@ -16,7 +16,7 @@ namespace {
 constexpr ViConstString kBurstTypes[] = {"BR", "EDR", "LE", nullptr};
 constexpr ViConstString kPhysicalLayers[] = {"LE1M", "LE2M", "LELR", nullptr};
 constexpr ViConstString kCodings[] = {"S8", "S2", nullptr};
-constexpr ViConstString kPacketTypes[] = {"DH1",  "DH3",  "DH5",  "E21P", "E23P", "E25P", "E31P",
+constexpr ViConstString kPacketTypes[] = {"DH1",  "DH3",  "DH5",  "E21P", "E23P",  "E25P", "E31P",
                                           "E33P", "E35P", "RFPH", "ADV",  "RFCTE", nullptr};
 constexpr ViConstString kPatternTypes[] = {"P11", "P44", "OTH", "ALT", "ALL1", nullptr};
 constexpr ViConstString kFilters[] = {"NARR", "WIDE", nullptr};
@@ -98,23 +98,23 @@ ExportFrame &sendSetup(ExportFrame &frame, ondri::CheckedTemplate<2, 0> header, 
                    onOff(t.measOnException),
                    general(t.level, check(first + 4, "Level", -50.0, 90.0)),
                    general(t.frequency, check(first + 5, "Frequency", 1.0e8, 6.0e9)),
-                   word(t.filter, kFilters, check(first + 6, "Filter", 0, 1)),
-                   onOff(t.retrigger)});
+                   word(t.filter, kFilters, check(first + 6, "Filter", 0, 1)), onOff(t.retrigger)});
     const long numbers[] = {instance, segment};
     return sendComposed(frame, header.text(), numbers, nullptr, values);
 }
 
 } // namespace
 
-ViStatus ondrim_ConfigureMEvalMeasListSegmentSetup(
-    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 burstType,
-    ViInt32 packetType, ViInt32 patternType, ViInt32 payloadLength, ViInt32 slots,
-    ViInt32 segmentLength, ViBoolean measOnException, ViReal64 level, ViReal64 frequency,
-    ViInt32 filter, ViBoolean retrigger) {
+ViStatus ondrim_ConfigureMEvalMeasListSegmentSetup(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 segment, ViInt32 burstType,
+                                                   ViInt32 packetType, ViInt32 patternType,
+                                                   ViInt32 payloadLength, ViInt32 slots,
+                                                   ViInt32 segmentLength, ViBoolean measOnException,
+                                                   ViReal64 level, ViReal64 frequency,
+                                                   ViInt32 filter, ViBoolean retrigger) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance).segment(segment);
-    return sendSetup(frame, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SET", instance,
-                     segment,
+    return sendSetup(frame, "CONF:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SET", instance, segment,
                      {word(burstType, kBurstTypes, check(4, "Burst Type", 0, 2)),
                       word(packetType, kPacketTypes, check(5, "Packet Type", 0, 11)),
                       word(patternType, kPatternTypes, check(6, "Pattern Type", 0, 4))},
@@ -230,9 +230,9 @@ ViStatus ondrim_ConfigureMEvalMeasListSegmentCTESettings(ViSession instrumentHan
     char segmentId[kRepCapNameSize] = {};
     ExportFrame frame(instrumentHandle);
     frame.instance(instance).param(3, "Segment", [&] {
-        return KvCore_GetAttributeRepCapName(instrumentHandle,
-                                             ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_TYPE,
-                                             "Segment", segment > 0 ? segment - 1 : -1, kRepCapNameSize, segmentId);
+        return KvCore_GetAttributeRepCapName(
+            instrumentHandle, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_TYPE, "Segment",
+            segment > 0 ? segment - 1 : -1, kRepCapNameSize, segmentId);
     });
     return frame.addRepCap(segmentId)
         .set(4, "CTE Type", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_CTE_TYPE, cteType)

@@ -46,8 +46,8 @@ constexpr ViAttr kFilterBandwidths[] = {
     ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_2M_FILTER_BANDWIDTH,
 };
 // The identifiers of the "Result" repeated capability, in its order.
-constexpr ViConstString kViews[] = {"resDEVM", "resPSC",  "resPDIF", "resMSC",   "resIQAB",
-                                    "resIQD",  "resIQER", "resFDEV", "resPVT",   "resSOBW",
+constexpr ViConstString kViews[] = {"resDEVM", "resPSC",   "resPDIF", "resMSC",  "resIQAB",
+                                    "resIQD",  "resIQER",  "resFDEV", "resPVT",  "resSOBW",
                                     "resSACP", "resSGACP", "resFRAN", "resPENC", nullptr};
 constexpr ViInt32 kViewMax = 13;
 constexpr ViInt32 kViewCount = kViewMax + 1;
@@ -131,8 +131,9 @@ ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHandle, ViInt3
     ExportFrame frame(instrumentHandle);
     frame.instance(instance)
         .range(3, "Assign Views", assignedView, 0, kViewMax)
-        .param(3, "Assign Views",
-               [&] { return ondri::results::checkTableIndex(instrumentHandle, assignedView, kViews); });
+        .param(3, "Assign Views", [&] {
+            return ondri::results::checkTableIndex(instrumentHandle, assignedView, kViews);
+        });
     if (frame.failed()) return frame.result();
     frame.addRepCap(kViews[assignedView]);
     // The write's own status, without a parameter elaboration.
@@ -147,8 +148,7 @@ ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHandle, ViInt3
 }
 
 ViStatus ondrim_ConfigureMEvalMeasAssignViewsAll(ViSession instrumentHandle, ViInt32 instance,
-                                                 ViInt32 arraySize,
-                                                 ViBoolean assignViewsStatus[]) {
+                                                 ViInt32 arraySize, ViBoolean assignViewsStatus[]) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance).range(3, "Array Size", arraySize, 1, kViewCount);
     return send(frame, "CONF:BLU:MEAS{instance}:MEV:RES", {instance},

@@ -88,14 +88,12 @@ ExportFrame &sendComposed(ExportFrame &frame, const char *header, std::span<cons
                           const Value *headerWord, std::span<const Value> values);
 
 template <std::size_t Numbers>
-ExportFrame &send(ExportFrame &frame,
-                  std::type_identity_t<CheckedTemplate<Numbers, 0>> header,
+ExportFrame &send(ExportFrame &frame, std::type_identity_t<CheckedTemplate<Numbers, 0>> header,
                   const long (&numbers)[Numbers], std::initializer_list<Value> values) {
     return sendComposed(frame, header.text(), numbers, nullptr, values);
 }
 template <std::size_t Numbers>
-ExportFrame &send(ExportFrame &frame,
-                  std::type_identity_t<CheckedTemplate<Numbers, 1>> header,
+ExportFrame &send(ExportFrame &frame, std::type_identity_t<CheckedTemplate<Numbers, 1>> header,
                   const long (&numbers)[Numbers], const Value &headerWord,
                   std::initializer_list<Value> values) {
     return sendComposed(frame, header.text(), numbers, &headerWord, values);
