@@ -113,8 +113,8 @@ const SettingCase kSettings[] = {
      false},
     {"ListSegmentAttributes",
      [](ViSession io) {
-         return ondrim_ConfigureMEvalMeasList(io, 2, 7, 1, -10.5, 1, 2.48e9, VI_TRUE, 3, 4, 1021,
-                                              8, VI_FALSE, 1000);
+         return ondrim_ConfigureMEvalMeasList(io, 2, 7, 1, -10.5, 1, 2.48e9, VI_TRUE, 3, 4, 1021, 8,
+                                              VI_FALSE, 1000);
      },
      {kSegment7 + "BTYP EDR", kSegment7 + "ENP -10.5", kSegment7 + "FILT WIDE",
       kSegment7 + "FREQ 2480000000", kSegment7 + "MOEX ON", kSegment7 + "OSL 3",
@@ -123,7 +123,9 @@ const SettingCase kSettings[] = {
      {},
      false},
     {"ListSegmentResultSwitches",
-     [](ViSession io) { return ondrim_ConfigureMEvalMeasListSegmentResults(io, 2, 7, 1, 0, 1, 0, 1); },
+     [](ViSession io) {
+         return ondrim_ConfigureMEvalMeasListSegmentResults(io, 2, 7, 1, 0, 1, 0, 1);
+     },
      {kSegment7 + "RES:MSC ON", kSegment7 + "RES:PSC OFF", kSegment7 + "RES:SACP ON",
       kSegment7 + "RES:SGAC OFF", kSegment7 + "RES:SOBW ON"},
      {},
@@ -156,8 +158,8 @@ const SettingCase kSettings[] = {
      true},
     {"ExtendedSetupSendsPacketTypeBeforeCoding",
      [](ViSession io) {
-         return ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(io, 1, 2, 2, 2, 1, 10, 4, 37,
-                                                                  1, 10, 0, 0.0, 2.44e9, 0, 1);
+         return ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(io, 1, 2, 2, 2, 1, 10, 4, 37, 1,
+                                                                  10, 0, 0.0, 2.44e9, 0, 1);
      },
      {},
      {"CONF:BLU:MEAS1:MEV:LIST:SEGM2:SET:EXT LE,LELR,ADV,S2,ALL1,37,1,10,OFF,0,2440000000,NARR,"
@@ -231,7 +233,9 @@ const SettingRefusal kRefusals[] = {
      KV_ERROR_INVALID_PARAMETER,
      "parameter no. 3 - 'Segment'"},
     {"SegmentZeroOfTheAttributes",
-     [](ViSession io) { return ondrim_ConfigureMEvalMeasListSegmentResults(io, 1, 0, 1, 1, 1, 1, 1); },
+     [](ViSession io) {
+         return ondrim_ConfigureMEvalMeasListSegmentResults(io, 1, 0, 1, 1, 1, 1, 1);
+     },
      {},
      KV_ERROR_INVALID_PARAMETER,
      "parameter no. 3 - 'Segment'"},
@@ -247,16 +251,16 @@ const SettingRefusal kRefusals[] = {
      "Error related to function parameter 'Payload Length'"},
     {"SetupFilter",
      [](ViSession io) {
-         return ondrim_ConfigureMEvalMeasListSegmentSetup(io, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0,
-                                                          2.402e9, 2, 0);
+         return ondrim_ConfigureMEvalMeasListSegmentSetup(io, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 2.402e9,
+                                                          2, 0);
      },
      {},
      KV_ERROR_INVALID_PARAMETER,
      "function parameter 'Filter'"},
     {"ExtendedSetupChecksCodingBeforePacketType",
      [](ViSession io) {
-         return ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(io, 1, 1, 2, 0, 2, 12, 0, 0, 1,
-                                                                  0, 0, 0, 2.402e9, 0, 0);
+         return ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(io, 1, 1, 2, 0, 2, 12, 0, 0, 1, 0,
+                                                                  0, 0, 2.402e9, 0, 0);
      },
      {},
      KV_ERROR_INVALID_PARAMETER,
@@ -308,15 +312,15 @@ TEST_F(OndrimMultiEvalUnchecked, AnUnknownPacketTypeIsAnUnknownAttributeOfParame
 TEST_F(OndrimMultiEvalUnchecked, IndexesStayInsideTheirTables) {
     script.write("CONF:BLU:MEAS1:MEV:LIST:SEGM1:SET LE,RFCTE,ALL1,5000,0,0,OFF,200,1,WIDE,OFF");
     expectStatusCheck(script);
-    EXPECT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), 1, 1, 2, 11, 4, 5000, 0, 0, 0, 200,
-                                                        1, 1, 0),
+    EXPECT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), 1, 1, 2, 11, 4, 5000, 0, 0, 0, 200, 1,
+                                                        1, 0),
               VI_SUCCESS);
-    EXPECT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), 1, 1, 3, 0, 0, 0, 1, 1, 0, 0,
-                                                        2.402e9, 0, 0),
+    EXPECT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), 1, 1, 3, 0, 0, 0, 1, 1, 0, 0, 2.402e9,
+                                                        0, 0),
               KV_ERROR_INVALID_PARAMETER);
     EXPECT_THAT(error(), HasSubstr("parameter no. 4 - 'Burst Type'"));
-    EXPECT_EQ(ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(io(), 1, 1, 0, 0, 0, -1, 0, 0, 1,
-                                                                0, 0, 0, 2.402e9, 0, 0),
+    EXPECT_EQ(ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(io(), 1, 1, 0, 0, 0, -1, 0, 0, 1, 0,
+                                                                0, 0, 2.402e9, 0, 0),
               KV_ERROR_INVALID_PARAMETER);
     EXPECT_THAT(error(), HasSubstr("parameter no. 7 - 'Packet Type'"));
     EXPECT_EQ(ondrim_ConfigureMEvalMeasAssignViews(io(), 1, 14, 1), KV_ERROR_INVALID_PARAMETER);
