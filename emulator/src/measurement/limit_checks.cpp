@@ -60,8 +60,9 @@ std::vector<LimitCheck> limitChecksOf(const Family &family, const SettingsStore 
         const std::vector<Value> values = settings.get(index);
         const std::vector<ParamRule> &rules = settingsTable()[index].rules;
         auto at = [&](std::size_t i) {
-            return rules[i].type == ParamRule::Type::Number ? values[i].number
-                                                            : static_cast<double>(values[i].integer);
+            return rules[i].type == ParamRule::Type::Number
+                       ? values[i].number
+                       : static_cast<double>(values[i].integer);
         };
         LimitCheck check;
         check.field = b.field;

@@ -74,8 +74,8 @@ std::vector<ParamRule> rulesOf(const Composed &composed) {
 }
 
 std::vector<Composed> composedSettings() {
-    const char *setupTail[] = {"PLENgth", "OSLots", "SLENgth", "MOEXception", "ENPower",
-                               "FREQuency", "FILTer", "RTRigger"};
+    const char *setupTail[] = {"PLENgth", "OSLots",    "SLENgth", "MOEXception",
+                               "ENPower", "FREQuency", "FILTer",  "RTRigger"};
     Composed setup{kSegment + "SETup", settingsOf(kSegment, {"BTYPe", "PTYPe", "PATTern"}), true};
     Composed extended{kSegment + "SETup:EXTended",
                       settingsOf(kSegment, {"BTYPe", "PHY", "PTYPe", "CSCHeme", "PATTern"}), true};
@@ -83,12 +83,12 @@ std::vector<Composed> composedSettings() {
         setup.settings.push_back(settingOf(kSegment + name));
         extended.settings.push_back(settingOf(kSegment + name));
     }
-    Composed views{kMeasurement + "RESult",
-                   settingsOf(kMeasurement + "RESult:",
-                              {"DEVM", "PSC", "PDIFference", "MSC", "IQAB", "IQD", "IQER",
-                               "FDEViation", "PVT", "SOBW", "SACP", "SGACp", "FRANge",
-                               "PENCoding"}),
-                   false};
+    Composed views{
+        kMeasurement + "RESult",
+        settingsOf(kMeasurement + "RESult:",
+                   {"DEVM", "PSC", "PDIFference", "MSC", "IQAB", "IQD", "IQER", "FDEViation", "PVT",
+                    "SOBW", "SACP", "SGACp", "FRANge", "PENCoding"}),
+        false};
     return {setup, extended, views};
 }
 
