@@ -64,10 +64,10 @@ TEST_F(LimitVerdicts, ATightenedLimitFailsAndASwitchedOffLimitPasses) {
     ASSERT_NE(io(), 0u);
     ASSERT_EQ(ondrim_ConfigureInputSignalBurstType(io(), kInstance, 0), VI_SUCCESS);
     ASSERT_EQ(ondrim_ConfigureAnalyzer(io(), kInstance, 0, 0, 2.402e9), VI_SUCCESS);
-    EXPECT_EQ(nominalPowerVerdict(-10, 30, 1), 0);   // OK
-    EXPECT_EQ(nominalPowerVerdict(-10, -5, 1), 1);   // ULEU
-    EXPECT_EQ(nominalPowerVerdict(5, 30, 1), 2);     // ULEL
-    EXPECT_EQ(nominalPowerVerdict(-10, -5, 0), 0);   // switched off
+    EXPECT_EQ(nominalPowerVerdict(-10, 30, 1), 0); // OK
+    EXPECT_EQ(nominalPowerVerdict(-10, -5, 1), 1); // ULEU
+    EXPECT_EQ(nominalPowerVerdict(5, 30, 1), 2);   // ULEL
+    EXPECT_EQ(nominalPowerVerdict(-10, -5, 0), 0); // switched off
     emulator->expectNoQueuedError();
 }
 
@@ -75,8 +75,8 @@ TEST_F(LimitVerdicts, AListSweepMeasuresEachSegmentByItsSetUp) {
     ASSERT_NE(io(), 0u);
     constexpr ViInt32 kList = 6;
     // Basic rate DH5 at 5 dBm, EDR 3-DH5 at -10 dBm, LE at 10 dBm.
-    ASSERT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), kList, 1, 0, 2, 2, 339, 5, 10, 0,
-                                                        5.0, 2.402e9, 0, 0),
+    ASSERT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), kList, 1, 0, 2, 2, 339, 5, 10, 0, 5.0,
+                                                        2.402e9, 0, 0),
               VI_SUCCESS);
     ASSERT_EQ(ondrim_ConfigureMEvalMeasListSegmentSetup(io(), kList, 2, 1, 8, 2, 1021, 5, 10, 0,
                                                         -10.0, 2.441e9, 0, 0),
@@ -101,8 +101,8 @@ TEST_F(LimitVerdicts, AListSweepMeasuresEachSegmentByItsSetUp) {
     // A segment beyond the list count was not measured: its values are not available (NAV).
     ViInt32 reliability = -1, count = 0;
     ViReal64 values[16] = {};
-    EXPECT_EQ(ondrim_FetchMEvalMeasListSegmentPowVsTime(io(), kList, 4, 0, 16, &reliability,
-                                                        values, &count),
+    EXPECT_EQ(ondrim_FetchMEvalMeasListSegmentPowVsTime(io(), kList, 4, 0, 16, &reliability, values,
+                                                        &count),
               VI_SUCCESS);
     EXPECT_GT(count, 0);
     EXPECT_EQ(values[0], 9.91e37); // the instrument's "not a number"
