@@ -65,8 +65,10 @@ TEST_F(ListModeAndLimits, VerdictsFollowTheConfiguredLimitAndItsSwitch) {
     constexpr std::size_t kOffset = 10;
     for (int run = 0; run < 5; ++run) {
         client->write("CONF:BLU:MEAS1:MEV:LIM:LEN:FOFF 0,ON,ON,ON;:INIT:BLU:MEAS1:MEV;*WAI");
-        const std::string value = fieldsOf(client->query("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?"))[kOffset];
-        std::vector<std::string> verdicts = fieldsOf(client->query("CALC:BLU:MEAS1:MEV:MOD:LEN:CURR?"));
+        const std::string value =
+            fieldsOf(client->query("FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?"))[kOffset];
+        std::vector<std::string> verdicts =
+            fieldsOf(client->query("CALC:BLU:MEAS1:MEV:MOD:LEN:CURR?"));
         EXPECT_EQ(verdicts[kOffset], "ULEU") << value;
         client->write("CONF:BLU:MEAS1:MEV:LIM:LEN:FOFF 0,OFF,ON,ON");
         verdicts = fieldsOf(client->query("CALC:BLU:MEAS1:MEV:MOD:LEN:CURR?"));
