@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "emulator_session.h"
 #include "testsupport/ondrim_limit_calls.h"
@@ -12,32 +14,31 @@
 
 namespace {
 
-using ondrimcalls::LimitCall;
-using ondrimcalls::SettingCall;
+// A call of either table, by its name.
+struct Accepted {
+    std::string name;
+    std::function<ViStatus(ViSession)> call;
+};
 
-class SettingCommands : public roundtrip::WithEmulator<testing::TestWithParam<SettingCall>> {};
+std::vector<Accepted> everyCall() {
+    std::vector<Accepted> calls;
+    for (const auto &c : ondrimcalls::kSettingCalls) calls.push_back({c.name, c.call});
+    for (const auto &c : ondrimcalls::kLimitCalls)
+        calls.push_back({std::string("Limits") + c.name, c.call});
+    return calls;
+}
 
-TEST_P(SettingCommands, AreAccepted) {
+class SettingAndLimitCommands : public roundtrip::WithEmulator<testing::TestWithParam<Accepted>> {};
+
+TEST_P(SettingAndLimitCommands, AreAccepted) {
     ASSERT_NE(io(), 0u);
     const ViStatus status = GetParam().call(io());
     EXPECT_EQ(status, VI_SUCCESS) << emulator->describe(status);
     emulator->expectNoQueuedError();
 }
 
-INSTANTIATE_TEST_SUITE_P(MultiEval, SettingCommands, testing::ValuesIn(ondrimcalls::kSettingCalls),
-                         [](const auto &test) { return std::string(test.param.name); });
-
-class LimitCommands : public roundtrip::WithEmulator<testing::TestWithParam<LimitCall>> {};
-
-TEST_P(LimitCommands, AreAccepted) {
-    ASSERT_NE(io(), 0u);
-    const ViStatus status = GetParam().call(io());
-    EXPECT_EQ(status, VI_SUCCESS) << emulator->describe(status);
-    emulator->expectNoQueuedError();
-}
-
-INSTANTIATE_TEST_SUITE_P(Limits, LimitCommands, testing::ValuesIn(ondrimcalls::kLimitCalls),
-                         [](const auto &test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(MultiEval, SettingAndLimitCommands, testing::ValuesIn(everyCall()),
+                         [](const auto &test) { return test.param.name; });
 
 class LimitVerdicts : public roundtrip::WithEmulator<testing::Test> {
 protected:

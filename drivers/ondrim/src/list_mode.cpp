@@ -36,6 +36,19 @@ struct SetupTail {
     ViBoolean retrigger;
 };
 
+// One value for each of a segment's five result kinds (parameters 4 to 8), in the order
+// MSC, PSC, SACP, SGACP, SOBW: its result switches or its statistic counts.
+template <typename Value>
+ViStatus setSegmentResults(ViSession io, ViInt32 instance, ViInt32 segment, const ViAttr (&ids)[5],
+                           const Value (&values)[5]) {
+    static constexpr const char *kNames[] = {"MSC", "PSC", "SACP", "SGACP", "SOBW"};
+    ExportFrame frame(io);
+    frame.instance(instance).segment(segment);
+    for (size_t i = 0; i < 5; ++i)
+        frame.set(static_cast<ViInt32>(4 + i), kNames[i], ids[i], values[i]);
+    return frame.result();
+}
+
 } // namespace
 
 ViStatus ondrim_ConfigureMEvalMeasListMode(ViSession instrumentHandle, ViInt32 instance,
@@ -163,15 +176,12 @@ ViStatus ondrim_ConfigureMEvalMeasListSegmentResults(ViSession instrumentHandle,
                                                      ViInt32 segment, ViBoolean msc, ViBoolean psc,
                                                      ViBoolean sacp, ViBoolean sgacp,
                                                      ViBoolean sobw) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .segment(segment)
-        .set(4, "MSC", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MSC, msc)
-        .set(5, "PSC", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PSC, psc)
-        .set(6, "SACP", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SACP, sacp)
-        .set(7, "SGACP", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SGACP, sgacp)
-        .set(8, "SOBW", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SOBW, sobw)
-        .result();
+    static constexpr ViAttr kSwitches[] = {
+        ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_MSC, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_PSC,
+        ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SACP, ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SGACP,
+        ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_SOBW};
+    return setSegmentResults(instrumentHandle, instance, segment, kSwitches,
+                             {msc, psc, sacp, sgacp, sobw});
 }
 
 ViStatus ondrim_ConfigureMEvalMeasListStatisticCount(ViSession instrumentHandle, ViInt32 instance,
@@ -194,15 +204,13 @@ ViStatus ondrim_ConfigureMEvalMeasListSegmentStatisticCount(ViSession instrument
                                                             ViInt32 instance, ViInt32 segment,
                                                             ViInt32 msc, ViInt32 psc, ViInt32 sacp,
                                                             ViInt32 sgacp, ViInt32 sobw) {
-    return ExportFrame(instrumentHandle)
-        .instance(instance)
-        .segment(segment)
-        .set(4, "MSC", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_MSC, msc)
-        .set(5, "PSC", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_PSC, psc)
-        .set(6, "SACP", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SACP, sacp)
-        .set(7, "SGACP", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SGACP, sgacp)
-        .set(8, "SOBW", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SOBW, sobw)
-        .result();
+    static constexpr ViAttr kCounts[] = {ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_MSC,
+                                         ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_PSC,
+                                         ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SACP,
+                                         ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SGACP,
+                                         ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LIST_STATISTIC_SOBW};
+    return setSegmentResults(instrumentHandle, instance, segment, kCounts,
+                             {msc, psc, sacp, sgacp, sobw});
 }
 
 ViStatus ondrim_ConfigureMEvalMeasListZARNSConnector(ViSession instrumentHandle, ViInt32 instance,
