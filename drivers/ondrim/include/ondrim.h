@@ -673,7 +673,9 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentCTESettings(ViSession in
  * six decimals or "%.12G", written the same in every locale. Single switches and "ON|OFF"
  * lists are ON for any non-zero value; "(only 1 is ON)" arrays only for 1. A limit out of
  * range fails, while range checking is on, with 0xBFFC000F naming the parameter, and nothing
- * is sent. Closing status check. */
+ * is sent; a limit type or modulation outside its table always fails so. Frequencies,
+ * offsets, drifts and deviations are in Hz, powers in dBm or dB, ratios and DEVM plain
+ * fractions, bit errors and exceptions counts. Closing status check. */
 /* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:DELT %f,ON|OFF
  * limit 100000..150000. */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasic99Percent(ViSession instrumentHandle,
