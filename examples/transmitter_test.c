@@ -2,12 +2,17 @@
  *
  * Configures the analyzer and the expected input signal for an LE 1M burst, runs one
  * single-shot multi-evaluation measurement and prints the modulation, power-versus-time and
- * adjacent-channel-power results with their reliability and limit verdicts.
+ * adjacent-channel-power results with their reliability and limit verdicts. With --list it
+ * sets up three list-mode segments (basic rate DH5, EDR 3-DH5, LE 1M) with their own levels
+ * and channels, measures them in one list sweep and prints each segment's results and
+ * verdict: reliable results and a nominal power within 2 dB of the segment's level.
  *
  *   transmitter_test                                  starts a zarnemu of its own and tests it
  *   transmitter_test TCPIP::192.0.2.20::5025::SOCKET  a tester on the LAN
  *   transmitter_test --simulate                       the driver's simulation, no instrument
  *   transmitter_test --zarnemu /path/to/zarnemu       the emulator to start
+ *   transmitter_test --list [...]                     a list-mode sweep instead: three
+ *                                                     segments with their own packet types
  *
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
  * 2 for a wrong command line or an emulator that could not be started.
@@ -43,6 +48,13 @@
 #define REPETITION_SINGLE_SHOT ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_REPETITION_MODE_SING
 #define STATISTIC_COUNT 10
 #define RESULT_CURRENT ONDRIM_VAL_RESULT_TYPE_CURR
+
+/* The list-mode sweep: the segments' statistic count and how far a segment's nominal power
+ * may lie from its level. */
+#define LIST_STATISTIC_COUNT 5
+#define LIST_POWER_TOLERANCE_DB 2.0
+#define PHY_CODING_S8 0
+#define FILTER_NARROW 0
 
 /* How long the measurement may take before the test gives up. */
 #define MEASUREMENT_POLL_MS 50
@@ -256,7 +268,82 @@ static ViStatus report(ViSession vi, int *notOk) {
     return VI_SUCCESS;
 }
 
-static ViStatus run(ViRsrc resource, ViBoolean simulate) {
+/* ---- The list-mode sweep ---------------------------------------------------------------- */
+
+typedef struct {
+    const char *name;
+    ViInt32 burstType, packetType, payloadLength, slots;
+    ViReal64 level, frequency;
+} Segment;
+
+/* Burst types 0 BR, 1 EDR, 2 LE; packet types 2 DH5, 8 E35P, 9 RFPH (LE test packet). */
+static const Segment kSegments[] = {
+    {"BR DH5", 0, 2, 339, 5, 5.0, 2402e6},
+    {"EDR 3-DH5", 1, 8, 1021, 5, -5.0, 2441e6},
+    {"LE 1M test packet", 2, 9, 37, 1, 0.0, 2480e6},
+};
+#define SEGMENT_COUNT ((ViInt32)(sizeof kSegments / sizeof kSegments[0]))
+
+static ViStatus configureList(ViSession vi) {
+    for (ViInt32 i = 0; i < SEGMENT_COUNT; ++i) {
+        const Segment *s = &kSegments[i];
+        ViInt32 segment = i + 1;
+        if (s->burstType == BURST_TYPE_LE)
+            CHECK(ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(
+                vi, INSTANCE, segment, s->burstType, PHY_LE_1M, PHY_CODING_S8, s->packetType,
+                PATTERN_OTHER, s->payloadLength, s->slots, LIST_STATISTIC_COUNT, VI_FALSE, s->level,
+                s->frequency, FILTER_NARROW, VI_FALSE));
+        else
+            CHECK(ondrim_ConfigureMEvalMeasListSegmentSetup(
+                vi, INSTANCE, segment, s->burstType, s->packetType, PATTERN_OTHER, s->payloadLength,
+                s->slots, LIST_STATISTIC_COUNT, VI_FALSE, s->level, s->frequency, FILTER_NARROW,
+                VI_FALSE));
+        CHECK(ondrim_ConfigureMEvalMeasListStatisticCount(
+            vi, INSTANCE, segment, LIST_STATISTIC_COUNT, LIST_STATISTIC_COUNT, LIST_STATISTIC_COUNT,
+            LIST_STATISTIC_COUNT, LIST_STATISTIC_COUNT));
+    }
+    CHECK(ondrim_ConfigureMEvalMeasStatistics(vi, INSTANCE, REPETITION_SINGLE_SHOT, 0));
+    CHECK(ondrim_ConfigureMEvalMeasListCount(vi, INSTANCE, SEGMENT_COUNT));
+    CHECK(ondrim_ConfigureMEvalMeasListMode(vi, INSTANCE, VI_TRUE));
+    return VI_SUCCESS;
+}
+
+/* Prints each segment's power-versus-time and modulation results; a segment passes when its
+ * results are reliable and its nominal power lies within the tolerance of its level. */
+static ViStatus reportList(ViSession vi, int *failed) {
+    for (ViInt32 i = 0; i < SEGMENT_COUNT; ++i) {
+        const Segment *s = &kSegments[i];
+        ViInt32 segment = i + 1, reliability = -1, count = 0, modulationReliability = -1;
+        ViReal64 pvt[MAX_VALUES], modulation[MAX_VALUES];
+        ViInt32 modulationCount = 0;
+        printf("Segment %ld: %s, %.0f MHz, level %.1f dBm\n", (long)segment, s->name,
+               s->frequency / 1e6, s->level);
+        CHECK(ondrim_FetchMEvalMeasListSegmentPowVsTime(vi, INSTANCE, segment, RESULT_CURRENT,
+                                                        MAX_VALUES, &reliability, pvt, &count));
+        CHECK(ondrim_FetchMEvalMeasListSegmentModulation(vi, INSTANCE, segment, RESULT_CURRENT,
+                                                         MAX_VALUES, &modulationReliability,
+                                                         modulation, &modulationCount));
+        printReliability(vi, reliability);
+        int pass = reliability == 0 && modulationReliability == 0 && count > 0;
+        if (count > 0) {
+            ViReal64 deviation = pvt[0] - s->level;
+            int inside =
+                deviation >= -LIST_POWER_TOLERANCE_DB && deviation <= LIST_POWER_TOLERANCE_DB;
+            pass = pass && inside;
+            printf("  Nominal power: %10.3f dBm  (within %.1f dB of the level: %s)\n", pvt[0],
+                   LIST_POWER_TOLERANCE_DB, inside ? "OK" : "no");
+        }
+        printf("  Power vs time: %ld values, modulation: %ld values\n", (long)count,
+               (long)modulationCount);
+        for (ViInt32 v = 0; v < modulationCount && v < 4; ++v)
+            printf("  Modulation %ld: %14.6g\n", (long)(v + 1), modulation[v]);
+        printf("  Segment verdict: %s\n", pass ? "PASS" : "FAIL");
+        *failed += !pass;
+    }
+    return VI_SUCCESS;
+}
+
+static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list) {
     ViChar simulation[] = "Simulate=1";
     ViChar noOptions[] = "";
     ViSession vi = VI_NULL;
@@ -267,36 +354,42 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
     ViChar model[256] = "", repCap[] = "";
     ondrim_GetAttributeViString(vi, repCap, ONDRIM_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,
                                 model);
-    printf("Transmitter test report\n");
+    printf(list ? "List-mode sweep report\n" : "Transmitter test report\n");
     printf("  Instrument: %s at %s%s\n", model, resource, simulate ? " (simulation)" : "");
-    printf("  Signal: LE 1M burst, payload %d bytes, %.0f MHz, expected %.1f dBm\n", PAYLOAD_LENGTH,
-           CENTER_FREQUENCY_HZ / 1e6, EXPECTED_POWER_DBM);
+    if (list)
+        printf("  Segments: %ld, measured in one sweep\n", (long)SEGMENT_COUNT);
+    else
+        printf("  Signal: LE 1M burst, payload %d bytes, %.0f MHz, expected %.1f dBm\n",
+               PAYLOAD_LENGTH, CENTER_FREQUENCY_HZ / 1e6, EXPECTED_POWER_DBM);
 
     int notOk = 0;
-    status = configure(vi);
+    status = list ? configureList(vi) : configure(vi);
     if (status >= VI_SUCCESS) status = measure(vi, simulate);
-    if (status >= VI_SUCCESS) status = report(vi, &notOk);
+    if (status >= VI_SUCCESS) status = list ? reportList(vi, &notOk) : report(vi, &notOk);
     if (status >= VI_SUCCESS) {
         if (simulate)
             printf("Verdict: none in simulation\n");
         else
-            printf("Verdict: %s (%d result(s) not OK)\n", notOk == 0 ? "PASS" : "FAIL", notOk);
+            printf("Verdict: %s (%d %s not OK)\n", notOk == 0 ? "PASS" : "FAIL", notOk,
+                   list ? "segment(s)" : "result(s)");
     }
     ViStatus closed = ondrim_close(vi);
     return status < VI_SUCCESS ? status : closed;
 }
 
 static int usage(const char *program) {
-    fprintf(stderr, "usage: %s [--simulate] [--zarnemu PATH] [RESOURCE]\n", program);
+    fprintf(stderr, "usage: %s [--list] [--simulate] [--zarnemu PATH] [RESOURCE]\n", program);
     return 2;
 }
 
 int main(int argc, char *argv[]) {
-    ViBoolean simulate = VI_FALSE;
+    ViBoolean simulate = VI_FALSE, list = VI_FALSE;
     const char *resource = NULL, *emulatorPath = NULL;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--simulate") == 0)
             simulate = VI_TRUE;
+        else if (strcmp(argv[i], "--list") == 0)
+            list = VI_TRUE;
         else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
             emulatorPath = argv[++i];
         else if (argv[i][0] == '-' || resource)
@@ -317,7 +410,7 @@ int main(int argc, char *argv[]) {
         snprintf(resourceName, sizeof resourceName, "%s", emulator.resource);
     }
 
-    ViStatus status = run(resourceName, simulate);
+    ViStatus status = run(resourceName, simulate, list);
     stopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }

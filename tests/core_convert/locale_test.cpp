@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "convert_fixture.h"
+#include "testsupport/german_locale.h"
 
 namespace converttest {
 namespace {
@@ -17,25 +16,14 @@ namespace {
 class GermanProcessLocale : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kvconvert-locale-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / "de_DE.UTF-8").string() +
-                              "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no de_DE locale sources here";
-        setenv("LOCPATH", folder_.c_str(), 1);
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "locale did not load";
+        locale_.emplace();
+        if (!locale_->active()) GTEST_SKIP() << "no de_DE locale here";
         ASSERT_EQ(std::string(localeconv()->decimal_point), ",");
     }
-    void TearDown() override {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void TearDown() override { locale_.reset(); }
 
 private:
-    std::filesystem::path folder_;
+    std::optional<testsupport::GermanProcessLocale> locale_;
 };
 
 TEST_F(GermanProcessLocale, NumbersStillUseTheDecimalPoint) {

@@ -140,6 +140,10 @@ TEST_F(MeasurementSettings, RefusedValuesQueueTheirErrorAndLeaveTheSettingAlone)
         {"CONF:BLU:MEAS1:MEV:LIST:SEGM49:FREQ 2e9",
          "-114,\"Header suffix out of range;CONF:BLU:MEAS1:MEV:LIST:SEGM49:FREQ\""},
         {"CONF:BLU:MEAS1:RFS:ENPX 1", "-113,\"Undefined header;CONF:BLU:MEAS1:RFS:ENPX\""},
+        {"CONF:BLU:MEAS1:MEV:LIM:BRAT:DELT 99999,ON",
+         "-222,\"Data out of range;CONF:BLU:MEAS1:MEV:LIM:BRAT:DELT\""},
+        {"CONF:BLU:MEAS1:MEV:LIST:SEGM1:SET BR,DH1,P11,0,1,0,ON,0,1e9,NARR",
+         "-109,\"Missing parameter;CONF:BLU:MEAS1:MEV:LIST:SEGM1:SET\""},
     };
     auto client = connect();
     for (const auto &[command, error] : cases) {

@@ -2,6 +2,7 @@
 #include "ondri_common/frame.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace ondri {
 
@@ -35,6 +36,20 @@ ExportFrame &ExportFrame::instance(ViInt32 instance) {
     return *this;
 }
 
+ExportFrame &ExportFrame::addRepCap(const char *identifier) {
+    if (halted_) return *this;
+    const size_t used = std::strlen(repCap_);
+    std::snprintf(repCap_ + used, sizeof repCap_ - used, "%s%s", used > 0 ? "," : "", identifier);
+    return *this;
+}
+
+ExportFrame &ExportFrame::segment(ViInt32 segment) {
+    range(3, "Segment", segment, kSegmentMin, kSegmentMax);
+    char identifier[16];
+    std::snprintf(identifier, sizeof identifier, "s%ld", static_cast<long>(segment));
+    return addRepCap(identifier);
+}
+
 ExportFrame &ExportFrame::notNull(ViInt32 position, const char *name, const void *pointer) {
     return param(position, name, [&]() -> ViStatus { return InvalidNullPointer(io_, pointer); });
 }
@@ -43,6 +58,12 @@ ExportFrame &ExportFrame::range(ViInt32 position, const char *name, ViInt32 valu
                                 ViInt32 maximum) {
     return param(position, name,
                  [&]() -> ViStatus { return InvalidViInt32Range(io_, value, minimum, maximum); });
+}
+
+ExportFrame &ExportFrame::range(ViInt32 position, const char *name, ViReal64 value,
+                                ViReal64 minimum, ViReal64 maximum) {
+    return param(position, name,
+                 [&]() -> ViStatus { return InvalidViReal64Range(io_, value, minimum, maximum); });
 }
 
 ExportFrame &ExportFrame::rangeMin(ViInt32 position, const char *name, ViInt32 value,

@@ -14,8 +14,6 @@ namespace ondri::results {
 
 namespace {
 
-constexpr ViInt32 kSegmentMin = 1;
-constexpr ViInt32 kSegmentMax = 48;
 constexpr const char kQueryName[] = "KvCore_QueryViStringUnknownLength";
 
 constexpr size_t kShownFieldLength = 40;

@@ -544,6 +544,414 @@ ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, Vi
                                                   ViInt32 timestampBufferSize,
                                                   ViInt32 eventBufferSize, ViChar timeStamp[],
                                                   ViInt32 *category, ViChar event[]);
+/* ---- Multi-evaluation measurement settings (instance 1..16). A parameter outside its range
+ * fails, while range checking is on, with 0xBFFC000F (attribute values with 0xBFFC0010) and an
+ * elaboration naming the parameter; the composed commands never send an index outside its
+ * mnemonic table, whatever the range checking. */
+/* Repetition 0 SING, 1 CONT; stop condition 0 NONE, 1 SLF. Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasStatistics(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 repetition,
+                                                        ViInt32 stopCondition);
+/* CONF:BLU:MEAS<i>:MEV:MOEX ON|OFF. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasParameters(ViSession instrumentHandle,
+                                                        ViInt32 instance,
+                                                        ViBoolean measureonException);
+/* CONF:BLU:MEAS<i>:MEV:TOUT <timeout in s>. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasTimeout(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViReal64 timeout);
+/* TRIG:BLU:MEAS<i>:MEV:THR <threshold -50..0 dB>, TRIG:BLU:MEAS<i>:MEV:TOUT <timeout in s>. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasTrigger(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViReal64 threshold, ViReal64 timeout);
+/* The statistic count 1..1000 of one result: type 0 PVT, 1 modulation, 2 spectrum OBW, 3 ACP,
+ * 4 gated ACP, 5 frequency range, 6 phase encoding (CONF:BLU:MEAS<i>:MEV:SCO:<result>).
+ * Another type fails as parameter 3 "Type"; with range checking off it writes nothing.
+ * Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasStatisticsCount(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 type,
+                                                             ViInt32 statisticCount);
+/* The ACP mode of packetType 0 basic rate, 1 EDR (mode 0 CH21, 1 CH79), 2 LE, 4 LE 2M
+ * (mode 2 CH10, 3 CH40); packet type 3 and others fail as parameter 3 "Packet Type". */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasACPMode(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 packetType, ViInt32 mode);
+/* The filter bandwidth (0 NARR, 1 WIDE) of packetType 0 basic rate, 1 EDR, 2 LE, 3 LE long
+ * range, 4 LE 2M. */
+ONDRIM_API ViStatus ondrim_ConfigureMultiEvalMeasurementFilterBandwidth(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViInt32 packetType,
+                                                                        ViInt32 filterBandwidth);
+/* Shows or hides one view: CONF:BLU:MEAS<i>:MEV:RES:<view> ON|OFF, assignedView 0 DEVM, 1 PSC,
+ * 2 PDIF, 3 MSC, 4 IQAB, 5 IQD, 6 IQER, 7 FDEV, 8 PVT, 9 SOBW, 10 SACP, 11 SGAC, 12 FRAN,
+ * 13 PENC. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 assignedView,
+                                                         ViBoolean status);
+/* All views at once: CONF:BLU:MEAS<i>:MEV:RES followed by arraySize (1..14) switches in the
+ * order of ondrim_ConfigureMEvalMeasAssignViews, each ON only for 1. Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViewsAll(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 arraySize,
+                                                            ViBoolean assignViewsStatus[]);
+/* CONF:BLU:MEAS<i>:MEV:FRAN:BRAT:MEAS <left>,<right>,<threshold>: channels 1..5, threshold
+ * -80..30 dB. Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasFrequencyRange(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 leftChannel,
+                                                            ViInt32 rightChannel,
+                                                            ViReal64 threshold);
+/* CONF:BLU:MEAS<i>:TRX:RES with the four switches ON|OFF in parameter order. Closing status
+ * check. */
+ONDRIM_API ViStatus ondrim_ConfigureTRXMeasurementResults(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViBoolean spotCheck,
+                                                          ViBoolean power, ViBoolean modulation,
+                                                          ViBoolean spectrumACP);
+/* ---- List mode: up to 48 segments measured in one sweep (segment 1..48, parameter 3).
+ * Mnemonics: burst type 0 BR, 1 EDR, 2 LE; physical layer 0 LE1M, 1 LE2M, 2 LELR; coding
+ * 0 S8, 1 S2; packet type 0 DH1, 1 DH3, 2 DH5, 3 E21P, 4 E23P, 5 E25P, 6 E31P, 7 E33P, 8 E35P,
+ * 9 RFPH, 10 ADV, 11 RFCTE; pattern 0 P11, 1 P44, 2 OTH, 3 ALT, 4 ALL1; filter 0 NARR, 1 WIDE. */
+/* CONF:BLU:MEAS<i>:MEV:LIST ON|OFF. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListMode(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViBoolean listMode);
+/* CONF:BLU:MEAS<i>:MEV:LIST:COUN <count 1..48>: the segments a sweep measures. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListCount(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 count);
+/* One segment's attributes, one command each below CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>: BTYP,
+ * ENP (-50..90 dBm), FILT, FREQ (1e8..6e9 Hz), MOEX, OSL (unused slots 1..9), PATT, PLEN
+ * (0..1021), PTYP, RTR, SLEN (sequence length 1..1000). Parameters after the 8th are named
+ * without a number in the elaboration. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasList(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 burstType,
+    ViReal64 expectedNominalPower, ViInt32 filterBandwidth, ViReal64 frequency,
+    ViBoolean measOnExcept, ViInt32 unusedSlots, ViInt32 pattern, ViInt32 payloadLength,
+    ViInt32 packetType, ViBoolean retrigger, ViInt32 sequenceLength);
+/* CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:SET <burst>,<packet>,<pattern>,<payload 0..1021>,
+ * <slots 1..9>,<segment length 0..1000>,ON|OFF,<level -50..90 dBm>,<frequency 1e8..6e9 Hz>,
+ * <filter>,ON|OFF. Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentSetup(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 burstType,
+    ViInt32 packetType, ViInt32 patternType, ViInt32 payloadLength, ViInt32 slots,
+    ViInt32 segmentLength, ViBoolean measOnException, ViReal64 level, ViReal64 frequency,
+    ViInt32 filter, ViBoolean retrigger);
+/* CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:SET:EXT <burst>,<phy>,<packet>,<coding>,<pattern>, then as
+ * ondrim_ConfigureMEvalMeasListSegmentSetup; the packet type travels before the coding.
+ * Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 burstType,
+    ViInt32 physicalLayer, ViInt32 coding, ViInt32 packetType, ViInt32 patternType,
+    ViInt32 payloadLength, ViInt32 slots, ViInt32 segmentLength, ViBoolean measOnException,
+    ViReal64 level, ViReal64 frequency, ViInt32 filter, ViBoolean retrigger);
+/* CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:RES with the five switches ON|OFF. Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListResults(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 segment,
+                                                         ViBoolean modulation, ViBoolean power,
+                                                         ViBoolean obw, ViBoolean acp,
+                                                         ViBoolean gatedACP);
+/* The segment's result switches CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:RES:MSC|PSC|SACP|SGAC|SOBW. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentResults(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 segment,
+                                                                ViBoolean msc, ViBoolean psc,
+                                                                ViBoolean sacp, ViBoolean sgacp,
+                                                                ViBoolean sobw);
+/* CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:SCO with five counts 1..1000. Closing status check. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListStatisticCount(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 segment,
+                                                                ViInt32 modulation, ViInt32 power,
+                                                                ViInt32 obw, ViInt32 acp,
+                                                                ViInt32 gatedACP);
+/* The segment's statistic counts (1..1000) CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:SCO:MSC|PSC|SACP|
+ * SGAC|SOBW. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentStatisticCount(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 segment, ViInt32 msc,
+                                                                       ViInt32 psc, ViInt32 sacp,
+                                                                       ViInt32 sgacp, ViInt32 sobw);
+/* The instance's connector mode (0 GLOB, 1 LIST: CONF:BLU:MEAS<i>:MEV:LIST:ZARNS:CMOD) and the
+ * segment's connector (0 R11, 1 R12: ...:LIST:SEGM<s>:ZARNS:CONN). */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListZARNSConnector(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 segment,
+                                                                ViInt32 connectorMode,
+                                                                ViInt32 zarnsConnector);
+/* The segment's CTE type (0 AOA, 1 AOD1, 2 AOD2) and units (2..30):
+ * CONF:BLU:MEAS<i>:MEV:LIST:SEGM<s>:CTE:TYPE|UNIT. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentCTESettings(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 segment,
+                                                                    ViInt32 cteType,
+                                                                    ViInt32 cteUnits);
+/* ---- Multi-evaluation limits (instance 1..16): each function sends one limit command, its
+ * values in parameter order (the limit type or modulation goes into the header) with "%f"
+ * six decimals or "%.12G", written the same in every locale. Single switches and "ON|OFF"
+ * lists are ON for any non-zero value; "(only 1 is ON)" arrays only for 1. A limit out of
+ * range fails, while range checking is on, with 0xBFFC000F naming the parameter, and nothing
+ * is sent; a limit type or modulation outside its table always fails so. Frequencies,
+ * offsets, drifts and deviations are in Hz, powers in dBm or dB, ratios and DEVM plain
+ * fractions, bit errors and exceptions counts. Closing status check. */
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:DELT %f,ON|OFF
+ * limit 100000..150000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasic99Percent(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViReal64 limit,
+                                                              ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FACC %f,ON|OFF,ON|OFF,ON|OFF
+ * limit 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyAccuracy(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 limit, ViBoolean currentLimitStatus,
+    ViBoolean averageLimitStatus, ViBoolean maximumLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:<type> 4 x %f,8 x ON|OFF
+ * limitType 1 "DAV", 2 "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
+    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FDR %f,%f,6 x ON|OFF (only 1 is ON)
+ * frequencyDriftLimit 0..250000; maxDriftRateLimit 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDrift(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViReal64 frequencyDriftLimit,
+                                                                   ViReal64 maxDriftRateLimit,
+                                                                   ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:MRAT %f,ON|OFF
+ * modulationRatioLimit 0..2. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicModulationRatio(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 modulationRatioLimit,
+                                                                    ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:PVT %f,%f,%f,4 x ON|OFF,4 x ON|OFF
+ * nominalPowerLower -10..30; nominalPowerUpper -10..30; peakPower -10..30. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 nominalPowerLower,
+    ViReal64 nominalPowerUpper, ViReal64 peakPower, ViBoolean nominalPowerLimitStatus[],
+    ViBoolean peakPowerLimitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FDR:APAC 3 x %f,%f,12 x ON|OFF
+ * frequencyDriftLimits 0..250000 each. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimits[],
+    ViReal64 maxDriftRateLimit, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:EDR:<type>:DEVM %f,%f,%f,7 x ON|OFF (only 1 is ON)
+ * modulation 0 "DQPS", 1 "DPSK" (in the header); rmsLimit 0..1; peakLimit 0..1; _999PercentLimit
+ * 0..1. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialEVM(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 modulation, ViReal64 rmsLimit,
+    ViReal64 peakLimit, ViReal64 _999PercentLimit, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PENC:SSEQ %ld,%ld,ON|OFF,ON|OFF
+ * syncBitErrors 0..1000; trailerBitErrors 0..1000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 syncBitErrors, ViInt32 trailerBitErrors,
+    ViBoolean trailerBitEnable, ViBoolean syncBitEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:EDR:FST %f,%f,%f,9 x ON|OFF (only 1 is ON)
+ * initialCFErrorLimit 0..250000; overallFrequencyErrorLimit 0..250000; maxFrequencyErrorLimit
+ * 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRFrequencyStability(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 initialCFErrorLimit,
+    ViReal64 overallFrequencyErrorLimit, ViReal64 maxFrequencyErrorLimit, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PENC %.12G,ON|OFF
+ * phaseEncoding 0..1. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPhaseEncoding(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViReal64 phaseEncoding,
+                                                                ViBoolean enabled);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PVT %f,%f,%f,%f,4 x ON|OFF,4 x ON|OFF
+ * dpskGFSKLower -99.99..99.99; dpskGFSKUpper -99.99..99.99; guardPeriodLower -9.99..9.99;
+ * guardPeriodUpper -9.99..9.99. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPowerVsTime(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 dpskGFSKLower, ViReal64 dpskGFSKUpper,
+    ViReal64 guardPeriodLower, ViReal64 guardPeriodUpper, ViBoolean dpskGFSKLimitStatus[],
+    ViBoolean guardPeriodLimitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:SOBW %f,%f,%f,ON|OFF,ON|OFF
+ * tresholdLimit -80..40; highPeakLimit 1000..2000000; lowPeakLimit 0.001..4000000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumOBW(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 tresholdLimit, ViReal64 highPeakLimit,
+    ViReal64 lowPeakLimit, ViBoolean highPeakLimitStatus, ViBoolean lowPeakLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:SACP %f,%f,%lu,ON|OFF,ON|OFF
+ * ptxLimit -80..-10; exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumACP(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 ptxLimit, ViReal64 exceptionsPTxLimit,
+    ViUInt32 numberofExceptionsLimit, ViBoolean ptxEnable, ViBoolean numberofExceptionsEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:SGAC %f,%f,%lu,%f,%f,ON|OFF,ON|OFF,ON|OFF,ON|OFF
+ * ptxLimit -80..-10; exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16; ptxN1Limit -80..0;
+ * ptxP1Limit -80..0. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumGatedACP(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 ptxLimit, ViReal64 exceptionsPTxLimit,
+    ViUInt32 numberofExceptionsLimit, ViReal64 ptxN1Limit, ViReal64 ptxP1Limit, ViBoolean ptxState,
+    ViBoolean numberofExceptionsState, ViBoolean ptxN1LimitState, ViBoolean ptxP1LimitState);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:FRAN %.12G,%.12G,ON|OFF,ON|OFF
+ * lowerLimit -5000000..0; upperLimit 0..5000000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyRange(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 lowerLimit, ViReal64 upperLimit,
+    ViBoolean lowerEnable, ViBoolean upperEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:FACC %.12G,3 x ON|OFF (only 1 is ON)
+ * frequencyAccuracy 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyAccuracy(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViReal64 frequencyAccuracy,
+                                                                         ViBoolean enabled[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:DELT %f,ON|OFF
+ * limit 150000..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy99Percent(ViSession instrumentHandle,
+                                                                  ViInt32 instance, ViReal64 limit,
+                                                                  ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:FOFF %f,ON|OFF,ON|OFF,ON|OFF
+ * limit 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 limit, ViBoolean currentLimitStatus,
+    ViBoolean averageLimitStatus, ViBoolean maximumLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:FDR %f,%f,%f,9 x ON|OFF (only 1 is ON)
+ * frequencyDriftLimit 0..250000; maxDriftRateLimit 0..250000; initialFrequencyDrift 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:<type> 2 x %f,4 x ON|OFF
+ * limitType 1 "DAV", 2 "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
+    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:<type>:DF2S 2 x %f,4 x ON|OFF
+ * limitType 1 "DAV", 2 "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequency2Deviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
+    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:MRAT %f,ON|OFF
+ * modulationRatioLimit 0..2. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 modulationRatioLimit,
+    ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:PVT %f,%f,%f,4 x ON|OFF,4 x ON|OFF
+ * averagePowerLower -99.99..99.99; averagePowerUpper -99.99..99.99; peakAveragePower -99.99..99.99.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyPowerVsTime(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
+    ViBoolean peakAveragePowerLimitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:SACP %f,%f,%lu,ON|OFF,ON|OFF
+ * ptxLimit -80..-10; exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 ptxLimit, ViReal64 exceptionsPTxLimit,
+    ViUInt32 numberofExceptionsLimit, ViBoolean ptxEnable, ViBoolean numberofExceptionsEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:FACC %.12G,3 x ON|OFF (only 1 is ON)
+ * any value. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyAcc(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViReal64 frequencyAcc,
+                                                                     ViBoolean enabled[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:DELT %f,ON|OFF
+ * limit 150000..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2M99Percent(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 limit,
+                                                                    ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:FOFF %f,ON|OFF,ON|OFF,ON|OFF
+ * limit 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 limit, ViBoolean currentLimitStatus,
+    ViBoolean averageLimitStatus, ViBoolean maximumLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:FDR %.12G,%.12G,%.12G,9 x ON|OFF (only 1 is ON)
+ * frequencyDriftLimit 0..250000; maxDriftRateLimit 0..250000; initialFrequencyDrift 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:<type> 2 x %f,4 x ON|OFF
+ * limitType 1 "DAV", 2 "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
+    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:<type>:DF2S 2 x %f,4 x ON|OFF
+ * limitType 1 "DAV", 2 "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequency2Deviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
+    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:MRAT %f,ON|OFF
+ * modulationRatioLimit 0..2. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 modulationRatioLimit,
+    ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:PVT %f,%f,%f,4 x ON|OFF,4 x ON|OFF
+ * averagePowerLower -99.99..99.99; averagePowerUpper -99.99..99.99; peakAveragePower -99.99..99.99.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MPowerVsTime(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
+    ViBoolean peakAveragePowerLimitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:SACP %f,%f,%lu,ON|OFF,ON|OFF
+ * ptxLimit -80..-10; exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 ptxLimit, ViReal64 exceptionsPTxLimit,
+    ViUInt32 numberofExceptionsLimit, ViBoolean ptxEnable, ViBoolean numberofExceptionsEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:FACC %.12G,3 x ON|OFF (only 1 is ON)
+ * any value. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyAcc(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViReal64 frequencyAcc,
+                                                                       ViBoolean enabled[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:DELT %f,ON|OFF
+ * limit 150000..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLR99Percent(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 limit,
+                                                                    ViBoolean limitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:FOFF %f,ON|OFF,ON|OFF,ON|OFF
+ * limit 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 limit, ViBoolean currentLimitStatus,
+    ViBoolean averageLimitStatus, ViBoolean maximumLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:FDR %.12G,%.12G,%.12G,9 x ON|OFF (only 1 is ON)
+ * frequencyDriftLimit 0..250000; maxDriftRateLimit 0..250000; initialFrequencyDrift 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:<type> 2 x %f,4 x ON|OFF
+ * limitType 1 "DAV", 2 "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
+    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:PVT %f,%f,%f,4 x ON|OFF,4 x ON|OFF
+ * averagePowerLower -99.99..99.99; averagePowerUpper -99.99..99.99; peakAveragePower -99.99..99.99.
+ */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRPowerVsTime(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
+    ViBoolean peakAveragePowerLimitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:SACP %f,%f,%lu,ON|OFF,ON|OFF
+ * ptxLimit -80..-10; exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 ptxLimit, ViReal64 exceptionsPTxLimit,
+    ViUInt32 numberofExceptionsLimit, ViBoolean ptxEnable, ViBoolean numberofExceptionsEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:FACC %.12G,3 x ON|OFF (only 1 is ON)
+ * any value. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyAcc(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViReal64 frequencyAcc,
+                                                                       ViBoolean enabled[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:FOFF %f,ON|OFF,ON|OFF,ON|OFF
+ * limit 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 limit, ViBoolean currentLimitStatus,
+    ViBoolean averageLimitStatus, ViBoolean maximumLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:FDR %f,%f,%f,9 x ON|OFF (only 1 is ON)
+ * frequencyDriftLimit 0..250000; maxDriftRateLimit 0..250000; initialFrequencyDrift 0..250000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyDrift(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:PDEV %f,%f,ON|OFF,ON|OFF
+ * refdevLimit 0.01..1; txdevLimit 0.01..1. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEPowerDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 refdevLimit, ViReal64 txdevLimit,
+    ViBoolean refdevEnable, ViBoolean txdevEnable);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE2M:FOFF %f,ON|OFF,ON|OFF,ON|OFF
+ * limit 0..500000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 limit, ViBoolean currentLimitStatus,
+    ViBoolean averageLimitStatus, ViBoolean maximumLimitStatus);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE2M:FDR %f,%f,%f,9 x ON|OFF (only 1 is ON)
+ * frequencyDriftLimit 0..500000; maxDriftRateLimit 0..500000; initialFrequencyDrift 0..500000. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyDrift(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+/* CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE2M:PDEV %f,%f,ON|OFF,ON|OFF
+ * refdevLimit 0.01..1; txdevLimit 0.01..1. */
+ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MPowerDeviation(
+    ViSession instrumentHandle, ViInt32 instance, ViReal64 refdevLimit, ViReal64 txdevLimit,
+    ViBoolean refdevEnable, ViBoolean txdevEnable);
 /* ---- Measurement control: start, abort and stop. */
 ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 instance);
 ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 instance);

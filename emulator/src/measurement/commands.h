@@ -12,6 +12,7 @@ void registerSettingCommands(CommandTree &tree);
 void registerControlCommands(CommandTree &tree);
 void registerResultCommands(CommandTree &tree);
 void registerRoutingCommands(CommandTree &tree);
+void registerComposedSettingCommands(CommandTree &tree);
 
 inline Application &application(CommandContext &c) { return c.state<Application>(); }
 // The instance number of a header that begins with MEASurement<1..16>.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "measurement/limit_checks.h"
 #include "response_format.h"
 
 namespace zarnemu::measurement {
@@ -327,7 +328,7 @@ std::vector<Field> fieldsOf(Shape shape, const Signal &s) {
 }
 
 std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
-                        int reliability, bool available) {
+                        int reliability, bool available, std::span<const LimitCheck> checks) {
     std::vector<Field> fields = fieldsOf(family.shape, signal);
     bool valid = available && domainMatches(family.domain, signal);
     std::string out = formatInteger(reliability);
@@ -341,7 +342,14 @@ std::string resultReply(const Family &family, const ResultKey &key, const Signal
         // The fixed fields of the ACP layouts are current values whatever the result type.
         int type = i < fixed ? kCurrent : key.type;
         double value = valueOf(fields[i], type, uniform(key, i));
-        out += form == Form::Verdicts ? verdictOf(fields[i], type, value) : formatReal(value);
+        if (form == Form::Values) {
+            out += formatReal(value);
+            continue;
+        }
+        const LimitCheck *check = nullptr;
+        for (const LimitCheck &c : checks)
+            if (c.field == i) check = &c;
+        out += check != nullptr ? verdictUnder(*check, value) : verdictOf(fields[i], type, value);
     }
     return out;
 }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,10 +109,20 @@ enum class Form { Values, Verdicts };
 constexpr int kReliable = 0;
 constexpr int kNoResults = 1; // nothing measured since the last start, abort or reset
 
+// A field compared with a configured limit (limit_checks.h builds them from the settings).
+struct LimitCheck {
+    std::size_t field = 0;
+    bool enabled = true; // a limit switched off never fails
+    double lower = -std::numeric_limits<double>::infinity();
+    double upper = std::numeric_limits<double>::infinity();
+    bool magnitude = false; // the value's magnitude is compared with `upper`
+};
+
 // The reply line (without line feed). `reliability` other than kReliable, or a signal
 // outside the family's domain, give "NAV" for every value ("INV" for every verdict) with
-// the field count unchanged.
+// the field count unchanged. A verdict of a field with a check in `checks` follows the
+// configured limit; the other fields' verdicts follow their spread.
 std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
-                        int reliability, bool available);
+                        int reliability, bool available, std::span<const LimitCheck> checks = {});
 
 } // namespace zarnemu::measurement

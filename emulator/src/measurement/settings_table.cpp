@@ -1,5 +1,6 @@
 #include "measurement/settings_table.h"
 
+#include "measurement/limits_table.h"
 #include "response_format.h"
 
 #include <cstdio>
@@ -222,6 +223,19 @@ void addMultiEvaluation(std::vector<Setting> &t) {
     t.push_back(oneOf(m + "LENergy:LE2M:FILTer:BWIDth", kNarrowWide, 0));
     t.push_back(oneOf(m + "EDR:FILTer:BWIDth", kNarrowWide, 0));
     t.push_back(real(m + "TOUT", 0, 10000, 0, "S"));
+    t.push_back(Setting{m + "FRANge:BRATe:MEASurement",
+                        {integer(1, 5, 1), integer(1, 5, 5), number(-80, 30, -30)},
+                        {1, 5, -30},
+                        {},
+                        false,
+                        false});
+    // The TRX results: spot check, power, modulation, spectrum ACP.
+    t.push_back(Setting{kConf + "TRX:RESult",
+                        {boolean(), boolean(), boolean(), boolean()},
+                        {1, 1, 1, 1},
+                        {},
+                        false,
+                        false});
     t.push_back(real(kTrigger + "MEValuation:THReshold", -50, 0, -30, "DB"));
     t.push_back(real(kTrigger + "MEValuation:TOUT", 0.01, 167772.15, 1, "S"));
 }
@@ -235,6 +249,14 @@ void addListMode(std::vector<Setting> &t) {
         t.push_back(flag(kSegment + "RESult:" + name, false));
     for (const char *name : {"MSC", "PSC", "SACP", "SGACp", "SOBW"})
         t.push_back(whole(kSegment + "SCOunt:" + name, 1, 1000, 10));
+    // Results and statistic counts of a segment: modulation, power, OBW, ACP, gated ACP.
+    t.push_back(Setting{kSegment + "RESult",
+                        {boolean(), boolean(), boolean(), boolean(), boolean()},
+                        {1, 1, 1, 1, 1},
+                        {},
+                        false,
+                        false});
+    t.push_back(integers(kSegment + "SCOunt", 1, 1000, {10, 10, 10, 10, 10}));
     t.push_back(keyed(oneOf(kSegment + "BTYPe", kBurstTypes, 0), "segmentBurstType"));
     t.push_back(keyed(real(kSegment + "ENPower", -50, 90, 0, "DBM"), "segmentPower"));
     t.push_back(oneOf(kSegment + "FILTer", kNarrowWide, 0));
@@ -242,16 +264,17 @@ void addListMode(std::vector<Setting> &t) {
     t.push_back(flag(kSegment + "MOEXception", false));
     t.push_back(whole(kSegment + "OSLots", 1, 9, 1));
     t.push_back(oneOf(kSegment + "PATTern", {"P11", "P44", "OTHer", "ALTernating", "ALL1"}, 2));
-    t.push_back(whole(kSegment + "PLENgth", 0, 1021, 27));
-    t.push_back(oneOf(kSegment + "PTYPe",
-                      {"DH1", "DH3", "DH5", "E21P", "E23P", "E25P", "E31P", "E33P", "E35P",
-                       "RFPHytest", "ADVertiser", "RFCTe"},
-                      0));
+    t.push_back(keyed(whole(kSegment + "PLENgth", 0, 1021, 27), "segmentPayload"));
+    t.push_back(keyed(oneOf(kSegment + "PTYPe",
+                            {"DH1", "DH3", "DH5", "E21P", "E23P", "E25P", "E31P", "E33P", "E35P",
+                             "RFPHytest", "ADVertiser", "RFCTe"},
+                            0),
+                      "segmentPacket"));
     t.push_back(flag(kSegment + "RTRigger", false));
     t.push_back(whole(kSegment + "SLENgth", 1, 1000, 10));
     t.push_back(oneOf(kSegment + "ZARNS:CONNector", {"R11", "R12"}, 0));
-    t.push_back(oneOf(kSegment + "CSCHeme", {"S2", "S8"}, 0));
-    t.push_back(oneOf(kSegment + "PHY", kPhys, 0));
+    t.push_back(keyed(oneOf(kSegment + "CSCHeme", {"S2", "S8"}, 0), "segmentCoding"));
+    t.push_back(keyed(oneOf(kSegment + "PHY", kPhys, 0), "segmentPhy"));
     t.push_back(oneOf(kSegment + "CTE:TYPE", {"AOA", "AOD1", "AOD2"}, 0));
     t.push_back(whole(kSegment + "CTE:UNIT", 2, 30, 2));
 }
@@ -307,6 +330,7 @@ std::vector<Setting> buildTable() {
     addListMode(table);
     addPacketErrorRate(table);
     addRxQuality(table);
+    addLimitSettings(table);
     return table;
 }
 } // namespace

@@ -69,10 +69,20 @@ Signal signalOf(const Instance &instance) {
 }
 
 Signal segmentSignalOf(const Instance &instance, int segment) {
+    const SettingsStore &s = instance.settings;
+    const std::vector<int> at = {segment};
     Signal signal = signalOf(instance);
-    signal.burst = static_cast<Burst>(
-        static_cast<int>(instance.settings.number("segmentBurstType", {segment})));
-    signal.expectedPower = instance.settings.number("segmentPower", {segment});
+    signal.burst = static_cast<Burst>(static_cast<int>(s.number("segmentBurstType", at)));
+    signal.expectedPower = s.number("segmentPower", at);
+    signal.payloadBytes = static_cast<int>(s.number("segmentPayload", at));
+    signal.phy = static_cast<Phy>(static_cast<int>(s.number("segmentPhy", at)));
+    signal.codingS8 = s.number("segmentCoding", at) == 1; // S2, S8
+    // Packet types: DH1, DH3, DH5, E21P .. E35P, then the LE packets.
+    const int packet = static_cast<int>(s.number("segmentPacket", at));
+    if (packet < 9) {
+        signal.slots = kSlotsOfPacket[packet % 3];
+        signal.edr3Mbps = packet >= 6;
+    }
     return signal;
 }
 

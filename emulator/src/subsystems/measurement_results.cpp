@@ -7,6 +7,7 @@
 #include "error_codes.h"
 #include "measurement/commands.h"
 #include "measurement/control.h"
+#include "measurement/limit_checks.h"
 #include "measurement/results.h"
 #include "measurement/settings_table.h"
 
@@ -62,8 +63,11 @@ void answer(CommandContext &c, const Query &q) {
         c.instrument().options().seed, number, currentRun(m, app), q.familyId, q.type, segment};
     bool available = m.hasResults && (!q.segment || segmentMeasured(instance, segment));
     Form form = q.root == Root::Calculate ? Form::Verdicts : Form::Values;
+    const std::vector<LimitCheck> checks = form == Form::Verdicts
+                                               ? limitChecksOf(*q.family, instance.settings, q.type)
+                                               : std::vector<LimitCheck>{};
     c.respond(resultReply(*q.family, key, signal, form, m.hasResults ? kReliable : kNoResults,
-                          available));
+                          available, checks));
 }
 
 void add(CommandTree &tree, const std::string &header, Query query) {

@@ -42,6 +42,12 @@ public:
     ExportFrame &instance(ViInt32 instance);
     // The same check for functions that insert the number into their own command.
     ExportFrame &instanceNumber(ViInt32 instance);
+    // Adds an identifier to this call's repeated-capability name: "i1" becomes "i1,s5" or
+    // "i1,resPVT", so that the attribute's other placeholders are filled.
+    ExportFrame &addRepCap(const char *identifier);
+    // The segment of a list-mode function (parameter 3, 1..48 while range checking is on),
+    // added to the repeated-capability name as "s<segment>".
+    ExportFrame &segment(ViInt32 segment);
 
     // A parameter step: any non-zero status (warnings included) is elaborated with the
     // parameter's position and display name and ends the call.
@@ -53,6 +59,8 @@ public:
     ExportFrame &range(ViInt32 position, const char *name, ViInt32 value, ViInt32 minimum,
                        ViInt32 maximum);
     ExportFrame &rangeMin(ViInt32 position, const char *name, ViInt32 value, ViInt32 minimum);
+    ExportFrame &range(ViInt32 position, const char *name, ViReal64 value, ViReal64 minimum,
+                       ViReal64 maximum);
     ExportFrame &stringLength(ViInt32 position, const char *name, ViConstString text,
                               ViInt32 minimum, ViInt32 maximum);
 
@@ -99,5 +107,7 @@ private:
 // The display names and ranges that many functions share.
 inline constexpr ViInt32 kInstanceMin = 1;
 inline constexpr ViInt32 kInstanceMax = 16;
+inline constexpr ViInt32 kSegmentMin = 1;
+inline constexpr ViInt32 kSegmentMax = 48;
 
 } // namespace ondri
