@@ -326,23 +326,48 @@ std::vector<Field> fieldsOf(Shape shape, const Signal &s) {
     return {};
 }
 
-std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
-                        int reliability, bool available) {
+namespace {
+constexpr double kNotAvailable = 9.91e37;
+
+// Hands `use` each field of a reply with its result type and value; `valid` is false when
+// no value is available, the value then 0.
+template <typename Use>
+void eachValue(const Family &family, const ResultKey &key, const Signal &signal, bool available,
+               Use use) {
     std::vector<Field> fields = fieldsOf(family.shape, signal);
     bool valid = available && domainMatches(family.domain, signal);
-    std::string out = formatInteger(reliability);
     std::size_t fixed = fixedFields(family.layout);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out.push_back(',');
-        if (!valid) {
-            out += form == Form::Verdicts ? "INV" : "NAV";
-            continue;
-        }
         // The fixed fields of the ACP layouts are current values whatever the result type.
         int type = i < fixed ? kCurrent : key.type;
-        double value = valueOf(fields[i], type, uniform(key, i));
-        out += form == Form::Verdicts ? verdictOf(fields[i], type, value) : formatReal(value);
+        use(fields[i], type, valid ? valueOf(fields[i], type, uniform(key, i)) : 0.0, valid);
     }
+}
+} // namespace
+
+bool isTrace(const Family &family) { return family.path.rfind("TRACe:", 0) == 0; }
+
+std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
+                        int reliability, bool available) {
+    std::string out = formatInteger(reliability);
+    eachValue(family, key, signal, available,
+              [&](const Field &field, int type, double value, bool valid) {
+                  out.push_back(',');
+                  if (!valid)
+                      out += form == Form::Verdicts ? "INV" : "NAV";
+                  else
+                      out += form == Form::Verdicts ? verdictOf(field, type, value)
+                                                    : formatReal(value);
+              });
+    return out;
+}
+
+std::vector<double> resultNumbers(const Family &family, const ResultKey &key, const Signal &signal,
+                                  int reliability, bool available) {
+    std::vector<double> out{static_cast<double>(reliability)};
+    eachValue(family, key, signal, available, [&](const Field &, int, double value, bool valid) {
+        out.push_back(valid ? value : kNotAvailable);
+    });
     return out;
 }
 
