@@ -111,8 +111,12 @@ TEST_F(Faults, EmulatorSettingsReturnToTheCommandLineWhenTheLastClientLeaves) {
     const std::string asStarted = "30;40;0;20";
     auto first = connect();
     auto second = connect();
+    // Both are served (a connection counts once the server has taken it up).
     EXPECT_EQ(first->query(readBack), asStarted);
-    first->write("EMUL:TIME:RST 7;MEAS 500;:EMUL:FAUL:DEL 1;STB 0;:FORM REAL,32");
+    EXPECT_EQ(second->query(readBack), asStarted);
+    // Answered (1 ms late) once every change is made.
+    EXPECT_EQ(first->query("EMUL:TIME:RST 7;MEAS 500;:EMUL:FAUL:DEL 1;STB 0;:FORM REAL,32;*OPC?"),
+              "1");
     first->close();
     // Another client is still there: the changes stay.
     EXPECT_EQ(second->query(readBack), "7;500;1;16");

@@ -23,8 +23,8 @@ TEST(TraceFormat, ASessionOpenedAfterRealFormatReadsTracesAsText) {
     ViSession io = 0;
     char resource[256] = {};
     ASSERT_EQ(ondrim_GetAttributeViString(earlier.io(), roundtrip::text(""),
-                                          ONDRIM_ATTR_RESOURCE_DESCRIPTOR,
-                                          sizeof resource, resource),
+                                          ONDRIM_ATTR_RESOURCE_DESCRIPTOR, sizeof resource,
+                                          resource),
               VI_SUCCESS);
     ASSERT_EQ(ondrim_InitWithOptions(resource, VI_TRUE, VI_FALSE, roundtrip::text(""), &io),
               VI_SUCCESS);
