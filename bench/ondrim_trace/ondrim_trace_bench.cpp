@@ -19,7 +19,6 @@
 #include <visa/visa.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -28,9 +27,13 @@
 #include <vector>
 
 #include "bench/loopback_server.h"
+#include "bench/paired.h"
 #include "ondrim.h"
 
 namespace {
+
+using benchsupport::median;
+using benchsupport::timed;
 
 constexpr ViInt32 kCurrent = 0;
 constexpr int kSmall = 1000;
@@ -131,11 +134,6 @@ bool readAndParse(ViSession vi, const std::string &query, std::vector<char> &buf
     return n == values.size();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 void BM_Trace_Paired(benchmark::State &state) {
     const int count = static_cast<int>(state.range(0));
     DriverSession session(state.range(1) != 0 ? "" : "QueryInstrStatus=0");
@@ -146,13 +144,6 @@ void BM_Trace_Paired(benchmark::State &state) {
     std::vector<ViReal64> baselineValues(static_cast<std::size_t>(count));
     std::vector<ViReal64> driverValues(static_cast<std::size_t>(count));
 
-    using Clock = std::chrono::steady_clock;
-    const auto timed = [](auto &&exchange, double &us) {
-        const auto start = Clock::now();
-        const bool ok = exchange();
-        us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        return ok;
-    };
     const auto baseline = [&] { return readAndParse(io, query, buffer, baselineValues); };
     const auto driver = [&] {
         ViInt32 reliability = -1, returned = 0;

@@ -16,7 +16,6 @@
 #include <visa/visa.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -25,10 +24,14 @@
 #include <vector>
 
 #include "bench/loopback_server.h"
+#include "bench/paired.h"
 #include "kvcore/kvcore.h"
 #include "testsupport/test_driver.h"
 
 namespace {
+
+using benchsupport::median;
+using benchsupport::timed;
 
 constexpr int kValues = 1000000;
 constexpr std::size_t kDataBytes = kValues * 4;
@@ -174,23 +177,11 @@ void BM_Visa_QueryFloatArraySingles(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 // Argument 0: loopback at full speed; 1: behind a paced link of 10 Gbit/s.
 void BM_Visa_Paired(benchmark::State &state) {
     LoopbackServer &instrument = state.range(0) == 0 ? server() : tenGigabitServer();
     CoreSession core(instrument);
     if (!instrument.ready() || !core.ready()) return state.SkipWithError("no core session");
-    using Clock = std::chrono::steady_clock;
-    const auto timed = [](auto &&exchange, double &us) {
-        const auto start = Clock::now();
-        const bool ok = exchange();
-        us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        return ok;
-    };
     std::vector<double> baselineUs, queryUs, ratios;
     bool queryFirst = false;
     for (auto _ : state) {

@@ -76,8 +76,7 @@ private:
     void serveConnection(int fd) {
         const int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        if (pacing_ > 0)
-            ::setsockopt(fd, SOL_SOCKET, SO_MAX_PACING_RATE, &pacing_, sizeof pacing_);
+        if (pacing_ > 0) ::setsockopt(fd, SOL_SOCKET, SO_MAX_PACING_RATE, &pacing_, sizeof pacing_);
         std::string pending;
         char buf[4096];
         for (;;) {
