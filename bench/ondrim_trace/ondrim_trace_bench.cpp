@@ -68,13 +68,14 @@ const std::string &replyFor(int count) {
     return count == kSmall ? small : large;
 }
 
-std::string answer(std::string_view line) {
+std::string_view answer(std::string_view line) {
     if (line == "*IDN?") return "Vexholm,ZARN,123456/789,1.23\n";
     if (line == "*OPT?") return "KB12,K21\n";
     if (line == "*OPC?") return "1\n";
     if (line == "*STB?") return "0\n";
-    for (int count : {kSmall, kLarge})
-        if (line == queryFor(count)) return replyFor(count);
+    static const std::string small = queryFor(kSmall), large = queryFor(kLarge);
+    if (line == small) return replyFor(kSmall);
+    if (line == large) return replyFor(kLarge);
     return {};
 }
 

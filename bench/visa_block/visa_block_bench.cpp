@@ -64,7 +64,9 @@ const std::string &reply() {
 }
 
 // The instrument: every "TRAC?" line is answered with the block reply.
-std::string answerTrace(std::string_view line) { return line == kQuery ? reply() : std::string(); }
+std::string_view answerTrace(std::string_view line) {
+    return line == kQuery ? std::string_view(reply()) : std::string_view();
+}
 
 using benchsupport::LoopbackServer;
 

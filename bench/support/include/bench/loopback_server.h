@@ -1,5 +1,6 @@
 // A peer for benchmarks on 127.0.0.1: a listening socket and one thread per connection that
-// answers each line it receives with what `answer` returns for it (nothing when empty). It
+// answers each line it receives with what `answer` returns for it (nothing when empty; the
+// text must outlive the call, e.g. a literal or a reply made once). It
 // stops with the benchmark: the acceptor polls for a stop request, a connection thread ends
 // when its client closes or stays silent for kIdleLimitMs.
 #pragma once
@@ -21,7 +22,7 @@ namespace benchsupport {
 
 class LoopbackServer {
 public:
-    using Answer = std::function<std::string(std::string_view line)>;
+    using Answer = std::function<std::string_view(std::string_view line)>;
 
     // A positive `pacing` (bytes per second) makes the kernel send no faster, as a real
     // network link would.
@@ -88,7 +89,7 @@ private:
             std::size_t end;
             bool ok = true;
             while (ok && (end = pending.find('\n')) != std::string::npos) {
-                const std::string reply = answer_(std::string_view(pending).substr(0, end));
+                const std::string_view reply = answer_(std::string_view(pending).substr(0, end));
                 if (!reply.empty()) ok = sendAll(fd, reply.data(), reply.size());
                 pending.erase(0, end + 1);
             }
