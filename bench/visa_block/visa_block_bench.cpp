@@ -13,34 +13,29 @@
 //                   pair it hardly moves); Paired/0 at the full speed of loopback, Paired/1
 //                   behind a link of 10 Gbit/s (the kernel paces the server's sending)
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <visa/visa.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <list>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
+#include "bench/loopback_server.h"
+#include "bench/paired.h"
 #include "kvcore/kvcore.h"
 #include "testsupport/test_driver.h"
 
 namespace {
 
+using benchsupport::median;
+using benchsupport::timed;
+
 constexpr int kValues = 1000000;
 constexpr std::size_t kDataBytes = kValues * 4;
 constexpr char kQuery[] = "TRAC?";
-// A connection idle this long is given up, so that no server thread outlives a stalled run.
-constexpr int kIdleLimitMs = 30000;
 // The VISA timeout of both sessions. Now and then a large read on this machine's loopback
 // waits until its receive timeout although the data are on their way; a short timeout
 // bounds what such a stall costs the run (the medians do not see it).
@@ -68,99 +63,12 @@ const std::string &reply() {
     return text;
 }
 
-bool sendAll(int fd, const char *data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+// The instrument: every "TRAC?" line is answered with the block reply.
+std::string_view answerTrace(std::string_view line) {
+    return line == kQuery ? std::string_view(reply()) : std::string_view();
 }
 
-// Answers every "TRAC?" line with the block reply until the client closes the connection or
-// stays silent for kIdleLimitMs. Without TCP_NODELAY the last piece of a reply would wait for
-// the client's delayed acknowledgement. A positive `pacing` (bytes per second) makes the
-// kernel send no faster, as a real network link would.
-void serveConnection(int fd, unsigned pacing) {
-    const int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    if (pacing > 0) ::setsockopt(fd, SOL_SOCKET, SO_MAX_PACING_RATE, &pacing, sizeof pacing);
-    std::string pending;
-    char buf[256];
-    for (;;) {
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, kIdleLimitMs) <= 0) break;
-        const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        pending.append(buf, static_cast<std::size_t>(n));
-        std::size_t end;
-        bool ok = true;
-        while (ok && (end = pending.find('\n')) != std::string::npos) {
-            if (pending.compare(0, end, kQuery) == 0)
-                ok = sendAll(fd, reply().data(), reply().size());
-            pending.erase(0, end + 1);
-        }
-        if (!ok) break;
-    }
-    ::close(fd);
-}
-
-// The loopback server: a listening socket on 127.0.0.1 and one thread per connection. It
-// stops with the benchmark: the acceptor polls for a stop request, the connection threads
-// end when their clients close.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(unsigned pacing = 0) : pacing_(pacing) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (listener_ < 0 ||
-            ::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-            ::listen(listener_, 4) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-            return;
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { acceptUntilStopped(); });
-    }
-    ~LoopbackServer() {
-        {
-            std::lock_guard<std::mutex> guard(lock_);
-            stopping_ = true;
-        }
-        if (acceptor_.joinable()) acceptor_.join();
-        for (std::thread &t : connections_) t.join();
-        if (listener_ >= 0) ::close(listener_);
-    }
-    bool ready() const { return port_ != 0; }
-    std::string resource() const {
-        return "TCPIP::127.0.0.1::" + std::to_string(port_) + "::SOCKET";
-    }
-
-private:
-    bool stopping() {
-        std::lock_guard<std::mutex> guard(lock_);
-        return stopping_;
-    }
-    void acceptUntilStopped() {
-        while (!stopping()) {
-            pollfd ready{listener_, POLLIN, 0};
-            if (::poll(&ready, 1, 50) <= 0) continue;
-            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd >= 0) connections_.emplace_back(serveConnection, fd, pacing_);
-        }
-    }
-
-    unsigned pacing_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::mutex lock_;
-    bool stopping_ = false;
-    std::thread acceptor_;
-    std::list<std::thread> connections_;
-};
+using benchsupport::LoopbackServer;
 
 // The baseline exchange on a VISA session whose termination character is off: the query,
 // and one read of the whole reply into a preallocated buffer; true when all of it arrived.
@@ -244,13 +152,13 @@ private:
 };
 
 LoopbackServer &server() {
-    static LoopbackServer instance;
+    static LoopbackServer instance(answerTrace);
     return instance;
 }
 
 // The same server behind a link of 10 Gbit/s.
 LoopbackServer &tenGigabitServer() {
-    static LoopbackServer instance(1250000000u);
+    static LoopbackServer instance(answerTrace, 1250000000u);
     return instance;
 }
 
@@ -271,23 +179,11 @@ void BM_Visa_QueryFloatArraySingles(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kDataBytes));
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 // Argument 0: loopback at full speed; 1: behind a paced link of 10 Gbit/s.
 void BM_Visa_Paired(benchmark::State &state) {
     LoopbackServer &instrument = state.range(0) == 0 ? server() : tenGigabitServer();
     CoreSession core(instrument);
     if (!instrument.ready() || !core.ready()) return state.SkipWithError("no core session");
-    using Clock = std::chrono::steady_clock;
-    const auto timed = [](auto &&exchange, double &us) {
-        const auto start = Clock::now();
-        const bool ok = exchange();
-        us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        return ok;
-    };
     std::vector<double> baselineUs, queryUs, ratios;
     bool queryFirst = false;
     for (auto _ : state) {

@@ -68,6 +68,8 @@ const std::map<std::string, Setter> &setters() {
          integerInto(0, 65535, [](Options &o, int64_t v) { o.port = static_cast<uint16_t>(v); })},
         {"--listen", textInto(&Options::listenAddress)},
         {"--root", textInto(&Options::root)},
+        {"--store-quota",
+         integerInto(0, INT64_MAX, [](Options &o, int64_t v) { o.fileStoreQuota = v; })},
         {"--manufacturer", textInto(&Options::manufacturer)},
         {"--model", textInto(&Options::model)},
         {"--serial", textInto(&Options::serial)},
@@ -75,6 +77,9 @@ const std::map<std::string, Setter> &setters() {
         {"--options", textInto(&Options::installedOptions)},
         {"--reset-time",
          integerInto(0, 600000, [](Options &o, int64_t v) { o.resetDuration = milliseconds(v); })},
+        {"--measure-time",
+         integerInto(0, 600000,
+                     [](Options &o, int64_t v) { o.measurementDuration = milliseconds(v); })},
         {"--error-queue",
          integerInto(2, 100000, [](Options &o, int64_t v) { o.errorQueueLength = v; })},
         {"--max-clients", integerInto(1, 1024, [](Options &o, int64_t v) { o.maxClients = v; })},
@@ -82,6 +87,8 @@ const std::map<std::string, Setter> &setters() {
          integerInto(256, 1LL << 30, [](Options &o, int64_t v) { o.maxMessageText = v; })},
         {"--max-block",
          integerInto(0, 1LL << 32, [](Options &o, int64_t v) { o.maxBlockBytes = v; })},
+        {"--max-message-total",
+         integerInto(256, 1LL << 34, [](Options &o, int64_t v) { o.maxMessageBytes = v; })},
         {"--idle-timeout",
          integerInto(0, 86400,
                      [](Options &o, int64_t v) { o.idleTimeout = std::chrono::seconds(v); })},
@@ -161,6 +168,10 @@ Connection:
   --max-block N        bytes of one block in a program message (default 67108864);
                        a larger block is refused at its header with -223 "Too much
                        data", and its message is discarded up to the next line feed
+  --max-message-total N
+                       bytes of a whole program message, text and blocks together
+                       (default 83886080); a block that would pass it is refused at
+                       its header as above, and longer text as by --max-message
 
 Instrument:
   --manufacturer TEXT  *IDN? manufacturer (default Vexholm)
@@ -170,7 +181,11 @@ Instrument:
   --options LIST       *OPT? answer, comma-separated (default KB12,K21,B31X; empty: "0")
   --root DIR           directory of the MMEMory file store (default: a fresh temporary
                        directory, removed on exit); names never leave it
+  --store-quota N      bytes the files of the store may hold together, files already
+                       in DIR included (default 1073741824; 0: no bound); a write
+                       beyond it is refused with -254 "Media full"
   --reset-time MS      how long *RST and SYST:PRES take in simulated time (default 20)
+  --measure-time MS    how long one measurement run takes in simulated time (default 25)
   --error-queue N      length of the error queue (default 32)
   --seed N             seed of the measurement results (default 1): the same seed and
                        the same sequence of measurements give the same results
@@ -197,7 +212,11 @@ reply, 1 when left out):
   EMULator:OPERation[:STARt] <ms>      start an operation that completes after <ms>
   EMULator:OPERation:PENDing?          1 while an operation is pending
   EMULator:TIME:RST <ms>               reset duration; RST? reads it
-  EMULator:TIME:MEASurement <ms>       duration of one measurement run (default 25)
+  EMULator:TIME:MEASurement <ms>       duration of one measurement run; MEASurement? reads it
+
+What the EMULator commands change (faults, the reset and measurement times) returns to
+the values of the command line when the last client disconnects, so that each program
+meets the emulator as it was started. Instrument settings stay, as on a tester.
 
   -h, --help           show this text
 )";

@@ -13,6 +13,7 @@
 #include "error_codes.h"
 #include "faults.h"
 #include "input_framer.h"
+#include "memory_return.h"
 #include "session.h"
 
 namespace zarnemu {
@@ -31,7 +32,8 @@ class Connection {
 public:
     Connection(int fd, const ConnectionContext &context)
         : fd_(fd), context_(context), framer_(context.instrument.options().maxMessageText,
-                                              context.instrument.options().maxBlockBytes),
+                                              context.instrument.options().maxBlockBytes,
+                                              context.instrument.options().maxMessageBytes),
           session_(context.instrument, context.tree, context.stop) {}
     ~Connection() {
         ::shutdown(fd_, SHUT_WR); // a FIN after the last byte, so a cut reply arrives intact
@@ -147,13 +149,24 @@ bool Connection::sendAll(const char *data, std::size_t size) {
 } // namespace
 
 void serveConnection(int fd, const ConnectionContext &context) {
-    Connection connection(fd, context);
-    try {
-        connection.run();
-    } catch (const std::exception &) {
-        // Out of memory for one client's input or reply: that client loses its connection,
-        // the server and the other clients go on.
+    {
+        std::lock_guard<std::mutex> lock(context.instrument.mutex());
+        context.instrument.clientConnected();
     }
+    {
+        Connection connection(fd, context);
+        try {
+            connection.run();
+        } catch (const std::exception &) {
+            // Out of memory for one client's input or reply: that client loses its
+            // connection, the server and the other clients go on.
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(context.instrument.mutex());
+        context.instrument.clientDisconnected();
+    }
+    returnFreedMemory();
 }
 
 } // namespace zarnemu

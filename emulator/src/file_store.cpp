@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -81,7 +82,7 @@ bool writeAll(int fd, std::string_view data) {
 int removeEntry(const char *path, const struct stat *, int, struct FTW *) { return ::remove(path); }
 } // namespace
 
-FileStore::FileStore(const std::string &root) {
+FileStore::FileStore(const std::string &root, uint64_t quota) : quota_(quota) {
     if (root.empty()) {
         const char *tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zarnemu-XXXXXX";
@@ -128,7 +129,45 @@ int FileStore::openParent(std::string_view name, bool create, std::string &leaf)
     return dir.release();
 }
 
+// The bytes of the store's regular files; links are neither followed nor counted.
+uint64_t FileStore::bytesStored() const {
+    namespace fs = std::filesystem;
+    uint64_t total = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root_, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code statError;
+        if (it->symlink_status(statError).type() != fs::file_type::regular) continue;
+        const uintmax_t size = it->file_size(statError);
+        if (!statError) total += size;
+    }
+    return total;
+}
+
+// Whether `size` bytes under `name` keep the store within its quota; the bytes a file of
+// that name holds now are replaced, so they do not count.
+bool FileStore::fitsQuota(std::string_view name, uint64_t size) const {
+    if (quota_ == 0) return true;
+    uint64_t replaced = 0;
+    std::string leaf;
+    int dirFd = openParent(name, false, leaf);
+    if (dirFd >= 0) {
+        Fd dir(dirFd);
+        struct stat info {};
+        if (::fstatat(dir.get(), leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            replaced = static_cast<uint64_t>(info.st_size);
+    }
+    const uint64_t stored = bytesStored();
+    const uint64_t others = stored > replaced ? stored - replaced : 0;
+    return size <= quota_ && others <= quota_ - size;
+}
+
 int FileStore::write(std::string_view name, std::string_view data) {
+    if (!fitsQuota(name, data.size())) {
+        std::vector<std::string> parts;
+        return splitName(name, parts) ? err::kMediaFull : err::kFileNameError;
+    }
     std::string leaf;
     int dirFd = openParent(name, true, leaf);
     if (dirFd < 0) return dirFd;

@@ -12,8 +12,8 @@ namespace {
 constexpr uint64_t kLengthLimit = uint64_t{1} << 50;
 } // namespace
 
-InputFramer::InputFramer(std::size_t maxText, std::size_t maxBlock)
-    : maxText_(maxText), maxBlock_(maxBlock) {}
+InputFramer::InputFramer(std::size_t maxText, std::size_t maxBlock, std::size_t maxMessage)
+    : maxText_(maxText), maxBlock_(maxBlock), maxMessage_(maxMessage) {}
 
 void InputFramer::feed(std::string_view data, std::vector<ProgramMessage> &out) {
     std::size_t i = 0;
@@ -109,8 +109,14 @@ void InputFramer::onLengthByte(char c, std::vector<ProgramMessage> &out) {
     onTextByte(c, out);
 }
 
+// The bytes the current message may still take, text and blocks together.
+std::size_t InputFramer::messageRoom() const {
+    const std::size_t used = textBytes_ + blockBytes_;
+    return used >= maxMessage_ ? 0 : maxMessage_ - used;
+}
+
 void InputFramer::beginBlockData() {
-    if (lengthTooLong_ || blockLength_ > maxBlock_) {
+    if (lengthTooLong_ || blockLength_ > maxBlock_ || blockLength_ > messageRoom()) {
         // The declared data may never come: the refused message ends at the next line
         // feed, so that the client's next message is heard.
         overflow(err::kTooMuchData);
@@ -118,12 +124,13 @@ void InputFramer::beginBlockData() {
         return;
     }
     blockLeft_ = blockLength_;
+    blockBytes_ += static_cast<std::size_t>(blockLength_);
     state_ = blockLeft_ > 0 ? State::BlockData : State::Text;
 }
 
 void InputFramer::append(char c) {
     if (discarding_) return;
-    if (++textBytes_ > maxText_) {
+    if (++textBytes_ > maxText_ || textBytes_ + blockBytes_ > maxMessage_) {
         overflow(err::kInputBufferOverrun);
         return;
     }
@@ -141,6 +148,7 @@ void InputFramer::finishMessage(std::vector<ProgramMessage> &out) {
     out.push_back(std::move(current_));
     current_ = ProgramMessage{};
     textBytes_ = 0;
+    blockBytes_ = 0;
     discarding_ = false;
     state_ = State::Text;
 }

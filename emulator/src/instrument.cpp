@@ -3,8 +3,9 @@
 namespace zarnemu {
 
 Instrument::Instrument(const Options &options)
-    : options_(options), status_(options.errorQueueLength), files_(options.root),
-      faults_(options.faults), resetDuration_(options.resetDuration) {
+    : options_(options), status_(options.errorQueueLength),
+      files_(options.root, options.fileStoreQuota), faults_(options.faults),
+      resetDuration_(options.resetDuration) {
     for (const auto &[code, text] : options.initialErrors) status_.pushError(code, text);
 }
 
@@ -44,6 +45,17 @@ void Instrument::reset() {
     for (auto &[type, slot] : states_) slot.reset();
     operations_.start(resetDuration_);
     changed_.notify_all();
+}
+
+void Instrument::clientDisconnected() {
+    if (clients_ > 0 && --clients_ == 0) restoreEmulatorSettings();
+}
+
+void Instrument::restoreEmulatorSettings() {
+    faults_.settings() = options_.faults;
+    resetDuration_ = options_.resetDuration;
+    for (auto &[type, slot] : states_)
+        if (slot.restoreSettings) slot.restoreSettings(options_);
 }
 
 void Instrument::clearStatus() {

@@ -46,13 +46,22 @@ public:
     void wakeWaiters() { changed_.notify_all(); }
 
     // The state of one subsystem, created on first use. `State` has a `reset()` that
-    // *RST and SYST:PRES call.
+    // *RST and SYST:PRES call. A state that holds emulator settings (which the command line
+    // gives and *RST leaves alone) also has `restoreSettings(const Options &)`, called when
+    // the state is created and whenever the emulator settings return to the command line's.
     template <class State> State &state();
     // *RST: completes pending operations, cancels *OPC, resets every subsystem state and
     // then takes `resetDuration()` to finish.
     void reset();
     // *CLS: clears the event register and the error queue and cancels *OPC.
     void clearStatus();
+
+    // A client connects or leaves. When the last one leaves, the emulator settings changed
+    // over SCPI (faults, simulated durations) return to their command-line values, so that
+    // the next program meets the emulator as it was started.
+    void clientConnected() { ++clients_; }
+    void clientDisconnected();
+    void restoreEmulatorSettings();
 
     // How long a reset takes in simulated time (not itself changed by a reset).
     Clock::duration resetDuration() const { return resetDuration_; }
@@ -62,6 +71,7 @@ private:
     struct StateSlot {
         std::shared_ptr<void> object;
         std::function<void()> reset;
+        std::function<void(const Options &)> restoreSettings; // empty: no emulator settings
     };
 
     Options options_;
@@ -73,6 +83,7 @@ private:
     PendingOperations operations_;
     bool operationCompleteArmed_ = false;
     Clock::duration resetDuration_;
+    std::size_t clients_ = 0;
     std::unordered_map<std::type_index, StateSlot> states_;
 };
 
@@ -81,6 +92,12 @@ template <class State> State &Instrument::state() {
     if (!slot.object) {
         auto object = std::make_shared<State>();
         slot.reset = [raw = object.get()]() { raw->reset(); };
+        if constexpr (requires(State & s, const Options &o) { s.restoreSettings(o); }) {
+            slot.restoreSettings = [raw = object.get()](const Options &o) {
+                raw->restoreSettings(o);
+            };
+            object->restoreSettings(options_);
+        }
         slot.object = std::move(object);
     }
     return *static_cast<State *>(slot.object.get());

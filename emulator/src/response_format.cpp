@@ -1,6 +1,8 @@
 #include "response_format.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace zarnemu {
@@ -32,6 +34,25 @@ std::string definiteBlock(std::string_view data) {
     std::string length = std::to_string(data.size());
     std::string out = "#" + std::to_string(length.size()) + length;
     out.append(data);
+    return out;
+}
+
+namespace {
+template <typename Word> void appendLittleEndian(std::string &out, Word word) {
+    for (std::size_t i = 0; i < sizeof word; ++i)
+        out.push_back(static_cast<char>((word >> (8 * i)) & 0xFF));
+}
+} // namespace
+
+std::string littleEndianReals(const std::vector<double> &values, int bits) {
+    std::string out;
+    out.reserve(values.size() * static_cast<std::size_t>(bits / 8));
+    for (double value : values) {
+        if (bits == 64)
+            appendLittleEndian(out, std::bit_cast<uint64_t>(value));
+        else
+            appendLittleEndian(out, std::bit_cast<uint32_t>(static_cast<float>(value)));
+    }
     return out;
 }
 

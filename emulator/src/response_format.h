@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarnemu {
 
@@ -14,6 +15,8 @@ std::string formatInteger(int64_t value);
 std::string formatReal(double value); // NaN as 9.91E+37, as SCPI sends it
 std::string formatBoolean(bool value);
 std::string definiteBlock(std::string_view data); // "#<n><length><data>"
+// The data of a REAL block: each value as a little-endian IEEE float of `bits` 32 or 64.
+std::string littleEndianReals(const std::vector<double> &values, int bits);
 
 // The reply to one program message: its response units joined by ";" and ended by a
 // line feed. A reply that carries a block remembers where its data lies, so that a

@@ -22,6 +22,7 @@
 #include "error_codes.h"
 #include "error_queue.h"
 #include "instrument.h"
+#include "memory_return.h"
 #include "subsystems/registry.h"
 
 namespace zarnemu {
@@ -156,6 +157,7 @@ Server::~Server() { stop(); }
 
 uint16_t Server::start() {
     if (impl_->listenFd >= 0) return impl_->port;
+    mapLargeBuffersAlone();
     impl_->instrument = std::make_unique<Instrument>(impl_->options);
     impl_->listenFd = listenOn(impl_->options.listenAddress, impl_->options.port);
     impl_->port = boundPort(impl_->listenFd);

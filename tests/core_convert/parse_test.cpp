@@ -1,7 +1,9 @@
 // Response-word and number parsers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -377,6 +379,42 @@ TEST(StrictParse, AcceptsExactlyNumbersAndNumberWords) {
         ASSERT_EQ(KvCoreInt_ParseStrictViInt32(first, last, &integer), number ? VI_TRUE : VI_FALSE)
             << "'" << text << "'";
         ASSERT_EQ(integer, number ? KvCoreInt_ParseViInt32(first, last) : -7) << "'" << text << "'";
+    }
+}
+
+// The quick road over comma-separated fields reads a leading run of them, each with the
+// value the strict parser gives it and never one the strict parser refuses; it writes no
+// element past the run, and tells where the run's last field ends.
+TEST(StrictParse, PlainDecimalFieldsAreAQuickRoadOfTheStrictParser) {
+    const std::string alphabet = "0123456789+-..eE,,, \tnNaAV#x";
+    std::mt19937 random(20261225);
+    constexpr ViInt32 kCapacity = 6;
+    for (int i = 0; i < 50000; ++i) {
+        std::string text;
+        size_t length = random() % 24;
+        for (size_t k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+        std::vector<char> exact(text.begin(), text.end());
+        const char *first = exact.data(), *last = exact.data() + exact.size();
+        ViReal64 values[kCapacity + 1];
+        std::fill(std::begin(values), std::end(values), -7.5);
+        const char *next = nullptr;
+        const ViInt32 count =
+            KvCoreInt_ReadPlainDecimalFields(first, last, values, kCapacity, &next);
+        ASSERT_GE(count, 0);
+        ASSERT_LE(count, kCapacity);
+        const char *field = first;
+        for (ViInt32 k = 0; k < count; ++k) {
+            const char *comma = std::find(field, last, ',');
+            ViReal64 strict = -7.5;
+            ASSERT_TRUE(KvCoreInt_ParseStrictViReal64(field, comma, &strict))
+                << "'" << text << "' field " << k;
+            ASSERT_TRUE(sameReading(values[k], strict)) << "'" << text << "' field " << k;
+            if (k == count - 1) {
+                ASSERT_EQ(next, comma) << "'" << text << "'";
+            }
+            field = comma == last ? last : comma + 1;
+        }
+        for (ViInt32 k = count; k <= kCapacity; ++k) ASSERT_EQ(values[k], -7.5) << "'" << text;
     }
 }
 

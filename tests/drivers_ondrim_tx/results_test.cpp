@@ -1,6 +1,8 @@
 // Result functions: the query each one composes, how each reader fills the caller's
 // outputs from the reply, and the checks that refuse a call before anything is sent.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -289,6 +291,39 @@ TEST_F(OndrimResults, NumbersInEveryFormAreStillRead) {
             << error();
         EXPECT_EQ(results[0], n.value);
     }
+    EXPECT_TRUE(consumed());
+}
+
+// Plain decimals are read in runs; a field of another form between them is read on its
+// own and the run goes on after it. A refused field leaves its element as it was, however
+// much of it looked like a number.
+TEST_F(OndrimResults, PlainNumbersAndOtherFormsMixInOneReply) {
+    const char *query = "FETC:BLU:MEAS1:MEV:MOD:LEN:CURR?";
+    script.write(query).read("0,1.5,NAV,-2,+3, 4 ,1e3,-.5,7,8,\n");
+    expectStatusCheck(script);
+    ViReal64 results[12];
+    std::fill(std::begin(results), std::end(results), kUntouched);
+    ViInt32 returned = -1;
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 9, nullptr, results, &returned),
+              VI_SUCCESS)
+        << error();
+    EXPECT_EQ(returned, 9); // the capacity ends the reading before the empty last field
+    EXPECT_THAT(results, ElementsAre(1.5, 9.91e37, -2, 3, 4, 1000, -0.5, 7, 8, kUntouched,
+                                     kUntouched, kUntouched));
+
+    script.write(query).read("0,1,2,3.5x,4\n");
+    std::fill(std::begin(results), std::end(results), kUntouched);
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 12, nullptr, results, &returned),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_THAT(error(), HasSubstr("'3.5x' as result value 3"));
+    EXPECT_EQ(returned, 2);
+    EXPECT_EQ(results[1], 2);
+    EXPECT_EQ(results[2], kUntouched);
+
+    script.write(query).read("0,1,2,\n");
+    EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 12, nullptr, results, &returned),
+              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_THAT(error(), HasSubstr("'' as result value 3"));
     EXPECT_TRUE(consumed());
 }
 

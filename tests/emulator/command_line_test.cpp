@@ -44,7 +44,13 @@ TEST(CommandLine, OptionsAndTheirErrors) {
                                          "--options",
                                          "",
                                          "--idle-timeout",
-                                         "90"});
+                                         "90",
+                                         "--max-message-total",
+                                         "5000",
+                                         "--store-quota",
+                                         "0",
+                                         "--measure-time",
+                                         "60"});
     ASSERT_EQ(line.error, "");
     const Options &o = line.options;
     EXPECT_EQ(o.port, 0);
@@ -60,6 +66,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(o.installedOptions, "");
     EXPECT_EQ(o.idleTimeout, 90s);
     EXPECT_EQ(Options{}.idleTimeout, 300s);
+    EXPECT_EQ(o.maxMessageBytes, 5000u);
+    EXPECT_EQ(o.fileStoreQuota, 0u);
+    EXPECT_EQ(o.measurementDuration, 60ms);
     ASSERT_EQ(o.initialErrors.size(), 2u);
     EXPECT_EQ(o.initialErrors[0], (std::pair<int, std::string>{-222, "bad value"}));
     EXPECT_EQ(o.initialErrors[1], (std::pair<int, std::string>{1234, ""}));
@@ -68,26 +77,47 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         std::vector<std::string> args;
         const char *error;
     };
-    const Bad bad[] = {{{"--port", "65536"}, "invalid value for --port: 65536"},
-                       {{"--port"}, "option --port needs a value"},
-                       {{"--bogus"}, "unknown option --bogus"},
-                       {{"--stuck-stb", "x"}, "invalid value for --stuck-stb: x"},
-                       {{"--push-error", "0,none"}, "invalid value for --push-error: 0,none"},
-                       {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"},
-                       {{"--idle-timeout", "-1"}, "invalid value for --idle-timeout: -1"}};
+    const Bad bad[] = {
+        {{"--port", "65536"}, "invalid value for --port: 65536"},
+        {{"--port"}, "option --port needs a value"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--stuck-stb", "x"}, "invalid value for --stuck-stb: x"},
+        {{"--push-error", "0,none"}, "invalid value for --push-error: 0,none"},
+        {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"},
+        {{"--idle-timeout", "-1"}, "invalid value for --idle-timeout: -1"},
+        {{"--max-message-total", "255"}, "invalid value for --max-message-total: 255"},
+        {{"--store-quota", "-1"}, "invalid value for --store-quota: -1"}};
     for (const auto &b : bad) EXPECT_EQ(parseCommandLine(b.args).error, b.error);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
     std::string help = helpText();
-    for (const char *option : {"--port",         "--listen",          "--root",
-                               "--manufacturer", "--model",           "--serial",
-                               "--firmware",     "--options",         "--reset-time",
-                               "--error-queue",  "--max-clients",     "--max-message",
-                               "--max-block",    "--idle-timeout",    "--reply-delay",
-                               "--drop-after",   "--garbage-replies", "--truncate-replies",
-                               "--stuck-stb",    "--push-error",      "EMULator:FAULt:DROP"}) {
+    for (const char *option : {"--port",
+                               "--listen",
+                               "--root",
+                               "--manufacturer",
+                               "--model",
+                               "--serial",
+                               "--firmware",
+                               "--options",
+                               "--reset-time",
+                               "--error-queue",
+                               "--max-clients",
+                               "--max-message",
+                               "--max-block",
+                               "--idle-timeout",
+                               "--reply-delay",
+                               "--drop-after",
+                               "--garbage-replies",
+                               "--truncate-replies",
+                               "--stuck-stb",
+                               "--push-error",
+                               "EMULator:FAULt:DROP",
+                               "--max-message-total",
+                               "--store-quota",
+                               "--measure-time",
+                               "when the last client disconnects"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

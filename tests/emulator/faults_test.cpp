@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "scpi_client.h"
 
@@ -97,6 +98,40 @@ TEST_F(Faults, StartUpSettingsApplyToEveryReply) {
         EXPECT_EQ(dropped->readUntilClosed(closed), "");
         EXPECT_TRUE(closed);
     }
+}
+
+TEST_F(Faults, EmulatorSettingsReturnToTheCommandLineWhenTheLastClientLeaves) {
+    Options options;
+    options.resetDuration = 30ms;
+    options.measurementDuration = 40ms;
+    options.faults.stuckStatusBits = 4;
+    startServer(options);
+    // The status byte shows the stuck bit 4 besides the message-available bit 16.
+    const std::string readBack = "EMUL:TIME:RST?;MEAS?;:EMUL:FAUL:DEL?;*STB?";
+    const std::string asStarted = "30;40;0;20";
+    auto first = connect();
+    auto second = connect();
+    // Both are served (a connection counts once the server has taken it up).
+    EXPECT_EQ(first->query(readBack), asStarted);
+    EXPECT_EQ(second->query(readBack), asStarted);
+    // Answered (1 ms late) once every change is made.
+    EXPECT_EQ(first->query("EMUL:TIME:RST 7;MEAS 500;:EMUL:FAUL:DEL 1;STB 0;:FORM REAL,32;*OPC?"),
+              "1");
+    first->close();
+    // Another client is still there: the changes stay.
+    EXPECT_EQ(second->query(readBack), "7;500;1;16");
+    second->close();
+    // The server notices the close when it reads from the connection; a probe that comes
+    // in before that is not the last client, and sees the changed values.
+    std::string answer;
+    for (int i = 0; i < 50 && answer != asStarted; ++i) {
+        auto probe = connect();
+        answer = probe->query(readBack);
+        if (answer != asStarted) std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(answer, asStarted);
+    // Instrument settings are not the emulator's: they stay, as on a tester.
+    EXPECT_EQ(connect()->query("FORM?"), "REAL,32");
 }
 
 } // namespace

@@ -111,6 +111,30 @@ TEST_F(FileStoreTest, WrongParameterTypesAreRefused) {
         "-148,\"Character data not allowed;MMEM:DATA?\"");
 }
 
+TEST_F(FileStoreTest, WritesBeyondTheQuotaAreRefusedWithMediaFull) {
+    fs::create_directories(base_ / "root" / "old");
+    std::ofstream(base_ / "root" / "old" / "there") << std::string(300, 'o');
+    Options options;
+    options.root = (base_ / "root").string();
+    options.fileStoreQuota = 1000;
+    startServer(options);
+    auto client = connect();
+    client->send(writeCommand("a", std::string(600, 'a'))); // 900 of 1000
+    client->send(writeCommand("b", std::string(101, 'b'))); // the file there counts
+    EXPECT_EQ(client->errors(), "-254,\"Media full;b\"");
+    EXPECT_FALSE(fs::exists(base_ / "root" / "b"));
+    // Rewriting a file replaces its bytes: 300 + 700 is exactly the quota.
+    client->send(writeCommand("a", std::string(700, 'A')));
+    client->send(writeCommand("new/c", "c"));
+    EXPECT_EQ(client->errors(), "-254,\"Media full;new/c\"");
+    EXPECT_EQ(fs::file_size(base_ / "root" / "a"), 700u);
+    EXPECT_FALSE(fs::exists(base_ / "root" / "new"));
+    client->write("MMEM:DEL 'a'");
+    client->send(writeCommand("b", std::string(700, 'b')));
+    EXPECT_EQ(client->errors(), "");
+    EXPECT_EQ(fs::file_size(base_ / "root" / "b"), 700u);
+}
+
 TEST(FileStoreDefaultRoot, FreshTemporaryDirectoryIsRemovedOnStop) {
     Options options;
     options.port = 0;

@@ -65,6 +65,27 @@ TEST_F(Robustness, RefusedBlockHeaderResynchronisesAtTheNextLineFeed) {
     }
 }
 
+TEST_F(Robustness, TheWholeMessageIsBoundedBlocksIncluded) {
+    Options options;
+    options.maxBlockBytes = 4096;
+    options.maxMessageBytes = 10000;
+    startServer(options);
+    auto client = connect();
+    const std::string data(4000, 'x');
+    const std::string unit = ",#44000" + data;
+    // Two blocks fit the message; the third block would pass its bound, though each block
+    // alone is within the block limit: refused at its header, the whole message discarded.
+    client->send("MMEM:DATA 'a'" + unit + ";:MMEM:DATA 'b'" + unit + "\n");
+    client->send("MMEM:DATA 'c'" + unit + ";:MMEM:DATA 'd'" + unit + ";:MMEM:DATA 'e'" + unit +
+                 "\n*IDN?\n");
+    EXPECT_EQ(client->readLine().value_or("").substr(0, 8), "Vexholm,");
+    EXPECT_EQ(client->errors(), "-223,\"Too much data\"");
+    client->write("MMEM:DATA? 'b'");
+    EXPECT_EQ(client->readBlock(), data);
+    client->write("MMEM:DATA? 'c'");
+    EXPECT_EQ(client->errors(), "-256,\"File name not found;c\"");
+}
+
 TEST_F(Robustness, BinaryGarbageGivesErrorsAndTheConnectionKeepsWorking) {
     auto client = connect();
     std::mt19937 random(7);

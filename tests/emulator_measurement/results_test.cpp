@@ -3,9 +3,13 @@
 // outside the signal's burst type, list segments, and results as a function of the seed.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "command_line.h"
@@ -95,6 +99,59 @@ TEST_F(MeasurementResults, FetchBeforeAnyRunAnswersUnreliableWithEveryValueMissi
     // An abort discards the results of earlier runs.
     client->write("EMUL:TIME:MEAS 1;:INIT:BLU:MEAS1:MEV;*WAI;:ABOR:BLU:MEAS1:MEV");
     EXPECT_EQ(fields(client->query("FETC:BLU:MEAS1:MEV:MOD:EDR:CURR?"))[0], "1");
+    EXPECT_EQ(client->errors(), "");
+}
+
+// The values of a REAL block of little-endian floats of `Real`'s width.
+template <typename Real> std::vector<double> littleEndian(const std::string &data) {
+    using Word = std::conditional_t<sizeof(Real) == 4, uint32_t, uint64_t>;
+    std::vector<double> out;
+    for (std::size_t at = 0; at + sizeof(Word) <= data.size(); at += sizeof(Word)) {
+        Word word = 0;
+        for (std::size_t i = 0; i < sizeof(Word); ++i)
+            word |= static_cast<Word>(static_cast<unsigned char>(data[at + i])) << (8 * i);
+        out.push_back(static_cast<double>(std::bit_cast<Real>(word)));
+    }
+    return out;
+}
+
+TEST_F(MeasurementResults, RealFormatAnswersTracesAsBlocksOfLittleEndianFloats) {
+    auto client = connect();
+    client->write("EMUL:TIME:MEAS 1;:INIT:BLU:MEAS1:MEV;*WAI");
+    const std::string trace = "FETC:BLU:MEAS1:MEV:TRAC:FDEV:CURR?";
+    const std::vector<std::string> ascii = fields(client->query(trace));
+    ASSERT_GT(ascii.size(), 100u);
+    client->write("FORM REAL,32");
+    client->write(trace);
+    std::optional<std::string> block = client->readBlock();
+    ASSERT_TRUE(block.has_value());
+    ASSERT_EQ(block->size(), 4 * ascii.size()); // the reliability indicator leads the values
+    std::vector<double> singles = littleEndian<float>(*block);
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        EXPECT_EQ(singles[i], static_cast<float>(std::stod(ascii[i]))) << i;
+
+    client->write("FORM REAL,64;:" + trace);
+    block = client->readBlock();
+    ASSERT_TRUE(block.has_value());
+    std::vector<double> doubles = littleEndian<double>(*block);
+    ASSERT_EQ(doubles.size(), ascii.size());
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        EXPECT_DOUBLE_EQ(doubles[i], std::stod(ascii[i]));
+
+    // Not measured yet: unreliable, every value the not-a-number value.
+    client->write("FORM REAL,32;:FETC:BLU:MEAS2:MEV:TRAC:PVT:CURR?");
+    block = client->readBlock();
+    ASSERT_TRUE(block.has_value());
+    singles = littleEndian<float>(*block);
+    ASSERT_GT(singles.size(), 1u);
+    EXPECT_EQ(singles[0], 1.0);
+    EXPECT_EQ(singles.back(), 9.91e37f);
+
+    // Scalar results and limit verdicts stay text; ASCII gives text traces again.
+    EXPECT_EQ(fields(client->query("FETC:BLU:MEAS1:MEV:MOD:BRAT:CURR?"))[0], "0");
+    EXPECT_EQ(fields(client->query("CALC:BLU:MEAS1:MEV:TRAC:PDEV:MAX?"))[1].substr(0, 1), "O");
+    client->write("FORM ASC");
+    EXPECT_EQ(fields(client->query(trace)), ascii);
     EXPECT_EQ(client->errors(), "");
 }
 

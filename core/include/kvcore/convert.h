@@ -89,3 +89,14 @@ ViReal64 KvCoreInt_ParseViReal64(const char *first, const char *last);
 // the value the parser above gives.
 ViBoolean KvCoreInt_ParseStrictViInt32(const char *first, const char *last, ViInt32 *value);
 ViBoolean KvCoreInt_ParseStrictViReal64(const char *first, const char *last, ViReal64 *value);
+// The quick road of the strict parser over comma-separated fields, for the drivers' result
+// readers: reads the leading fields of [first, last) that are plain decimal numbers (a digit
+// or a point first, or a minus and then one; nothing but the number up to the comma that
+// ends the field or up to `last`) into `values`, at most `capacity` of them, each with the
+// value KvCoreInt_ParseStrictViReal64 gives it. Reading stops before the first field of
+// another form (white space, a plus sign, a number word, a radix form, text), which is left
+// to the strict parser, and its element of `values` is not written. Returns the count read;
+// when it is above 0, `*next` receives the end of the last field read: its comma, or `last`.
+// Reads nothing where the core was built without its fast decimal parser.
+ViInt32 KvCoreInt_ReadPlainDecimalFields(const char *first, const char *last, ViReal64 values[],
+                                         ViInt32 capacity, const char **next);

@@ -211,6 +211,23 @@ template <typename Store> ArrayFields storeFields(Fields &fields, ViInt32 capaci
     return array;
 }
 
+// An array of reals: runs of plain decimal fields are read in bulk, every other field goes
+// through the strict parser as storeField takes it, so the words, forms and refusals are
+// those of storeFields.
+ArrayFields storeReals(Fields &fields, ViInt32 capacity, ViReal64 *values) {
+    ArrayFields array;
+    while (array.count < capacity) {
+        array.count += fields.nextPlainDecimals(values + array.count, capacity - array.count);
+        if (array.count == capacity || !fields.next(array.last)) break;
+        if (!toReal64(array.last, values[array.count])) {
+            array.refused = true;
+            break;
+        }
+        ++array.count;
+    }
+    return array;
+}
+
 // The outputs as the fields are read: a missing field, or a numeric field that is no number,
 // ends the reading before the check.
 ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &layout,
@@ -224,9 +241,11 @@ ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &lay
     }
     if (layout.hasArray) {
         const ArrayFields array =
-            storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
-                return storeField(out.results, layout.array, at, v);
-            });
+            layout.array == Kind::Real
+                ? storeReals(fields, out.arraySize, out.results.real)
+                : storeFields(fields, out.arraySize, [&](ViInt32 at, std::string_view v) {
+                      return storeField(out.results, layout.array, at, v);
+                  });
         if (array.refused) {
             if (out.returnedValues) *out.returnedValues = array.count;
             return notANumber(io, command, array.last, {nullptr, array.count + 1});
@@ -356,6 +375,22 @@ bool Fields::next(std::string_view &field) {
         rest_.remove_prefix(end + 1);
     }
     return true;
+}
+
+ViInt32 Fields::nextPlainDecimals(ViReal64 values[], ViInt32 capacity) {
+    if (done_ || capacity <= 0 || separators_.find(',') == std::string_view::npos) return 0;
+    const char *first = rest_.data();
+    const char *last = first + rest_.size();
+    const char *end = last;
+    const ViInt32 count = KvCoreInt_ReadPlainDecimalFields(first, last, values, capacity, &end);
+    if (count == 0) return 0;
+    if (end == last) {
+        done_ = true;
+        rest_ = {};
+    } else {
+        rest_.remove_prefix(static_cast<size_t>(end + 1 - first));
+    }
+    return count;
 }
 
 ViStatus queryReply(ViSession io, const std::string &command, Reply &reply) {

@@ -27,6 +27,7 @@ struct Options {
     std::string listenAddress = "127.0.0.1";
     uint16_t port = 5025; // 0 picks a free port
     std::string root;     // file store root; empty: a fresh temporary directory
+    uint64_t fileStoreQuota = uint64_t{1} << 30; // bytes the store's files may hold; 0: any
 
     std::string manufacturer = "Vexholm";
     std::string model = "ZARN42";
@@ -36,10 +37,13 @@ struct Options {
     uint64_t seed = 1; // measurement results are a function of this seed and the run
 
     std::chrono::milliseconds resetDuration{20};
+    std::chrono::milliseconds measurementDuration{25}; // one measurement run
     std::size_t errorQueueLength = 32;
     std::size_t maxClients = 16;
     std::size_t maxMessageText = 1 << 20;  // bytes of a program message outside blocks
     std::size_t maxBlockBytes = 64u << 20; // bytes of one block in a program message
+    // Bytes of one whole program message, its text and all its blocks together.
+    std::size_t maxMessageBytes = 80u << 20;
     // A connection that sends nothing and has no reply pending for this long is closed;
     // zero keeps idle connections open for ever.
     std::chrono::milliseconds idleTimeout{std::chrono::minutes(5)};

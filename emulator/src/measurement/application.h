@@ -14,6 +14,7 @@
 
 #include "operations.h"
 #include "params.h"
+#include "zarnemu/options.h"
 
 namespace zarnemu::measurement {
 
@@ -73,6 +74,8 @@ public:
     Instance &instance(int number) { return instances_.at(static_cast<std::size_t>(number - 1)); }
     // Adds an entry with the current time of day to the instance's event log.
     void log(int instance, std::string category, std::string message);
+    // The emulator's own settings back to the command line's.
+    void restoreSettings(const Options &options) { runDuration = options.measurementDuration; }
 
     std::chrono::milliseconds runDuration{25}; // one measurement run in simulated time
 

@@ -327,30 +327,63 @@ std::vector<Field> fieldsOf(Shape shape, const Signal &s) {
     return {};
 }
 
-std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
-                        int reliability, bool available, std::span<const LimitCheck> checks) {
+namespace {
+constexpr double kNotAvailable = 9.91e37;
+
+// Hands `use` each field of a reply with its result type and value; `valid` is false when
+// no value is available, the value then 0.
+template <typename Use>
+void eachValue(const Family &family, const ResultKey &key, const Signal &signal, bool available,
+               Use use) {
     std::vector<Field> fields = fieldsOf(family.shape, signal);
     bool valid = available && domainMatches(family.domain, signal);
-    std::string out = formatInteger(reliability);
     std::size_t fixed = fixedFields(family.layout);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out.push_back(',');
-        if (!valid) {
-            out += form == Form::Verdicts ? "INV" : "NAV";
-            continue;
-        }
         // The fixed fields of the ACP layouts are current values whatever the result type.
         int type = i < fixed ? kCurrent : key.type;
-        double value = valueOf(fields[i], type, uniform(key, i));
-        if (form == Form::Values) {
-            out += formatReal(value);
-            continue;
-        }
-        const LimitCheck *check = nullptr;
-        for (const LimitCheck &c : checks)
-            if (c.field == i) check = &c;
-        out += check != nullptr ? verdictUnder(*check, value) : verdictOf(fields[i], type, value);
+        use(fields[i], type, valid ? valueOf(fields[i], type, uniform(key, i)) : 0.0, valid);
     }
+}
+} // namespace
+
+bool isTrace(const Family &family) { return family.path.rfind("TRACe:", 0) == 0; }
+
+namespace {
+// The verdict of field `index`: under its configured limit where `checks` has one, else by
+// the field's spread.
+const char *verdictOfField(const Field &field, std::size_t index, int type, double value,
+                           std::span<const LimitCheck> checks) {
+    const LimitCheck *check = nullptr;
+    for (const LimitCheck &c : checks)
+        if (c.field == index) check = &c;
+    return check != nullptr ? verdictUnder(*check, value) : verdictOf(field, type, value);
+}
+} // namespace
+
+std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
+                        int reliability, bool available, std::span<const LimitCheck> checks) {
+    std::string out = formatInteger(reliability);
+    std::size_t index = 0;
+    eachValue(family, key, signal, available,
+              [&](const Field &field, int type, double value, bool valid) {
+                  out.push_back(',');
+                  if (!valid)
+                      out += form == Form::Verdicts ? "INV" : "NAV";
+                  else
+                      out += form == Form::Verdicts
+                                 ? verdictOfField(field, index, type, value, checks)
+                                 : formatReal(value);
+                  ++index;
+              });
+    return out;
+}
+
+std::vector<double> resultNumbers(const Family &family, const ResultKey &key, const Signal &signal,
+                                  int reliability, bool available) {
+    std::vector<double> out{static_cast<double>(reliability)};
+    eachValue(family, key, signal, available, [&](const Field &, int, double value, bool valid) {
+        out.push_back(valid ? value : kNotAvailable);
+    });
     return out;
 }
 

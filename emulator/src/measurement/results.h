@@ -82,6 +82,9 @@ struct Family {
 };
 
 const std::vector<Family> &resultFamilies();
+// The trace families (below ":MEValuation:TRACe:"), which answer in the REAL data format
+// as binary blocks.
+bool isTrace(const Family &family);
 // The list-mode families below ":MEValuation:LIST:SEGMent<n>:".
 const std::vector<Family> &segmentFamilies();
 
@@ -124,5 +127,9 @@ struct LimitCheck {
 // configured limit; the other fields' verdicts follow their spread.
 std::string resultReply(const Family &family, const ResultKey &key, const Signal &signal, Form form,
                         int reliability, bool available, std::span<const LimitCheck> checks = {});
+// The same reply's numbers as they go into a REAL block: the reliability indicator, then
+// the values, with 9.91E37 for a value not available.
+std::vector<double> resultNumbers(const Family &family, const ResultKey &key, const Signal &signal,
+                                  int reliability, bool available);
 
 } // namespace zarnemu::measurement

@@ -1,29 +1,24 @@
 // FORMat: the data format of numeric results, ASCii (with an optional length that
 // ASCII data ignores) or REAL with 32 or 64 bits.
 #include "command_context.h"
+#include "data_format.h"
 #include "error_codes.h"
 #include "subsystems/registry.h"
 
 namespace zarnemu {
 
 namespace {
-struct FormatState {
-    bool real = false;
-    int64_t length = 0;
-    void reset() { *this = FormatState{}; }
-};
-
 void setFormat(CommandContext &c) {
-    FormatState next;
+    DataFormat next;
     next.real = c.param(0).integer == 1;
     next.length = c.param(1).present ? c.param(1).integer : (next.real ? 32 : 0);
     if (next.real && next.length != 32 && next.length != 64)
         fail(err::kIllegalParameterValue, "REAL takes 32 or 64");
-    c.state<FormatState>() = next;
+    c.state<DataFormat>() = next;
 }
 
 void queryFormat(CommandContext &c) {
-    const FormatState &format = c.state<FormatState>();
+    const DataFormat &format = c.state<DataFormat>();
     c.respond((format.real ? "REAL," : "ASC,") + formatInteger(format.length));
 }
 } // namespace

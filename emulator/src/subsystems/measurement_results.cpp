@@ -4,6 +4,7 @@
 // every value not available.
 #include <string>
 
+#include "data_format.h"
 #include "error_codes.h"
 #include "measurement/commands.h"
 #include "measurement/control.h"
@@ -62,12 +63,20 @@ void answer(CommandContext &c, const Query &q) {
     ResultKey key{
         c.instrument().options().seed, number, currentRun(m, app), q.familyId, q.type, segment};
     bool available = m.hasResults && (!q.segment || segmentMeasured(instance, segment));
+    const int reliability = m.hasResults ? kReliable : kNoResults;
+    const DataFormat &format = c.state<DataFormat>();
+    if (format.real && q.root != Root::Calculate && isTrace(*q.family)) {
+        // As a tester does: the reliability indicator and the values in one block.
+        c.respondBlock(
+            littleEndianReals(resultNumbers(*q.family, key, signal, reliability, available),
+                              static_cast<int>(format.length)));
+        return;
+    }
     Form form = q.root == Root::Calculate ? Form::Verdicts : Form::Values;
     const std::vector<LimitCheck> checks = form == Form::Verdicts
                                                ? limitChecksOf(*q.family, instance.settings, q.type)
                                                : std::vector<LimitCheck>{};
-    c.respond(resultReply(*q.family, key, signal, form, m.hasResults ? kReliable : kNoResults,
-                          available, checks));
+    c.respond(resultReply(*q.family, key, signal, form, reliability, available, checks));
 }
 
 void add(CommandTree &tree, const std::string &header, Query query) {

@@ -267,6 +267,10 @@ public:
         : rest_(text), separators_(separators), done_(text.empty()) {}
     // The next field; false when the text has no further field.
     bool next(std::string_view &field);
+    // The next fields while they are plain decimal numbers ending at a comma or at the end
+    // of the text (KvCoreInt_ReadPlainDecimalFields), at most `capacity` of them, into
+    // `values`; returns how many. A field of another form is left for next().
+    ViInt32 nextPlainDecimals(ViReal64 values[], ViInt32 capacity);
 
 private:
     std::string_view rest_;
