@@ -8,15 +8,13 @@
 
 namespace zarnemu::measurement {
 
-namespace {
-// The header suffixes after the instance: the list segment where there is one.
 std::vector<int> innerSuffixes(CommandContext &c, std::size_t count) {
     std::vector<int> out;
     for (std::size_t i = 1; i < count; ++i) out.push_back(c.suffix(i));
     return out;
 }
 
-std::size_t suffixCount(const std::string &header) {
+std::size_t suffixCount(std::string_view header) {
     std::size_t count = 0;
     for (char ch : header) count += ch == '<';
     return count;
@@ -34,6 +32,7 @@ Value mergedLimit(const Value &stored, const Value &sent) {
     return out;
 }
 
+namespace {
 void store(CommandContext &c, std::size_t index) {
     const Setting &setting = settingsTable()[index];
     Instance &instance = application(c).instance(instanceOf(c));
