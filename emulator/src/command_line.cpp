@@ -211,7 +211,7 @@ reply, 1 when left out):
   EMULator:TIME:RST <ms>               reset duration; RST? reads it
   EMULator:TIME:MEASurement <ms>       duration of one measurement run (default 25)
   EMULator:TIME:SIGNaling <ms>         duration of each transient signaling state:
-                                       inquiry, paging, test mode entry, detach (default 20)
+                                       inquiry, paging, test mode entry, detach (default 100)
 
   -h, --help           show this text
 )";

@@ -20,11 +20,14 @@ constexpr int kInstanceCount = 16;
 
 enum class Link { Classic, LowEnergy };
 
-// One connection state machine. `state` is the instrument's mnemonic of the state.
+// One connection state machine. `state` is the instrument's mnemonic of the state. A
+// transient state ends at `due` with the action it belongs to; the instrument carries
+// actions out on its own, so they keep no operation pending for *OPC.
 struct Connection {
     std::string state = "OFF";
-    uint64_t generation = 0; // bumped by every transition: stale completions are ignored
-    bool eutFound = false;   // the last inquiry found the simulated EUT
+    int pendingAction = -1; // index of the action whose transient state this is; -1 none
+    Clock::time_point due{};
+    bool eutFound = false; // the last inquiry found the simulated EUT
     bool everConnected = false;
 };
 
@@ -58,7 +61,7 @@ public:
 
     // How long each transient connection state (inquiry, paging, entering test mode,
     // detaching) lasts in simulated time.
-    std::chrono::milliseconds stepDuration{20};
+    std::chrono::milliseconds stepDuration{100};
 
 private:
     std::array<Instance, kInstanceCount> instances_;

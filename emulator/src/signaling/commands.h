@@ -15,7 +15,8 @@ void registerRxQualityCommands(CommandTree &tree);
 inline Application &application(CommandContext &c) { return c.state<Application>(); }
 // The instance number of a header whose first node with a suffix is SIGNaling<1..16>.
 inline int instanceOf(CommandContext &c) { return c.suffix(0); }
-inline Instance &instanceState(CommandContext &c) { return application(c).instance(instanceOf(c)); }
+// The instance of the header, its transient connection states brought up to date.
+Instance &instanceState(CommandContext &c);
 
 // The signaling instance node of every header: "<root>:BLUetooth:SIGNaling<1..16>".
 inline std::string signalingNode(const char *root) {

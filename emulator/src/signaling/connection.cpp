@@ -16,9 +16,9 @@ struct ActionRule {
     bool pages; // ends connected only when the paged address answers
 };
 
-const std::vector<std::string> kClassicConnected = {
-    "CONN", "TCON", "ECON", "EXEM", "ENEM", "HFC", "EXHF", "ENHF",
-    "AGC",  "EXAG", "ENAG", "A2C",  "ACON", "AEXM", "AENM"};
+const std::vector<std::string> kClassicConnected = {"CONN", "TCON", "ECON", "EXEM", "ENEM",
+                                                    "HFC",  "EXHF", "ENHF", "AGC",  "EXAG",
+                                                    "ENAG", "A2C",  "ACON", "AEXM", "AENM"};
 
 // clang-format off
 const std::vector<ActionRule> kClassicRules = {
@@ -62,7 +62,7 @@ const char *linkName(Link link) { return link == Link::Classic ? "BR/EDR" : "LE"
 
 void enter(Instrument &instrument, int instance, Link link, Connection &c,
            const std::string &state) {
-    c.generation++;
+    c.pendingAction = -1;
     if (c.state == state) return;
     c.state = state;
     logEvent(instrument, instance, "INFO", std::string(linkName(link)) + " state " + state);
@@ -72,8 +72,8 @@ void enter(Instrument &instrument, int instance, Link link, Connection &c,
 // configured default EUT address of the link.
 uint64_t pagedAddress(const Instance &inst, Link link, uint64_t eut) {
     const Connection &c = link == Link::Classic ? inst.classic : inst.le;
-    const char *target =
-        link == Link::Classic ? "CONNection:PAGing:PTARget" : "CONNection:PAGing:PTARget:LESignaling";
+    const char *target = link == Link::Classic ? "CONNection:PAGing:PTARget"
+                                               : "CONNection:PAGing:PTARget:LESignaling";
     if (c.eutFound && inst.setting(target).integer == 0) return eut;
     const char *fallback =
         link == Link::Classic ? "CONNection:BDADdress:EUT" : "CONNection:ADDRess:EUT:LESignaling";
@@ -94,8 +94,7 @@ void complete(Instrument &instrument, Application &app, int instance, Link link,
         uint64_t paged = pagedAddress(inst, link, eut);
         if (paged != eut) {
             logEvent(instrument, instance, "ERR",
-                     std::string(linkName(link)) + " paging " + addressText(paged) +
-                         ": no answer");
+                     std::string(linkName(link)) + " paging " + addressText(paged) + ": no answer");
             enter(instrument, instance, link, c, "SBY");
             return;
         }
@@ -141,14 +140,20 @@ bool performAction(Instrument &instrument, Application &app, int instance, Link 
         return true;
     }
     enter(instrument, instance, link, c, rule.via);
-    const uint64_t generation = c.generation;
-    Application *application = &app; // lives as long as the instrument
-    Instrument *owner = &instrument;
-    instrument.startOperation(app.stepDuration, [=, &rule]() {
-        if (application->instance(instance).connection(link).generation != generation) return;
-        complete(*owner, *application, instance, link, rule);
-    });
+    c.pendingAction = static_cast<int>(action);
+    c.due = Clock::now() + app.stepDuration;
     return true;
+}
+
+void advance(Instrument &instrument, Application &app, int instance) {
+    const Clock::time_point now = Clock::now();
+    for (Link link : {Link::Classic, Link::LowEnergy}) {
+        Connection &c = app.instance(instance).connection(link);
+        if (c.pendingAction < 0 || now < c.due) continue;
+        const ActionRule &rule = rulesOf(link).at(static_cast<std::size_t>(c.pendingAction));
+        c.pendingAction = -1;
+        complete(instrument, app, instance, link, rule);
+    }
 }
 
 std::string scenarioState(const Connection &classic) {

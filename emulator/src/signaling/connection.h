@@ -18,6 +18,9 @@ namespace zarnemu::signaling {
 // The action mnemonics of each link in their API order.
 const std::vector<std::string> &actionMnemonics(Link link);
 
+// Completes the transient states of `instance` that are due.
+void advance(Instrument &instrument, Application &app, int instance);
+
 // Switches the generator; switching it off drops every connection.
 void switchGenerator(Instrument &instrument, Application &app, int instance, bool on);
 

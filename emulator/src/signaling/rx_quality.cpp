@@ -5,6 +5,7 @@
 
 #include "measurement/control.h"
 #include "response_format.h"
+#include "signaling/connection.h"
 
 namespace zarnemu::signaling {
 
@@ -22,10 +23,22 @@ const std::string kSearchLimit = "RXQuality:SEARch:LIMit:MPER:";
 std::vector<RxFamily> buildFamilies() {
     std::vector<RxFamily> f;
     auto per = [&](const std::string &variant, std::size_t values) {
-        f.push_back({"RXQuality:PER:" + variant, RxKind::Per, RxLayout::Per, values,
-                     kPackets + ":" + variant, kPerLimit + variant, {}, true});
-        f.push_back({"RXQuality:SEARch:PER:" + variant, RxKind::PerSearch, RxLayout::Search,
-                     values, kSearchPackets + ":" + variant, kSearchLimit + variant, {}, true});
+        f.push_back({"RXQuality:PER:" + variant,
+                     RxKind::Per,
+                     RxLayout::Per,
+                     values,
+                     kPackets + ":" + variant,
+                     kPerLimit + variant,
+                     {},
+                     true});
+        f.push_back({"RXQuality:SEARch:PER:" + variant,
+                     RxKind::PerSearch,
+                     RxLayout::Search,
+                     values,
+                     kSearchPackets + ":" + variant,
+                     kSearchLimit + variant,
+                     {},
+                     true});
     };
     per("LENergy", 2);
     per("LENergy:LRANge", 2);
@@ -40,15 +53,38 @@ std::vector<RxFamily> buildFamilies() {
     f.push_back({"RXQuality:BER", RxKind::Ber, RxLayout::Ber, 10, kPackets, "", {}, true});
     for (const char *phy : {"LE1M", "LE2M"}) {
         const std::string p = std::string(":LENergy:") + phy;
-        f.push_back({"RXQuality:IQCoherency" + p + ":A0R", RxKind::IqCoherency,
-                     RxLayout::IqCoherency, 13, "", "RXQuality:IQCoherency:LIMit" + p + ":A0R",
-                     {}, true});
-        f.push_back({"RXQuality:IQCoherency" + p, RxKind::IqCoherency, RxLayout::IqNonReference,
-                     11, "", "RXQuality:IQCoherency:LIMit" + p, {"A1NR", "A2NR", "A3NR"}, true});
-        f.push_back({"RXQuality:IQDRange" + p, RxKind::IqDynamicRange, RxLayout::IqDynamicRange,
-                     11, "", "", {"A1", "A1NR", "A2", "A2NR", "A3", "A3NR"}, true});
-        f.push_back({"RXQuality:IQDRange:ANTMean" + p, RxKind::IqDynamicRange, RxLayout::IqMean,
-                     3, "", "", {}, true});
+        f.push_back({"RXQuality:IQCoherency" + p + ":A0R",
+                     RxKind::IqCoherency,
+                     RxLayout::IqCoherency,
+                     13,
+                     "",
+                     "RXQuality:IQCoherency:LIMit" + p + ":A0R",
+                     {},
+                     true});
+        f.push_back({"RXQuality:IQCoherency" + p,
+                     RxKind::IqCoherency,
+                     RxLayout::IqNonReference,
+                     11,
+                     "",
+                     "RXQuality:IQCoherency:LIMit" + p,
+                     {"A1NR", "A2NR", "A3NR"},
+                     true});
+        f.push_back({"RXQuality:IQDRange" + p,
+                     RxKind::IqDynamicRange,
+                     RxLayout::IqDynamicRange,
+                     11,
+                     "",
+                     "",
+                     {"A1", "A1NR", "A2", "A2NR", "A3", "A3NR"},
+                     true});
+        f.push_back({"RXQuality:IQDRange:ANTMean" + p,
+                     RxKind::IqDynamicRange,
+                     RxLayout::IqMean,
+                     3,
+                     "",
+                     "",
+                     {},
+                     true});
     }
     return f;
 }
@@ -117,7 +153,8 @@ Values searchValues(double packets, double limit, double step, const Draw &u) {
 
 Values realValues(std::size_t count, double mean, double spread, const Draw &u) {
     Values v;
-    for (std::size_t i = 0; i < count; ++i) v.numbers.push_back(rounded(mean + spread * u(i), 0.001));
+    for (std::size_t i = 0; i < count; ++i)
+        v.numbers.push_back(rounded(mean + spread * u(i), 0.001));
     v.rate = v.numbers.empty() ? 0 : v.numbers[0];
     return v;
 }
@@ -128,7 +165,7 @@ bool limitOf(const RxFamily &family, std::size_t selector, const Instance &inst,
     std::string header = family.limit;
     if (family.kind == RxKind::Ber)
         header = inst.setting("CONNection:BTYPe").integer == 1 ? "RXQuality:LIMit:MBER:EDR"
-                                                                 : "RXQuality:LIMit:MBER:BRATe";
+                                                               : "RXQuality:LIMit:MBER:BRATe";
     if (header.empty()) return false;
     if (!family.selectors.empty()) header += ":" + family.selectors.at(selector);
     std::vector<Value> values = inst.settings.get(settingIndex(header));
@@ -137,9 +174,8 @@ bool limitOf(const RxFamily &family, std::size_t selector, const Instance &inst,
 }
 
 Values valuesOf(const RxFamily &family, const Instance &inst, const Draw &u) {
-    double packets = family.packets.empty()
-                         ? 0
-                         : static_cast<double>(inst.setting(family.packets).integer);
+    double packets =
+        family.packets.empty() ? 0 : static_cast<double>(inst.setting(family.packets).integer);
     switch (family.layout) {
     case RxLayout::Per:
         return perValues(packets, u);
@@ -148,11 +184,10 @@ Values valuesOf(const RxFamily &family, const Instance &inst, const Draw &u) {
     case RxLayout::Search: {
         double limit = 30.8;
         limitOf(family, 0, inst, limit);
-        const char *step = family.path.find("NMODe") != std::string::npos
-                               ? "RXQuality:SEARch:STEP:NMODe:LENergy"
-                           : family.path.find("TMODe") != std::string::npos
-                               ? "RXQuality:SEARch:STEP:TMODe:LENergy"
-                               : "RXQuality:SEARch:STEP:LENergy";
+        const char *step =
+            family.path.find("NMODe") != std::string::npos   ? "RXQuality:SEARch:STEP:NMODe:LENergy"
+            : family.path.find("TMODe") != std::string::npos ? "RXQuality:SEARch:STEP:TMODe:LENergy"
+                                                             : "RXQuality:SEARch:STEP:LENergy";
         return searchValues(packets, limit, inst.setting(step).number, u);
     }
     case RxLayout::IqCoherency:
@@ -166,8 +201,8 @@ Values valuesOf(const RxFamily &family, const Instance &inst, const Draw &u) {
     return {};
 }
 
-const char *verdict(const RxFamily &family, std::size_t selector, const Instance &inst,
-                    double rate, std::size_t field) {
+const char *verdict(const RxFamily &family, std::size_t selector, const Instance &inst, double rate,
+                    std::size_t field) {
     double limit = 0;
     if (field != 0 || !limitOf(family, selector, inst, limit)) return "OK";
     return rate > limit ? "ULEU" : "OK";
@@ -204,6 +239,7 @@ void startRx(Instrument &instrument, Application &app, int instance, RxKind kind
     Instrument *owner = &instrument;
     auto duration = instrument.state<measurement::Application>().runDuration;
     instrument.startOperation(duration, [=]() {
+        advance(*owner, *application, instance);
         Instance &inst = application->instance(instance);
         RxMeasurement &done = inst.measurement(kind);
         if (done.run.generation != generation) return; // stopped, aborted or restarted
@@ -239,8 +275,8 @@ std::string rxReply(const RxFamily &family, std::size_t familyId, std::size_t se
     const RxMeasurement &m = inst.rx[static_cast<std::size_t>(family.kind)];
     const int reliability = reliabilityOf(m);
     std::string out = formatInteger(reliability);
-    Draw u{mix(seed) ^ mix(static_cast<uint64_t>(instance) << 40 ^ m.run.runs << 8 ^
-                           familyId << 3 ^ selector)};
+    Draw u{mix(seed) ^
+           mix(static_cast<uint64_t>(instance) << 40 ^ m.run.runs << 8 ^ familyId << 3 ^ selector)};
     Values values = valuesOf(family, inst, u);
     for (std::size_t i = 0; i < family.values; ++i) {
         out.push_back(',');
@@ -258,11 +294,11 @@ std::string rxTraceReply(const Instance &inst, int instance, uint64_t seed, std:
     const RxMeasurement &m = inst.rx[static_cast<std::size_t>(RxKind::IqCoherency)];
     const int reliability = reliabilityOf(m);
     std::string out = formatInteger(reliability);
-    Draw u{mix(seed ^ 0x7EAC) ^ mix(static_cast<uint64_t>(instance) << 40 ^ m.run.runs << 8 ^
-                                   antenna)};
+    Draw u{mix(seed ^ 0x7EAC) ^
+           mix(static_cast<uint64_t>(instance) << 40 ^ m.run.runs << 8 ^ antenna)};
     for (std::size_t i = 0; i < kTracePoints; ++i)
         out += "," + (reliability == kReliable ? formatReal(rounded(0.3 + 0.1 * u(i), 0.001))
-                                                : std::string("NAV"));
+                                               : std::string("NAV"));
     return out;
 }
 

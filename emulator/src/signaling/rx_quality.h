@@ -35,14 +35,14 @@ std::string rxStateList(const RxMeasurement &m, const measurement::Application &
 enum class RxLayout { Per, Ber, Search, IqCoherency, IqNonReference, IqDynamicRange, IqMean };
 
 struct RxFamily {
-    std::string path;          // below "SIGNaling<1..16>:", SCPI notation, without "?"
-    RxKind kind;               // the measurement whose runs it reads
+    std::string path; // below "SIGNaling<1..16>:", SCPI notation, without "?"
+    RxKind kind;      // the measurement whose runs it reads
     RxLayout layout;
-    std::size_t values;        // how many values the reply carries
-    std::string packets;       // header of the packet-count setting; empty: none
-    std::string limit;         // header of the limit setting; empty: no limit
+    std::size_t values;                 // how many values the reply carries
+    std::string packets;                // header of the packet-count setting; empty: none
+    std::string limit;                  // header of the limit setting; empty: no limit
     std::vector<std::string> selectors; // result header nodes the family is read through
-    bool calculate = true;     // has a CALC form with verdicts
+    bool calculate = true;              // has a CALC form with verdicts
 };
 const std::vector<RxFamily> &rxFamilies();
 

@@ -79,9 +79,9 @@ void addDirtyTransmitter(std::vector<Setting> &t) {
     const std::string d = "RFSettings:DTX:";
     const std::string s = d + "SINGle:";
     t.push_back(flag(d.substr(0, d.size() - 1), false));
-    for (const char *v : {"BRATe", "EDR", "LENergy", "LENergy:LRANge", "LENergy:LE2M",
-                          "NMODe:LENergy:LE1M", "NMODe:LENergy:LE2M", "TMODe:LENergy:LE1M",
-                          "TMODe:LENergy:LRANge", "TMODe:LENergy:LE2M"})
+    for (const char *v :
+         {"BRATe", "EDR", "LENergy", "LENergy:LRANge", "LENergy:LE2M", "NMODe:LENergy:LE1M",
+          "NMODe:LENergy:LE2M", "TMODe:LENergy:LE1M", "TMODe:LENergy:LRANge", "TMODe:LENergy:LE2M"})
         t.push_back(pick(d + "MODE:" + v, kSingleSpectrum, 1));
     for (const char *v : kModeLeVariants) {
         t.push_back(pick(d + "MODF:" + v, kModulationFrequency, 0));
@@ -126,9 +126,9 @@ void addModesAndInterface(std::vector<Setting> &t) {
     t.push_back(real("LENergy:RESet:DELay", 0, 0.2, 0));
     t.push_back(whole("COMSettings<1..2>:COMPort", 0, 255, 0));
     t.push_back(pick("COMSettings<1..2>:BAUDrate",
-                     {"B110",  "B300",  "B600",  "B12K",  "B24K",  "B48K", "B96K", "B14K",
-                      "B19K",  "B28K",  "B38K",  "B57K",  "B115K", "B234K", "B460K", "B500K",
-                      "B576K", "B921K", "B1M",   "B1M5",  "B2M",   "B3M",  "B3M5", "B4M"},
+                     {"B110",  "B300",  "B600", "B12K", "B24K",  "B48K",  "B96K",  "B14K",
+                      "B19K",  "B28K",  "B38K", "B57K", "B115K", "B234K", "B460K", "B500K",
+                      "B576K", "B921K", "B1M",  "B1M5", "B2M",   "B3M",   "B3M5",  "B4M"},
                      6));
     t.push_back(pick("COMSettings<1..2>:STOPbits", {"S1", "S2"}, 0));
     t.push_back(pick("COMSettings<1..2>:PARity", {"NONE", "ODD", "EVEN"}, 0));
@@ -181,10 +181,9 @@ void addConnection(std::vector<Setting> &t) {
     t.push_back(pick("TCONnection:PACKets:PATTern:LENergy:LRANge", kPatterns, 1));
     t.push_back(pick("TCONnection:PACKets:PATTern:LENergy:LE2M", kPatterns, 2));
     t.push_back(pick(c + "PACKets:PTYPe:BRATe", {"DH1", "DH3", "DH5"}, 0));
+    t.push_back(pick(c + "PACKets:PTYPe:EDR", {"E21P", "E23P", "E25P", "E31P", "E33P", "E35P"}, 0));
     t.push_back(
-        pick(c + "PACKets:PTYPe:EDR", {"E21P", "E23P", "E25P", "E31P", "E33P", "E35P"}, 0));
-    t.push_back(pick(c + "PACKets:PTYPe:ESCO",
-                     {"EV3", "EV4", "EV5", "2EV3", "3EV3", "2EV5", "3EV5"}, 0));
+        pick(c + "PACKets:PTYPe:ESCO", {"EV3", "EV4", "EV5", "2EV3", "3EV3", "2EV5", "3EV5"}, 0));
     t.push_back(pick(c + "PACKets:PTYPe:SCO", {"HV1", "HV2", "HV3"}, 0));
     t.push_back(pick(c + "PACKets:PTYPe:LENergy:LE1M", {"RFPH", "RFCT"}, 0));
     t.push_back(pick(c + "PACKets:PTYPe:LENergy:LE2M", {"RFPH", "RFCT"}, 0));
@@ -220,8 +219,9 @@ void addConnection(std::vector<Setting> &t) {
     t.push_back(whole(c + "SVTimeout:LESignaling", 100, 32000, 10000));
     t.push_back(whole(c + "SWINdow:LESignaling", 4, 16384, 48));
     t.push_back(whole(c + "AINTerval:LESignaling", 32, 16384, 160));
-    for (const char *v : {"IENCryption:LESignaling:CCENtral", "IENCryption:LESignaling:CPERipheral",
-                          "RENCryption:LESignaling:CCENtral", "RENCryption:LESignaling:CPERipheral"})
+    for (const char *v :
+         {"IENCryption:LESignaling:CCENtral", "IENCryption:LESignaling:CPERipheral",
+          "RENCryption:LESignaling:CCENtral", "RENCryption:LESignaling:CPERipheral"})
         t.push_back(flag(c + v, true));
     t.push_back(whole(c + "SLATency:LESignaling", 0, 499, 0));
     t.push_back(whole(c + "SLATency:LESignaling:CPERipheral", 0, 499, 0));
@@ -270,9 +270,8 @@ void addRxQualityConfiguration(std::vector<Setting> &t) {
     // Test packet ratios: off, except for the long-range and 2M searches.
     for (const char *mode : {"", "TMODe:"})
         for (const char *v : {"LENergy", "LENergy:LRANge", "LENergy:LE2M"}) {
-            std::string tail = std::string(mode) + (mode[0] && v == std::string("LENergy")
-                                                        ? "LENergy:LE1M"
-                                                        : v);
+            std::string tail =
+                std::string(mode) + (mode[0] && v == std::string("LENergy") ? "LENergy:LE1M" : v);
             t.push_back(flag(r + "RINTegrity:" + tail, false));
             t.push_back(flag(r + "SEARch:RINTegrity:" + tail, v != std::string("LENergy")));
         }
@@ -301,8 +300,8 @@ void addRxQualityConfiguration(std::vector<Setting> &t) {
         gap.defaults.push_back(0);
         t.push_back(std::move(gap));
         for (const char *antenna : {"A0R", "A1NR", "A2NR", "A3NR"}) {
-            Setting limit = row(r + "IQCoherency:LIMit" + p + ":" + antenna, number(0, 3.14, 0.5),
-                                0.5);
+            Setting limit =
+                row(r + "IQCoherency:LIMit" + p + ":" + antenna, number(0, 3.14, 0.5), 0.5);
             limit.rules.push_back(boolean());
             limit.defaults.push_back(1);
             t.push_back(std::move(limit));

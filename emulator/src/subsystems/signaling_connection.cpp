@@ -73,7 +73,7 @@ void registerConnectionCommands(CommandTree &tree) {
     tree.add(signalingNode("CLEan") + ":ELOG", {}, [](CommandContext &c) {
         c.state<measurement::Application>().instance(instanceOf(c)).eventLog.clear();
     });
-    tree.add("EMULator:TIME:SIGNaling", {integer(0, 600000, 20)}, [](CommandContext &c) {
+    tree.add("EMULator:TIME:SIGNaling", {integer(0, 600000, 100)}, [](CommandContext &c) {
         application(c).stepDuration = std::chrono::milliseconds(c.param(0).integer);
     });
     tree.add("EMULator:TIME:SIGNaling?", {}, [](CommandContext &c) {

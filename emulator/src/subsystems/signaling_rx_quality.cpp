@@ -59,14 +59,16 @@ void registerFamily(CommandTree &tree, const RxFamily &family, std::size_t id) {
         if (!family.selectors.empty()) tail += ":" + family.selectors[s];
         for (const char *root : {"READ", "FETCh", "CALCulate"}) {
             const bool read = root == std::string("READ");
-            const RxForm form = root == std::string("CALCulate") ? RxForm::Verdicts : RxForm::Values;
+            const RxForm form =
+                root == std::string("CALCulate") ? RxForm::Verdicts : RxForm::Values;
             if (form == RxForm::Verdicts && !family.calculate) continue;
             const RxFamily *f = &family;
-            tree.add(signalingNode(root) + tail + "?", {}, [f, id, s, read, form](CommandContext &c) {
-                awaitResults(c, f->kind, read);
-                c.respond(rxReply(*f, id, s, instanceState(c), instanceOf(c),
-                                  c.instrument().options().seed, form));
-            });
+            tree.add(signalingNode(root) + tail + "?", {},
+                     [f, id, s, read, form](CommandContext &c) {
+                         awaitResults(c, f->kind, read);
+                         c.respond(rxReply(*f, id, s, instanceState(c), instanceOf(c),
+                                           c.instrument().options().seed, form));
+                     });
         }
     }
 }

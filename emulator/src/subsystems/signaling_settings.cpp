@@ -28,7 +28,7 @@ void store(CommandContext &c, std::size_t index) {
 
 void answer(CommandContext &c, std::size_t index) {
     c.respond(settingReply(settingsTable()[index],
-                            instanceState(c).settings.get(index, suffixesOf(c, index))));
+                           instanceState(c).settings.get(index, suffixesOf(c, index))));
 }
 
 // The centre frequency of a channel: BR/EDR channels are 1 MHz apart, LE channels 2 MHz.
