@@ -73,8 +73,9 @@ TEST_F(SignalingConnection, InquiryConnectTestModeAndDetachOnBrEdr) {
 
 TEST_F(SignalingConnection, InquiryConnectAndDetachOnLe) {
     client->write(sign("SOUR", 3, ":STAT ON"));
-    EXPECT_EQ(client->query(sign("CALL", 3, ":CONN:ACT:LES INQ;") + sign(":FETC", 3, ":CONN:STAT:LES?")),
-              "INQ");
+    EXPECT_EQ(
+        client->query(sign("CALL", 3, ":CONN:ACT:LES INQ;") + sign(":FETC", 3, ":CONN:STAT:LES?")),
+        "INQ");
     EXPECT_EQ(waitFor(*client, sign("FETC", 3, ":CONN:STAT:LES?"), "SBY"), "SBY");
     EXPECT_EQ(client->query(sign("CONF", 3, ":CONN:INQ:PTAR:CAT:LES?")), "\"00AA12BB34CC\"");
     client->write(sign("CALL", 3, ":CONN:ACT:LES CONN"));
@@ -107,8 +108,8 @@ TEST_F(SignalingConnection, ActionsTheStateDoesNotAllowAreRefused) {
         const char *state;
     };
     const Case cases[] = {
-        {"", false, "INQ", "OFF"}, {"", true, "DET", "SBY"},  {"", true, "SINQ", "SBY"},
-        {"", true, "STM", "SBY"},  {"", true, "REC", "SBY"},  {"INQ", true, "CONN", "INQ"},
+        {"", false, "INQ", "OFF"},    {"", true, "DET", "SBY"},  {"", true, "SINQ", "SBY"},
+        {"", true, "STM", "SBY"},     {"", true, "REC", "SBY"},  {"INQ", true, "CONN", "INQ"},
         {"CONN", true, "INQ", "CNN"}, {"", true, "EXEM", "SBY"},
     };
     client->write("EMUL:TIME:SIGN 60000"); // transient states last while the case looks

@@ -32,9 +32,9 @@ TEST_F(SignalingEventLog, RecordsEachTransitionAndClearsPerInstance) {
     ASSERT_EQ(waitFor(*client, sign("FETC", 2, ":CONN:STAT?"), "TCON"), "TCON");
     client->write(sign("SOUR", 4, ":STAT ON"));
     client->write(sign("INIT", 2, ":RXQ:BER"));
-    const std::vector<std::string> expected = {
-        "INFO Generator on",        "INFO BR/EDR state SBY",  "INFO LE state SBY",
-        "INFO BR/EDR state TCNN",   "INFO BR/EDR state TCON", "INFO BER started"};
+    const std::vector<std::string> expected = {"INFO Generator on",      "INFO BR/EDR state SBY",
+                                               "INFO LE state SBY",      "INFO BR/EDR state TCNN",
+                                               "INFO BR/EDR state TCON", "INFO BER started"};
     EXPECT_EQ(entries(client->query(sign("SENS", 2, ":ELOG:ALL?"))), expected);
     EXPECT_EQ(entries(client->query(sign("SENS", 2, ":ELOG:LAST?"))),
               std::vector<std::string>{"INFO BER started"});

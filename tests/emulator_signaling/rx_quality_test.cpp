@@ -114,12 +114,13 @@ TEST_F(SignalingRxQuality, VerdictsComeFromTheConfiguredLimits) {
         std::string limit;
         const char *verdict;
     };
-    const Case cases[] = {{"100", "OK"}, {std::to_string(per / 2), "ULEU"}, {"OFF", "OK"},
-                          {"ON", "ULEU"}};
+    const Case cases[] = {
+        {"100", "OK"}, {std::to_string(per / 2), "ULEU"}, {"OFF", "OK"}, {"ON", "ULEU"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.limit);
         client->write(sign("CONF", 1, ":RXQ:LIM:MPER:LEN ") + c.limit);
-        EXPECT_EQ(client->query(sign("CALC", 1, ":RXQ:PER:LEN?")), std::string("0,") + c.verdict + ",OK");
+        EXPECT_EQ(client->query(sign("CALC", 1, ":RXQ:PER:LEN?")),
+                  std::string("0,") + c.verdict + ",OK");
     }
     // The IQ coherency verdict compares its first value with the reference antenna limit.
     client->write(sign("READ", 1, ":RXQ:IQC:LEN:LE1M:A0R?"));
@@ -139,11 +140,11 @@ TEST_F(SignalingRxQuality, EveryResultFamilyAnswersItsFieldCount) {
         std::size_t values;
     };
     const Family families[] = {
-        {":RXQ:PER:LEN:LRAN", 2},          {":RXQ:PER:LEN:LE2M", 2},
-        {":RXQ:PER:NMOD:LEN:LE1M", 2},     {":RXQ:PER:TMOD:LEN:LE1M", 8},
-        {":RXQ:SEAR:PER:LEN", 10},         {":RXQ:SEAR:PER:NMOD:LEN:LE1M", 3},
+        {":RXQ:PER:LEN:LRAN", 2},           {":RXQ:PER:LEN:LE2M", 2},
+        {":RXQ:PER:NMOD:LEN:LE1M", 2},      {":RXQ:PER:TMOD:LEN:LE1M", 8},
+        {":RXQ:SEAR:PER:LEN", 10},          {":RXQ:SEAR:PER:NMOD:LEN:LE1M", 3},
         {":RXQ:SEAR:PER:TMOD:LEN:LE2M", 8}, {":RXQ:IQC:LEN:LE2M:A0R", 13},
-        {":RXQ:IQC:LEN:LE1M:A2NR", 11},    {":RXQ:IQDR:LEN:LE2M:A3NR", 11},
+        {":RXQ:IQC:LEN:LE1M:A2NR", 11},     {":RXQ:IQDR:LEN:LE2M:A3NR", 11},
         {":RXQ:IQDR:ANTM:LEN:LE1M", 3},
     };
     for (const Family &f : families) {

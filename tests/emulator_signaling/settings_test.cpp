@@ -63,14 +63,15 @@ TEST_F(SignalingSettings, InterfaceSetsAreSeparateAndValuesAreChecked) {
         const char *command;
         int code;
     };
-    const Bad bad[] = {{":RXQ:PACK 0", -222},     {":RXQ:PACK:LEN 30001", -222},
+    const Bad bad[] = {{":RXQ:PACK 0", -222},      {":RXQ:PACK:LEN 30001", -222},
                        {":RFS:CHAN:TXT 79", -222}, {":CONN:BTYP GFSK", -224},
                        {":COMS3:BAUD B96K", -114}, {":RXQ:IQC:LIM:LEN:LE1M:A0R 3.2,ON", -222}};
     for (const Bad &b : bad) {
         client->write(sign("CONF", 1, b.command));
         EXPECT_EQ(client->errors().substr(0, 4), std::to_string(b.code)) << b.command;
     }
-    EXPECT_EQ(client->query(sign("CONF", 1, ":RXQ:PACK?")), "1000") << "a refused value changes nothing";
+    EXPECT_EQ(client->query(sign("CONF", 1, ":RXQ:PACK?")), "1000")
+        << "a refused value changes nothing";
 }
 
 TEST_F(SignalingSettings, ChannelsGiveTheirFrequencies) {

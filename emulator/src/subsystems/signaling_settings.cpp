@@ -11,24 +11,14 @@
 namespace zarnemu::signaling {
 
 namespace {
-std::vector<int> suffixesOf(CommandContext &c, std::size_t index) {
-    return measurement::innerSuffixes(c, measurement::suffixCount(settingsTable()[index].header));
-}
-
 void store(CommandContext &c, std::size_t index) {
-    const Setting &setting = settingsTable()[index];
-    Instance &instance = instanceState(c);
-    std::vector<int> suffixes = suffixesOf(c, index);
-    std::vector<Value> values;
-    for (std::size_t i = 0; i < setting.rules.size(); ++i) values.push_back(c.param(i));
-    if (setting.limitOrOff)
-        values[0] = measurement::mergedLimit(instance.settings.get(index, suffixes)[0], values[0]);
-    instance.settings.set(index, suffixes, std::move(values));
+    measurement::storeParameters(c, settingsTable()[index], index, instanceState(c).settings);
 }
 
 void answer(CommandContext &c, std::size_t index) {
-    c.respond(settingReply(settingsTable()[index],
-                           instanceState(c).settings.get(index, suffixesOf(c, index))));
+    const Setting &setting = settingsTable()[index];
+    c.respond(settingReply(
+        setting, instanceState(c).settings.get(index, measurement::settingSuffixes(c, setting))));
 }
 
 // The centre frequency of a channel: BR/EDR channels are 1 MHz apart, LE channels 2 MHz.
@@ -42,11 +32,7 @@ void addFrequency(CommandTree &tree, const char *node, const char *channel, doub
 } // namespace
 
 void registerSettingCommands(CommandTree &tree) {
-    const std::vector<Setting> &table = settingsTable();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        tree.add(table[i].header, table[i].rules, [i](CommandContext &c) { store(c, i); });
-        tree.add(table[i].header + "?", {}, [i](CommandContext &c) { answer(c, i); });
-    }
+    measurement::addSettingCommands(tree, settingsTable(), store, answer);
     addFrequency(tree, "TXT", "RFSettings:CHANnel:TXT", 1e6);
     addFrequency(tree, "DTM", "RFSettings:CHANnel:DTM", 2e6);
     addFrequency(tree, "TMODe", "RFSettings:CHANnel:TMODe", 2e6);

@@ -1,0 +1,166 @@
+// Each read-write and write-only signaling attribute against zarnemu: its default and a
+// second valid value set on instance 3 (interface set 2 where the command has one) through
+// the generic attribute functions, read back where it is readable, with no error left in
+// the instrument's queue; and every event command of the table accepted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "attr_table.h"
+#include "attribute_round_trip.h"
+#include "emulator_session.h"
+#include "ondris.h"
+
+// The records name the library's write callbacks, which stay inside the library; the table
+// compiled in here is only read, so these stand-ins are never reached by a write.
+extern "C" ViStatus ondris_hex_WriteCallback(ViSession, ViConstString, KvAttrProperties *, void *) {
+    ADD_FAILURE() << "a record's callback was called outside the library";
+    return VI_ERROR_NSUP_OPER;
+}
+extern "C" ViStatus ondris_stringToHex_WriteCallback(ViSession, ViConstString, KvAttrProperties *,
+                                                     void *) {
+    ADD_FAILURE() << "a record's callback was called outside the library";
+    return VI_ERROR_NSUP_OPER;
+}
+
+namespace {
+
+using roundtrip::text;
+
+constexpr ViAttr kFirstSignalingAttribute = 1150001;
+constexpr char kRepCap[] = "i3,set2";
+constexpr ViAttr kGeneratorState = 1150007;
+constexpr ViAttr kActions[] = {1150051, 1150253}; // need the generator on
+
+struct SignalingDriver {
+    static constexpr auto initWithOptions = ondris_InitWithOptions;
+    static constexpr auto close = ondris_close;
+    static constexpr auto getError = ondris_GetError;
+    static constexpr auto errorQuery = ondris_error_query;
+    static constexpr auto setInt32 = ondris_SetAttributeViInt32;
+    static constexpr auto getInt32 = ondris_GetAttributeViInt32;
+    static constexpr auto setReal64 = ondris_SetAttributeViReal64;
+    static constexpr auto getReal64 = ondris_GetAttributeViReal64;
+    static constexpr auto setBoolean = ondris_SetAttributeViBoolean;
+    static constexpr auto getBoolean = ondris_GetAttributeViBoolean;
+    static constexpr auto setString = ondris_SetAttributeViString;
+    static constexpr auto getString = ondris_GetAttributeViString;
+    static constexpr bool kInt64 = false; // the Int64 records have no exported access
+};
+using SignalingSession = roundtrip::DriverSession<SignalingDriver>;
+
+bool writable(const KvAttrProperties &r) {
+    // The Int64 records have no exported access in this driver.
+    return r.attributeId >= kFirstSignalingAttribute && r.dataType != KV_VAL_EVENT &&
+           r.dataType != KV_VAL_INT64 &&
+           (r.access == KV_VAL_READ_WRITE || r.access == KV_VAL_WRITE_ONLY);
+}
+
+std::vector<const KvAttrProperties *> writableRecords() {
+    std::vector<const KvAttrProperties *> records;
+    for (const KvAttrProperties *r : ondris::attr::kAttributeTable)
+        if (writable(*r)) records.push_back(r);
+    return records;
+}
+
+// A second text the record accepts: a BD address for the hexadecimal address records.
+const char *secondText(const KvAttrProperties &r) {
+    return r.readCallback == KvCore_SpecialCallback_BinOrHexPatternRead ? "00AABBCCDDEE" : "4711";
+}
+
+class SignalingRoundTrip
+    : public roundtrip::WithEmulator<testing::TestWithParam<const KvAttrProperties *>,
+                                     SignalingSession> {
+protected:
+    std::string describe(ViStatus status) { return emulator->describe(status); }
+    void expectNoQueuedError() { emulator->expectNoQueuedError(); }
+
+    // The actions are allowed from standby, and INQ followed by SINQ is a valid sequence
+    // while the inquiry lasts: the generator goes on and inquiries last a minute.
+    void prepareFor(ViAttr id) {
+        for (ViAttr action : kActions) {
+            if (action != id) continue;
+            ASSERT_EQ(ondris_WriteInstrData(io(), text("EMUL:TIME:SIGN 60000")), VI_SUCCESS);
+            ASSERT_EQ(ondris_SetAttributeViBoolean(io(), text(kRepCap), kGeneratorState, VI_TRUE),
+                      VI_SUCCESS);
+        }
+    }
+};
+
+TEST_P(SignalingRoundTrip, DefaultAndSecondValueAreAcceptedAndReadBack) {
+    ASSERT_NE(io(), 0u);
+    const KvAttrProperties &r = *GetParam();
+    prepareFor(r.attributeId);
+    roundtrip::roundTripRecord(*emulator, r, kRepCap, secondText(r));
+}
+
+// After a reset the instrument holds what the table gives as each readable record's default.
+TEST_F(SignalingRoundTrip, AfterAResetEveryReadableRecordReadsItsDefault) {
+    ASSERT_NE(io(), 0u);
+    ASSERT_EQ(ondris_reset(io()), VI_SUCCESS);
+    ViString repCap = text(kRepCap);
+    for (const KvAttrProperties *record : writableRecords()) {
+        const KvAttrProperties &r = *record;
+        if (r.access != KV_VAL_READ_WRITE) continue;
+        SCOPED_TRACE(r.attributeName);
+        ViStatus status = VI_SUCCESS;
+        switch (r.dataType) {
+        case KV_VAL_INT32: {
+            ViInt32 v = -1;
+            status = ondris_GetAttributeViInt32(io(), repCap, r.attributeId, &v);
+            EXPECT_EQ(v, r.defaultInt32);
+            break;
+        }
+        case KV_VAL_REAL64: {
+            ViReal64 v = -1;
+            status = ondris_GetAttributeViReal64(io(), repCap, r.attributeId, &v);
+            EXPECT_NEAR(v, r.defaultReal64, 1e-9 * std::max(1.0, std::fabs(r.defaultReal64)));
+            break;
+        }
+        case KV_VAL_BOOLEAN: {
+            ViBoolean v = 2;
+            status = ondris_GetAttributeViBoolean(io(), repCap, r.attributeId, &v);
+            EXPECT_EQ(v, r.defaultBoolean);
+            break;
+        }
+        case KV_VAL_STRING: {
+            char v[256] = {};
+            status = ondris_GetAttributeViString(io(), repCap, r.attributeId, sizeof v, v);
+            EXPECT_STREQ(v, r.defaultString ? r.defaultString : "");
+            break;
+        }
+        default:
+            FAIL() << "no default check for data type " << r.dataType;
+        }
+        EXPECT_EQ(status, VI_SUCCESS) << describe(status);
+    }
+    expectNoQueuedError();
+}
+
+// Every event record's command, for instance 3, is one the instrument accepts.
+TEST_F(SignalingRoundTrip, EveryEventCommandIsAccepted) {
+    ASSERT_NE(io(), 0u);
+    std::size_t events = 0;
+    for (const KvAttrProperties *record : ondris::attr::kAttributeTable) {
+        if (record->dataType != KV_VAL_EVENT) continue;
+        std::string command = record->command;
+        if (auto at = command.find("{instance}"); at != std::string::npos)
+            command.replace(at, std::string("{instance}").size(), "3");
+        SCOPED_TRACE(command);
+        ViStatus status = ondris_WriteInstrData(io(), text(command.c_str()));
+        EXPECT_EQ(status, VI_SUCCESS) << describe(status);
+        expectNoQueuedError();
+        ++events;
+    }
+    EXPECT_GT(events, 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalingTable, SignalingRoundTrip, testing::ValuesIn(writableRecords()),
+                         [](const auto &test) {
+                             return "A" + std::to_string(test.param->attributeId);
+                         });
+
+} // namespace
