@@ -90,8 +90,8 @@ void roundTripRecord(const DriverSession<Driver> &session, const KvAttrPropertie
         auto set = [&](ViBoolean v) { return Driver::setBoolean(io, repCap, id, v); };
         auto get = [&](ViBoolean *v) { return Driver::getBoolean(io, repCap, id, v); };
         roundTripValue(session, r.defaultBoolean, set, get, readable);
-        roundTripValue(session, static_cast<ViBoolean>(r.defaultBoolean ? VI_FALSE : VI_TRUE),
-                       set, get, readable);
+        roundTripValue(session, static_cast<ViBoolean>(r.defaultBoolean ? VI_FALSE : VI_TRUE), set,
+                       get, readable);
         return;
     }
     case KV_VAL_STRING:

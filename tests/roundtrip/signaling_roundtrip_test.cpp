@@ -4,9 +4,11 @@
 // the instrument's queue; and every event command of the table accepted.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "attr_table.h"
@@ -34,6 +36,12 @@ constexpr ViAttr kFirstSignalingAttribute = 1150001;
 constexpr char kRepCap[] = "i3,set2";
 constexpr ViAttr kGeneratorState = 1150007;
 constexpr ViAttr kActions[] = {1150051, 1150253}; // need the generator on
+constexpr ViAttr kSignalingState = 1150041;
+constexpr ViAttr kTargets = 1150050;
+constexpr ViAttr kLeTestState = 1150109;
+constexpr ViAttr kBrEdrState = 1150121;
+constexpr ViAttr kBerState = 1150131;
+constexpr ViAttr kLeConnectionState = 1150254;
 
 struct SignalingDriver {
     static constexpr auto initWithOptions = ondris_InitWithOptions;
@@ -137,6 +145,71 @@ TEST_F(SignalingRoundTrip, AfterAResetEveryReadableRecordReadsItsDefault) {
         }
         EXPECT_EQ(status, VI_SUCCESS) << describe(status);
     }
+    expectNoQueuedError();
+}
+
+// The signaling state machine driven through the driver's attributes on instance 3: the
+// generator, inquiry, connect, test mode, a refused action and detach, each state read
+// back through the driver's state tables.
+TEST_F(SignalingRoundTrip, ConnectionStatesThroughTheDriversAttributes) {
+    ASSERT_NE(io(), 0u);
+    ASSERT_EQ(ondris_reset(io()), VI_SUCCESS);
+    ASSERT_EQ(ondris_WriteInstrData(io(), text("EMUL:TIME:SIGN 200")), VI_SUCCESS);
+    ViString repCap = text("i3");
+    auto state = [&](ViAttr id) {
+        ViInt32 value = -2;
+        EXPECT_EQ(ondris_GetAttributeViInt32(io(), repCap, id, &value), VI_SUCCESS);
+        return value;
+    };
+    auto act = [&](ViInt32 action) {
+        return ondris_SetAttributeViInt32(io(), repCap, kActions[0], action);
+    };
+    // Polls the BR/EDR state until it is `wanted` (at most five seconds).
+    auto reaches = [&](ViInt32 wanted) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        ViInt32 now = state(kBrEdrState);
+        while (now != wanted && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            now = state(kBrEdrState);
+        }
+        return now;
+    };
+    constexpr ViInt32 kOff = 0, kStandby = 1, kInquiry = 2, kConnected = 6, kTestMode = 9;
+    EXPECT_EQ(state(kBrEdrState), kOff);
+    EXPECT_EQ(state(kLeTestState), 1) << "OFF";
+    EXPECT_EQ(state(kLeConnectionState), kOff);
+    ASSERT_EQ(ondris_SetAttributeViBoolean(io(), repCap, kGeneratorState, VI_TRUE), VI_SUCCESS);
+    EXPECT_EQ(state(kBrEdrState), kStandby);
+    EXPECT_EQ(state(kLeConnectionState), kStandby);
+    EXPECT_EQ(state(kLeTestState), 0) << "IDLE";
+
+    ASSERT_EQ(act(0), VI_SUCCESS); // INQ
+    EXPECT_EQ(state(kBrEdrState), kInquiry);
+    EXPECT_EQ(reaches(kStandby), kStandby);
+    char targets[64] = {};
+    EXPECT_EQ(ondris_GetAttributeViString(io(), repCap, kTargets, sizeof targets, targets),
+              VI_SUCCESS);
+    EXPECT_STREQ(targets, "123456789012");
+    ASSERT_EQ(act(2), VI_SUCCESS); // CONN
+    EXPECT_EQ(reaches(kConnected), kConnected);
+    EXPECT_EQ(state(kSignalingState), kConnected);
+    ASSERT_EQ(act(5), VI_SUCCESS); // STM
+    EXPECT_EQ(reaches(kTestMode), kTestMode);
+    EXPECT_EQ(state(kSignalingState), kTestMode);
+
+    // TMC needs standby: the instrument refuses it and queues the error the status check sees.
+    EXPECT_EQ(act(6), static_cast<ViStatus>(KV_ERROR_INSTRUMENT_STATUS));
+    ViInt32 code = 0;
+    char message[256] = {};
+    ASSERT_EQ(ondris_error_query(io(), &code, message), VI_SUCCESS);
+    EXPECT_EQ(code, -221);
+    EXPECT_STREQ(message, "Settings conflict;TMC not allowed in state TCON");
+    EXPECT_EQ(state(kBrEdrState), kTestMode);
+
+    ASSERT_EQ(ondris_WriteInstrData(io(), text("INIT:BLU:SIGN3:RXQ:BER;*WAI")), VI_SUCCESS);
+    EXPECT_EQ(state(kBerState), 2) << "RDY";
+    ASSERT_EQ(act(4), VI_SUCCESS); // DET
+    EXPECT_EQ(reaches(kStandby), kStandby);
     expectNoQueuedError();
 }
 
