@@ -44,7 +44,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
                                          "--options",
                                          "",
                                          "--idle-timeout",
-                                         "90"});
+                                         "90",
+                                         "--eut-address",
+                                         "00aa12BB34cc"});
     ASSERT_EQ(line.error, "");
     const Options &o = line.options;
     EXPECT_EQ(o.port, 0);
@@ -59,6 +61,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(o.resetDuration, 7ms);
     EXPECT_EQ(o.installedOptions, "");
     EXPECT_EQ(o.idleTimeout, 90s);
+    EXPECT_EQ(o.eutAddress, 0x00AA12BB34CCu);
     EXPECT_EQ(Options{}.idleTimeout, 300s);
     ASSERT_EQ(o.initialErrors.size(), 2u);
     EXPECT_EQ(o.initialErrors[0], (std::pair<int, std::string>{-222, "bad value"}));
@@ -76,6 +79,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
                        {{"--garbage-replies", "-2"}, "invalid value for --garbage-replies: -2"},
                        {{"--idle-timeout", "-1"}, "invalid value for --idle-timeout: -1"}};
     for (const auto &b : bad) EXPECT_EQ(parseCommandLine(b.args).error, b.error);
+    for (const char *address : {"1234", "12345678901G", "1234567890123"})
+        EXPECT_EQ(parseCommandLine({"--eut-address", address}).error,
+                  std::string("invalid value for --eut-address: ") + address);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
 }
 
@@ -87,7 +93,8 @@ TEST(CommandLine, HelpNamesEveryOption) {
                                "--error-queue",  "--max-clients",     "--max-message",
                                "--max-block",    "--idle-timeout",    "--reply-delay",
                                "--drop-after",   "--garbage-replies", "--truncate-replies",
-                               "--stuck-stb",    "--push-error",      "EMULator:FAULt:DROP"}) {
+                               "--stuck-stb",    "--push-error",      "EMULator:FAULt:DROP",
+                               "--seed",         "--eut-address",     "EMULator:TIME:SIGNaling"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
