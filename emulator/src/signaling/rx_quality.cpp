@@ -15,79 +15,36 @@ constexpr int kNoResults = 1;           // nothing measured since the last start
 constexpr int kCallNotEstablished = 19; // the link the measurement needs is not there
 constexpr std::size_t kTracePoints = 32;
 
-const std::string kPackets = "RXQuality:PACKets";
-const std::string kSearchPackets = "RXQuality:SEARch:PACKets";
-const std::string kPerLimit = "RXQuality:LIMit:MPER:";
-const std::string kSearchLimit = "RXQuality:SEARch:LIMit:MPER:";
+const std::vector<std::string> kNonReference = {"A1NR", "A2NR", "A3NR"};
+const std::vector<std::string> kDynamicRange = {"A1", "A1NR", "A2", "A2NR", "A3", "A3NR"};
 
-std::vector<RxFamily> buildFamilies() {
-    std::vector<RxFamily> f;
-    auto per = [&](const std::string &variant, std::size_t values) {
-        f.push_back({"RXQuality:PER:" + variant,
-                     RxKind::Per,
-                     RxLayout::Per,
-                     values,
-                     kPackets + ":" + variant,
-                     kPerLimit + variant,
-                     {},
-                     true});
-        f.push_back({"RXQuality:SEARch:PER:" + variant,
-                     RxKind::PerSearch,
-                     RxLayout::Search,
-                     values,
-                     kSearchPackets + ":" + variant,
-                     kSearchLimit + variant,
-                     {},
-                     true});
-    };
-    per("LENergy", 2);
-    per("LENergy:LRANge", 2);
-    per("LENergy:LE2M", 2);
-    per("NMODe:LENergy:LE1M", 2);
-    for (const char *v : {"TMODe:LENergy:LE1M", "TMODe:LENergy:LRANge", "TMODe:LENergy:LE2M"})
-        per(v, 8);
-    // The searches carry more values than the plain PER, except in normal mode.
-    for (RxFamily &family : f)
-        if (family.layout == RxLayout::Search && family.values == 2)
-            family.values = family.path.find("NMODe") != std::string::npos ? 3 : 10;
-    f.push_back({"RXQuality:BER", RxKind::Ber, RxLayout::Ber, 10, kPackets, "", {}, true});
-    for (const char *phy : {"LE1M", "LE2M"}) {
-        const std::string p = std::string(":LENergy:") + phy;
-        f.push_back({"RXQuality:IQCoherency" + p + ":A0R",
-                     RxKind::IqCoherency,
-                     RxLayout::IqCoherency,
-                     13,
-                     "",
-                     "RXQuality:IQCoherency:LIMit" + p + ":A0R",
-                     {},
-                     true});
-        f.push_back({"RXQuality:IQCoherency" + p,
-                     RxKind::IqCoherency,
-                     RxLayout::IqNonReference,
-                     11,
-                     "",
-                     "RXQuality:IQCoherency:LIMit" + p,
-                     {"A1NR", "A2NR", "A3NR"},
-                     true});
-        f.push_back({"RXQuality:IQDRange" + p,
-                     RxKind::IqDynamicRange,
-                     RxLayout::IqDynamicRange,
-                     11,
-                     "",
-                     "",
-                     {"A1", "A1NR", "A2", "A2NR", "A3", "A3NR"},
-                     true});
-        f.push_back({"RXQuality:IQDRange:ANTMean" + p,
-                     RxKind::IqDynamicRange,
-                     RxLayout::IqMean,
-                     3,
-                     "",
-                     "",
-                     {},
-                     true});
-    }
-    return f;
-}
+// clang-format off
+const std::vector<RxFamily> kFamilies = {
+    {"RXQuality:PER:LENergy",                      RxKind::Per,       RxLayout::Per,    2,  "RXQuality:PACKets:LENergy",                   "RXQuality:LIMit:MPER:LENergy",                   {}},
+    {"RXQuality:PER:LENergy:LRANge",               RxKind::Per,       RxLayout::Per,    2,  "RXQuality:PACKets:LENergy:LRANge",            "RXQuality:LIMit:MPER:LENergy:LRANge",            {}},
+    {"RXQuality:PER:LENergy:LE2M",                 RxKind::Per,       RxLayout::Per,    2,  "RXQuality:PACKets:LENergy:LE2M",              "RXQuality:LIMit:MPER:LENergy:LE2M",              {}},
+    {"RXQuality:PER:NMODe:LENergy:LE1M",           RxKind::Per,       RxLayout::Per,    2,  "RXQuality:PACKets:NMODe:LENergy:LE1M",        "RXQuality:LIMit:MPER:NMODe:LENergy:LE1M",        {}},
+    {"RXQuality:PER:TMODe:LENergy:LE1M",           RxKind::Per,       RxLayout::Per,    8,  "RXQuality:PACKets:TMODe:LENergy:LE1M",        "RXQuality:LIMit:MPER:TMODe:LENergy:LE1M",        {}},
+    {"RXQuality:PER:TMODe:LENergy:LRANge",         RxKind::Per,       RxLayout::Per,    8,  "RXQuality:PACKets:TMODe:LENergy:LRANge",      "RXQuality:LIMit:MPER:TMODe:LENergy:LRANge",      {}},
+    {"RXQuality:PER:TMODe:LENergy:LE2M",           RxKind::Per,       RxLayout::Per,    8,  "RXQuality:PACKets:TMODe:LENergy:LE2M",        "RXQuality:LIMit:MPER:TMODe:LENergy:LE2M",        {}},
+    {"RXQuality:BER",                              RxKind::Ber,       RxLayout::Ber,    10, "RXQuality:PACKets",                           "",                                               {}},
+    {"RXQuality:SEARch:PER:LENergy",               RxKind::PerSearch, RxLayout::Search, 10, "RXQuality:SEARch:PACKets:LENergy",            "RXQuality:SEARch:LIMit:MPER:LENergy",            {}},
+    {"RXQuality:SEARch:PER:LENergy:LRANge",        RxKind::PerSearch, RxLayout::Search, 10, "RXQuality:SEARch:PACKets:LENergy:LRANge",     "RXQuality:SEARch:LIMit:MPER:LENergy:LRANge",     {}},
+    {"RXQuality:SEARch:PER:LENergy:LE2M",          RxKind::PerSearch, RxLayout::Search, 10, "RXQuality:SEARch:PACKets:LENergy:LE2M",       "RXQuality:SEARch:LIMit:MPER:LENergy:LE2M",       {}},
+    {"RXQuality:SEARch:PER:NMODe:LENergy:LE1M",    RxKind::PerSearch, RxLayout::Search, 3,  "RXQuality:SEARch:PACKets:NMODe:LENergy:LE1M", "RXQuality:SEARch:LIMit:MPER:NMODe:LENergy:LE1M", {}},
+    {"RXQuality:SEARch:PER:TMODe:LENergy:LE1M",    RxKind::PerSearch, RxLayout::Search, 8,  "RXQuality:SEARch:PACKets:TMODe:LENergy:LE1M", "RXQuality:SEARch:LIMit:MPER:TMODe:LENergy:LE1M", {}},
+    {"RXQuality:SEARch:PER:TMODe:LENergy:LRANge",  RxKind::PerSearch, RxLayout::Search, 8,  "RXQuality:SEARch:PACKets:TMODe:LENergy:LRANge", "RXQuality:SEARch:LIMit:MPER:TMODe:LENergy:LRANge", {}},
+    {"RXQuality:SEARch:PER:TMODe:LENergy:LE2M",    RxKind::PerSearch, RxLayout::Search, 8,  "RXQuality:SEARch:PACKets:TMODe:LENergy:LE2M", "RXQuality:SEARch:LIMit:MPER:TMODe:LENergy:LE2M", {}},
+    {"RXQuality:IQCoherency:LENergy:LE1M:A0R",     RxKind::IqCoherency,    RxLayout::IqCoherency,    13, "", "RXQuality:IQCoherency:LIMit:LENergy:LE1M:A0R", {}},
+    {"RXQuality:IQCoherency:LENergy:LE2M:A0R",     RxKind::IqCoherency,    RxLayout::IqCoherency,    13, "", "RXQuality:IQCoherency:LIMit:LENergy:LE2M:A0R", {}},
+    {"RXQuality:IQCoherency:LENergy:LE1M",         RxKind::IqCoherency,    RxLayout::IqNonReference, 11, "", "RXQuality:IQCoherency:LIMit:LENergy:LE1M",     kNonReference},
+    {"RXQuality:IQCoherency:LENergy:LE2M",         RxKind::IqCoherency,    RxLayout::IqNonReference, 11, "", "RXQuality:IQCoherency:LIMit:LENergy:LE2M",     kNonReference},
+    {"RXQuality:IQDRange:LENergy:LE1M",            RxKind::IqDynamicRange, RxLayout::IqDynamicRange, 11, "", "", kDynamicRange},
+    {"RXQuality:IQDRange:LENergy:LE2M",            RxKind::IqDynamicRange, RxLayout::IqDynamicRange, 11, "", "", kDynamicRange},
+    {"RXQuality:IQDRange:ANTMean:LENergy:LE1M",    RxKind::IqDynamicRange, RxLayout::IqMean,         3,  "", "", {}},
+    {"RXQuality:IQDRange:ANTMean:LENergy:LE2M",    RxKind::IqDynamicRange, RxLayout::IqMean,         3,  "", "", {}},
+};
+// clang-format on
 
 bool linkReady(const Instance &inst, RxKind kind) {
     if (kind == RxKind::Ber || kind == RxKind::BerSearch) return inst.classic.state == "TCON";
@@ -223,10 +180,7 @@ const std::vector<RxMeasurementNode> &rxMeasurements() {
     return nodes;
 }
 
-const std::vector<RxFamily> &rxFamilies() {
-    static const std::vector<RxFamily> families = buildFamilies();
-    return families;
-}
+const std::vector<RxFamily> &rxFamilies() { return kFamilies; }
 
 void startRx(Instrument &instrument, Application &app, int instance, RxKind kind) {
     RxMeasurement &m = app.instance(instance).measurement(kind);

@@ -42,8 +42,8 @@ struct RxFamily {
     std::string packets;                // header of the packet-count setting; empty: none
     std::string limit;                  // header of the limit setting; empty: no limit
     std::vector<std::string> selectors; // result header nodes the family is read through
-    bool calculate = true;              // has a CALC form with verdicts
 };
+// Every family has READ, FETCh and a CALCulate form with verdicts.
 const std::vector<RxFamily> &rxFamilies();
 
 enum class RxForm { Values, Verdicts };

@@ -1,5 +1,6 @@
 // The Bluetooth signaling application: the stored settings of its sixteen instances, the
-// generator, signaling actions and connection states, and the RX-quality measurements.
+// generator, signaling actions and connection states, and the RX-quality measurements;
+// and the instance lookup every handler of theirs starts with.
 #include "signaling/commands.h"
 #include "signaling/connection.h"
 #include "subsystems/registry.h"

@@ -61,7 +61,6 @@ void registerFamily(CommandTree &tree, const RxFamily &family, std::size_t id) {
             const bool read = root == std::string("READ");
             const RxForm form =
                 root == std::string("CALCulate") ? RxForm::Verdicts : RxForm::Values;
-            if (form == RxForm::Verdicts && !family.calculate) continue;
             const RxFamily *f = &family;
             tree.add(signalingNode(root) + tail + "?", {},
                      [f, id, s, read, form](CommandContext &c) {
