@@ -154,7 +154,8 @@ TEST_F(SignalingRoundTrip, AfterAResetEveryReadableRecordReadsItsDefault) {
 TEST_F(SignalingRoundTrip, ConnectionStatesThroughTheDriversAttributes) {
     ASSERT_NE(io(), 0u);
     ASSERT_EQ(ondris_reset(io()), VI_SUCCESS);
-    ASSERT_EQ(ondris_WriteInstrData(io(), text("EMUL:TIME:SIGN 200")), VI_SUCCESS);
+    // Transient states last long enough to be read right after the action that entered them.
+    ASSERT_EQ(ondris_WriteInstrData(io(), text("EMUL:TIME:SIGN 500")), VI_SUCCESS);
     ViString repCap = text("i3");
     auto state = [&](ViAttr id) {
         ViInt32 value = -2;
