@@ -74,6 +74,18 @@ TEST_F(SignalingSettings, InterfaceSetsAreSeparateAndValuesAreChecked) {
         << "a refused value changes nothing";
 }
 
+TEST_F(SignalingSettings, TheA2dpBitRateFollowsTheSbcSettings) {
+    auto client = connect();
+    EXPECT_EQ(client->query(sign("CONF", 2, ":CONN:AUD:A2DP:BITR?")), "252000")
+        << "48 kHz, dual channel, 16 blocks, 8 sub-bands, bitpool 18";
+    client->write(sign("CONF", 2, ":CONN:AUD:A2DP:SMPF SF16;CHM MONO;BLKL BL4;SUBB SB4;MAXB 8"));
+    EXPECT_EQ(client->query(sign("CONF", 2, ":CONN:AUD:A2DP:BITR?")), "80000") << "mono";
+    client->write(sign("CONF", 2, ":CONN:AUD:A2DP:CHM JST"));
+    EXPECT_EQ(client->query(sign("CONF", 2, ":CONN:AUD:A2DP:BITR?")), "104000")
+        << "joint stereo: two channels and a flag per sub-band";
+    EXPECT_EQ(client->errors(), "");
+}
+
 TEST_F(SignalingSettings, ChannelsGiveTheirFrequencies) {
     auto client = connect();
     client->write(sign("CONF", 1, ":RFS:CHAN:TXT 78;:CONF:BLU:SIGN1:RFS:CHAN:DTM 39"));

@@ -214,6 +214,52 @@ TEST_F(SignalingRoundTrip, ConnectionStatesThroughTheDriversAttributes) {
     expectNoQueuedError();
 }
 
+// Every read-only record of the signaling application is answered in a form the driver
+// reads: states, catalogs, frequencies, the A2DP bit rate, the system queries. The EUT
+// and USB device information queries are left out: zarnemu does not answer them yet.
+TEST_F(SignalingRoundTrip, EveryReadOnlyRecordIsAnswered) {
+    ASSERT_NE(io(), 0u);
+    ViString repCap = text(kRepCap);
+    std::size_t read = 0;
+    for (const KvAttrProperties *record : ondris::attr::kAttributeTable) {
+        const KvAttrProperties &r = *record;
+        const std::string command = r.command ? r.command : "";
+        if (r.attributeId < kFirstSignalingAttribute || r.access != KV_VAL_READ_ONLY ||
+            r.dataType == KV_VAL_INT64 || command.find(":EUT:") != std::string::npos ||
+            command.find(":USBD:INF:") != std::string::npos)
+            continue;
+        SCOPED_TRACE(r.attributeName);
+        ViStatus status = VI_ERROR_NSUP_OPER;
+        char textValue[1024] = {};
+        ViInt32 whole = 0;
+        ViReal64 real = 0;
+        ViBoolean flag = 0;
+        switch (r.dataType) {
+        case KV_VAL_INT32:
+            status = ondris_GetAttributeViInt32(io(), repCap, r.attributeId, &whole);
+            EXPECT_GE(whole, 0) << "a mnemonic of the record's table";
+            break;
+        case KV_VAL_REAL64:
+            status = ondris_GetAttributeViReal64(io(), repCap, r.attributeId, &real);
+            EXPECT_GT(real, 0);
+            break;
+        case KV_VAL_BOOLEAN:
+            status = ondris_GetAttributeViBoolean(io(), repCap, r.attributeId, &flag);
+            break;
+        case KV_VAL_STRING:
+            status = ondris_GetAttributeViString(io(), repCap, r.attributeId, sizeof textValue,
+                                                 textValue);
+            break;
+        default:
+            ADD_FAILURE() << "no read for data type " << r.dataType;
+        }
+        EXPECT_EQ(status, VI_SUCCESS) << describe(status);
+        expectNoQueuedError();
+        ++read;
+    }
+    EXPECT_GT(read, 30u);
+}
+
 // Every event record's command, for instance 3, is one the instrument accepts.
 TEST_F(SignalingRoundTrip, EveryEventCommandIsAccepted) {
     ASSERT_NE(io(), 0u);

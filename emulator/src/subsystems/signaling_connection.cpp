@@ -66,6 +66,11 @@ void registerConnectionCommands(CommandTree &tree) {
     tree.add(conf + ":CONNection:INQuiry:PTARget:CATalog:LESignaling?", {},
              [](CommandContext &c) { c.respond(targets(c, Link::LowEnergy)); });
     tree.add(call + ":RDEVices", {}, [](CommandContext &c) { logCall(c, "Devices refreshed"); });
+    // The LE check over USB runs only where the LE interface set is a USB interface.
+    tree.add(call + ":CONNection:CHECk:LENergy?", {}, [](CommandContext &c) {
+        const bool usb = instanceState(c).setting("HWINterface<1..2>", {1}).integer == 2;
+        c.respond(usb ? "PASS" : "NRUN");
+    });
     tree.add(call + ":LENergy:RESet", {}, [](CommandContext &c) { logCall(c, "EUT reset"); });
     tree.add(call + ":HCICommand:SEND", {integer(0, 255, 0)}, [](CommandContext &c) {
         logCall(c, "HCI byte " + std::to_string(c.param(0).integer) + " sent");
