@@ -10,11 +10,28 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "emulator_session.h"
 #include "kvcore/kvcore.h"
 
 namespace roundtrip {
+
+constexpr ViAttr kFirstDriverAttribute = 1150001;
+
+// The driver's own records (not the core's inherent ones) that a value can be written to:
+// read-write and write-only, events left out, and Int64 records only where `Driver` has
+// Int64 access.
+template <class Driver, class Table>
+std::vector<const KvAttrProperties *> writableRecords(const Table &table) {
+    std::vector<const KvAttrProperties *> records;
+    for (const KvAttrProperties *r : table)
+        if (r->attributeId >= kFirstDriverAttribute && r->dataType != KV_VAL_EVENT &&
+            (r->dataType != KV_VAL_INT64 || Driver::kInt64) &&
+            (r->access == KV_VAL_READ_WRITE || r->access == KV_VAL_WRITE_ONLY))
+            records.push_back(r);
+    return records;
+}
 
 // The value after the default that the record accepts: the next discrete entry (the only
 // one again where there is one), the far end of the limits, the other coerced value, or

@@ -17,19 +17,10 @@ namespace {
 
 using roundtrip::text;
 
-constexpr ViAttr kFirstMeasurementAttribute = 1150001;
 constexpr char kRepCap[] = "i3";
 
-bool writable(const KvAttrProperties &r) {
-    return r.attributeId >= kFirstMeasurementAttribute && r.dataType != KV_VAL_EVENT &&
-           (r.access == KV_VAL_READ_WRITE || r.access == KV_VAL_WRITE_ONLY);
-}
-
 std::vector<const KvAttrProperties *> writableRecords() {
-    std::vector<const KvAttrProperties *> records;
-    for (const KvAttrProperties *r : ondrim::attr::kAttributeTable)
-        if (writable(*r)) records.push_back(r);
-    return records;
+    return roundtrip::writableRecords<roundtrip::MeasurementDriver>(ondrim::attr::kAttributeTable);
 }
 
 class AttributeRoundTrip

@@ -32,7 +32,6 @@ namespace {
 
 using roundtrip::text;
 
-constexpr ViAttr kFirstSignalingAttribute = 1150001;
 constexpr char kRepCap[] = "i3,set2";
 constexpr ViAttr kGeneratorState = 1150007;
 constexpr ViAttr kActions[] = {1150051, 1150253}; // need the generator on
@@ -60,18 +59,8 @@ struct SignalingDriver {
 };
 using SignalingSession = roundtrip::DriverSession<SignalingDriver>;
 
-bool writable(const KvAttrProperties &r) {
-    // The Int64 records have no exported access in this driver.
-    return r.attributeId >= kFirstSignalingAttribute && r.dataType != KV_VAL_EVENT &&
-           r.dataType != KV_VAL_INT64 &&
-           (r.access == KV_VAL_READ_WRITE || r.access == KV_VAL_WRITE_ONLY);
-}
-
 std::vector<const KvAttrProperties *> writableRecords() {
-    std::vector<const KvAttrProperties *> records;
-    for (const KvAttrProperties *r : ondris::attr::kAttributeTable)
-        if (writable(*r)) records.push_back(r);
-    return records;
+    return roundtrip::writableRecords<SignalingDriver>(ondris::attr::kAttributeTable);
 }
 
 // A second text the record accepts: a BD address for the hexadecimal address records.
@@ -224,7 +213,7 @@ TEST_F(SignalingRoundTrip, EveryReadOnlyRecordIsAnswered) {
     for (const KvAttrProperties *record : ondris::attr::kAttributeTable) {
         const KvAttrProperties &r = *record;
         const std::string command = r.command ? r.command : "";
-        if (r.attributeId < kFirstSignalingAttribute || r.access != KV_VAL_READ_ONLY ||
+        if (r.attributeId < roundtrip::kFirstDriverAttribute || r.access != KV_VAL_READ_ONLY ||
             r.dataType == KV_VAL_INT64 || command.find(":EUT:") != std::string::npos ||
             command.find(":USBD:INF:") != std::string::npos)
             continue;
