@@ -37,6 +37,15 @@ bool parseError(const std::string &text, Options &options) {
     return true;
 }
 
+// A BD address: exactly twelve hexadecimal digits.
+bool parseEutAddress(const std::string &text, Options &options) {
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.size() != 12 || ec != std::errc() || end != text.data() + text.size()) return false;
+    options.eutAddress = value;
+    return true;
+}
+
 using Setter = std::function<bool(const std::string &, Options &)>;
 
 Setter integerInto(int64_t min, int64_t max, std::function<void(Options &, int64_t)> store) {
@@ -109,6 +118,7 @@ const std::map<std::string, Setter> &setters() {
         {"--push-error", parseError},
         {"--seed", integerInto(0, INT64_MAX,
                                [](Options &o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
+        {"--eut-address", parseEutAddress},
     };
     return table;
 }
@@ -189,6 +199,8 @@ Instrument:
   --error-queue N      length of the error queue (default 32)
   --seed N             seed of the measurement results (default 1): the same seed and
                        the same sequence of measurements give the same results
+  --eut-address HEX    BD address of the simulated EUT, twelve hexadecimal digits
+                       (default 123456789012): signaling inquiries find it, pages reach it
 
 Faults (also switched at run time by the EMULator commands below):
   --reply-delay MS     hold every reply back for MS milliseconds
@@ -213,10 +225,12 @@ reply, 1 when left out):
   EMULator:OPERation:PENDing?          1 while an operation is pending
   EMULator:TIME:RST <ms>               reset duration; RST? reads it
   EMULator:TIME:MEASurement <ms>       duration of one measurement run; MEASurement? reads it
+  EMULator:TIME:SIGNaling <ms>         duration of each transient signaling state:
+                                       inquiry, paging, test mode entry, detach (default 100)
 
-What the EMULator commands change (faults, the reset and measurement times) returns to
-the values of the command line when the last client disconnects, so that each program
-meets the emulator as it was started. Instrument settings stay, as on a tester.
+What the EMULator commands change (faults, the reset, measurement and signaling times)
+returns to the values of the command line when the last client disconnects, so that each
+program meets the emulator as it was started. Instrument settings stay, as on a tester.
 
   -h, --help           show this text
 )";

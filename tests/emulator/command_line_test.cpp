@@ -50,7 +50,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
                                          "--store-quota",
                                          "0",
                                          "--measure-time",
-                                         "60"});
+                                         "60",
+                                         "--eut-address",
+                                         "00aa12BB34cc"});
     ASSERT_EQ(line.error, "");
     const Options &o = line.options;
     EXPECT_EQ(o.port, 0);
@@ -65,6 +67,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_EQ(o.resetDuration, 7ms);
     EXPECT_EQ(o.installedOptions, "");
     EXPECT_EQ(o.idleTimeout, 90s);
+    EXPECT_EQ(o.eutAddress, 0x00AA12BB34CCu);
     EXPECT_EQ(Options{}.idleTimeout, 300s);
     EXPECT_EQ(o.maxMessageBytes, 5000u);
     EXPECT_EQ(o.fileStoreQuota, 0u);
@@ -88,6 +91,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         {{"--max-message-total", "255"}, "invalid value for --max-message-total: 255"},
         {{"--store-quota", "-1"}, "invalid value for --store-quota: -1"}};
     for (const auto &b : bad) EXPECT_EQ(parseCommandLine(b.args).error, b.error);
+    for (const char *address : {"1234", "12345678901G", "1234567890123"})
+        EXPECT_EQ(parseCommandLine({"--eut-address", address}).error,
+                  std::string("invalid value for --eut-address: ") + address);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
 }
 
@@ -117,7 +123,10 @@ TEST(CommandLine, HelpNamesEveryOption) {
                                "--max-message-total",
                                "--store-quota",
                                "--measure-time",
-                               "when the last client disconnects"}) {
+                               "when the last client disconnects",
+                               "--seed",
+                               "--eut-address",
+                               "EMULator:TIME:SIGNaling"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

@@ -35,6 +35,8 @@ struct Options {
     std::string firmware = "3.8.10";
     std::string installedOptions = "KB12,K21,B31X";
     uint64_t seed = 1; // measurement results are a function of this seed and the run
+    // The BD address of the simulated EUT that signaling inquiries find and pages reach.
+    uint64_t eutAddress = 0x123456789012ULL;
 
     std::chrono::milliseconds resetDuration{20};
     std::chrono::milliseconds measurementDuration{25}; // one measurement run

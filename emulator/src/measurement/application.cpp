@@ -9,7 +9,10 @@
 namespace zarnemu::measurement {
 
 std::vector<Value> defaultValues(std::size_t setting) {
-    const Setting &s = settingsTable().at(setting);
+    return defaultValuesOf(settingsTable().at(setting));
+}
+
+std::vector<Value> defaultValuesOf(const Setting &s) {
     std::vector<Value> out(s.rules.size());
     for (std::size_t i = 0; i < s.rules.size(); ++i) {
         const ParamRule &rule = s.rules[i];
@@ -26,7 +29,7 @@ std::vector<Value> defaultValues(std::size_t setting) {
 
 std::vector<Value> SettingsStore::get(std::size_t setting, const std::vector<int> &suffixes) const {
     auto found = values_.find({setting, suffixes});
-    return found == values_.end() ? defaultValues(setting) : found->second;
+    return found == values_.end() ? defaults_(setting) : found->second;
 }
 
 void SettingsStore::set(std::size_t setting, const std::vector<int> &suffixes,

@@ -41,10 +41,17 @@ struct EventLogEntry {
     std::string message;
 };
 
-// Settings of one instance, keyed by the setting's index in `settingsTable()` and the
-// header suffixes after the instance (the list segment). Absent entries hold their default.
+// The default values of a setting as the parameter rules convert them.
+std::vector<Value> defaultValues(std::size_t setting);
+
+// Settings of one instance, keyed by the setting's index in a settings table (by default
+// `settingsTable()`) and the header suffixes after the instance (the list segment).
+// Absent entries hold the defaults that `defaults` gives for the index.
 class SettingsStore {
 public:
+    using Defaults = std::vector<Value> (*)(std::size_t setting);
+    explicit SettingsStore(Defaults defaults = defaultValues) : defaults_(defaults) {}
+
     std::vector<Value> get(std::size_t setting, const std::vector<int> &suffixes = {}) const;
     void set(std::size_t setting, const std::vector<int> &suffixes, std::vector<Value> values);
     // The first value of a keyed setting as a number (choice index, 0/1, or the number).
@@ -53,6 +60,7 @@ public:
     void clear() { values_.clear(); }
 
 private:
+    Defaults defaults_;
     std::map<std::pair<std::size_t, std::vector<int>>, std::vector<Value>> values_;
 };
 
@@ -82,8 +90,5 @@ public:
 private:
     std::array<Instance, kInstanceCount> instances_;
 };
-
-// The default values of a setting as the parameter rules convert them.
-std::vector<Value> defaultValues(std::size_t setting);
 
 } // namespace zarnemu::measurement

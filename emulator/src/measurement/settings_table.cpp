@@ -360,7 +360,7 @@ std::string formatValue(const Setting &setting, const ParamRule &rule, const Val
     case ParamRule::Type::Integer:
         if (setting.hex) {
             char buffer[24];
-            std::snprintf(buffer, sizeof buffer, "#H%llX",
+            std::snprintf(buffer, sizeof buffer, "#H%0*llX", setting.hexDigits,
                           static_cast<unsigned long long>(value.integer));
             return buffer;
         }

@@ -20,9 +20,14 @@ struct Setting {
     std::string key;              // name used by the result model; empty for most
     bool hex = false;             // integers answered in "#H" form
     bool limitOrOff = false;      // one number that ON/OFF switch; answered "OFF" when off
+    int hexDigits = 0;            // hex: at least this many digits, zero-filled (addresses)
 };
 
 const std::vector<Setting> &settingsTable();
+
+// The values a setting holds after *RST, as its parameter rules convert them (a limit
+// that ON/OFF switch starts switched off).
+std::vector<Value> defaultValuesOf(const Setting &setting);
 
 // Index of the setting with `key`; throws std::out_of_range for an unknown key (a
 // programming error in the result model).

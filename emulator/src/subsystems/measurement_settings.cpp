@@ -9,14 +9,7 @@
 namespace zarnemu::measurement {
 
 namespace {
-// The header suffixes after the instance: the list segment where there is one.
-std::vector<int> innerSuffixes(CommandContext &c, std::size_t count) {
-    std::vector<int> out;
-    for (std::size_t i = 1; i < count; ++i) out.push_back(c.suffix(i));
-    return out;
-}
-
-std::size_t suffixCount(const std::string &header) {
+std::size_t suffixCount(std::string_view header) {
     std::size_t count = 0;
     for (char ch : header) count += ch == '<';
     return count;
@@ -33,16 +26,28 @@ Value mergedLimit(const Value &stored, const Value &sent) {
     }
     return out;
 }
+} // namespace
 
+std::vector<int> settingSuffixes(CommandContext &c, const Setting &setting) {
+    std::vector<int> out;
+    for (std::size_t i = 1; i < suffixCount(setting.header); ++i) out.push_back(c.suffix(i));
+    return out;
+}
+
+void storeParameters(CommandContext &c, const Setting &setting, std::size_t index,
+                     SettingsStore &store) {
+    std::vector<int> suffixes = settingSuffixes(c, setting);
+    std::vector<Value> values;
+    for (std::size_t i = 0; i < setting.rules.size(); ++i) values.push_back(c.param(i));
+    if (setting.limitOrOff) values[0] = mergedLimit(store.get(index, suffixes)[0], values[0]);
+    store.set(index, suffixes, std::move(values));
+}
+
+namespace {
 void store(CommandContext &c, std::size_t index) {
     const Setting &setting = settingsTable()[index];
     Instance &instance = application(c).instance(instanceOf(c));
-    std::vector<int> suffixes = innerSuffixes(c, suffixCount(setting.header));
-    std::vector<Value> values;
-    for (std::size_t i = 0; i < setting.rules.size(); ++i) values.push_back(c.param(i));
-    if (setting.limitOrOff)
-        values[0] = mergedLimit(instance.settings.get(index, suffixes)[0], values[0]);
-    instance.settings.set(index, suffixes, std::move(values));
+    storeParameters(c, setting, index, instance.settings);
     if (setting.key == "standAlone") instance.scenario = "SAL";
     if (setting.key == "combinedPath") instance.scenario = "CSP";
 }
@@ -50,17 +55,20 @@ void store(CommandContext &c, std::size_t index) {
 void answer(CommandContext &c, std::size_t index) {
     const Setting &setting = settingsTable()[index];
     const Instance &instance = application(c).instance(instanceOf(c));
-    c.respond(formatSetting(
-        setting, instance.settings.get(index, innerSuffixes(c, suffixCount(setting.header)))));
+    c.respond(formatSetting(setting, instance.settings.get(index, settingSuffixes(c, setting))));
 }
 } // namespace
 
-void registerSettingCommands(CommandTree &tree) {
-    const std::vector<Setting> &table = settingsTable();
+void addSettingCommands(CommandTree &tree, const std::vector<Setting> &table, RowHandler store,
+                        RowHandler answer) {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        tree.add(table[i].header, table[i].rules, [i](CommandContext &c) { store(c, i); });
-        tree.add(table[i].header + "?", {}, [i](CommandContext &c) { answer(c, i); });
+        tree.add(table[i].header, table[i].rules, [i, store](CommandContext &c) { store(c, i); });
+        tree.add(table[i].header + "?", {}, [i, answer](CommandContext &c) { answer(c, i); });
     }
+}
+
+void registerSettingCommands(CommandTree &tree) {
+    addSettingCommands(tree, settingsTable(), store, answer);
 }
 
 } // namespace zarnemu::measurement

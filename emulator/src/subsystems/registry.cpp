@@ -10,6 +10,7 @@ CommandTree buildCommandTree() {
     registerMassMemoryCommands(tree);
     registerEmulationCommands(tree);
     registerMeasurementCommands(tree);
+    registerSignalingCommands(tree);
     return tree;
 }
 

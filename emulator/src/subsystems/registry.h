@@ -13,6 +13,7 @@ void registerFormatCommands(CommandTree &tree);
 void registerMassMemoryCommands(CommandTree &tree);
 void registerEmulationCommands(CommandTree &tree);
 void registerMeasurementCommands(CommandTree &tree);
+void registerSignalingCommands(CommandTree &tree);
 
 CommandTree buildCommandTree();
 
