@@ -100,6 +100,8 @@ const std::map<std::string, Setter> &setters() {
                                         o.faults.stuckStatusBits = static_cast<uint8_t>(v);
                                     })},
         {"--push-error", parseError},
+        {"--vxi11-portmapper-port",
+         integerInto(0, 65535, [](Options &o, int64_t v) { o.vxi11PortmapperPort = int(v); })},
         {"--seed", integerInto(0, INT64_MAX,
                                [](Options &o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
     };
@@ -120,6 +122,10 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
         }
         if (name == "--help" || name == "-h") {
             result.help = true;
+            continue;
+        }
+        if (name == "--vxi11" && !hasValue) {
+            result.options.vxi11 = true;
             continue;
         }
         auto setter = setters().find(name);
@@ -161,6 +167,12 @@ Connection:
   --max-block N        bytes of one block in a program message (default 67108864);
                        a larger block is refused at its header with -223 "Too much
                        data", and its message is discarded up to the next line feed
+  --vxi11              serve VXI-11 too (TCPIP::<address>::inst0::INSTR): a portmapper,
+                       the core and abort channels and service requests; the second and
+                       third lines printed are the INSTR name and "portmapper <port>"
+  --vxi11-portmapper-port N
+                       port of the VXI-11 portmapper (default 111 when it may be bound,
+                       else a free port; 0 picks a free port)
 
 Instrument:
   --manufacturer TEXT  *IDN? manufacturer (default Vexholm)

@@ -1,0 +1,146 @@
+#include "link.h"
+
+#include <oncrpc/vxi11.h>
+
+#include <exception>
+#include <vector>
+
+namespace zarnemu::vxi11server {
+
+Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree)
+    : id_(id), instrument_(instrument), session_(instrument, tree, interrupt_),
+      framer_(instrument.options().maxMessageText, instrument.options().maxBlockBytes) {
+    worker_ = std::thread([this] { runMessages(); });
+}
+
+Link::~Link() {
+    stop();
+    worker_.join();
+}
+
+void Link::stop() {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    interruptExecution(lock);
+}
+
+// Wakes a message waiting for operations (*OPC?, *WAI); `lock` (the link's) is released
+// while the instrument lock is taken, the one order both locks are ever taken in.
+void Link::interruptExecution(std::unique_lock<std::mutex> &lock) {
+    interrupt_.store(true);
+    changed_.notify_all();
+    lock.unlock();
+    {
+        std::lock_guard instrumentLock(instrument_.mutex());
+        instrument_.wakeWaiters();
+    }
+    lock.lock();
+}
+
+void Link::write(std::string_view data, bool end) {
+    std::vector<ProgramMessage> messages;
+    std::lock_guard lock(mutex_);
+    framer_.feed(data, messages);
+    // END ends the message even without its line feed.
+    if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
+    for (ProgramMessage &message : messages) pending_.push_back(std::move(message));
+    if (!messages.empty()) changed_.notify_all();
+}
+
+void Link::runMessages() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (stopping_) return;
+        ProgramMessage message = std::move(pending_.front());
+        pending_.pop_front();
+        executing_ = true;
+        const std::uint64_t clearCount = clearCount_;
+        const bool unread = !output_.empty();
+        lock.unlock();
+        Reply reply;
+        try {
+            std::unique_lock instrumentLock(instrument_.mutex());
+            session_.setUnreadOutput(unread);
+            reply = session_.execute(message, instrumentLock);
+        } catch (const std::exception &) {
+            reply = Reply{}; // out of memory for this message: it gives no reply
+        }
+        lock.lock();
+        executing_ = false;
+        if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
+        changed_.notify_all();
+    }
+}
+
+LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
+                    std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    abortRead_ = false;
+    const bool ready = changed_.wait_until(
+        lock, deadline, [this] { return stopping_ || abortRead_ || !output_.empty(); });
+    if (abortRead_) return {vxi11::error::kAbort, 0, {}};
+    if (stopping_) return {vxi11::error::kIoError, 0, {}};
+    if (!ready) return {vxi11::error::kIoTimeout, 0, {}};
+
+    const std::string &front = output_.front();
+    std::size_t take = std::min<std::size_t>(requestSize, front.size() - frontOffset_);
+    LinkRead result;
+    if (termChar) {
+        const std::size_t at = front.find(*termChar, frontOffset_);
+        if (at != std::string::npos && at < frontOffset_ + take) {
+            take = at - frontOffset_ + 1;
+            result.reason |= vxi11::reason::kTermChar;
+        }
+    }
+    result.data.assign(front, frontOffset_, take);
+    frontOffset_ += take;
+    if (frontOffset_ == front.size()) {
+        output_.pop_front();
+        frontOffset_ = 0;
+        result.reason |= vxi11::reason::kEnd;
+    } else if (result.reason == 0) {
+        result.reason = vxi11::reason::kRequestCount;
+    }
+    return result;
+}
+
+void Link::abort() {
+    std::lock_guard lock(mutex_);
+    abortRead_ = true;
+    changed_.notify_all();
+}
+
+void Link::clear() {
+    std::unique_lock lock(mutex_);
+    pending_.clear();
+    framer_ = InputFramer(instrument_.options().maxMessageText, instrument_.options().maxBlockBytes);
+    ++clearCount_;
+    interruptExecution(lock);
+    changed_.wait(lock, [this] { return !executing_ || stopping_; });
+    interrupt_.store(false);
+    output_.clear();
+    frontOffset_ = 0;
+}
+
+bool Link::hasOutput() {
+    std::lock_guard lock(mutex_);
+    return !output_.empty();
+}
+
+void Link::enableServiceRequest(bool enable, std::string handle) {
+    std::lock_guard lock(mutex_);
+    srqEnabled_ = enable;
+    srqHandle_ = std::move(handle);
+    lastRequestService_ = false;
+}
+
+bool Link::serviceRequestRises(bool requestService, std::string &handle) {
+    std::lock_guard lock(mutex_);
+    const bool rises = srqEnabled_ && requestService && !lastRequestService_;
+    lastRequestService_ = requestService;
+    if (rises) handle = srqHandle_;
+    return rises;
+}
+
+} // namespace zarnemu::vxi11server
