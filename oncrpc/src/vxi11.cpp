@@ -135,8 +135,8 @@ void CreateIntrChanParams::encode(oncrpc::XdrWriter &w) const {
     w.putU32(family);
 }
 bool CreateIntrChanParams::decode(oncrpc::XdrReader &r) {
-    return r.getU32(hostAddress) && getU16(r, hostPort) && r.getU32(program) &&
-           r.getU32(version) && r.getU32(family);
+    return r.getU32(hostAddress) && getU16(r, hostPort) && r.getU32(program) && r.getU32(version) &&
+           r.getU32(family);
 }
 
 } // namespace vxi11

@@ -10,7 +10,10 @@ using namespace std::string_literals;
 namespace {
 
 TEST(RecordMarking, FramesInFragmentsWithTheLastMarked) {
-    EXPECT_EQ(oncrpc::frameRecord("abcdefg", 4), "\0\0\0\x04" "abcd" "\x80\0\0\x03" "efg"s);
+    EXPECT_EQ(oncrpc::frameRecord("abcdefg", 4), "\0\0\0\x04"
+                                                 "abcd"
+                                                 "\x80\0\0\x03"
+                                                 "efg"s);
     EXPECT_EQ(oncrpc::frameRecord("", 4), "\x80\0\0\0"s);
 }
 
@@ -33,7 +36,8 @@ TEST(RecordMarking, OversizedRecordBreaksTheStreamAtItsHeader) {
     std::vector<std::string> records;
     // Two fragments of 5: the second header already makes the record too long.
     const std::string stream = oncrpc::frameRecord("0123456789", 5);
-    EXPECT_EQ(decoder.feed(stream.substr(0, 13), records), oncrpc::RecordDecoder::Result::Oversized);
+    EXPECT_EQ(decoder.feed(stream.substr(0, 13), records),
+              oncrpc::RecordDecoder::Result::Oversized);
     EXPECT_TRUE(decoder.broken());
     EXPECT_EQ(decoder.feed(oncrpc::frameRecord("ok"), records),
               oncrpc::RecordDecoder::Result::Oversized);

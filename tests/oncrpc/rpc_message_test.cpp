@@ -10,8 +10,15 @@ namespace {
 
 TEST(RpcMessage, CallCarriesVersionTwoAndNullAuthentication) {
     const std::string call = oncrpc::encodeCall({0x11223344, 0x0607AF, 1, 10}, "ARGS");
-    EXPECT_EQ(call, "\x11\x22\x33\x44" "\0\0\0\0" "\0\0\0\x02" "\0\x06\x07\xAF"
-                    "\0\0\0\x01" "\0\0\0\x0A" "\0\0\0\0\0\0\0\0" "\0\0\0\0\0\0\0\0" "ARGS"s);
+    EXPECT_EQ(call, "\x11\x22\x33\x44"
+                    "\0\0\0\0"
+                    "\0\0\0\x02"
+                    "\0\x06\x07\xAF"
+                    "\0\0\0\x01"
+                    "\0\0\0\x0A"
+                    "\0\0\0\0\0\0\0\0"
+                    "\0\0\0\0\0\0\0\0"
+                    "ARGS"s);
     oncrpc::XdrReader r(call);
     oncrpc::CallHeader header;
     ASSERT_EQ(oncrpc::parseCall(r, header), oncrpc::CallParse::Ok);

@@ -26,11 +26,23 @@ TEST(Xdr, ReaderRefusesWhatTheBytesDoNotHold) {
         std::size_t maxLength;
     };
     const Case cases[] = {
-        {"length past the end", "\0\0\0\x08" "abcd"s, 64},
-        {"padding missing", "\0\0\0\x05" "abcde"s, 64},
-        {"longer than the limit", "\0\0\0\x05" "abcde\0\0\0"s, 4},
+        {"length past the end",
+         "\0\0\0\x08"
+         "abcd"s,
+         64},
+        {"padding missing",
+         "\0\0\0\x05"
+         "abcde"s,
+         64},
+        {"longer than the limit",
+         "\0\0\0\x05"
+         "abcde\0\0\0"s,
+         4},
         {"header cut", "\0\0"s, 64},
-        {"huge length", "\xFF\xFF\xFF\xFF" "abcd"s, ~std::size_t{0}},
+        {"huge length",
+         "\xFF\xFF\xFF\xFF"
+         "abcd"s,
+         ~std::size_t{0}},
     };
     for (const Case &c : cases) {
         oncrpc::XdrReader r(c.bytes);
@@ -52,7 +64,8 @@ TEST(Vxi11Messages, ReadResultRoundTripsAndRespectsTheDataLimit) {
     vxi11::ReadResult sent{0, vxi11::reason::kEnd, "1,2,3\n"};
     oncrpc::XdrWriter w;
     sent.encode(w);
-    EXPECT_EQ(w.bytes(), "\0\0\0\0\0\0\0\x04\0\0\0\x06" "1,2,3\n\0\0"s);
+    EXPECT_EQ(w.bytes(), "\0\0\0\0\0\0\0\x04\0\0\0\x06"
+                         "1,2,3\n\0\0"s);
     vxi11::ReadResult got;
     oncrpc::XdrReader r(w.bytes());
     ASSERT_TRUE(got.decode(r, 6));

@@ -114,7 +114,8 @@ void Link::abort() {
 void Link::clear() {
     std::unique_lock lock(mutex_);
     pending_.clear();
-    framer_ = InputFramer(instrument_.options().maxMessageText, instrument_.options().maxBlockBytes);
+    framer_ =
+        InputFramer(instrument_.options().maxMessageText, instrument_.options().maxBlockBytes);
     ++clearCount_;
     interruptExecution(lock);
     changed_.wait(lock, [this] { return !executing_ || stopping_; });

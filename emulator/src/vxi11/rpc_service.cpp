@@ -49,7 +49,8 @@ std::string answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &argume
         range.putU32(version);
         return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProgramMismatch, range.bytes());
     }
-    if (call.procedure == 0) return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::Success, {});
+    if (call.procedure == 0)
+        return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::Success, {});
     for (const Procedure &procedure : procedures) {
         if (procedure.number != call.procedure) continue;
         oncrpc::XdrWriter results;

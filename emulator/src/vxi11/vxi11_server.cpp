@@ -159,12 +159,13 @@ RpcListener::Session Vxi11Server::portmapperSession(const RpcPeer &) {
 
 RpcListener::Session Vxi11Server::abortSession(const RpcPeer &) {
     const std::vector<Procedure> procedures = {
-        procedure<vxi11::Int32Value>(vxi11::proc::kAbort, [this](const vxi11::Int32Value &id) {
-            std::shared_ptr<Link> link = findLink(id.value, nullptr);
-            if (!link) return errorOnly(vxi11::error::kInvalidLink);
-            link->abort();
-            return errorOnly(vxi11::error::kNone);
-        }),
+        procedure<vxi11::Int32Value>(vxi11::proc::kAbort,
+                                     [this](const vxi11::Int32Value &id) {
+                                         std::shared_ptr<Link> link = findLink(id.value, nullptr);
+                                         if (!link) return errorOnly(vxi11::error::kInvalidLink);
+                                         link->abort();
+                                         return errorOnly(vxi11::error::kNone);
+                                     }),
     };
     return {[procedures](const oncrpc::CallHeader &call, XdrReader &r) {
                 return answerCall(call, r, vxi11::kAbortProgram, vxi11::kVersion, procedures);
@@ -183,13 +184,13 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
         return checkLock(id, flags, lockTimeout);
     };
     auto generic = [usable](std::uint32_t number, auto action) {
-        return procedure<vxi11::GenericParams>(number, [usable, action](
-                                                           const vxi11::GenericParams &p) {
-            std::shared_ptr<Link> link;
-            if (std::int32_t error = usable(p.link, p.flags, p.lockTimeout, link); error != 0)
-                return errorOnly(error);
-            return errorOnly(action(*link));
-        });
+        return procedure<vxi11::GenericParams>(
+            number, [usable, action](const vxi11::GenericParams &p) {
+                std::shared_ptr<Link> link;
+                if (std::int32_t error = usable(p.link, p.flags, p.lockTimeout, link); error != 0)
+                    return errorOnly(error);
+                return errorOnly(action(*link));
+            });
     };
 
     std::vector<Procedure> procedures = {

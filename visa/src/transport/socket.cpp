@@ -89,7 +89,7 @@ public:
     }
 
     ViStatus drainOutput(bool) override { return VI_SUCCESS; }
-    ViStatus deviceClear() override { return discardInput(); }
+    ViStatus deviceClear(const SessionSettings &) override { return discardInput(); }
 
     ViStatus apply(ViAttr attribute, const SessionSettings &settings) override {
         if (attribute == VI_ATTR_TCPIP_NODELAY) return applyNoDelay(channel_.fd(), settings);

@@ -49,7 +49,7 @@ struct TransportType {
 
 // Defined in each transport's own file.
 ParseResource parseSocketName, parseLanInstrumentName, parseSerialName;
-OpenTransport openSocketTransport, openSerialTransport;
+OpenTransport openSocketTransport, openSerialTransport, openVxi11Transport;
 
 // A name is read by the first row whose keyword begins its first field and whose parse
 // function accepts it, so a more specific row goes before a more general one of the same
@@ -57,7 +57,8 @@ OpenTransport openSocketTransport, openSerialTransport;
 inline constexpr TransportType kTransports[] = {
     {VI_INTF_TCPIP, "TCPIP", "SOCKET", parseSocketName, openSocketTransport, kTcpip | kSocket,
      nullptr},
-    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseLanInstrumentName, nullptr, kTcpip, nullptr},
+    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseLanInstrumentName, openVxi11Transport,
+     kTcpip | kLanInstrument, nullptr},
     {VI_INTF_ASRL, "ASRL", "INSTR", parseSerialName, openSerialTransport, kSerial, nullptr},
 };
 
