@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-namespace ondri::vxi11::test {
+namespace vxi11test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -107,8 +107,8 @@ TEST_F(EmulatorTest, LongWriteAndReadOfABlockCrossMaxRecvSize) {
     ViSession vi = open(kResource, 5000);
     const std::string data(600000, 'x');
     const std::string length = std::to_string(data.size());
-    const std::string command = "MMEM:DATA 'big.bin',#" + std::to_string(length.size()) + length +
-                                data + "\n";
+    const std::string command =
+        "MMEM:DATA 'big.bin',#" + std::to_string(length.size()) + length + data + "\n";
     ASSERT_EQ(writeText(vi, command), VI_SUCCESS);
     EXPECT_EQ(query(vi, "SYST:ERR?\n"), "0,\"No error\"\n");
     const std::string reply = query(vi, "MMEM:DATA? 'big.bin'\n", 700000);
@@ -131,4 +131,4 @@ TEST_F(EmulatorTest, ExclusiveLockHoldsOffAnotherProcessLink) {
 }
 
 } // namespace
-} // namespace ondri::vxi11::test
+} // namespace vxi11test

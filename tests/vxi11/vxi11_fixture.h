@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace ondri::vxi11::test {
+namespace vxi11test {
 
 inline constexpr const char *kResource = "TCPIP::127.0.0.1::inst0::INSTR";
 
@@ -43,4 +43,4 @@ protected:
     std::unique_ptr<zarnemu::Server> server_;
 };
 
-} // namespace ondri::vxi11::test
+} // namespace vxi11test

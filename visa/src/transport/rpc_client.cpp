@@ -19,8 +19,8 @@ constexpr std::size_t kReceiveChunk = 256 * 1024;
 // Transaction ids start from the clock, so that a new connection's first calls do not take
 // the ids of an earlier one.
 std::uint32_t firstXid() {
-    return static_cast<std::uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() &
+                                      0x7FFFFFFF);
 }
 
 ViStatus statusOfAccept(oncrpc::AcceptStatus status) {
@@ -75,8 +75,7 @@ ViStatus RpcClient::send(const std::string &record, const Deadline &deadline) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            return lose(VI_ERROR_CONN_LOST);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return lose(VI_ERROR_CONN_LOST);
         const WaitResult waited = channel_.waitFor(POLLOUT, deadline);
         if (waited != WaitResult::Ready) {
             // Part of a record is out: the stream cannot carry another call.
@@ -110,7 +109,7 @@ ViStatus RpcClient::receiveReply(std::uint32_t xid, const Deadline &deadline,
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
             return lose(statusOfSocketError(errno) == VI_ERROR_CONN_LOST ? VI_ERROR_CONN_LOST
-                                                                          : VI_ERROR_IO);
+                                                                         : VI_ERROR_IO);
         }
         std::vector<std::string> completed;
         if (decoder_.feed(std::string_view(scratch_.data(), static_cast<std::size_t>(n)),

@@ -60,8 +60,7 @@ Deadline replyDeadline(const Deadline &deadline) {
     return Deadline::afterMs(remainingMs(deadline) + kReplyGraceMs);
 }
 
-template <class Result>
-ViStatus decodeResult(const std::string &bytes, Result &out) {
+template <class Result> ViStatus decodeResult(const std::string &bytes, Result &out) {
     XdrReader reader(bytes);
     return out.decode(reader) ? VI_SUCCESS : VI_ERROR_IO;
 }
@@ -101,7 +100,8 @@ public:
         while (done < count) {
             vxi11::ReadParams params;
             params.link = link_;
-            params.requestSize = static_cast<std::uint32_t>(std::min<std::size_t>(count - done, kMaxReadChunk));
+            params.requestSize =
+                static_cast<std::uint32_t>(std::min<std::size_t>(count - done, kMaxReadChunk));
             params.ioTimeout = params.lockTimeout = remainingMs(deadline);
             params.flags = vxi11::flag::kWaitLock;
             if (settings.termCharEnabled) {
@@ -148,7 +148,8 @@ public:
             if (status == VI_SUCCESS) status = statusOfDeviceError(result.error);
             if (status == VI_SUCCESS && (result.size > chunk || (result.size == 0 && chunk > 0)))
                 status = VI_ERROR_IO; // a device that takes nothing would hold us for ever
-            if (status != VI_SUCCESS) return {status, done + std::min<std::size_t>(result.size, chunk)};
+            if (status != VI_SUCCESS)
+                return {status, done + std::min<std::size_t>(result.size, chunk)};
             done += result.size;
         } while (done < count);
         return {VI_SUCCESS, done};
@@ -242,7 +243,8 @@ private:
     }
 
     template <class Params>
-    ViStatus errorOnlyCall(std::uint32_t procedure, const Params &params, const Deadline &deadline) {
+    ViStatus errorOnlyCall(std::uint32_t procedure, const Params &params,
+                           const Deadline &deadline) {
         std::string bytes;
         ViStatus status = callLocked(procedure, params, deadline, bytes);
         vxi11::Int32Value error;
@@ -303,8 +305,9 @@ ViStatus lookUpCorePort(const ParsedResource &resource, const SessionSettings &s
     vxi11::PortMapping{vxi11::kCoreProgram, vxi11::kVersion, vxi11::kProtocolTcp, 0}.encode(
         arguments);
     std::string bytes;
-    ViStatus status = portmapper.call(vxi11::kPortmapperProgram, vxi11::kPortmapperVersion,
-                                      vxi11::kPortmapperGetPort, arguments.bytes(), deadline, bytes);
+    ViStatus status =
+        portmapper.call(vxi11::kPortmapperProgram, vxi11::kPortmapperVersion,
+                        vxi11::kPortmapperGetPort, arguments.bytes(), deadline, bytes);
     if (status != VI_SUCCESS) return status == VI_ERROR_TMO ? VI_ERROR_TMO : VI_ERROR_RSRC_NFOUND;
     XdrReader reader(bytes);
     std::uint32_t value = 0;
