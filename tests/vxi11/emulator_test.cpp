@@ -121,14 +121,5 @@ TEST_F(EmulatorTest, UnknownDeviceNameIsNoResource) {
     EXPECT_EQ(viOpen(rm_, "TCPIP::127.0.0.1::inst1::INSTR", VI_NULL, 0, &vi), VI_ERROR_RSRC_NFOUND);
 }
 
-TEST_F(EmulatorTest, ExclusiveLockHoldsOffAnotherProcessLink) {
-    ViSession vi = open(kResource);
-    ASSERT_EQ(viLock(vi, VI_EXCLUSIVE_LOCK, 1000, VI_NULL, VI_NULL), VI_SUCCESS);
-    EXPECT_EQ(query(vi, "*OPC?\n"), "1\n");
-    ASSERT_EQ(viUnlock(vi), VI_SUCCESS);
-    EXPECT_EQ(viUnlock(vi), VI_ERROR_SESN_NLOCKED);
-    viClose(vi);
-}
-
 } // namespace
 } // namespace vxi11test

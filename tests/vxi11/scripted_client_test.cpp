@@ -167,9 +167,12 @@ TEST_F(ScriptedClientTest, DeviceErrorsBecomeVisaStatuses) {
         std::int32_t error;
         ViStatus expected;
     } cases[] = {
-        {vxi11::error::kLocked, VI_ERROR_RSRC_LOCKED},   {vxi11::error::kIoTimeout, VI_ERROR_TMO},
-        {vxi11::error::kInvalidLink, VI_ERROR_CONN_LOST}, {vxi11::error::kAbort, VI_ERROR_ABORT},
-        {vxi11::error::kIoError, VI_ERROR_IO},           {vxi11::error::kNotSupported, VI_ERROR_NSUP_OPER},
+        {vxi11::error::kLocked, VI_ERROR_RSRC_LOCKED},
+        {vxi11::error::kIoTimeout, VI_ERROR_TMO},
+        {vxi11::error::kInvalidLink, VI_ERROR_CONN_LOST},
+        {vxi11::error::kAbort, VI_ERROR_ABORT},
+        {vxi11::error::kIoError, VI_ERROR_IO},
+        {vxi11::error::kNotSupported, VI_ERROR_NSUP_OPER},
     };
     for (const auto &c : cases) {
         ScriptedDevice device([&](RpcWire &wire) {
@@ -193,12 +196,16 @@ TEST_F(ScriptedClientTest, MisbehavingDeviceEndsTheCallInTime) {
     } cases[] = {
         {"closes mid-reply",
          [](RpcWire &wire, const Call &) {
-             wire.sendRaw("\x80\0\0\x40" "\0\0"s);
+             wire.sendRaw("\x80\0\0\x40"
+                          "\0\0"s);
              wire.close();
          },
          VI_ERROR_CONN_LOST, VI_ERROR_CONN_LOST},
         {"garbage record mark",
-         [](RpcWire &wire, const Call &) { wire.sendRaw("\x7F\xFF\xFF\xFF" "garbage"s); },
+         [](RpcWire &wire, const Call &) {
+             wire.sendRaw("\x7F\xFF\xFF\xFF"
+                          "garbage"s);
+         },
          VI_ERROR_IO, VI_ERROR_CONN_LOST},
         {"reply that is no reply",
          [](RpcWire &wire, const Call &) { wire.send("\0\0\0\x01not an rpc message"s); },
@@ -236,7 +243,8 @@ TEST_F(ScriptedClientTest, MisbehavingDeviceEndsTheCallInTime) {
 TEST_F(ScriptedClientTest, ReplyWithMoreDataThanAskedIsRefused) {
     ScriptedDevice device([](RpcWire &wire) {
         Call call;
-        if (wire.next(call)) wire.reply(call, vxi11::ReadResult{0, vxi11::reason::kEnd, "12345678\n"});
+        if (wire.next(call))
+            wire.reply(call, vxi11::ReadResult{0, vxi11::reason::kEnd, "12345678\n"});
     });
     ViSession vi = openScripted(device);
     EXPECT_EQ(readText(vi, 4).status, VI_ERROR_IO);

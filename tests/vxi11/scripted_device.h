@@ -52,8 +52,8 @@ public:
     template <class Result> void reply(const Call &call, const Result &result) {
         oncrpc::XdrWriter w;
         result.encode(w);
-        send(oncrpc::encodeAcceptedReply(call.header.xid, oncrpc::AcceptStatus::Success,
-                                         w.bytes()));
+        send(
+            oncrpc::encodeAcceptedReply(call.header.xid, oncrpc::AcceptStatus::Success, w.bytes()));
     }
     void send(const std::string &message) { peer_.send(oncrpc::frameRecord(message)); }
     void sendRaw(const std::string &bytes) { peer_.send(bytes); }

@@ -73,17 +73,7 @@ public:
           maxRecvSize_(std::clamp<std::uint32_t>(link.maxRecvSize, 1024, kLargestMaxRecvSize)),
           resource_(resource), peer_(std::move(peer)) {}
 
-    ~Vxi11Transport() override {
-        interrupts_.stop();
-        // The device drops the link with the connection anyway; this tells it first.
-        if (!core_->lost() && !cancelled_) {
-            XdrWriter w;
-            vxi11::Int32Value{link_}.encode(w);
-            std::string ignored;
-            (void)core_->call(vxi11::kCoreProgram, vxi11::kVersion, vxi11::proc::kDestroyLink,
-                              w.bytes(), Deadline::afterMs(kAbortTimeoutMs), ignored);
-        }
-    }
+    ~Vxi11Transport() override { interrupts_.stop(); }
 
     IoResult readSome(ViByte *, std::size_t, const Deadline &, std::size_t) override {
         return {VI_ERROR_NSUP_OPER, 0};
@@ -209,13 +199,21 @@ public:
 
     const char *peerAddress() const override { return peer_.c_str(); }
 
-    // A call in progress in another thread ends at once; the device is asked on the abort
-    // channel to end the read it serves for us, so the link is free for the close.
+    // Closing: an idle link is destroyed on the device (which frees its lock at once); a
+    // call in progress in another thread ends at once, and the device is asked on the abort
+    // channel to end the read it serves for us. The device drops the link with the
+    // connection in any case.
     void cancel() override {
-        cancelled_ = true;
-        if (busy_) abortDeviceRead();
-        core_->cancel();
         interrupts_.stop();
+        std::unique_lock io(callMutex_, std::try_to_lock);
+        if (io.owns_lock()) {
+            if (!core_->lost())
+                (void)errorOnlyCall(vxi11::proc::kDestroyLink, vxi11::Int32Value{link_},
+                                    Deadline::afterMs(kAbortTimeoutMs));
+        } else {
+            abortDeviceRead();
+        }
+        core_->cancel();
     }
 
 private:
@@ -258,11 +256,8 @@ private:
                         std::string &results) {
         XdrWriter arguments;
         params.encode(arguments);
-        busy_ = true;
-        const ViStatus status = core_->call(vxi11::kCoreProgram, vxi11::kVersion, procedure,
-                                            arguments.bytes(), replyDeadline(deadline), results);
-        busy_ = false;
-        return status;
+        return core_->call(vxi11::kCoreProgram, vxi11::kVersion, procedure, arguments.bytes(),
+                           replyDeadline(deadline), results);
     }
 
     // device_abort on a connection of its own, bounded by kAbortTimeoutMs.
@@ -287,8 +282,6 @@ private:
     const ParsedResource resource_;
     const std::string peer_;
     std::mutex callMutex_; // one call at a time on the core channel
-    std::atomic<bool> busy_{false};
-    std::atomic<bool> cancelled_{false};
     Vxi11Interrupts interrupts_;
 };
 
