@@ -51,8 +51,9 @@ TEST_F(EmulatorServiceTest, LinksHaveIdsAndOnlyInst0IsADevice) {
     EXPECT_EQ(createLink(core, "inst1").error, vxi11::error::kDeviceNotAccessible);
 
     EXPECT_EQ(RawRpc::error(core.core(vxi11::proc::kDestroyLink, vxi11::Int32Value{1})), 0);
-    EXPECT_EQ(RawRpc::error(core.core(vxi11::proc::kWrite, vxi11::WriteParams{1, 0, 0, 8, "*CLS\n"})),
-              vxi11::error::kInvalidLink);
+    EXPECT_EQ(
+        RawRpc::error(core.core(vxi11::proc::kWrite, vxi11::WriteParams{1, 0, 0, 8, "*CLS\n"})),
+        vxi11::error::kInvalidLink);
     // Another connection cannot use this connection's link.
     RawRpc other(corePort());
     EXPECT_EQ(RawRpc::error(other.core(vxi11::proc::kReadStb, vxi11::GenericParams{0, 0, 0, 0})),
@@ -84,7 +85,8 @@ TEST_F(EmulatorServiceTest, GarbageClosesOnlyItsOwnConnection) {
     RawRpc garbageCore(corePort());
     RawRpc garbagePortmapper(server_->vxi11PortmapperPort());
     garbageCore.sendRaw("\x7F\xFF\xFF\xFFjunk"s);
-    garbagePortmapper.sendRaw("\x80\0\0\x06" "\0\0\0\x01\0\0"s); // a call cut short
+    garbagePortmapper.sendRaw("\x80\0\0\x06"
+                              "\0\0\0\x01\0\0"s); // a call cut short
     EXPECT_TRUE(garbageCore.closedByPeer(2000));
     EXPECT_TRUE(garbagePortmapper.closedByPeer(2000));
 
@@ -102,7 +104,8 @@ TEST_F(EmulatorServiceTest, GarbageClosesOnlyItsOwnConnection) {
 TEST_F(EmulatorServiceTest, ExclusiveLockOfOneLinkHoldsOffAnother) {
     RawRpc core(corePort());
     const vxi11::CreateLinkResult holder = createLink(core);
-    ASSERT_EQ(RawRpc::error(core.core(vxi11::proc::kLock, vxi11::LockParams{holder.link, 0, 0})), 0);
+    ASSERT_EQ(RawRpc::error(core.core(vxi11::proc::kLock, vxi11::LockParams{holder.link, 0, 0})),
+              0);
 
     ViSession vi = open(kResource, 300);
     const auto start = Clock::now();
@@ -129,7 +132,8 @@ TEST_F(EmulatorServiceTest, ExclusiveLockOfOneLinkHoldsOffAnother) {
                                       vxi11::LockParams{holder.link, vxi11::flag::kWaitLock, 100})),
               vxi11::error::kLocked);
     ASSERT_EQ(viClose(vi), VI_SUCCESS); // closing the session gives the device back
-    EXPECT_EQ(RawRpc::error(core.core(vxi11::proc::kLock, vxi11::LockParams{holder.link, 0, 0})), 0);
+    EXPECT_EQ(RawRpc::error(core.core(vxi11::proc::kLock, vxi11::LockParams{holder.link, 0, 0})),
+              0);
 }
 
 TEST_F(EmulatorServiceTest, AbortEndsAReadWaitingOnTheCoreChannel) {
@@ -143,9 +147,9 @@ TEST_F(EmulatorServiceTest, AbortEndsAReadWaitingOnTheCoreChannel) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     RawRpc abortChannel(link.abortPort);
-    EXPECT_EQ(RawRpc::error(abortChannel.call(vxi11::kAbortProgram, vxi11::proc::kAbort,
-                                              "\0\0\0\0"s)),
-              0);
+    EXPECT_EQ(
+        RawRpc::error(abortChannel.call(vxi11::kAbortProgram, vxi11::proc::kAbort, "\0\0\0\0"s)),
+        0);
     reader.join();
     EXPECT_EQ(readError.load(), vxi11::error::kAbort);
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2000));

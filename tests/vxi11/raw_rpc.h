@@ -42,12 +42,11 @@ public:
     Answer call(std::uint32_t program, std::uint32_t procedure, const std::string &arguments,
                 std::uint32_t version = vxi11::kVersion) {
         const std::uint32_t xid = ++xid_;
-        sendRaw(oncrpc::frameRecord(
-            oncrpc::encodeCall({xid, program, version, procedure}, arguments)));
+        sendRaw(
+            oncrpc::frameRecord(oncrpc::encodeCall({xid, program, version, procedure}, arguments)));
         return receive(5000);
     }
-    template <class Params>
-    Answer core(std::uint32_t procedure, const Params &params) {
+    template <class Params> Answer core(std::uint32_t procedure, const Params &params) {
         oncrpc::XdrWriter w;
         params.encode(w);
         return call(vxi11::kCoreProgram, procedure, w.bytes());

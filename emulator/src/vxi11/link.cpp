@@ -59,15 +59,22 @@ void Link::runMessages() {
         const bool unread = !output_.empty();
         lock.unlock();
         Reply reply;
+        bool requestService = true;
         try {
             std::unique_lock instrumentLock(instrument_.mutex());
             session_.setUnreadOutput(unread);
             reply = session_.execute(message, instrumentLock);
+            requestService = instrument_.status().statusByte(
+                                 unread, instrument_.faults().settings().stuckStatusBits) &
+                             stb::kRequestService;
         } catch (const std::exception &) {
             reply = Reply{}; // out of memory for this message: it gives no reply
         }
         lock.lock();
         executing_ = false;
+        // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
+        // service request at once, before the next poll of the server could see it.
+        if (!requestService) lastRequestService_ = false;
         if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
         changed_.notify_all();
     }
