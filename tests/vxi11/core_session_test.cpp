@@ -44,8 +44,9 @@ TEST_F(CoreSessionTest, OperationCompleteWaitEndsWhenTheOperationDoes) {
                 << options << " round " << round;
             char pending[16] = {};
             ViInt32 length = 0;
-            ASSERT_EQ(KvCore_Query(io, "EMUL:OPER:PEND?", VI_TRUE, sizeof pending, pending, &length),
-                      VI_SUCCESS);
+            ASSERT_EQ(
+                KvCore_Query(io, "EMUL:OPER:PEND?", VI_TRUE, sizeof pending, pending, &length),
+                VI_SUCCESS);
             EXPECT_STREQ(pending, "0") << options;
         }
         EXPECT_EQ(KvCore_CloseSession(io), VI_SUCCESS);

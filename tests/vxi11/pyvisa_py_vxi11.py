@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Debian's pyvisa-py, an independent VXI-11 client, drives zarnemu's VXI-11 service.
+
+pyvisa-py asks the portmapper on port 111 only, so the test runs in a private network
+namespace (unshare -n, loopback up) where zarnemu may bind 111 without touching the host's
+portmapper. Usage: pyvisa_py_vxi11.py <path to zarnemu>. Exits 77 (skipped, with the
+reason printed) when pyvisa-py is missing or a network namespace cannot be made.
+"""
+import fcntl
+import os
+import socket
+import struct
+import subprocess
+import sys
+
+INSIDE = "ONDRI_VXI11_NETNS"
+
+
+def skip(reason):
+    print("skipped: " + reason)
+    sys.exit(77)
+
+
+def loopback_up():
+    siocgifflags, siocsifflags, iff_up = 0x8913, 0x8914, 0x1
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        request = struct.pack("16sH", b"lo", 0)
+        flags = struct.unpack("16sH", fcntl.ioctl(s, siocgifflags, request)[:18])[1]
+        fcntl.ioctl(s, siocsifflags, struct.pack("16sH", b"lo", flags | iff_up))
+
+
+def enter_namespace():
+    probe = subprocess.run(["unshare", "-n", "true"], capture_output=True, text=True)
+    if probe.returncode != 0:
+        skip("unshare -n refused: " + (probe.stderr.strip() or "exit %d" % probe.returncode))
+    env = dict(os.environ, **{INSIDE: "1"})
+    done = subprocess.run(["unshare", "-n", sys.executable, __file__] + sys.argv[1:], env=env)
+    sys.exit(done.returncode)
+
+
+def run(zarnemu):
+    import pyvisa
+
+    server = subprocess.Popen([zarnemu, "--port", "0", "--vxi11"], stdout=subprocess.PIPE,
+                              text=True)
+    try:
+        server.stdout.readline()
+        resource = server.stdout.readline().strip()
+        portmapper = server.stdout.readline().strip()
+        print("resource:", resource, "-", portmapper)
+        assert portmapper == "portmapper 111", portmapper
+        rm = pyvisa.ResourceManager("@py")
+        inst = rm.open_resource(resource, timeout=5000)
+        idn = inst.query("*IDN?").strip()
+        print("*IDN? ->", idn)
+        assert idn.startswith("Vexholm,ZARN"), idn
+
+        inst.write("NO:SUCH:COMMAND")
+        stb = inst.read_stb()
+        print("read_stb ->", stb)
+        assert stb & 0x04, stb
+        error = inst.query("SYST:ERR?").strip()
+        assert error == '-113,"Undefined header;NO:SUCH:COMMAND"', error
+
+        inst.write("*IDN?")
+        assert inst.read_stb() & 0x10
+        inst.clear()
+        assert not inst.read_stb() & 0x10
+        assert inst.query("*OPC?").strip() == "1"
+
+        # A write longer than the link's maxRecvSize (262144 bytes) goes in several calls.
+        payload = bytes(range(256)) * 1200
+        inst.write_binary_values("MMEM:DATA 'long.bin',", payload, datatype="B")
+        back = inst.query_binary_values("MMEM:DATA? 'long.bin'", datatype="B", container=bytes)
+        print("block of %d bytes written and read back, equal: %s" % (len(back), back == payload))
+        assert back == payload
+        assert inst.query("SYST:ERR?").strip() == '0,"No error"'
+        inst.close()
+        rm.close()
+        print("1 passed, 0 failed")
+        return 0
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+
+
+def main():
+    try:
+        import pyvisa  # noqa: F401
+        import pyvisa_py  # noqa: F401  the "@py" backend
+    except ImportError:
+        skip("pyvisa or pyvisa-py is not installed")
+    if os.environ.get(INSIDE) != "1":
+        enter_namespace()
+    loopback_up()
+    return run(sys.argv[1])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
