@@ -47,6 +47,7 @@ RecordDecoder::Result RecordDecoder::feed(std::string_view data, std::vector<std
                 return Result::Oversized;
             }
             inFragment_ = true;
+            record_.reserve(record_.size() + fragmentLeft_); // within maxRecord, checked above
         }
         const std::size_t take = std::min(fragmentLeft_, data.size());
         record_.append(data.substr(0, take));

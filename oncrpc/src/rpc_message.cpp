@@ -50,13 +50,17 @@ CallParse parseCall(XdrReader &reader, CallHeader &header) {
     return CallParse::Ok;
 }
 
-std::string encodeAcceptedReply(std::uint32_t xid, AcceptStatus status, std::string_view results) {
-    XdrWriter w;
+void beginAcceptedReply(XdrWriter &w, std::uint32_t xid, AcceptStatus status) {
     w.putU32(xid);
     w.putU32(kReply);
     w.putU32(kMessageAccepted);
     putAuthNull(w);
     w.putU32(static_cast<std::uint32_t>(status));
+}
+
+std::string encodeAcceptedReply(std::uint32_t xid, AcceptStatus status, std::string_view results) {
+    XdrWriter w;
+    beginAcceptedReply(w, xid, status);
     w.putRaw(results);
     return w.take();
 }

@@ -53,7 +53,7 @@ void WriteParams::encode(oncrpc::XdrWriter &w) const {
 }
 bool WriteParams::decode(oncrpc::XdrReader &r, std::size_t maxData) {
     return r.getI32(link) && r.getU32(ioTimeout) && r.getU32(lockTimeout) && r.getU32(flags) &&
-           r.getOpaque(data, maxData);
+           r.getOpaqueView(data, maxData);
 }
 
 void WriteResult::encode(oncrpc::XdrWriter &w) const {
@@ -85,7 +85,7 @@ void ReadResult::encode(oncrpc::XdrWriter &w) const {
     w.putOpaque(data);
 }
 bool ReadResult::decode(oncrpc::XdrReader &r, std::size_t maxData) {
-    return r.getI32(error) && r.getU32(reason) && r.getOpaque(data, maxData);
+    return r.getI32(error) && r.getU32(reason) && r.getOpaqueView(data, maxData);
 }
 
 void GenericParams::encode(oncrpc::XdrWriter &w) const {

@@ -43,6 +43,7 @@ TEST_F(ScriptedClientTest, OpenAsksThePortmapperThenCreatesTheLink) {
 
 TEST_F(ScriptedClientTest, LongWriteGoesInChunksOfMaxRecvSizeWithEndOnTheLast) {
     std::vector<vxi11::WriteParams> writes;
+    std::vector<std::string> data; // the views of `writes` point into records gone by then
     ScriptedDevice device([&](RpcWire &wire) {
         Call call;
         while (wire.next(call, 500) && call.header.procedure == vxi11::proc::kWrite) {
@@ -50,6 +51,7 @@ TEST_F(ScriptedClientTest, LongWriteGoesInChunksOfMaxRecvSizeWithEndOnTheLast) {
             vxi11::WriteParams params;
             ASSERT_TRUE(params.decode(r, 1 << 20));
             writes.push_back(params);
+            data.emplace_back(params.data);
             wire.reply(call, vxi11::WriteResult{0, static_cast<std::uint32_t>(params.data.size())});
         }
     });
@@ -67,9 +69,9 @@ TEST_F(ScriptedClientTest, LongWriteGoesInChunksOfMaxRecvSizeWithEndOnTheLast) {
     for (std::size_t i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i].link, 7);
         EXPECT_EQ(writes[i].flags, flags[i]) << i;
-        EXPECT_EQ(writes[i].data.size(), sizes[i]) << i;
+        EXPECT_EQ(data[i].size(), sizes[i]) << i;
         expectTimeouts(writes[i].ioTimeout, writes[i].lockTimeout, 1000);
-        if (i < 3) joined += writes[i].data;
+        if (i < 3) joined += data[i];
     }
     EXPECT_EQ(joined, text);
 }

@@ -6,6 +6,13 @@
 #include <vector>
 
 namespace zarnemu::vxi11server {
+namespace {
+
+// How long a queued message waits for a device_read to run it before the link's own thread
+// does (a query's read usually comes within a round trip).
+constexpr auto kHandOver = std::chrono::milliseconds(2);
+
+} // namespace
 
 Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree)
     : id_(id), instrument_(instrument), session_(instrument, tree, interrupt_),
@@ -43,49 +50,70 @@ void Link::write(std::string_view data, bool end) {
     framer_.feed(data, messages);
     // END ends the message even without its line feed.
     if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
-    for (ProgramMessage &message : messages) pending_.push_back(std::move(message));
+    const auto now = std::chrono::steady_clock::now();
+    for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now});
     if (!messages.empty()) changed_.notify_all();
 }
 
 void Link::runMessages() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        changed_.wait(lock, [this] { return stopping_ || (!pending_.empty() && !executing_); });
         if (stopping_) return;
-        ProgramMessage message = std::move(pending_.front());
-        pending_.pop_front();
-        executing_ = true;
-        const std::uint64_t clearCount = clearCount_;
-        const bool unread = !output_.empty();
-        lock.unlock();
-        Reply reply;
-        bool requestService = true;
-        try {
-            std::unique_lock instrumentLock(instrument_.mutex());
-            session_.setUnreadOutput(unread);
-            reply = session_.execute(message, instrumentLock);
-            requestService = instrument_.status().statusByte(
-                                 unread, instrument_.faults().settings().stuckStatusBits) &
-                             stb::kRequestService;
-        } catch (const std::exception &) {
-            reply = Reply{}; // out of memory for this message: it gives no reply
+        const auto due = pending_.front().queued + kHandOver;
+        if (std::chrono::steady_clock::now() < due) {
+            changed_.wait_until(lock, due);
+            continue;
         }
-        lock.lock();
-        executing_ = false;
-        // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
-        // service request at once, before the next poll of the server could see it.
-        if (!requestService) lastRequestService_ = false;
-        if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
-        changed_.notify_all();
+        executeFront(lock);
     }
+}
+
+void Link::executeFront(std::unique_lock<std::mutex> &lock) {
+    ProgramMessage message = std::move(pending_.front().message);
+    pending_.pop_front();
+    executing_ = true;
+    const std::uint64_t clearCount = clearCount_;
+    const bool unread = !output_.empty();
+    lock.unlock();
+    Reply reply;
+    bool requestService = true;
+    try {
+        std::unique_lock instrumentLock(instrument_.mutex());
+        session_.setUnreadOutput(unread);
+        reply = session_.execute(message, instrumentLock);
+        requestService = instrument_.status().statusByte(
+                             unread, instrument_.faults().settings().stuckStatusBits) &
+                         stb::kRequestService;
+    } catch (const std::exception &) {
+        reply = Reply{}; // out of memory for this message: it gives no reply
+    }
+    lock.lock();
+    executing_ = false;
+    // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
+    // service request at once, before the next poll of the server could see it.
+    if (!requestService) lastRequestService_ = false;
+    if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
+    changed_.notify_all();
 }
 
 LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
                     std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     abortRead_ = false;
-    const bool ready = changed_.wait_until(
-        lock, deadline, [this] { return stopping_ || abortRead_ || !output_.empty(); });
+    bool ready = false;
+    for (;;) {
+        ready = stopping_ || abortRead_ || !output_.empty();
+        if (ready) break;
+        if (!executing_ && !pending_.empty()) {
+            executeFront(lock); // the reply this read waits for, made in this thread
+            continue;
+        }
+        if (changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
+            ready = stopping_ || abortRead_ || !output_.empty();
+            break;
+        }
+    }
     if (abortRead_) return {vxi11::error::kAbort, 0, {}};
     if (stopping_) return {vxi11::error::kIoError, 0, {}};
     if (!ready) return {vxi11::error::kIoTimeout, 0, {}};
@@ -100,9 +128,13 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
             result.reason |= vxi11::reason::kTermChar;
         }
     }
-    result.data.assign(front, frontOffset_, take);
+    const bool endsReply = frontOffset_ + take == front.size();
+    if (frontOffset_ == 0 && endsReply)
+        result.data = std::move(output_.front()); // a whole reply: handed over, not copied
+    else
+        result.data.assign(front, frontOffset_, take);
     frontOffset_ += take;
-    if (frontOffset_ == front.size()) {
+    if (endsReply) {
         output_.pop_front();
         frontOffset_ = 0;
         result.reason |= vxi11::reason::kEnd;

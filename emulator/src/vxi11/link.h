@@ -1,6 +1,7 @@
 // One VXI-11 link: the instrument as one client sees it through device_write and
-// device_read. Program messages run in the link's own thread, in order, so that a write
-// returns at once and the reply is waited for by the read, as on an instrument.
+// device_read. A write returns at once and the reply is waited for by the read, as on an
+// instrument: program messages run in order, in the thread of a device_read that comes for
+// their reply, or else, after a short hand-over time, in the link's own thread.
 #pragma once
 
 #include "command_tree.h"
@@ -58,7 +59,14 @@ public:
     bool serviceRequestRises(bool requestService, std::string &handle);
 
 private:
+    struct Pending {
+        ProgramMessage message;
+        std::chrono::steady_clock::time_point queued;
+    };
+
     void runMessages();
+    // Runs the first queued message; `lock` (the link's) is held on entry and on return.
+    void executeFront(std::unique_lock<std::mutex> &lock);
     void interruptExecution(std::unique_lock<std::mutex> &lock);
 
     const std::int32_t id_;
@@ -69,7 +77,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     InputFramer framer_;
-    std::deque<ProgramMessage> pending_;
+    std::deque<Pending> pending_;
     bool executing_ = false;
     std::uint64_t clearCount_ = 0; // a reply of a message executed before a clear is dropped
     std::deque<std::string> output_;

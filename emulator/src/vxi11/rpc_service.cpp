@@ -53,20 +53,20 @@ std::string answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &argume
         return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::Success, {});
     for (const Procedure &procedure : procedures) {
         if (procedure.number != call.procedure) continue;
-        oncrpc::XdrWriter results;
-        if (!procedure.run(arguments, results))
+        oncrpc::XdrWriter reply; // the results follow the header in the same buffer
+        oncrpc::beginAcceptedReply(reply, call.xid, AcceptStatus::Success);
+        if (!procedure.run(arguments, reply))
             return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::GarbageArguments, {});
-        return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::Success, results.bytes());
+        return reply.take();
     }
     return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProcedureUnavailable, {});
 }
 
-bool sendRecord(int fd, const std::string &message, int wakeFd) {
-    const std::string record = oncrpc::frameRecord(message);
-    const char *data = record.data();
-    std::size_t size = record.size();
+namespace {
+
+bool sendAll(int fd, const char *data, std::size_t size, int flags, int wakeFd) {
     while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT | flags);
         if (n > 0) {
             data += n;
             size -= static_cast<std::size_t>(n);
@@ -79,6 +79,18 @@ bool sendRecord(int fd, const std::string &message, int wakeFd) {
         if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) return false;
     }
     return true;
+}
+
+} // namespace
+
+// One fragment: its mark, held back until the message follows, then the message itself,
+// so that a long reply is not copied to be framed.
+bool sendRecord(int fd, const std::string &message, int wakeFd) {
+    const std::uint32_t mark = static_cast<std::uint32_t>(message.size()) | oncrpc::kLastFragment;
+    const char header[4] = {static_cast<char>(mark >> 24), static_cast<char>(mark >> 16),
+                            static_cast<char>(mark >> 8), static_cast<char>(mark)};
+    return sendAll(fd, header, sizeof header, MSG_MORE, wakeFd) &&
+           sendAll(fd, message.data(), message.size(), 0, wakeFd);
 }
 
 RpcListener::RpcListener(std::string name, std::size_t maxRecord, std::size_t maxClients,

@@ -215,19 +215,24 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
              result.encode(w);
              return true;
          }},
-        procedure<vxi11::ReadParams>(
-            vxi11::proc::kRead,
-            [usable](const vxi11::ReadParams &p) {
-                std::shared_ptr<Link> link;
-                vxi11::ReadResult result;
-                result.error = usable(p.link, p.flags, p.lockTimeout, link);
-                if (result.error != 0) return result;
-                std::optional<char> termChar;
-                if (p.flags & vxi11::flag::kTermCharSet) termChar = p.termChar;
-                LinkRead got = link->read(std::min(p.requestSize, kMaxReadSize), termChar,
-                                          deadlineAfter(p.ioTimeout));
-                return vxi11::ReadResult{got.error, got.reason, std::move(got.data)};
-            }),
+        {vxi11::proc::kRead,
+         [usable](XdrReader &r, XdrWriter &w) {
+             vxi11::ReadParams p;
+             if (!p.decode(r)) return false;
+             std::shared_ptr<Link> link;
+             vxi11::ReadResult result;
+             result.error = usable(p.link, p.flags, p.lockTimeout, link);
+             LinkRead got;
+             if (result.error == 0) {
+                 std::optional<char> termChar;
+                 if (p.flags & vxi11::flag::kTermCharSet) termChar = p.termChar;
+                 got = link->read(std::min(p.requestSize, kMaxReadSize), termChar,
+                                  deadlineAfter(p.ioTimeout));
+                 result = {got.error, got.reason, got.data};
+             }
+             result.encode(w); // while `got` holds the data
+             return true;
+         }},
         procedure<vxi11::GenericParams>(
             vxi11::proc::kReadStb,
             [this, usable](const vxi11::GenericParams &p) {

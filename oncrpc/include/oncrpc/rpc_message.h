@@ -38,6 +38,8 @@ enum class CallParse {
 };
 CallParse parseCall(XdrReader &reader, CallHeader &header);
 
+// The header of an accepted reply; the results are appended to the same writer after it.
+void beginAcceptedReply(XdrWriter &w, std::uint32_t xid, AcceptStatus status);
 // An accepted reply with the encoded results (for ProgramMismatch: the version range).
 std::string encodeAcceptedReply(std::uint32_t xid, AcceptStatus status, std::string_view results);
 // A denied reply for an RPC version other than 2.

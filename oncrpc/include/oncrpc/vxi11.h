@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vxi11 {
 
@@ -75,7 +76,9 @@ inline constexpr std::size_t kMaxDeviceName = 256;
 inline constexpr std::size_t kMaxSrqHandle = 40;
 
 // Every structure: encode() appends its XDR form, decode() reads it and fails on short or
-// oversized input (data limited by the caller's maxData).
+// oversized input (data limited by the caller's maxData). The data of device_write and
+// device_read are views: into the caller's bytes when encoding, into the decoded buffer
+// when decoding, so that a block is not copied on its way.
 struct PortMapping {
     std::uint32_t program = 0, version = 0, protocol = kProtocolTcp, port = 0;
     void encode(oncrpc::XdrWriter &w) const;
@@ -104,7 +107,7 @@ struct WriteParams {
     std::int32_t link = 0;
     std::uint32_t ioTimeout = 0, lockTimeout = 0;
     std::uint32_t flags = 0;
-    std::string data;
+    std::string_view data;
     void encode(oncrpc::XdrWriter &w) const;
     bool decode(oncrpc::XdrReader &r, std::size_t maxData);
 };
@@ -129,7 +132,7 @@ struct ReadParams {
 struct ReadResult {
     std::int32_t error = 0;
     std::uint32_t reason = 0;
-    std::string data;
+    std::string_view data;
     void encode(oncrpc::XdrWriter &w) const;
     bool decode(oncrpc::XdrReader &r, std::size_t maxData);
 };

@@ -37,6 +37,10 @@ public:
     bool getBool(bool &value);
     // Opaque data or a string of at most maxLength bytes (padding checked to be present).
     bool getOpaque(std::string &out, std::size_t maxLength);
+    // The same without a copy: `out` points into the reader's buffer.
+    bool getOpaqueView(std::string_view &out, std::size_t maxLength) {
+        return view(out, maxLength);
+    }
     // Skips an opaque item of at most maxLength bytes.
     bool skipOpaque(std::size_t maxLength);
 

@@ -6,6 +6,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 #include <cerrno>
 #include <chrono>
@@ -43,9 +44,20 @@ RpcClient::RpcClient(UniqueFd fd, std::size_t maxRecord)
     scratch_.resize(kReceiveChunk);
 }
 
+// Wakes a blocked receive (shutdown) and a blocked send (the channel's wait).
 void RpcClient::cancel() {
     cancelled_ = true;
+    ::shutdown(channel_.fd(), SHUT_RDWR);
     channel_.cancel();
+}
+
+// -1 (no limit) becomes SO_RCVTIMEO's 0; set only when it changes.
+void RpcClient::setReceiveTimeout(int ms) {
+    const int wanted = ms < 0 ? 0 : ms;
+    if (wanted == receiveTimeoutMs_) return;
+    timeval tv{wanted / 1000, (wanted % 1000) * 1000};
+    if (::setsockopt(channel_.fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) == 0)
+        receiveTimeoutMs_ = wanted;
 }
 
 ViStatus RpcClient::lose(ViStatus status) {
@@ -55,7 +67,7 @@ ViStatus RpcClient::lose(ViStatus status) {
 
 ViStatus RpcClient::call(std::uint32_t program, std::uint32_t version, std::uint32_t procedure,
                          std::string_view arguments, const Deadline &deadline,
-                         std::string &results) {
+                         RpcResults &results) {
     if (lost_) return VI_ERROR_CONN_LOST;
     if (cancelled_) return VI_ERROR_ABORT;
     const std::uint32_t xid = nextXid_++;
@@ -86,28 +98,35 @@ ViStatus RpcClient::send(const std::string &record, const Deadline &deadline) {
     return VI_SUCCESS;
 }
 
-ViStatus RpcClient::receiveReply(std::uint32_t xid, const Deadline &deadline,
-                                 std::string &results) {
+ViStatus RpcClient::receiveReply(std::uint32_t xid, const Deadline &deadline, RpcResults &results) {
     for (;;) {
         while (!records_.empty()) {
-            std::string record = std::move(records_.front());
+            results.record = std::move(records_.front());
             records_.pop_front();
-            oncrpc::XdrReader reader(record);
+            oncrpc::XdrReader reader(results.record);
             oncrpc::ReplyHeader header;
             if (!oncrpc::parseReply(reader, header)) return lose(VI_ERROR_IO);
             if (header.xid != xid) continue; // the late reply to an earlier call
             if (!header.accepted) return VI_ERROR_NSUP_OPER;
             if (ViStatus status = statusOfAccept(header.status); status != VI_SUCCESS)
                 return status;
-            results.assign(reader.rest());
+            results.offset = results.record.size() - reader.remaining();
             return VI_SUCCESS;
         }
-        const WaitResult waited = channel_.waitFor(POLLIN, deadline);
-        if (waited != WaitResult::Ready) return statusOfWait(waited);
-        const ssize_t n = ::recv(channel_.fd(), scratch_.data(), scratch_.size(), MSG_DONTWAIT);
+        // The socket blocks with SO_RCVTIMEO as the time left: a reply costs one system call.
+        if (cancelled_) return VI_ERROR_ABORT;
+        const int leftMs = deadline.pollTimeoutMs();
+        if (leftMs != 0) setReceiveTimeout(leftMs);
+        const ssize_t n =
+            ::recv(channel_.fd(), scratch_.data(), scratch_.size(), leftMs == 0 ? MSG_DONTWAIT : 0);
+        if (cancelled_) return VI_ERROR_ABORT;
         if (n == 0) return lose(VI_ERROR_CONN_LOST);
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (leftMs == 0 || deadline.expired()) return VI_ERROR_TMO;
+                continue;
+            }
+            if (errno == EINTR) continue;
             return lose(statusOfSocketError(errno) == VI_ERROR_CONN_LOST ? VI_ERROR_CONN_LOST
                                                                          : VI_ERROR_IO);
         }

@@ -19,6 +19,13 @@
 
 namespace ondri::visa {
 
+// The results of a call: the reply record, kept whole so that its data are not copied.
+struct RpcResults {
+    std::string record;
+    std::size_t offset = 0;
+    std::string_view bytes() const { return std::string_view(record).substr(offset); }
+};
+
 class RpcClient {
 public:
     // maxRecord bounds every reply record (and so the memory one reply can take).
@@ -29,7 +36,7 @@ public:
     // connection is lost from then on); VI_ERROR_NSUP_OPER for a program, version or
     // procedure the server does not offer; VI_ERROR_ABORT after cancel().
     ViStatus call(std::uint32_t program, std::uint32_t version, std::uint32_t procedure,
-                  std::string_view arguments, const Deadline &deadline, std::string &results);
+                  std::string_view arguments, const Deadline &deadline, RpcResults &results);
 
     int fd() const { return channel_.fd(); }
     bool lost() const { return lost_; }
@@ -38,8 +45,9 @@ public:
 
 private:
     ViStatus send(const std::string &record, const Deadline &deadline);
-    ViStatus receiveReply(std::uint32_t xid, const Deadline &deadline, std::string &results);
+    ViStatus receiveReply(std::uint32_t xid, const Deadline &deadline, RpcResults &results);
     ViStatus lose(ViStatus status);
+    void setReceiveTimeout(int ms);
 
     FdChannel channel_;
     oncrpc::RecordDecoder decoder_;
@@ -47,6 +55,7 @@ private:
     std::string scratch_;
     std::uint32_t nextXid_;
     bool lost_ = false;
+    int receiveTimeoutMs_ = -1;
     std::atomic<bool> cancelled_{false};
 };
 

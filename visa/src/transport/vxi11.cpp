@@ -31,7 +31,7 @@ constexpr std::uint32_t kMaxReadChunk = 4u << 20;
 constexpr std::size_t kRecordOverhead = 1024;
 // A device answers a call whose time-out passed with error 15; this is how much longer the
 // reply may take on its way before the call gives up.
-constexpr ViUInt32 kReplyGraceMs = 80;
+constexpr ViUInt32 kReplyGraceMs = 50;
 constexpr ViUInt32 kAbortTimeoutMs = 500;
 constexpr std::uint32_t kLargestMaxRecvSize = 16u << 20;
 
@@ -60,8 +60,8 @@ Deadline replyDeadline(const Deadline &deadline) {
     return Deadline::afterMs(remainingMs(deadline) + kReplyGraceMs);
 }
 
-template <class Result> ViStatus decodeResult(const std::string &bytes, Result &out) {
-    XdrReader reader(bytes);
+template <class Result> ViStatus decodeResult(const RpcResults &results, Result &out) {
+    XdrReader reader(results.bytes());
     return out.decode(reader) ? VI_SUCCESS : VI_ERROR_IO;
 }
 
@@ -99,10 +99,10 @@ public:
                 params.termChar = static_cast<char>(settings.termChar);
             }
             vxi11::ReadResult result;
-            std::string bytes;
+            RpcResults bytes;
             ViStatus status = callLocked(vxi11::proc::kRead, params, deadline, bytes);
             if (status == VI_SUCCESS) {
-                XdrReader reader(bytes);
+                XdrReader reader(bytes.bytes());
                 status = result.decode(reader, params.requestSize) ? VI_SUCCESS : VI_ERROR_IO;
             }
             if (status == VI_SUCCESS) status = statusOfDeviceError(result.error);
@@ -130,8 +130,8 @@ public:
             params.link = link_;
             params.ioTimeout = params.lockTimeout = remainingMs(deadline);
             params.flags = vxi11::flag::kWaitLock | (last && end ? vxi11::flag::kEnd : 0);
-            params.data.assign(reinterpret_cast<const char *>(buf + done), chunk);
-            std::string bytes;
+            params.data = std::string_view(reinterpret_cast<const char *>(buf + done), chunk);
+            RpcResults bytes;
             vxi11::WriteResult result;
             ViStatus status = callLocked(vxi11::proc::kWrite, params, deadline, bytes);
             if (status == VI_SUCCESS) status = decodeResult(bytes, result);
@@ -225,7 +225,7 @@ private:
         params.link = link_;
         params.flags = vxi11::flag::kWaitLock;
         params.lockTimeout = params.ioTimeout = remainingMs(deadline);
-        std::string bytes;
+        RpcResults bytes;
         ViStatus status = callLocked(procedure, params, deadline, bytes);
         if (status != VI_SUCCESS) return status;
         if (!statusByte) {
@@ -243,7 +243,7 @@ private:
     template <class Params>
     ViStatus errorOnlyCall(std::uint32_t procedure, const Params &params,
                            const Deadline &deadline) {
-        std::string bytes;
+        RpcResults bytes;
         ViStatus status = callLocked(procedure, params, deadline, bytes);
         vxi11::Int32Value error;
         if (status == VI_SUCCESS) status = decodeResult(bytes, error);
@@ -253,7 +253,7 @@ private:
     // One core-channel call; callMutex_ is held.
     template <class Params>
     ViStatus callLocked(std::uint32_t procedure, const Params &params, const Deadline &deadline,
-                        std::string &results) {
+                        RpcResults &results) {
         XdrWriter arguments;
         params.encode(arguments);
         return core_->call(vxi11::kCoreProgram, vxi11::kVersion, procedure, arguments.bytes(),
@@ -270,7 +270,7 @@ private:
         RpcClient abort(std::move(fd), kRecordOverhead);
         XdrWriter arguments;
         vxi11::Int32Value{link_}.encode(arguments);
-        std::string ignored;
+        RpcResults ignored;
         (void)abort.call(vxi11::kAbortProgram, vxi11::kVersion, vxi11::proc::kAbort,
                          arguments.bytes(), deadline, ignored);
     }
@@ -297,12 +297,12 @@ ViStatus lookUpCorePort(const ParsedResource &resource, const SessionSettings &s
     XdrWriter arguments;
     vxi11::PortMapping{vxi11::kCoreProgram, vxi11::kVersion, vxi11::kProtocolTcp, 0}.encode(
         arguments);
-    std::string bytes;
+    RpcResults bytes;
     ViStatus status =
         portmapper.call(vxi11::kPortmapperProgram, vxi11::kPortmapperVersion,
                         vxi11::kPortmapperGetPort, arguments.bytes(), deadline, bytes);
     if (status != VI_SUCCESS) return status == VI_ERROR_TMO ? VI_ERROR_TMO : VI_ERROR_RSRC_NFOUND;
-    XdrReader reader(bytes);
+    XdrReader reader(bytes.bytes());
     std::uint32_t value = 0;
     if (!reader.getU32(value) || value == 0 || value > 65535) return VI_ERROR_RSRC_NFOUND;
     port = static_cast<std::uint16_t>(value);
@@ -329,7 +329,7 @@ ViStatus openVxi11Transport(const ParsedResource &resource, const SessionSetting
     params.device = resource.lanDeviceName;
     XdrWriter arguments;
     params.encode(arguments);
-    std::string bytes;
+    RpcResults bytes;
     ViStatus status = core->call(vxi11::kCoreProgram, vxi11::kVersion, vxi11::proc::kCreateLink,
                                  arguments.bytes(), deadline, bytes);
     vxi11::CreateLinkResult link;
