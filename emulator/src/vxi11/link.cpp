@@ -144,6 +144,11 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
     return result;
 }
 
+void Link::catchUp() {
+    std::unique_lock lock(mutex_);
+    while (!executing_ && !pending_.empty() && !stopping_) executeFront(lock);
+}
+
 void Link::abort() {
     std::lock_guard lock(mutex_);
     abortRead_ = true;

@@ -43,6 +43,9 @@ public:
     // at most requestSize bytes, stopping after termChar when one is given.
     LinkRead read(std::uint32_t requestSize, std::optional<char> termChar,
                   std::chrono::steady_clock::time_point deadline);
+    // Runs what was written and not yet run, in the caller's thread (device_readstb: the
+    // status byte after everything written so far).
+    void catchUp();
     // Ends a read in progress with the abort error.
     void abort();
     // device_clear: drops input, queued messages, the message being executed and output.

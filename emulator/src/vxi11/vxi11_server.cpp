@@ -240,6 +240,7 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                 vxi11::ReadStbResult result;
                 result.error = usable(p.link, p.flags, p.lockTimeout, link);
                 if (result.error != 0) return result;
+                link->catchUp();
                 std::lock_guard lock(instrument_.mutex());
                 instrument_.settle();
                 result.stb = instrument_.status().statusByte(
