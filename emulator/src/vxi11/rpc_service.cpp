@@ -1,6 +1,7 @@
 #include "rpc_service.h"
 
 #include "listen_socket.h"
+#include "send_all.h"
 
 #include <oncrpc/record_marking.h>
 
@@ -62,35 +63,14 @@ std::string answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &argume
     return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProcedureUnavailable, {});
 }
 
-namespace {
-
-bool sendAll(int fd, const char *data, std::size_t size, int flags, int wakeFd) {
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT | flags);
-        if (n > 0) {
-            data += n;
-            size -= static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeFd, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
-        if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 // One fragment: its mark, held back until the message follows, then the message itself,
 // so that a long reply is not copied to be framed.
 bool sendRecord(int fd, const std::string &message, int wakeFd) {
     const std::uint32_t mark = static_cast<std::uint32_t>(message.size()) | oncrpc::kLastFragment;
     const char header[4] = {static_cast<char>(mark >> 24), static_cast<char>(mark >> 16),
                             static_cast<char>(mark >> 8), static_cast<char>(mark)};
-    return sendAll(fd, header, sizeof header, MSG_MORE, wakeFd) &&
-           sendAll(fd, message.data(), message.size(), 0, wakeFd);
+    return sendAll(fd, header, sizeof header, wakeFd, MSG_MORE) &&
+           sendAll(fd, message.data(), message.size(), wakeFd);
 }
 
 RpcListener::RpcListener(std::string name, std::size_t maxRecord, std::size_t maxClients,

@@ -1,10 +1,14 @@
 #!/usr/bin/python3
-"""Debian's pyvisa-py, an independent VXI-11 client, drives zarnemu's VXI-11 service.
+"""pyvisa over VXI-11 to zarnemu, with one of two VISA implementations behind it.
 
-pyvisa-py asks the portmapper on port 111 only, so the test runs in a private network
+  pyvisa_vxi11.py @py <zarnemu>            Debian's pyvisa-py, an independent VXI-11 client
+  pyvisa_vxi11.py <libondri_visa.so> <zarnemu>   this project's VISA library
+
+pyvisa-py asks the portmapper on port 111 only, so its run goes into a private network
 namespace (unshare -n, loopback up) where zarnemu may bind 111 without touching the host's
-portmapper. Usage: pyvisa_py_vxi11.py <path to zarnemu>. Exits 77 (skipped, with the
-reason printed) when pyvisa-py is missing or a network namespace cannot be made.
+portmapper; our library is pointed at zarnemu's portmapper on a free port instead. Exits 77
+(skipped, with the reason printed) when pyvisa or pyvisa-py is missing or a network
+namespace cannot be made.
 """
 import fcntl
 import os
@@ -38,19 +42,24 @@ def enter_namespace():
     sys.exit(done.returncode)
 
 
-def run(zarnemu):
+def run(backend, zarnemu):
     import pyvisa
 
-    server = subprocess.Popen([zarnemu, "--port", "0", "--vxi11"], stdout=subprocess.PIPE,
-                              text=True)
+    own_port = [] if backend == "@py" else ["--vxi11-portmapper-port", "0"]
+    server = subprocess.Popen([zarnemu, "--port", "0", "--vxi11"] + own_port,
+                              stdout=subprocess.PIPE, text=True)
     try:
         server.stdout.readline()
         resource = server.stdout.readline().strip()
-        portmapper = server.stdout.readline().strip()
-        print("resource:", resource, "-", portmapper)
-        assert portmapper == "portmapper 111", portmapper
-        rm = pyvisa.ResourceManager("@py")
+        portmapper = server.stdout.readline().split()[1]
+        print("resource:", resource, "- portmapper", portmapper)
+        if backend == "@py":
+            assert portmapper == "111", portmapper
+        else:
+            os.environ["ONDRI_VISA_PORTMAPPER_PORT"] = portmapper
+        rm = pyvisa.ResourceManager(backend)
         inst = rm.open_resource(resource, timeout=5000)
+        assert inst.resource_class == "INSTR", inst.resource_class
         idn = inst.query("*IDN?").strip()
         print("*IDN? ->", idn)
         assert idn.startswith("Vexholm,ZARN"), idn
@@ -85,15 +94,19 @@ def run(zarnemu):
 
 
 def main():
+    backend, zarnemu = sys.argv[1], sys.argv[2]
     try:
         import pyvisa  # noqa: F401
-        import pyvisa_py  # noqa: F401  the "@py" backend
+        if backend == "@py":
+            import pyvisa_py  # noqa: F401
     except ImportError:
         skip("pyvisa or pyvisa-py is not installed")
+    if backend != "@py":
+        return run(backend, zarnemu)
     if os.environ.get(INSIDE) != "1":
         enter_namespace()
     loopback_up()
-    return run(sys.argv[1])
+    return run(backend, zarnemu)
 
 
 if __name__ == "__main__":
