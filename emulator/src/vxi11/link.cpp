@@ -14,8 +14,9 @@ constexpr auto kHandOver = std::chrono::milliseconds(2);
 
 } // namespace
 
-Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree)
-    : id_(id), instrument_(instrument), session_(instrument, tree, interrupt_),
+Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations)
+    : id_(id), instrument_(instrument), waitForOperations_(waitForOperations),
+      interrupt_(!waitForOperations), session_(instrument, tree, interrupt_),
       framer_(instrument.options().maxMessageText, instrument.options().maxBlockBytes) {
     worker_ = std::thread([this] { runMessages(); });
 }
@@ -163,7 +164,7 @@ void Link::clear() {
     ++clearCount_;
     interruptExecution(lock);
     changed_.wait(lock, [this] { return !executing_ || stopping_; });
-    interrupt_.store(false);
+    interrupt_.store(!waitForOperations_);
     output_.clear();
     frontOffset_ = 0;
 }

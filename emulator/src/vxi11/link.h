@@ -30,7 +30,10 @@ struct LinkRead {
 
 class Link {
 public:
-    Link(std::int32_t id, Instrument &instrument, const CommandTree &tree);
+    // Without waitForOperations, *OPC?, *WAI and the like return at once (a harness that
+    // must never wait).
+    Link(std::int32_t id, Instrument &instrument, const CommandTree &tree,
+         bool waitForOperations = true);
     ~Link();
     Link(const Link &) = delete;
     Link &operator=(const Link &) = delete;
@@ -74,6 +77,7 @@ private:
 
     const std::int32_t id_;
     Instrument &instrument_;
+    const bool waitForOperations_;
     std::atomic<bool> interrupt_{false}; // ends waits of the message being executed
     Session session_;
 

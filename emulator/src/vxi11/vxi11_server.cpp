@@ -27,10 +27,6 @@ constexpr std::size_t kMaxClients = 16;
 constexpr int kInterruptConnectTimeoutMs = 1000;
 constexpr auto kServiceRequestPoll = std::chrono::milliseconds(5);
 
-std::chrono::steady_clock::time_point deadlineAfter(std::uint32_t ms) {
-    return std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-}
-
 // Decodes the arguments of type Args, runs `body` and encodes what it returns.
 template <class Args, class Body> auto procedure(std::uint32_t number, Body body) {
     return Procedure{number, [body](XdrReader &r, XdrWriter &w) {
@@ -99,8 +95,8 @@ struct Vxi11Server::Client {
     std::uint32_t interruptXid = 0;
 };
 
-Vxi11Server::Vxi11Server(Instrument &instrument, const CommandTree &tree)
-    : instrument_(instrument), tree_(tree),
+Vxi11Server::Vxi11Server(Instrument &instrument, const CommandTree &tree, std::uint32_t maxWaitMs)
+    : instrument_(instrument), tree_(tree), maxWaitMs_(maxWaitMs),
       portmapper_("portmapper", 4096, kMaxClients,
                   [this](const RpcPeer &p) { return portmapperSession(p); }),
       core_("core", kMaxRecvSize + kRecordOverhead, kMaxClients,
@@ -108,6 +104,10 @@ Vxi11Server::Vxi11Server(Instrument &instrument, const CommandTree &tree)
       abort_("abort", 4096, kMaxClients, [this](const RpcPeer &p) { return abortSession(p); }) {}
 
 Vxi11Server::~Vxi11Server() { stop(); }
+
+std::chrono::steady_clock::time_point Vxi11Server::deadlineAfter(std::uint32_t ms) const {
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min(ms, maxWaitMs_));
+}
 
 void Vxi11Server::start(const std::string &address, int portmapperPort, int wakeFd) {
     wakeFd_ = wakeFd;
@@ -216,7 +216,7 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
              return true;
          }},
         {vxi11::proc::kRead,
-         [usable](XdrReader &r, XdrWriter &w) {
+         [this, usable](XdrReader &r, XdrWriter &w) {
              vxi11::ReadParams p;
              if (!p.decode(r)) return false;
              std::shared_ptr<Link> link;
@@ -293,10 +293,10 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
         procedure<vxi11::CreateIntrChanParams>(
             vxi11::proc::kCreateIntrChan,
             [client](const vxi11::CreateIntrChanParams &p) {
-                // The channel goes back to the client's own address only: a client cannot
-                // make the instrument connect elsewhere.
+                // The channel goes back to the client's own IPv4 address only: a client
+                // cannot make the instrument connect elsewhere.
                 if (p.family != 0) return errorOnly(vxi11::error::kNotSupported);
-                if (p.hostAddress != client->peerAddress)
+                if (client->peerAddress == 0 || p.hostAddress != client->peerAddress)
                     return errorOnly(vxi11::error::kInvalidAddress);
                 std::lock_guard lock(client->mutex);
                 if (client->interruptFd >= 0)
@@ -340,7 +340,8 @@ std::int32_t Vxi11Server::createLink(const std::shared_ptr<Client> &client,
             return vxi11::error::kOutOfResources;
         id = nextLinkId_;
         nextLinkId_ = nextLinkId_ == INT32_MAX ? 0 : nextLinkId_ + 1;
-        links_.emplace(id, LinkEntry{std::make_shared<Link>(id, instrument_, tree_), client});
+        links_.emplace(
+            id, LinkEntry{std::make_shared<Link>(id, instrument_, tree_, maxWaitMs_ > 0), client});
     }
     if (params.lockDevice) {
         if (std::int32_t error = acquireLock(id, params.lockTimeout); error != 0) {

@@ -11,6 +11,7 @@
 #include <oncrpc/vxi11.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -26,7 +27,10 @@ inline constexpr std::uint32_t kMaxRecvSize = 262144;
 
 class Vxi11Server {
 public:
-    Vxi11Server(Instrument &instrument, const CommandTree &tree);
+    // maxWaitMs bounds the io_timeout and lock_timeout a client asks for; with 0, program
+    // messages do not wait for operations either (a harness that must never wait).
+    Vxi11Server(Instrument &instrument, const CommandTree &tree,
+                std::uint32_t maxWaitMs = UINT32_MAX);
     ~Vxi11Server();
 
     // Starts the listeners on `address`; the portmapper on `portmapperPort`, or, when it is
@@ -39,6 +43,10 @@ public:
     std::uint16_t portmapperPort() const { return portmapper_.port(); }
     std::uint16_t corePort() const { return core_.port(); }
 
+    // The core channel's answers for one connection from `peer`: what the listener runs for
+    // each connection, and what the fuzz target feeds records to directly.
+    RpcListener::Session coreSession(const RpcPeer &peer);
+
 private:
     struct Client; // one core-channel connection: its links and its interrupt channel
     struct LinkEntry {
@@ -46,7 +54,6 @@ private:
         std::shared_ptr<Client> client;
     };
 
-    RpcListener::Session coreSession(const RpcPeer &peer);
     RpcListener::Session abortSession(const RpcPeer &peer);
     RpcListener::Session portmapperSession(const RpcPeer &peer);
 
@@ -64,8 +71,11 @@ private:
 
     void watchServiceRequests();
 
+    std::chrono::steady_clock::time_point deadlineAfter(std::uint32_t ms) const;
+
     Instrument &instrument_;
     const CommandTree &tree_;
+    const std::uint32_t maxWaitMs_;
     RpcListener portmapper_;
     RpcListener core_;
     RpcListener abort_;
