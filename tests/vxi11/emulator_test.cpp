@@ -2,6 +2,7 @@
 #include "vxi11_fixture.h"
 
 #include <chrono>
+#include <thread>
 
 namespace vxi11test {
 namespace {
@@ -113,6 +114,31 @@ TEST_F(EmulatorTest, LongWriteAndReadOfABlockCrossMaxRecvSize) {
     EXPECT_EQ(query(vi, "SYST:ERR?\n"), "0,\"No error\"\n");
     const std::string reply = query(vi, "MMEM:DATA? 'big.bin'\n", 700000);
     EXPECT_EQ(reply, "#6" + length + data + "\n");
+    viClose(vi);
+}
+
+TEST_F(EmulatorTest, ClosingFromAnotherThreadEndsAWaitingRead) {
+    ViSession vi = open(kResource, 10000);
+    ViStatus status = VI_SUCCESS;
+    const auto start = Clock::now();
+    std::thread reader([&] { status = readText(vi, 64).status; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(viClose(vi), VI_SUCCESS);
+    reader.join();
+    EXPECT_EQ(status, VI_ERROR_ABORT);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(3000));
+    // The device was told on the abort channel; a new session works at once.
+    ViSession again = open(kResource);
+    EXPECT_EQ(query(again, "*OPC?\n"), "1\n");
+    viClose(again);
+}
+
+TEST_F(EmulatorTest, DeviceGoneIsALostConnectionForEveryLaterCall) {
+    ViSession vi = open(kResource);
+    server_->stop();
+    EXPECT_EQ(writeText(vi, "*CLS\n"), VI_ERROR_CONN_LOST);
+    ViUInt16 stb = 0;
+    EXPECT_EQ(viReadSTB(vi, &stb), VI_ERROR_CONN_LOST);
     viClose(vi);
 }
 
