@@ -142,6 +142,22 @@ TEST_F(EmulatorTest, DeviceGoneIsALostConnectionForEveryLaterCall) {
     viClose(vi);
 }
 
+// The resource search asks the portmapper of each host of the list; a host without one
+// (nothing listens on ::1 here) is left out, and the list is read on every search.
+TEST_F(EmulatorTest, ResourceSearchFindsTheListedHostsWithAPortmapper) {
+    ::setenv("ONDRI_VISA_VXI11_HOSTS", " [::1], 127.0.0.1,127.0.0.1 ", 1);
+    ViFindList list = VI_NULL;
+    ViUInt32 count = 0;
+    char name[256] = {};
+    EXPECT_EQ(viFindRsrc(rm_, "TCPIP?*::INSTR", &list, &count, name), VI_SUCCESS);
+    EXPECT_EQ(count, 1u);
+    EXPECT_STREQ(name, "TCPIP0::127.0.0.1::inst0::INSTR");
+    viClose(list);
+    EXPECT_EQ(viFindRsrc(rm_, "ASRL?*::INSTR", VI_NULL, &count, name), VI_ERROR_RSRC_NFOUND);
+    ::unsetenv("ONDRI_VISA_VXI11_HOSTS");
+    EXPECT_EQ(viFindRsrc(rm_, "TCPIP?*::INSTR", VI_NULL, &count, name), VI_ERROR_RSRC_NFOUND);
+}
+
 TEST_F(EmulatorTest, UnknownDeviceNameIsNoResource) {
     ViSession vi = VI_NULL;
     EXPECT_EQ(viOpen(rm_, "TCPIP::127.0.0.1::inst1::INSTR", VI_NULL, 0, &vi), VI_ERROR_RSRC_NFOUND);
