@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """pyvisa over VXI-11 to zarnemu, with one of two VISA implementations behind it.
 
-  pyvisa_vxi11.py @py <zarnemu>            Debian's pyvisa-py, an independent VXI-11 client
+  pyvisa_vxi11.py @py <zarnemu>            Debian's pyvisa-py, an independent VXI-11 client,
+                                           and lxi-tools' "lxi scpi" as a second one
   pyvisa_vxi11.py <libondri_visa.so> <zarnemu>   this project's VISA library
 
 pyvisa-py asks the portmapper on port 111 only, so its run goes into a private network
@@ -12,6 +13,7 @@ namespace cannot be made.
 """
 import fcntl
 import os
+import shutil
 import socket
 import struct
 import subprocess
@@ -40,6 +42,16 @@ def enter_namespace():
     env = dict(os.environ, **{INSIDE: "1"})
     done = subprocess.run(["unshare", "-n", sys.executable, __file__] + sys.argv[1:], env=env)
     sys.exit(done.returncode)
+
+
+def second_client():
+    if not shutil.which("lxi"):
+        print("lxi-tools is not installed: its part skipped")
+        return
+    done = subprocess.run(["lxi", "scpi", "-a", "127.0.0.1", "-t", "5", "*IDN?"],
+                          capture_output=True, text=True, timeout=30)
+    print("lxi scpi *IDN? ->", done.stdout.strip())
+    assert done.returncode == 0 and done.stdout.startswith("Vexholm,ZARN"), done
 
 
 def run(backend, zarnemu):
@@ -86,6 +98,8 @@ def run(backend, zarnemu):
         assert inst.query("SYST:ERR?").strip() == '0,"No error"'
         inst.close()
         rm.close()
+        if backend == "@py":
+            second_client()
         print("1 passed, 0 failed")
         return 0
     finally:
