@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 using namespace std::string_literals;
 
@@ -240,6 +241,26 @@ TEST_F(ScriptedClientTest, MisbehavingDeviceEndsTheCallInTime) {
         EXPECT_LT(Clock::now() - again, std::chrono::milliseconds(400)) << c.what;
         viClose(vi);
     }
+}
+
+// A reply that comes after its call gave up is told apart by its transaction id: the next
+// read returns its own reply, not the stale one.
+TEST_F(ScriptedClientTest, LateReplyIsNotTakenForTheNextOne) {
+    ScriptedDevice device([](RpcWire &wire) {
+        Call first, second;
+        if (!wire.next(first)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        wire.reply(first, vxi11::ReadResult{0, vxi11::reason::kEnd, "stale\n"});
+        if (wire.next(second))
+            wire.reply(second, vxi11::ReadResult{0, vxi11::reason::kEnd, "fresh\n"});
+    });
+    ViSession vi = openScripted(device, 300);
+    EXPECT_EQ(readText(vi, 64).status, VI_ERROR_TMO);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the stale reply arrives
+    const ReadResult got = readText(vi, 64);
+    EXPECT_EQ(got.status, VI_SUCCESS);
+    EXPECT_EQ(got.text, "fresh\n");
+    viClose(vi);
 }
 
 TEST_F(ScriptedClientTest, ReplyWithMoreDataThanAskedIsRefused) {
