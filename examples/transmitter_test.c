@@ -13,6 +13,10 @@
  *   transmitter_test --zarnemu /path/to/zarnemu       the emulator to start
  *   transmitter_test --list [...]                     a list-mode sweep instead: three
  *                                                     segments with their own packet types
+ *   transmitter_test --vxi11                          the started zarnemu over VXI-11
+ *                                                     (TCPIP::127.0.0.1::inst0::INSTR),
+ *                                                     waiting for operations by service
+ *                                                     request
  *
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
  * 2 for a wrong command line or an emulator that could not be started.
@@ -71,10 +75,14 @@ typedef struct {
     char resource[RESOURCE_SIZE];
 } Emulator;
 
-/* Runs the first emulator program that can be executed, with its standard output on `out`. */
-static void execEmulator(const char *explicitPath, const char *argv0, int out) {
+/* Runs the first emulator program that can be executed, with its standard output on `out`;
+ * with VXI-11 its portmapper takes a free port too. */
+static void execEmulator(const char *explicitPath, const char *argv0, int out, int vxi11) {
     char candidate[PATH_MAX];
-    char *const args[] = {"zarnemu", "--port", "0", NULL};
+    char *const socketArgs[] = {"zarnemu", "--port", "0", NULL};
+    char *const vxi11Args[] = {"zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port",
+                               "0",       NULL};
+    char *const *args = vxi11 ? vxi11Args : socketArgs;
     const char *slash = strrchr(argv0, '/');
     int dirLength = slash ? (int)(slash - argv0) : 1;
     const char *dir = slash ? argv0 : ".";
@@ -93,8 +101,8 @@ static void execEmulator(const char *explicitPath, const char *argv0, int out) {
     _exit(127);
 }
 
-/* Reads the emulator's first line (its resource name) within EMULATOR_START_MS. */
-static int readFirstLine(int in, char *line, size_t size) {
+/* Reads one line the emulator prints (its resource name first) within EMULATOR_START_MS. */
+static int readLine(int in, char *line, size_t size) {
     size_t length = 0;
     int waited = 0;
     while (length + 1 < size && waited < EMULATOR_START_MS) {
@@ -123,7 +131,20 @@ static void stopEmulator(Emulator *emulator) {
     emulator->pid = 0;
 }
 
-static int startEmulator(Emulator *emulator, const char *explicitPath, const char *argv0) {
+/* Over VXI-11 the emulator prints the INSTR name and "portmapper <port>" after the SOCKET
+ * name; the VISA library is pointed at that portmapper. */
+static int readVxi11Lines(int in, Emulator *emulator) {
+    char line[RESOURCE_SIZE];
+    unsigned port = 0;
+    if (readLine(in, emulator->resource, sizeof emulator->resource) != 0 ||
+        readLine(in, line, sizeof line) != 0 || sscanf(line, "portmapper %u", &port) != 1)
+        return -1;
+    snprintf(line, sizeof line, "%u", port);
+    return setenv("ONDRI_VISA_PORTMAPPER_PORT", line, 1);
+}
+
+static int startEmulator(Emulator *emulator, const char *explicitPath, const char *argv0,
+                         int vxi11) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     emulator->pid = fork();
@@ -134,10 +155,11 @@ static int startEmulator(Emulator *emulator, const char *explicitPath, const cha
     }
     if (emulator->pid == 0) {
         close(pipeEnds[0]);
-        execEmulator(explicitPath, argv0, pipeEnds[1]);
+        execEmulator(explicitPath, argv0, pipeEnds[1], vxi11);
     }
     close(pipeEnds[1]);
-    int status = readFirstLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
+    int status = readLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
+    if (status == 0 && vxi11) status = readVxi11Lines(pipeEnds[0], emulator);
     close(pipeEnds[0]);
     if (status != 0) stopEmulator(emulator);
     return status;
@@ -343,12 +365,13 @@ static ViStatus reportList(ViSession vi, int *failed) {
     return VI_SUCCESS;
 }
 
-static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list) {
+static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi11) {
     ViChar simulation[] = "Simulate=1";
+    ViChar serviceRequests[] = "OpcWaitMode=ServiceRequest";
     ViChar noOptions[] = "";
     ViSession vi = VI_NULL;
-    ViStatus status =
-        ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, simulate ? simulation : noOptions, &vi);
+    ViChar *options = simulate ? simulation : vxi11 ? serviceRequests : noOptions;
+    ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, options, &vi);
     if (status < VI_SUCCESS) return failure(vi, status, "ondrim_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
@@ -378,18 +401,22 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list) {
 }
 
 static int usage(const char *program) {
-    fprintf(stderr, "usage: %s [--list] [--simulate] [--zarnemu PATH] [RESOURCE]\n", program);
+    fprintf(stderr, "usage: %s [--list] [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE]\n",
+            program);
     return 2;
 }
 
 int main(int argc, char *argv[]) {
     ViBoolean simulate = VI_FALSE, list = VI_FALSE;
+    int vxi11 = 0;
     const char *resource = NULL, *emulatorPath = NULL;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--simulate") == 0)
             simulate = VI_TRUE;
         else if (strcmp(argv[i], "--list") == 0)
             list = VI_TRUE;
+        else if (strcmp(argv[i], "--vxi11") == 0)
+            vxi11 = 1;
         else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
             emulatorPath = argv[++i];
         else if (argv[i][0] == '-' || resource)
@@ -403,14 +430,14 @@ int main(int argc, char *argv[]) {
     if (resource) {
         snprintf(resourceName, sizeof resourceName, "%s", resource);
     } else if (!simulate) {
-        if (startEmulator(&emulator, emulatorPath, argv[0]) != 0) {
+        if (startEmulator(&emulator, emulatorPath, argv[0], vxi11) != 0) {
             fprintf(stderr, "zarnemu could not be started; give a resource name or --simulate\n");
             return 2;
         }
         snprintf(resourceName, sizeof resourceName, "%s", emulator.resource);
     }
 
-    ViStatus status = run(resourceName, simulate, list);
+    ViStatus status = run(resourceName, simulate, list, vxi11);
     stopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }

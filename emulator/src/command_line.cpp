@@ -116,6 +116,8 @@ const std::map<std::string, Setter> &setters() {
                                         o.faults.stuckStatusBits = static_cast<uint8_t>(v);
                                     })},
         {"--push-error", parseError},
+        {"--vxi11-portmapper-port",
+         integerInto(0, 65535, [](Options &o, int64_t v) { o.vxi11PortmapperPort = int(v); })},
         {"--seed", integerInto(0, INT64_MAX,
                                [](Options &o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
         {"--eut-address", parseEutAddress},
@@ -137,6 +139,10 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
         }
         if (name == "--help" || name == "-h") {
             result.help = true;
+            continue;
+        }
+        if (name == "--vxi11" && !hasValue) {
+            result.options.vxi11 = true;
             continue;
         }
         auto setter = setters().find(name);
@@ -182,6 +188,12 @@ Connection:
                        bytes of a whole program message, text and blocks together
                        (default 83886080); a block that would pass it is refused at
                        its header as above, and longer text as by --max-message
+  --vxi11              serve VXI-11 too (TCPIP::<address>::inst0::INSTR): a portmapper,
+                       the core and abort channels and service requests; the second and
+                       third lines printed are the INSTR name and "portmapper <port>"
+  --vxi11-portmapper-port N
+                       port of the VXI-11 portmapper (default 111 when it may be bound,
+                       else a free port; 0 picks a free port)
 
 Instrument:
   --manufacturer TEXT  *IDN? manufacturer (default Vexholm)

@@ -14,6 +14,7 @@
 #include "faults.h"
 #include "input_framer.h"
 #include "memory_return.h"
+#include "send_all.h"
 #include "session.h"
 
 namespace zarnemu {
@@ -130,21 +131,7 @@ bool Connection::sendReply(const std::string &bytes, int64_t dropAfterBytes) {
 }
 
 bool Connection::sendAll(const char *data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::send(fd_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            data += n;
-            size -= static_cast<std::size_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-        // The client is not reading: wait for room, or for the server to stop.
-        pollfd fds[2] = {{fd_, POLLOUT, 0}, {context_.wakeFd, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR) return false;
-        if (fds[1].revents != 0 || (fds[0].revents & (POLLERR | POLLHUP)) != 0) return false;
-    }
-    return true;
+    return zarnemu::sendAll(fd_, data, size, context_.wakeFd);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
-// zarnemu: serves until SIGTERM or SIGINT, after printing its VISA resource name.
+// zarnemu: serves until SIGTERM or SIGINT, after printing its VISA resource name (with
+// --vxi11 also the INSTR name and the portmapper's port).
 #include <signal.h>
 
 #include <cstdio>
@@ -31,6 +32,9 @@ int main(int argc, char **argv) {
         zarnemu::Server server(line.options);
         server.start();
         std::printf("%s\n", server.resourceName().c_str());
+        if (line.options.vxi11)
+            std::printf("%s\nportmapper %u\n", server.vxi11ResourceName().c_str(),
+                        static_cast<unsigned>(server.vxi11PortmapperPort()));
         std::fflush(stdout);
         std::fprintf(stderr, "zarnemu: file store %s\n", server.storeRoot().c_str());
         int received = 0;

@@ -23,7 +23,9 @@
 #include "error_queue.h"
 #include "instrument.h"
 #include "memory_return.h"
+#include "listen_socket.h"
 #include "subsystems/registry.h"
+#include "vxi11/vxi11_server.h"
 
 namespace zarnemu {
 
@@ -32,36 +34,6 @@ struct ClientThread {
     std::thread thread;
     std::atomic<bool> done{false};
 };
-
-// Binds a listening socket to `address` (IPv4 or IPv6 literal) and `port`.
-int listenOn(const std::string &address, uint16_t port) {
-    sockaddr_storage storage{};
-    socklen_t length = 0;
-    auto *v4 = reinterpret_cast<sockaddr_in *>(&storage);
-    auto *v6 = reinterpret_cast<sockaddr_in6 *>(&storage);
-    if (::inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
-        v4->sin_family = AF_INET;
-        v4->sin_port = htons(port);
-        length = sizeof *v4;
-    } else if (::inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(port);
-        length = sizeof *v6;
-    } else {
-        throw std::runtime_error("not an IP address: " + address);
-    }
-    int fd = ::socket(storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
-    int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&storage), length) != 0 || ::listen(fd, 16) != 0) {
-        std::string reason = std::strerror(errno);
-        ::close(fd);
-        throw std::runtime_error("cannot listen on " + address + " port " + std::to_string(port) +
-                                 ": " + reason);
-    }
-    return fd;
-}
 
 // Tells a client beyond the connection limit why, then closes. The line fits any socket
 // buffer, so the non-blocking send never holds up the acceptor. Input the client already
@@ -82,14 +54,6 @@ void refuseClient(int fd, std::size_t maxClients) {
     ::close(fd);
 }
 
-uint16_t boundPort(int fd) {
-    sockaddr_storage storage{};
-    socklen_t length = sizeof storage;
-    ::getsockname(fd, reinterpret_cast<sockaddr *>(&storage), &length);
-    if (storage.ss_family == AF_INET6)
-        return ntohs(reinterpret_cast<sockaddr_in6 *>(&storage)->sin6_port);
-    return ntohs(reinterpret_cast<sockaddr_in *>(&storage)->sin_port);
-}
 } // namespace
 
 struct Server::Impl {
@@ -102,6 +66,7 @@ struct Server::Impl {
     uint16_t port = 0;
     std::thread acceptor;
     std::list<ClientThread> clients; // touched by the acceptor thread, and by stop() after it ended
+    std::unique_ptr<vxi11server::Vxi11Server> vxi11;
 
     void acceptLoop();
     void startClient(int fd);
@@ -167,6 +132,11 @@ uint16_t Server::start() {
         throw std::runtime_error("cannot create the wake pipe");
     }
     impl_->stopping.store(false);
+    if (impl_->options.vxi11) {
+        impl_->vxi11 = std::make_unique<vxi11server::Vxi11Server>(*impl_->instrument, impl_->tree);
+        impl_->vxi11->start(impl_->options.listenAddress, impl_->options.vxi11PortmapperPort,
+                            impl_->wakePipe[0]);
+    }
     impl_->acceptor = std::thread([impl = impl_.get()]() { impl->acceptLoop(); });
     return impl_->port;
 }
@@ -181,22 +151,37 @@ void Server::stop() {
         impl_->instrument->wakeWaiters();
     }
     impl_->acceptor.join();
+    if (impl_->vxi11) impl_->vxi11->stop();
     for (auto &client : impl_->clients) client.thread.join();
     impl_->clients.clear();
     ::close(impl_->listenFd);
     ::close(impl_->wakePipe[0]);
     ::close(impl_->wakePipe[1]);
     impl_->listenFd = -1;
+    impl_->vxi11.reset();
     impl_->instrument.reset();
 }
 
 uint16_t Server::port() const { return impl_->port; }
 
+namespace {
+// An IPv6 literal is bracketed so that its colons do not read as field separators.
+std::string resourceHost(const std::string &address) {
+    return address.find(':') == std::string::npos ? address : "[" + address + "]";
+}
+} // namespace
+
 std::string Server::resourceName() const {
-    const std::string &address = impl_->options.listenAddress;
-    // An IPv6 literal is bracketed so that its colons do not read as field separators.
-    std::string host = address.find(':') == std::string::npos ? address : "[" + address + "]";
-    return "TCPIP::" + host + "::" + std::to_string(impl_->port) + "::SOCKET";
+    return "TCPIP::" + resourceHost(impl_->options.listenAddress) +
+           "::" + std::to_string(impl_->port) + "::SOCKET";
+}
+
+uint16_t Server::vxi11PortmapperPort() const {
+    return impl_->vxi11 ? impl_->vxi11->portmapperPort() : 0;
+}
+
+std::string Server::vxi11ResourceName() const {
+    return "TCPIP::" + resourceHost(impl_->options.listenAddress) + "::inst0::INSTR";
 }
 
 std::string Server::storeRoot() const {

@@ -196,5 +196,21 @@ TEST(Executable, PrintsItsResourceServesAndStopsOnSigterm) {
     }
 }
 
+TEST(CommandLine, Vxi11IsAFlagWithAPortmapperPortOfItsOwn) {
+    EXPECT_FALSE(Options{}.vxi11);
+    EXPECT_EQ(Options{}.vxi11PortmapperPort, -1); // 111 when it may be bound
+    CommandLine line = parseCommandLine({"--vxi11", "--vxi11-portmapper-port", "0", "--port", "0"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_TRUE(line.options.vxi11);
+    EXPECT_EQ(line.options.vxi11PortmapperPort, 0);
+    EXPECT_EQ(line.options.port, 0);
+    EXPECT_EQ(parseCommandLine({"--vxi11=1"}).error, "unknown option --vxi11");
+    EXPECT_EQ(parseCommandLine({"--vxi11-portmapper-port", "70000"}).error,
+              "invalid value for --vxi11-portmapper-port: 70000");
+    const std::string help = helpText();
+    for (const char *option : {"--vxi11 ", "--vxi11-portmapper-port"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
 } // namespace
 } // namespace zarnemu

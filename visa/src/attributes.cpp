@@ -79,8 +79,9 @@ const AttributeRule kAttributes[] = {
     {VI_ATTR_TCPIP_ADDR, T::String, kTcpip, {}},
     {VI_ATTR_TCPIP_HOSTNAME, T::String, kTcpip, {}},
     {VI_ATTR_TCPIP_PORT, T::UInt16, kSocket, {}},
-    {VI_ATTR_TCPIP_NODELAY, T::Boolean, kSocket, &S::tcpNoDelay},
-    {VI_ATTR_TCPIP_KEEPALIVE, T::Boolean, kSocket, &S::tcpKeepAlive},
+    {VI_ATTR_TCPIP_DEVICE_NAME, T::String, kLanInstrument, {}},
+    {VI_ATTR_TCPIP_NODELAY, T::Boolean, kSocket | kLanInstrument, &S::tcpNoDelay},
+    {VI_ATTR_TCPIP_KEEPALIVE, T::Boolean, kSocket | kLanInstrument, &S::tcpKeepAlive},
     {VI_ATTR_ASRL_BAUD, T::UInt32, kSerial, &S::baudRate, 1, 4000000},
     {VI_ATTR_ASRL_DATA_BITS, T::UInt16, kSerial, &S::dataBits, 5, 8},
     {VI_ATTR_ASRL_PARITY, T::UInt16, kSerial, &S::parity, VI_ASRL_PAR_NONE, VI_ASRL_PAR_SPACE},
@@ -266,6 +267,9 @@ ViStatus readComputed(Object &object, const AttributeRule &rule, void *out) {
         return VI_SUCCESS;
     case VI_ATTR_TCPIP_PORT:
         storeNumber(rule.type, r.port, out);
+        return VI_SUCCESS;
+    case VI_ATTR_TCPIP_DEVICE_NAME:
+        storeText(r.lanDeviceName, out);
         return VI_SUCCESS;
     case VI_ATTR_ASRL_AVAIL_NUM: {
         const ViStatus status = session.transport().readLiveAttribute(rule.id, live);

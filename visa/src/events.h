@@ -36,6 +36,8 @@ class SessionEvents {
 public:
     // The event types this session can raise; VI_EVENT_EXCEPTION goes to handlers only.
     explicit SessionEvents(std::vector<ViEventType> supported);
+    // Adds an event type the session's interface raises; only before the session is shared.
+    void support(ViEventType type) { supported_.push_back(type); }
 
     ViStatus enable(ViSession session, ViEventType type, ViUInt16 mechanism, ViEventFilter context);
     ViStatus disable(ViEventType type, ViUInt16 mechanism);
@@ -69,7 +71,7 @@ private:
     static void callHandlers(ViSession session, const std::vector<Handler> &handlers,
                              const EventRecord &record);
 
-    const std::vector<ViEventType> supported_;
+    std::vector<ViEventType> supported_;
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::map<ViEventType, TypeState> states_;

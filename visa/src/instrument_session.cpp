@@ -63,6 +63,17 @@ InstrumentSession::InstrumentSession(ViSession resourceManager, ParsedResource r
     : Resource(ObjectKind::Instrument, resourceManager), resource_(std::move(resource)),
       events_({VI_EVENT_IO_COMPLETION, VI_EVENT_EXCEPTION}) {}
 
+void InstrumentSession::attach(std::unique_ptr<Transport> transport) {
+    transport_ = std::move(transport);
+    // The transport's thread raises the event; cancel() in onClose() ends that thread.
+    const bool serviceRequests = transport_->startServiceRequests([this] {
+        EventRecord record;
+        record.type = VI_EVENT_SERVICE_REQ;
+        events_.raise(handle(), record, settingsSnapshot().maxQueueLength);
+    });
+    if (serviceRequests) events_.support(VI_EVENT_SERVICE_REQ);
+}
+
 ViStatus lookupInstrument(ViObject handle, std::shared_ptr<InstrumentSession> &out) {
     return lookupObject(handle, ObjectKind::Instrument, out);
 }
@@ -188,7 +199,7 @@ ViStatus InstrumentSession::readStatusByte(ViUInt16 &status) {
     if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
     std::lock_guard io(ioMutex_);
     if (settingsSnapshot().ioProtocol == VI_PROT_4882_STRS) return queryStatusByteText(status);
-    return transport_->readStatusByte(&status);
+    return transport_->readStatusByte(&status, settingsSnapshot());
 }
 
 ViStatus InstrumentSession::assertTrigger(ViUInt16 protocol) {
@@ -200,7 +211,7 @@ ViStatus InstrumentSession::assertTrigger(ViUInt16 protocol) {
         ViUInt32 count = 0;
         return writeLocked(kTrigger, sizeof kTrigger, true, count);
     }
-    return transport_->assertTrigger(protocol);
+    return transport_->assertTrigger(protocol, settingsSnapshot());
 }
 
 ViStatus InstrumentSession::clear() {
@@ -211,7 +222,7 @@ ViStatus InstrumentSession::clear() {
     readBuffer_.begin = 0;
     readBuffer_.messageEnded = true;
     writeBuffer_.bytes.clear();
-    return transport_->deviceClear();
+    return transport_->deviceClear(settingsSnapshot());
 }
 
 ViStatus InstrumentSession::setBuffers(ViUInt16 mask, ViUInt32 size) {

@@ -20,7 +20,9 @@ public:
     InstrumentSession(ViSession resourceManager, ParsedResource resource);
 
     const ParsedResource &resource() const { return resource_; }
-    void attach(std::unique_ptr<Transport> transport) { transport_ = std::move(transport); }
+    // Takes the connected transport; an interface with service requests makes the session
+    // raise VI_EVENT_SERVICE_REQ. Called before the session is shared with other threads.
+    void attach(std::unique_ptr<Transport> transport);
     Transport &transport() { return *transport_; }
     SessionEvents &events() { return events_; }
 

@@ -51,6 +51,8 @@ private:
 
 IoResult readMessage(Transport &transport, InputBuffer &input, const SessionSettings &settings,
                      ViByte *buf, std::size_t count, const Deadline &deadline) {
+    if (transport.delimitsMessages())
+        return transport.readDelimited(buf, count, settings, deadline);
     const Terminator terminator(settings, transport.endRule(settings));
     std::size_t done = 0;
     ViStatus endStatus = VI_SUCCESS;

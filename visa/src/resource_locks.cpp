@@ -146,4 +146,12 @@ ViAccessMode ResourceLocks::lockState(const std::string &resource) const {
     return VI_SHARED_LOCK;
 }
 
+unsigned ResourceLocks::exclusiveCount(const std::string &resource, ViSession session) const {
+    std::lock_guard guard(mutex_);
+    auto state = states_.find(resource);
+    if (state == states_.end()) return 0;
+    auto holder = state->second.holders.find(session);
+    return holder == state->second.holders.end() ? 0 : holder->second.exclusive;
+}
+
 } // namespace ondri::visa

@@ -28,6 +28,8 @@ public:
     // VI_SUCCESS or VI_ERROR_RSRC_LOCKED for an operation of `session` on the resource.
     ViStatus checkAccess(const std::string &resource, ViSession session) const;
     ViAccessMode lockState(const std::string &resource) const;
+    // The number of exclusive locks `session` holds on the resource.
+    unsigned exclusiveCount(const std::string &resource, ViSession session) const;
 
 private:
     struct Holder {

@@ -50,6 +50,11 @@ struct Options {
     // zero keeps idle connections open for ever.
     std::chrono::milliseconds idleTimeout{std::chrono::minutes(5)};
 
+    // VXI-11 beside the raw socket: the core and abort channels on free ports, the
+    // portmapper on this port, or with -1 on 111 when it may be bound, else a free port.
+    bool vxi11 = false;
+    int vxi11PortmapperPort = -1;
+
     FaultSettings faults;
     std::vector<std::pair<int, std::string>> initialErrors; // pushed into the queue at start
 };

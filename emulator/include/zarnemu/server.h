@@ -34,6 +34,11 @@ public:
     std::string resourceName() const; // TCPIP::<address>::<port>::SOCKET
     std::string storeRoot() const;    // the file store's root directory
 
+    // With Options::vxi11: the port of the VXI-11 portmapper (0 without VXI-11) and the
+    // resource name TCPIP::<address>::inst0::INSTR.
+    uint16_t vxi11PortmapperPort() const;
+    std::string vxi11ResourceName() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -10,6 +10,7 @@ enum AttributeScope : unsigned {
     kTcpip = 1u << 2,
     kSocket = 1u << 3,
     kSerial = 1u << 4,
+    kLanInstrument = 1u << 5, // TCPIP INSTR (VXI-11)
     kAnySession = kManager | kInstrument,
 };
 

@@ -174,7 +174,7 @@ public:
         return rc == 0 ? VI_SUCCESS : VI_ERROR_IO;
     }
 
-    ViStatus deviceClear() override {
+    ViStatus deviceClear(const SessionSettings &) override {
         return ::tcflush(channel_.fd(), TCIOFLUSH) == 0 ? VI_SUCCESS : VI_ERROR_IO;
     }
 

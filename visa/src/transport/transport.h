@@ -10,6 +10,7 @@
 #include <visa/visa.h>
 
 #include <cstddef>
+#include <functional>
 
 namespace ondri::visa {
 
@@ -36,9 +37,32 @@ public:
     // Drops input the system holds for us (not yet read from the device).
     virtual ViStatus discardInput() = 0;
     virtual ViStatus drainOutput(bool discard) = 0;
-    virtual ViStatus deviceClear() = 0;
-    virtual ViStatus readStatusByte(ViUInt16 * /*status*/) { return VI_ERROR_NSUP_OPER; }
-    virtual ViStatus assertTrigger(ViUInt16 /*protocol*/) { return VI_ERROR_NSUP_OPER; }
+    virtual ViStatus deviceClear(const SessionSettings &settings) = 0;
+    virtual ViStatus readStatusByte(ViUInt16 * /*status*/, const SessionSettings & /*settings*/) {
+        return VI_ERROR_NSUP_OPER;
+    }
+    virtual ViStatus assertTrigger(ViUInt16 /*protocol*/, const SessionSettings & /*settings*/) {
+        return VI_ERROR_NSUP_OPER;
+    }
+
+    // An interface that delimits messages itself (END travels beside the data, not in a
+    // byte) reads whole messages or parts of them with readDelimited instead of readSome:
+    // VI_SUCCESS on END, VI_SUCCESS_TERM_CHAR, VI_SUCCESS_MAX_CNT or an error, as viRead.
+    virtual bool delimitsMessages() const { return false; }
+    virtual IoResult readDelimited(ViByte * /*buf*/, std::size_t /*count*/,
+                                   const SessionSettings & /*settings*/,
+                                   const Deadline & /*deadline*/) {
+        return {VI_ERROR_NSUP_OPER, 0};
+    }
+
+    // The device's own exclusive lock, taken when a session of this process takes its first
+    // exclusive lock and released with its last.
+    virtual ViStatus lockDevice(ViUInt32 /*timeoutMs*/) { return VI_SUCCESS; }
+    virtual ViStatus unlockDevice() { return VI_SUCCESS; }
+
+    // Service requests of the device: false when the interface has none; otherwise
+    // `onRequest` runs (in a thread of the transport) for each request until cancel().
+    virtual bool startServiceRequests(std::function<void()> /*onRequest*/) { return false; }
 
     // Applies a changed attribute to the interface (socket options, line settings).
     virtual ViStatus apply(ViAttr attribute, const SessionSettings &settings) = 0;

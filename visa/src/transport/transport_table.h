@@ -34,7 +34,7 @@ using ParseResource = ViStatus(const NameFields &name, ParsedResource &out);
 // Connects the session's transport within the open deadline.
 using OpenTransport = ViStatus(const ParsedResource &resource, const SessionSettings &settings,
                                const Deadline &deadline, std::unique_ptr<Transport> &out);
-// Adds the names of resources found without being named (nothing asks the network yet).
+// Adds the names of resources found without being named.
 using DiscoverResources = void(std::vector<std::string> &names);
 
 struct TransportType {
@@ -49,7 +49,8 @@ struct TransportType {
 
 // Defined in each transport's own file.
 ParseResource parseSocketName, parseLanInstrumentName, parseSerialName;
-OpenTransport openSocketTransport, openSerialTransport;
+OpenTransport openSocketTransport, openSerialTransport, openVxi11Transport;
+DiscoverResources discoverVxi11Resources;
 
 // A name is read by the first row whose keyword begins its first field and whose parse
 // function accepts it, so a more specific row goes before a more general one of the same
@@ -57,7 +58,8 @@ OpenTransport openSocketTransport, openSerialTransport;
 inline constexpr TransportType kTransports[] = {
     {VI_INTF_TCPIP, "TCPIP", "SOCKET", parseSocketName, openSocketTransport, kTcpip | kSocket,
      nullptr},
-    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseLanInstrumentName, nullptr, kTcpip, nullptr},
+    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseLanInstrumentName, openVxi11Transport,
+     kTcpip | kLanInstrument, discoverVxi11Resources},
     {VI_INTF_ASRL, "ASRL", "INSTR", parseSerialName, openSerialTransport, kSerial, nullptr},
 };
 

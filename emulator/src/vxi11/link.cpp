@@ -1,0 +1,192 @@
+#include "link.h"
+
+#include <oncrpc/vxi11.h>
+
+#include <exception>
+#include <vector>
+
+namespace zarnemu::vxi11server {
+namespace {
+
+// How long a queued message waits for a device_read to run it before the link's own thread
+// does (a query's read usually comes within a round trip).
+constexpr auto kHandOver = std::chrono::milliseconds(2);
+
+} // namespace
+
+Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations)
+    : id_(id), instrument_(instrument), waitForOperations_(waitForOperations),
+      interrupt_(!waitForOperations), session_(instrument, tree, interrupt_),
+      framer_(instrument.options().maxMessageText, instrument.options().maxBlockBytes) {
+    worker_ = std::thread([this] { runMessages(); });
+}
+
+Link::~Link() {
+    stop();
+    worker_.join();
+}
+
+void Link::stop() {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    interruptExecution(lock);
+}
+
+// Wakes a message waiting for operations (*OPC?, *WAI); `lock` (the link's) is released
+// while the instrument lock is taken, the one order both locks are ever taken in.
+void Link::interruptExecution(std::unique_lock<std::mutex> &lock) {
+    interrupt_.store(true);
+    changed_.notify_all();
+    lock.unlock();
+    {
+        std::lock_guard instrumentLock(instrument_.mutex());
+        instrument_.wakeWaiters();
+    }
+    lock.lock();
+}
+
+void Link::write(std::string_view data, bool end) {
+    std::vector<ProgramMessage> messages;
+    std::lock_guard lock(mutex_);
+    framer_.feed(data, messages);
+    // END ends the message even without its line feed.
+    if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
+    const auto now = std::chrono::steady_clock::now();
+    for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now});
+    if (!messages.empty()) changed_.notify_all();
+}
+
+void Link::runMessages() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || (!pending_.empty() && !executing_); });
+        if (stopping_) return;
+        const auto due = pending_.front().queued + kHandOver;
+        if (std::chrono::steady_clock::now() < due) {
+            changed_.wait_until(lock, due);
+            continue;
+        }
+        executeFront(lock);
+    }
+}
+
+void Link::executeFront(std::unique_lock<std::mutex> &lock) {
+    ProgramMessage message = std::move(pending_.front().message);
+    pending_.pop_front();
+    executing_ = true;
+    const std::uint64_t clearCount = clearCount_;
+    const bool unread = !output_.empty();
+    lock.unlock();
+    Reply reply;
+    bool requestService = true;
+    try {
+        std::unique_lock instrumentLock(instrument_.mutex());
+        session_.setUnreadOutput(unread);
+        reply = session_.execute(message, instrumentLock);
+        requestService = instrument_.status().statusByte(
+                             unread, instrument_.faults().settings().stuckStatusBits) &
+                         stb::kRequestService;
+    } catch (const std::exception &) {
+        reply = Reply{}; // out of memory for this message: it gives no reply
+    }
+    lock.lock();
+    executing_ = false;
+    // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
+    // service request at once, before the next poll of the server could see it.
+    if (!requestService) lastRequestService_ = false;
+    if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
+    changed_.notify_all();
+}
+
+LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
+                    std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    abortRead_ = false;
+    bool ready = false;
+    for (;;) {
+        ready = stopping_ || abortRead_ || !output_.empty();
+        if (ready) break;
+        if (!executing_ && !pending_.empty()) {
+            executeFront(lock); // the reply this read waits for, made in this thread
+            continue;
+        }
+        if (changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
+            ready = stopping_ || abortRead_ || !output_.empty();
+            break;
+        }
+    }
+    if (abortRead_) return {vxi11::error::kAbort, 0, {}};
+    if (stopping_) return {vxi11::error::kIoError, 0, {}};
+    if (!ready) return {vxi11::error::kIoTimeout, 0, {}};
+
+    const std::string &front = output_.front();
+    std::size_t take = std::min<std::size_t>(requestSize, front.size() - frontOffset_);
+    LinkRead result;
+    if (termChar) {
+        const std::size_t at = front.find(*termChar, frontOffset_);
+        if (at != std::string::npos && at < frontOffset_ + take) {
+            take = at - frontOffset_ + 1;
+            result.reason |= vxi11::reason::kTermChar;
+        }
+    }
+    const bool endsReply = frontOffset_ + take == front.size();
+    if (frontOffset_ == 0 && endsReply)
+        result.data = std::move(output_.front()); // a whole reply: handed over, not copied
+    else
+        result.data.assign(front, frontOffset_, take);
+    frontOffset_ += take;
+    if (endsReply) {
+        output_.pop_front();
+        frontOffset_ = 0;
+        result.reason |= vxi11::reason::kEnd;
+    } else if (result.reason == 0) {
+        result.reason = vxi11::reason::kRequestCount;
+    }
+    return result;
+}
+
+void Link::catchUp() {
+    std::unique_lock lock(mutex_);
+    while (!executing_ && !pending_.empty() && !stopping_) executeFront(lock);
+}
+
+void Link::abort() {
+    std::lock_guard lock(mutex_);
+    abortRead_ = true;
+    changed_.notify_all();
+}
+
+void Link::clear() {
+    std::unique_lock lock(mutex_);
+    pending_.clear();
+    framer_ =
+        InputFramer(instrument_.options().maxMessageText, instrument_.options().maxBlockBytes);
+    ++clearCount_;
+    interruptExecution(lock);
+    changed_.wait(lock, [this] { return !executing_ || stopping_; });
+    interrupt_.store(!waitForOperations_);
+    output_.clear();
+    frontOffset_ = 0;
+}
+
+bool Link::hasOutput() {
+    std::lock_guard lock(mutex_);
+    return !output_.empty();
+}
+
+void Link::enableServiceRequest(bool enable, std::string handle) {
+    std::lock_guard lock(mutex_);
+    srqEnabled_ = enable;
+    srqHandle_ = std::move(handle);
+    lastRequestService_ = false;
+}
+
+bool Link::serviceRequestRises(bool requestService, std::string &handle) {
+    std::lock_guard lock(mutex_);
+    const bool rises = srqEnabled_ && requestService && !lastRequestService_;
+    lastRequestService_ = requestService;
+    if (rises) handle = srqHandle_;
+    return rises;
+}
+
+} // namespace zarnemu::vxi11server

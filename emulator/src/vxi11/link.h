@@ -1,0 +1,100 @@
+// One VXI-11 link: the instrument as one client sees it through device_write and
+// device_read. A write returns at once and the reply is waited for by the read, as on an
+// instrument: program messages run in order, in the thread of a device_read that comes for
+// their reply, or else, after a short hand-over time, in the link's own thread.
+#pragma once
+
+#include "command_tree.h"
+#include "input_framer.h"
+#include "instrument.h"
+#include "session.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace zarnemu::vxi11server {
+
+struct LinkRead {
+    std::int32_t error = 0;
+    std::uint32_t reason = 0;
+    std::string data;
+};
+
+class Link {
+public:
+    // Without waitForOperations, *OPC?, *WAI and the like return at once (a harness that
+    // must never wait).
+    Link(std::int32_t id, Instrument &instrument, const CommandTree &tree,
+         bool waitForOperations = true);
+    ~Link();
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
+
+    std::int32_t id() const { return id_; }
+
+    // Takes the bytes of a device_write; `end` ends the program message.
+    void write(std::string_view data, bool end);
+    // Waits until output is there (or the deadline, an abort, the link's end) and returns
+    // at most requestSize bytes, stopping after termChar when one is given.
+    LinkRead read(std::uint32_t requestSize, std::optional<char> termChar,
+                  std::chrono::steady_clock::time_point deadline);
+    // Runs what was written and not yet run, in the caller's thread (device_readstb: the
+    // status byte after everything written so far).
+    void catchUp();
+    // Ends a read in progress with the abort error.
+    void abort();
+    // device_clear: drops input, queued messages, the message being executed and output.
+    void clear();
+    // Ends the worker's waits and every read for good (link destroyed, server stopping).
+    void stop();
+    // Unread output waits (the MAV bit of this link's status byte). Takes the link's lock,
+    // so it may be called under the instrument lock.
+    bool hasOutput();
+
+    // Service requests: the handle device_enable_srq gave, and the last RQS state seen.
+    void enableServiceRequest(bool enable, std::string handle);
+    // True once per rising RQS condition of this link while service requests are on.
+    bool serviceRequestRises(bool requestService, std::string &handle);
+
+private:
+    struct Pending {
+        ProgramMessage message;
+        std::chrono::steady_clock::time_point queued;
+    };
+
+    void runMessages();
+    // Runs the first queued message; `lock` (the link's) is held on entry and on return.
+    void executeFront(std::unique_lock<std::mutex> &lock);
+    void interruptExecution(std::unique_lock<std::mutex> &lock);
+
+    const std::int32_t id_;
+    Instrument &instrument_;
+    const bool waitForOperations_;
+    std::atomic<bool> interrupt_{false}; // ends waits of the message being executed
+    Session session_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    InputFramer framer_;
+    std::deque<Pending> pending_;
+    bool executing_ = false;
+    std::uint64_t clearCount_ = 0; // a reply of a message executed before a clear is dropped
+    std::deque<std::string> output_;
+    std::size_t frontOffset_ = 0;
+    bool abortRead_ = false;
+    bool stopping_ = false;
+    bool srqEnabled_ = false;
+    bool lastRequestService_ = false;
+    std::string srqHandle_;
+    std::thread worker_;
+};
+
+} // namespace zarnemu::vxi11server
