@@ -28,10 +28,11 @@ struct Outputs {
     ViReal64 realA = 0, realB = 0;
     ViInt32 integerA = 0, integerB = 0;
     ViInt32 exceptions = 0;
+    ViChar text[ondri::results::kAddressBufferSize] = {};
 
     ondrimcalls::ResultBuffers buffers() {
-        return {kSize,  values, integers,  &reliability, &returned,
-                &realA, &realB, &integerA, &integerB,    &exceptions};
+        return {kSize,  values,    integers,  &reliability, &returned, &realA,
+                &realB, &integerA, &integerB, &exceptions,  text};
     }
 };
 

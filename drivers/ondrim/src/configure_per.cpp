@@ -93,17 +93,16 @@ ViStatus ondrim_ConfigurePERMeasLowEnergyLimits(ViSession instrumentHandle, ViIn
                                                 ViBoolean le1MPHYEnabled, ViReal64 le1MPHY,
                                                 ViBoolean le2MPHYEnabled, ViReal64 le2MPHY,
                                                 ViBoolean lePHYEnabled, ViReal64 lePHY) {
-    return configureLimits(instrumentHandle, instance, kMeasurementLimits,
-                           {{le1MPHYEnabled, le1MPHY}, {le2MPHYEnabled, le2MPHY},
-                            {lePHYEnabled, lePHY}});
+    return configureLimits(
+        instrumentHandle, instance, kMeasurementLimits,
+        {{le1MPHYEnabled, le1MPHY}, {le2MPHYEnabled, le2MPHY}, {lePHYEnabled, lePHY}});
 }
 
-ViStatus ondrim_ConfigurePERMeasSearchLowEnergyLimits(ViSession instrumentHandle,
-                                                      ViInt32 instance, ViBoolean le1MPHYEnabled,
-                                                      ViReal64 le1MPHY, ViBoolean le2MPHYEnabled,
-                                                      ViReal64 le2MPHY, ViBoolean lePHYEnabled,
-                                                      ViReal64 lePHY) {
-    return configureLimits(instrumentHandle, instance, kSearchLimits,
-                           {{le1MPHYEnabled, le1MPHY}, {le2MPHYEnabled, le2MPHY},
-                            {lePHYEnabled, lePHY}});
+ViStatus ondrim_ConfigurePERMeasSearchLowEnergyLimits(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViBoolean le1MPHYEnabled, ViReal64 le1MPHY,
+                                                      ViBoolean le2MPHYEnabled, ViReal64 le2MPHY,
+                                                      ViBoolean lePHYEnabled, ViReal64 lePHY) {
+    return configureLimits(
+        instrumentHandle, instance, kSearchLimits,
+        {{le1MPHYEnabled, le1MPHY}, {le2MPHYEnabled, le2MPHY}, {lePHYEnabled, lePHY}});
 }

@@ -10,6 +10,7 @@ void registerMeasurementCommands(CommandTree &tree) {
     measurement::registerControlCommands(tree);
     measurement::registerResultCommands(tree);
     measurement::registerRoutingCommands(tree);
+    measurement::registerSignalResultCommands(tree);
 }
 
 } // namespace zarnemu
