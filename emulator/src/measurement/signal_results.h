@@ -45,10 +45,10 @@ std::string trxReply(const Signal &signal, const ResultKey &key, TrxResult resul
 
 // The LE PHYs of the PER measurement and the PER search.
 struct PerPhy {
-    const char *node;        // "LE1M", "LE2M", "LRANge"
-    double sensitivity;      // dBm at which half the packets are lost
-    const char *limitKey;    // the PER measurement's limit setting
-    const char *searchKey;   // the PER search's limit setting
+    const char *node;      // "LE1M", "LE2M", "LRANge"
+    double sensitivity;    // dBm at which half the packets are lost
+    const char *limitKey;  // the PER measurement's limit setting
+    const char *searchKey; // the PER search's limit setting
 };
 const std::vector<PerPhy> &perPhys();
 

@@ -84,8 +84,8 @@ void registerTrx(CommandTree &tree) {
             const Measurement &m = awaitMeasurement(c, Kind::Trx, false);
             Application &app = application(c);
             const int number = instanceOf(c);
-            ResultKey key{c.instrument().options().seed, number, currentRun(m, app), 0, kCurrent,
-                          0};
+            ResultKey key{
+                c.instrument().options().seed, number, currentRun(m, app), 0, kCurrent, 0};
             c.respond(trxReply(signalOf(app.instance(number)), key, node.result, m.hasResults));
         });
     }
@@ -98,9 +98,9 @@ void registerPacketErrorRates(CommandTree &tree) {
     for (const auto &[root, rootName] : roots) {
         for (bool search : {false, true}) {
             for (const PerPhy &phy : perPhys()) {
-                const std::string header = rootName + kMeasurement + "DTMode:RXQuality:" +
-                                           (search ? "SEARch:PER" : "PER") + ":LENergy:" +
-                                           phy.node + "?";
+                const std::string header = rootName + kMeasurement +
+                                           "DTMode:RXQuality:" + (search ? "SEARch:PER" : "PER") +
+                                           ":LENergy:" + phy.node + "?";
                 const Kind kind = search ? Kind::PerSearch : Kind::Per;
                 const bool read = root == Root::Read;
                 const bool verdicts = root == Root::Calculate;
