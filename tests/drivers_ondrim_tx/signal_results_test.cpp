@@ -63,23 +63,26 @@ const SingleCase kSingles[] = {
      "FETC:BLU:MEAS1:ISIG:ADET:CTE:LEN:LE2M:TYPE?", "0,AOA2\n", 0, 1},
     {"CteUnits", ondrim_FetchMultiEvalDetectedLowEnergyCTEUnits,
      "FETC:BLU:MEAS1:ISIG:ADET:CTE:LEN:LE1M:UNIT?", "0,20\n", 0, 20},
-    {"OffSlotsOfEdr", [](ViSession io, ViInt32 instance, ViInt32 *r, ViInt32 *v) {
+    {"OffSlotsOfEdr",
+     [](ViSession io, ViInt32 instance, ViInt32 *r, ViInt32 *v) {
          return ondrim_FetchMultiEvalDetectedOffSlotsCount(io, instance, 1, r, v);
      },
      "FETC:BLU:MEAS1:ISIG:ADET:NOSL:EDR?", "0,3\n", 0, 3},
-    {"PayloadOfLe2M", [](ViSession io, ViInt32 instance, ViInt32 *r, ViInt32 *v) {
+    {"PayloadOfLe2M",
+     [](ViSession io, ViInt32 instance, ViInt32 *r, ViInt32 *v) {
          return ondrim_FetchMultiEvalDetectedPayloadLength(io, instance, 4, r, v);
      },
      "FETC:BLU:MEAS1:ISIG:ADET:PLEN:LEN:LE2M?", "0,255\n", 0, 255},
-    {"CodingOfLongRange", [](ViSession io, ViInt32 instance, ViInt32 *r, ViInt32 *v) {
+    {"CodingOfLongRange",
+     [](ViSession io, ViInt32 instance, ViInt32 *r, ViInt32 *v) {
          return ondrim_FetchMultiEvalDetectedCoding(io, instance, 3, r, v);
      },
      "FETC:BLU:MEAS1:ISIG:ADET:COD:LEN:LRAN?", "0,S2\n", 0, 1},
     {"RxQualityPer", ondrim_FetchRXQualityPER, "FETC:BLU:MEAS1:RXQ:PER?", "0,12\n", 0, 12},
     {"RxQualitySensitivityNegative", ondrim_FetchRXQualitySensitivity, "FETC:BLU:MEAS1:RXQ:SENS?",
      "0,-91\n", 0, -91},
-    {"RxQualitySpotPass", ondrim_FetchRXQualitySpotCheck, "FETC:BLU:MEAS1:RXQ:SPOT?", "0,PASS\n",
-     0, 1},
+    {"RxQualitySpotPass", ondrim_FetchRXQualitySpotCheck, "FETC:BLU:MEAS1:RXQ:SPOT?", "0,PASS\n", 0,
+     1},
     {"TrxSpotFail", ondrim_FetchTRXMeasurementSpotCheck, "FETC:BLU:MEAS1:TRX:SPOT?", "0,FAIL\n", 0,
      0},
 };
@@ -212,7 +215,8 @@ TEST_F(TxTest, TrxAcpTakesNullOutputs) {
     expectStatusCheck(script);
     ViReal64 nominal = 0;
     ViInt32 exceptions = kUntouched;
-    EXPECT_EQ(ondrim_FetchTRXMeasurementSpectrumACP(io(), 2, nullptr, nullptr, nullptr), VI_SUCCESS);
+    EXPECT_EQ(ondrim_FetchTRXMeasurementSpectrumACP(io(), 2, nullptr, nullptr, nullptr),
+              VI_SUCCESS);
     EXPECT_EQ(ondrim_FetchTRXMeasurementSpectrumACP(io(), 2, nullptr, &nominal, &exceptions),
               VI_SUCCESS);
     EXPECT_EQ(nominal, -12.5);
@@ -259,8 +263,9 @@ TEST_F(TxTest, BasicRateYieldsFillWhatTheReplyLacks) {
     EXPECT_EQ(p44, 98.5);
     EXPECT_EQ(p11, 1.5);
     EXPECT_EQ(other, kNotAvailable);
-    EXPECT_EQ(ondrim_FetchMultiEvalDetectedPatternYield(io(), 1, &reliability, nullptr, &p11, &other),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondrim_FetchMultiEvalDetectedPatternYield(io(), 1, &reliability, nullptr, &p11, &other),
+        VI_SUCCESS);
     EXPECT_EQ(reliability, kReliabilityNotAvailable);
     EXPECT_EQ(p11, 2);
     EXPECT_EQ(other, 3);
@@ -288,9 +293,9 @@ TEST(OndrimSimulatedResults, AnswerNotAvailableOrTheSimulatedReply) {
     EXPECT_EQ(ondrim_FetchMultiEvalDetectedLowEnergyCTEUnits(io, 1, &reliability, &value),
               VI_SUCCESS);
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(ondrim_FetchMultiEvalDetectedPatternLowEnergyYield(io, 1, &reliability, &p44, &p11,
-                                                                 &other),
-              ONDRIM_ERROR_INCORRECT_RESPONSE);
+    EXPECT_EQ(
+        ondrim_FetchMultiEvalDetectedPatternLowEnergyYield(io, 1, &reliability, &p44, &p11, &other),
+        ONDRIM_ERROR_INCORRECT_RESPONSE);
 }
 
 TEST_F(TxTest, PerResultsReadValuesAndVerdicts) {
@@ -329,7 +334,8 @@ TEST_P(OndrimPerSetters, WriteTheirAttributesInOrder) {
 }
 
 const PerSetterCase kPerSetters[] = {
-    {"TxLevel", [](ViSession io) { return ondrim_ConfigurePERMeasTxLevel(io, 1, -60.5); },
+    {"TxLevel",
+     [](ViSession io) { return ondrim_ConfigurePERMeasTxLevel(io, 1, -60.5); },
      {"CONF:BLU:MEAS1:DTM:RXQ:PER:LEV -60.5"}},
     {"Integrity",
      [](ViSession io) {
@@ -341,9 +347,11 @@ const PerSetterCase kPerSetters[] = {
      [](ViSession io) {
          return ondrim_ConfigurePERMeasSearchLowEnergyIntegrity(io, 1, VI_FALSE, VI_TRUE, VI_FALSE);
      },
-     {"CONF:BLU:MEAS1:DTM:RXQ:SEAR:RINT:LEN:LE1M OFF", "CONF:BLU:MEAS1:DTM:RXQ:SEAR:RINT:LEN:LE2M ON",
+     {"CONF:BLU:MEAS1:DTM:RXQ:SEAR:RINT:LEN:LE1M OFF",
+      "CONF:BLU:MEAS1:DTM:RXQ:SEAR:RINT:LEN:LE2M ON",
       "CONF:BLU:MEAS1:DTM:RXQ:SEAR:RINT:LEN:LRAN OFF"}},
-    {"SearchLevel", [](ViSession io) { return ondrim_ConfigurePERMeasSearchLevel(io, 1, -80, 0.25); },
+    {"SearchLevel",
+     [](ViSession io) { return ondrim_ConfigurePERMeasSearchLevel(io, 1, -80, 0.25); },
      {"CONF:BLU:MEAS1:DTM:RXQ:SEAR:STAR -80", "CONF:BLU:MEAS1:DTM:RXQ:SEAR:STEP 0.25"}},
     {"LimitsSkipASwitchedOffLimit",
      [](ViSession io) {
@@ -370,9 +378,9 @@ TEST_F(TxTest, ARefusedLimitNamesItsPositionAndStopsTheSetter) {
     expectAttributeWrite("CONF:BLU:MEAS1:DTM:RXQ:LIM:MPER:LEN:LE1M OFF");
     expectAttributeWrite("CONF:BLU:MEAS1:DTM:RXQ:LIM:MPER:LEN:LE2M OFF");
     expectAttributeWrite("CONF:BLU:MEAS1:DTM:RXQ:LIM:MPER:LEN:LRAN ON");
-    EXPECT_EQ(ondrim_ConfigurePERMeasLowEnergyLimits(io(), 1, VI_FALSE, 0, VI_FALSE, 0, VI_TRUE,
-                                                     150),
-              KV_ERROR_INVALID_VALUE);
+    EXPECT_EQ(
+        ondrim_ConfigurePERMeasLowEnergyLimits(io(), 1, VI_FALSE, 0, VI_FALSE, 0, VI_TRUE, 150),
+        KV_ERROR_INVALID_VALUE);
     EXPECT_THAT(error(), HasSubstr("parameter no. 8 - 'LE PHY'"));
     EXPECT_TRUE(consumed());
 }

@@ -145,7 +145,7 @@ void addInputSignal(std::vector<Setting> &t) {
     t.push_back(oneOf(s + "DMODe", {"MANual", "AUTO"}, 0));
     t.push_back(keyed(oneOf(s + "BTYPe", kBurstTypes, 1), "burstType"));
     t.push_back(flag(s + "ASYNchronize", false));
-    t.push_back(hexWord(s + "BDADdress", 0, 0xFFFFFFFFLL, 0x123456));
+    t.push_back(keyed(hexWord(s + "BDADdress", 0, 0xFFFFFFFFLL, 0x123456), "deviceAddress"));
     t.push_back(hexWord(s + "LAP", 0, 0xFFFFFF, 0x123456));
     t.push_back(hexWord(s + "UAP", 0, 0xFF, 0));
     t.push_back(hexWord(s + "NAP", 0, 0xFFFF, 0));
@@ -284,7 +284,7 @@ void addRxQuality(std::vector<Setting> &t) {
     t.push_back(oneOf(r + "MMODe", {"SPOT", "SENSitivity", "PER"}, 0));
     t.push_back(keyed(whole(r + "PER:LEVel", -220, 58, -40), "rxqPerLevel"));
     t.push_back(keyed(whole(r + "PER:TXPackets", 1, 100000, 10), "rxqTxPackets"));
-    t.push_back(keyed(hexWord(r + "SADDress", 0, 0xFFFFFFFFFFFFLL, 0), "rxqAddress"));
+    t.push_back(hexWord(r + "SADDress", 0, 0xFFFFFFFFFFFFLL, 0));
     t.push_back(oneOf(r + "SATYpe", {"PUBLic", "RANDom"}, 0));
     t.push_back(whole(r + "SENSitivity:RETRy", 0, 7, 0));
     t.push_back(keyed(whole(r + "SENSitivity:STARt", -220, 58, -40), "rxqSensitivityStart"));

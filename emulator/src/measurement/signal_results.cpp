@@ -53,7 +53,7 @@ struct Limit {
     double value;
 };
 Limit limitOf(const Instance &instance, const char *key) {
-    const Value &value = instance.settings.get(settingIndex(key)).at(0);
+    const Value value = instance.settings.get(settingIndex(key)).at(0);
     return {value.integer != 0, value.number};
 }
 
@@ -148,7 +148,7 @@ std::string rxQualityReply(const Instance &instance, RxResult result, bool measu
     case RxResult::AdvertiserAddress: {
         char text[24];
         std::snprintf(text, sizeof text, "#H%012llX",
-                      static_cast<unsigned long long>(instance.settings.number("rxqAddress")));
+                      static_cast<unsigned long long>(instance.settings.number("deviceAddress")));
         return reliable(text);
     }
     case RxResult::PacketErrorRate:

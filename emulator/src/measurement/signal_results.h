@@ -33,7 +33,8 @@ std::string detectedReply(const Instance &instance, const DetectedProperty &prop
 std::string yieldReply(const Instance &instance, const char *patternKey, uint64_t run,
                        bool measured);
 
-// RX quality results below "RXQuality:".
+// RX quality results below "RXQuality:": the advertiser detected is the device's own
+// address; PER, packets received, sensitivity and spot check follow the configured levels.
 enum class RxResult { AdvertiserAddress, PacketErrorRate, PacketsReceived, Sensitivity, SpotCheck };
 std::string rxQualityReply(const Instance &instance, RxResult result, bool measured);
 
