@@ -48,16 +48,16 @@ protected:
 };
 
 TEST_F(SignalResults, DetectedPropertiesFollowTheConfiguredSignal) {
-    set(ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE, 2);       // DH5
+    set(ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE, 2);        // DH5
     set(ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE, 4); // AOA2 in the setting's order
     ViInt32 basic[3] = {27, 183, 300}, slots[3] = {1, 3, 5};
     ASSERT_EQ(ondrim_ConfigureInputSignalBasicBurstSettings(io(), kInstance, 2, 0, basic, slots),
               VI_SUCCESS);
     measureMultiEvaluation();
     ViInt32 reliability = -1, value = -1;
-    EXPECT_EQ(ondrim_FetchMultiEvalDetectedBasicRatePacketType(io(), kInstance, &reliability,
-                                                               &value),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondrim_FetchMultiEvalDetectedBasicRatePacketType(io(), kInstance, &reliability, &value),
+        VI_SUCCESS);
     EXPECT_EQ(reliability, 0);
     EXPECT_EQ(value, 2);
     EXPECT_EQ(ondrim_FetchMultiEvalDetectedLowEnergyCTEType(io(), kInstance, nullptr, &value),
@@ -170,14 +170,13 @@ TEST_F(SignalResults, TrxResultsAfterARun) {
     });
     ViReal64 values[64] = {}, nominal = 0;
     ViInt32 reliability = -1, returned = 0, exceptions = -1, verdict = -1;
-    EXPECT_EQ(
-        ondrim_FetchTRXMeasurementPower(io(), kInstance, 64, &reliability, values, &returned),
-        VI_SUCCESS);
+    EXPECT_EQ(ondrim_FetchTRXMeasurementPower(io(), kInstance, 64, &reliability, values, &returned),
+              VI_SUCCESS);
     EXPECT_EQ(reliability, 0);
     EXPECT_GT(returned, 0);
-    EXPECT_EQ(ondrim_FetchTRXMeasurementSpectrumACP(io(), kInstance, &reliability, &nominal,
-                                                    &exceptions),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondrim_FetchTRXMeasurementSpectrumACP(io(), kInstance, &reliability, &nominal, &exceptions),
+        VI_SUCCESS);
     EXPECT_EQ(exceptions, 0);
     EXPECT_EQ(ondrim_FetchTRXMeasurementSpotCheck(io(), kInstance, nullptr, &verdict), VI_SUCCESS);
     EXPECT_TRUE(verdict == 0 || verdict == 1) << verdict;
