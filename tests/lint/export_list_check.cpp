@@ -51,7 +51,8 @@ std::optional<Names> exportedFunctions(const std::string &file, const std::strin
             table.sh_link >= header->e_shnum)
             continue;
         const Elf64_Shdr &strings = sections[table.sh_link];
-        const auto *symbols = at<Elf64_Sym>(file, table.sh_offset, table.sh_size / sizeof(Elf64_Sym));
+        const auto *symbols =
+            at<Elf64_Sym>(file, table.sh_offset, table.sh_size / sizeof(Elf64_Sym));
         const char *text = at<char>(file, strings.sh_offset, strings.sh_size);
         if (!symbols || !text) return std::nullopt;
         Names names;

@@ -110,13 +110,21 @@ TEST_F(SignalResults, RxQualityFollowsTheTransmitLevel) {
     EXPECT_LE(perWeak, 100);
 }
 
+// The PER verdict of the last LE 1M run with its limit `limit`, switched on or off.
+ViInt32 le1MVerdictWithLimit(ViSession io, ViBoolean on, ViReal64 limit) {
+    ViInt32 verdicts[4] = {-9}, returned = 0;
+    EXPECT_EQ(
+        ondrim_ConfigurePERMeasLowEnergyLimits(io, kInstance, on, limit, VI_FALSE, 0, VI_FALSE, 0),
+        VI_SUCCESS);
+    EXPECT_EQ(ondrim_QueryPERRxLE1MPHY(io, kInstance, 4, nullptr, verdicts, &returned), VI_SUCCESS);
+    EXPECT_EQ(returned, 2);
+    return verdicts[0];
+}
+
 TEST_F(SignalResults, APerLimitChangeFlipsTheVerdict) {
     ASSERT_EQ(ondrim_ConfigurePERMeasTxLevel(io(), kInstance, -96), VI_SUCCESS);
-    ASSERT_EQ(ondrim_ConfigurePERMeasLowEnergyLimits(io(), kInstance, VI_TRUE, 90, VI_FALSE, 0,
-                                                     VI_FALSE, 0),
-              VI_SUCCESS);
     ViReal64 values[4] = {};
-    ViInt32 verdicts[4] = {}, reliability = -1, returned = 0;
+    ViInt32 reliability = -1, returned = 0;
     ASSERT_EQ(ondrim_ReadPERRxLE1MPHY(io(), kInstance, 4, &reliability, values, &returned),
               VI_SUCCESS);
     EXPECT_EQ(reliability, 0);
@@ -124,23 +132,10 @@ TEST_F(SignalResults, APerLimitChangeFlipsTheVerdict) {
     EXPECT_GT(values[0], 50); // below the receiver's sensitivity
     EXPECT_LT(values[0], 90);
     EXPECT_NEAR(values[1], 1500 * (100 - values[0]) / 100, 1);
-    ASSERT_EQ(ondrim_QueryPERRxLE1MPHY(io(), kInstance, 4, nullptr, verdicts, &returned),
-              VI_SUCCESS);
-    EXPECT_EQ(verdicts[0], 0); // OK
-
-    ASSERT_EQ(ondrim_ConfigurePERMeasLowEnergyLimits(io(), kInstance, VI_TRUE, 50, VI_FALSE, 0,
-                                                     VI_FALSE, 0),
-              VI_SUCCESS);
-    ASSERT_EQ(ondrim_QueryPERRxLE1MPHY(io(), kInstance, 4, nullptr, verdicts, &returned),
-              VI_SUCCESS);
-    EXPECT_EQ(verdicts[0], 1); // ULEU
+    EXPECT_EQ(le1MVerdictWithLimit(io(), VI_TRUE, 90), 0); // OK
+    EXPECT_EQ(le1MVerdictWithLimit(io(), VI_TRUE, 50), 1); // ULEU
     // Switched off, the limit fails nothing.
-    ASSERT_EQ(ondrim_ConfigurePERMeasLowEnergyLimits(io(), kInstance, VI_FALSE, 50, VI_FALSE, 0,
-                                                     VI_FALSE, 0),
-              VI_SUCCESS);
-    ASSERT_EQ(ondrim_QueryPERRxLE1MPHY(io(), kInstance, 4, nullptr, verdicts, &returned),
-              VI_SUCCESS);
-    EXPECT_EQ(verdicts[0], 0);
+    EXPECT_EQ(le1MVerdictWithLimit(io(), VI_FALSE, 50), 0);
 }
 
 TEST_F(SignalResults, PerSearchFindsTheLevelThatMeetsItsLimit) {
