@@ -33,9 +33,9 @@ TEST_F(SignalResults, DetectedPropertiesAreTheConfiguredSignal) {
         client->write(std::string("CONF:BLU:MEAS2:ISIG:") + setting);
     client->write("INIT:BLU:MEAS2:MEV;*WAI");
     const std::pair<const char *, const char *> cases[] = {
-        {"PTYP:LEN:LE2M?", "0,RFCT"}, {"PATT:LEN?", "0,ALT"},
-        {"PTYP:EDR?", "0,E33P"},      {"NOSL:EDR?", "0,3"}, // the off slots of E33P
-        {"PLEN:EDR?", "0,552"},       {"COD:LEN:LRAN?", "0,S2"},
+        {"PTYP:LEN:LE2M?", "0,RFCT"},     {"PATT:LEN?", "0,ALT"},
+        {"PTYP:EDR?", "0,E33P"},          {"NOSL:EDR?", "0,3"}, // the off slots of E33P
+        {"PLEN:EDR?", "0,552"},           {"COD:LEN:LRAN?", "0,S2"},
         {"CTE:LEN:LE2M:TYPE?", "0,AOD2"}, {"CTE:LEN:LE2M:UNIT?", "0,7"},
     };
     for (const auto &[node, reply] : cases)
