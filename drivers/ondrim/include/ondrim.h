@@ -1398,7 +1398,7 @@ ONDRIM_API ViStatus ondrim_FetchTRXMeasurementSpotCheck(ViSession instrumentHand
  * ConfigurePERMeasTxLevel: txLevel in dBm ("CONF:BLU:MEAS<instance>:DTM:RXQ:PER:LEV").
  * ConfigurePERMeas[Search]LowEnergyIntegrity: the RX integrity switch of each LE PHY
  * ("...:DTM:RXQ[:SEAR]:RINT:LEN:LE1M|LE2M|LRAN"), parameters 3 to 5.
- * ConfigurePERMeasSearchLevel: start (-100..0 dBm) and step (dB) of the PER search.
+ * ConfigurePERMeasSearchLevel: start (-100..0 dBm) and step (0.01..5 dB) of the PER search.
  * ConfigurePERMeas[Search]LowEnergyLimits: per PHY the limit switch and the PER limit in percent
  * (0..100), sharing "...:DTM:RXQ[:SEAR]:LIM:MPER:LEN:<phy>"; the switch sends ON or OFF and the
  * limit its number, written only when its switch is exactly VI_TRUE (parameters 3/4 LE 1M,
