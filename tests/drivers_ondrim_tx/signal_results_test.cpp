@@ -28,6 +28,8 @@ struct SingleCase {
     bool extraCheck = false;
 };
 
+class OndrimSignalResults : public TxTest {};
+
 class OndrimSingleValues : public TxTest, public testing::WithParamInterface<SingleCase> {};
 
 TEST_P(OndrimSingleValues, ConvertTheirField) {
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OndrimSingleValues, testing::ValuesIn(kSingles),
                          [](const auto &test) { return std::string(test.param.name); });
 
 // The instance goes into the command as its number.
-TEST_F(TxTest, SingleValuesComposeTheInstance) {
+TEST_F(OndrimSignalResults, SingleValuesComposeTheInstance) {
     script.write("FETC:BLU:MEAS16:RXQ:PER:RXP?").read("0,9\n");
     expectStatusCheck(script);
     ViInt32 received = 0;
@@ -138,7 +140,7 @@ const PacketCase kPacketCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimPacketTypes, testing::ValuesIn(kPacketCases),
                          [](const auto &test) { return std::string(test.param.name); });
 
-TEST_F(TxTest, ARefusedInstanceOrNullValueSendsNothing) {
+TEST_F(OndrimSignalResults, ARefusedInstanceOrNullValueSendsNothing) {
     ViInt32 reliability = 0, value = 0;
     EXPECT_EQ(ondrim_FetchRXQualityPER(io(), 17, &reliability, &value), KV_ERROR_INVALID_PARAMETER);
     EXPECT_THAT(error(), HasSubstr("parameter no. 2 - 'Instance'"));
@@ -150,7 +152,7 @@ TEST_F(TxTest, ARefusedInstanceOrNullValueSendsNothing) {
     EXPECT_TRUE(script.writes().empty());
 }
 
-TEST_F(TxTest, AReliabilityWithoutValueIsStoredAndTheReplyRefused) {
+TEST_F(OndrimSignalResults, AReliabilityWithoutValueIsStoredAndTheReplyRefused) {
     script.write("FETC:BLU:MEAS1:RXQ:PER?").read("5\n");
     expectStatusCheck(script);
     ViInt32 reliability = kUntouched, errorRate = kUntouched;
@@ -161,7 +163,7 @@ TEST_F(TxTest, AReliabilityWithoutValueIsStoredAndTheReplyRefused) {
     EXPECT_THAT(error(), HasSubstr("FETC:BLU:MEAS1:RXQ:PER?"));
 }
 
-TEST_F(TxTest, AFailedStatusCheckBeforeParsingWritesNothing) {
+TEST_F(OndrimSignalResults, AFailedStatusCheckBeforeParsingWritesNothing) {
     script.write("FETC:BLU:MEAS1:ISIG:ADET:PTYP:BRAT?").read("0,DH3\n");
     expectStatusCheck(script, "4\n");
     ViInt32 reliability = kUntouched, packetType = kUntouched;
@@ -171,7 +173,7 @@ TEST_F(TxTest, AFailedStatusCheckBeforeParsingWritesNothing) {
     EXPECT_EQ(packetType, kUntouched);
 }
 
-TEST_F(TxTest, AnIntegerFieldThatIsNoNumberIsRefused) {
+TEST_F(OndrimSignalResults, AnIntegerFieldThatIsNoNumberIsRefused) {
     script.write("FETC:BLU:MEAS1:ISIG:ADET:CTE:LEN:LE2M:UNIT?").read("0,twelve\n");
     expectStatusCheck(script);
     ViInt32 units = kUntouched;
@@ -212,7 +214,7 @@ const AddressCase kAddresses[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimAdvertiserAddress, testing::ValuesIn(kAddresses),
                          [](const auto &test) { return std::string(test.param.name); });
 
-TEST_F(TxTest, TrxAcpTakesNullOutputs) {
+TEST_F(OndrimSignalResults, TrxAcpTakesNullOutputs) {
     script.write("FETC:BLU:MEAS2:TRX:ACP?").read("0,-12.5,3\n");
     expectStatusCheck(script);
     script.write("FETC:BLU:MEAS2:TRX:ACP?").read("0,-12.5,3\n");
@@ -227,7 +229,7 @@ TEST_F(TxTest, TrxAcpTakesNullOutputs) {
     EXPECT_EQ(exceptions, 3);
 }
 
-TEST_F(TxTest, LeYieldsNeedAllThreeFields) {
+TEST_F(OndrimSignalResults, LeYieldsNeedAllThreeFields) {
     script.write("FETC:BLU:MEAS1:MEV:MOD:LEN:YIEL?").read("0,INV,97.5,2.5\n");
     expectStatusCheck(script);
     ViReal64 p44 = 0, p11 = 0, other = 0;
@@ -254,7 +256,7 @@ TEST_F(TxTest, LeYieldsNeedAllThreeFields) {
 }
 
 // The basic rate yields: up to four numbers, the missing ones not available.
-TEST_F(TxTest, BasicRateYieldsFillWhatTheReplyLacks) {
+TEST_F(OndrimSignalResults, BasicRateYieldsFillWhatTheReplyLacks) {
     script.write("FETC:BLU:MEAS1:MEV:MOD:BRAT:YIEL?").read("0,98.5,1.5\n");
     expectStatusCheck(script);
     script.write("FETC:BLU:MEAS1:MEV:MOD:BRAT:YIEL?").read("9.91E+37,1,2,3,4\n");
@@ -302,7 +304,7 @@ TEST(OndrimSimulatedResults, AnswerNotAvailableOrTheSimulatedReply) {
         ONDRIM_ERROR_INCORRECT_RESPONSE);
 }
 
-TEST_F(TxTest, PerResultsReadValuesAndVerdicts) {
+TEST_F(OndrimSignalResults, PerResultsReadValuesAndVerdicts) {
     script.write("READ:BLU:MEAS3:DTM:RXQ:PER:LEN:LRAN?").read("0,12.5,1312\n");
     expectStatusCheck(script);
     script.write("CALC:BLU:MEAS3:DTM:RXQ:SEAR:PER:LEN:LE2M?").read("0,OK,ULEU\n");
@@ -378,7 +380,7 @@ const PerSetterCase kPerSetters[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, OndrimPerSetters, testing::ValuesIn(kPerSetters),
                          [](const auto &test) { return std::string(test.param.name); });
 
-TEST_F(TxTest, ARefusedLimitNamesItsPositionAndStopsTheSetter) {
+TEST_F(OndrimSignalResults, ARefusedLimitNamesItsPositionAndStopsTheSetter) {
     expectAttributeWrite("CONF:BLU:MEAS1:DTM:RXQ:LIM:MPER:LEN:LE1M OFF");
     expectAttributeWrite("CONF:BLU:MEAS1:DTM:RXQ:LIM:MPER:LEN:LE2M OFF");
     expectAttributeWrite("CONF:BLU:MEAS1:DTM:RXQ:LIM:MPER:LEN:LRAN ON");
