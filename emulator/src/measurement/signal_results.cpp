@@ -57,28 +57,23 @@ Limit limitOf(const Instance &instance, const char *key) {
     return {value.integer != 0, value.number};
 }
 
-Shape modulationShape(const Signal &signal) {
+// The shape of a result family by the configured burst.
+Shape byBurst(const Signal &signal, Shape basicRate, Shape edr, Shape lowEnergy) {
     switch (signal.burst) {
     case Burst::BasicRate:
-        return Shape::ModulationBasic;
+        return basicRate;
     case Burst::Edr:
-        return Shape::ModulationEdr;
+        return edr;
     case Burst::LowEnergy:
-        return Shape::ModulationLe;
+        return lowEnergy;
     }
-    return Shape::ModulationBasic;
+    return basicRate;
 }
-
+Shape modulationShape(const Signal &signal) {
+    return byBurst(signal, Shape::ModulationBasic, Shape::ModulationEdr, Shape::ModulationLe);
+}
 Shape powerShape(const Signal &signal) {
-    switch (signal.burst) {
-    case Burst::BasicRate:
-        return Shape::PvtBasic;
-    case Burst::Edr:
-        return Shape::PvtEdr;
-    case Burst::LowEnergy:
-        return Shape::PvtLe;
-    }
-    return Shape::PvtBasic;
+    return byBurst(signal, Shape::PvtBasic, Shape::PvtEdr, Shape::PvtLe);
 }
 
 Family trxFamily(Shape shape, Layout layout) {
