@@ -668,26 +668,28 @@ class OndrimResultExports : public TxTest,
 TEST_P(OndrimResultExports, SendTheirRowsQueryAndChecks) {
     const ondrimcalls::ResultCall &row = GetParam();
     const std::string command = filled(row.command, row.word);
-    constexpr const char *kReply = "0,1,2,3,4\n";
+    const char *reply = row.reply ? row.reply : "0,1,2,3,4\n";
     if (row.operationComplete) {
         script.write("*STB?").read("0\n");
         script.write(command + ";*OPC");
         script.stb(32);
-        script.read(kReply);
+        script.read(reply);
     } else {
-        script.write(command).read(kReply);
+        script.write(command).read(reply);
     }
     expectStatusCheck(script);
     if (row.extraCheck) expectStatusCheck(script);
     ViReal64 values[8], tolerance = 0, nominal = 0;
     ViInt32 integers[8], reliability = -1, returned = -1, toleranceIndex = 0, nominalIndex = 0,
                          exceptions = 0;
+    ViChar text[ondri::results::kAddressBufferSize] = {};
     const ViStatus status = row.call(io(), 1,
                                      {8, values, integers, &reliability, &returned, &tolerance,
-                                      &nominal, &toleranceIndex, &nominalIndex, &exceptions});
+                                      &nominal, &toleranceIndex, &nominalIndex, &exceptions, text});
     EXPECT_EQ(status, VI_SUCCESS) << error();
     EXPECT_EQ(reliability, 0);
-    EXPECT_TRUE(returned > 0 || exceptions != 0) << "no output stored";
+    EXPECT_TRUE(returned > 0 || exceptions != 0 || nominal != 0 || text[0] != '\0')
+        << "no output stored";
     EXPECT_TRUE(consumed());
 }
 

@@ -30,9 +30,10 @@ void callResult(ViSession io, ViInt32 size, uint8_t row) {
     std::vector<ViInt32> integers(static_cast<size_t>(size) + 1);
     ViInt32 reliability = 0, returned = 0, toleranceIndex = 0, nominalIndex = 0, exceptions = 0;
     ViReal64 tolerance = 0, nominal = 0;
+    ViChar text[ondri::results::kAddressBufferSize] = {};
     const ondrimcalls::ResultBuffers buffers{
-        size,       values.data(), integers.data(), &reliability,  &returned,
-        &tolerance, &nominal,      &toleranceIndex, &nominalIndex, &exceptions};
+        size,     values.data(),   integers.data(), &reliability, &returned, &tolerance,
+        &nominal, &toleranceIndex, &nominalIndex,   &exceptions,  text};
     ondrimcalls::kResultCalls[row % kRows].call(io, 1, buffers);
 }
 

@@ -1,7 +1,8 @@
 // Every result function of the driver's result tables against zarnemu after one
 // multi-evaluation measurement: the command the driver composes exists in the emulator's
 // tree, its reply has the layout the driver's reader expects, and nothing is left in the
-// error queue.
+// error queue. The results of the other measurements (TRX, RX quality, PER) are read before
+// their first run, when zarnemu answers them unreliable with every value invalid.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,10 +29,11 @@ struct Outputs {
     ViReal64 realA = 0, realB = 0;
     ViInt32 integerA = 0, integerB = 0;
     ViInt32 exceptions = 0;
+    ViChar text[ondri::results::kAddressBufferSize] = {};
 
     ondrimcalls::ResultBuffers buffers() {
-        return {kSize,  values, integers,  &reliability, &returned,
-                &realA, &realB, &integerA, &integerB,    &exceptions};
+        return {kSize,  values,    integers,  &reliability, &returned, &realA,
+                &realB, &integerA, &integerB, &exceptions,  text};
     }
 };
 

@@ -28,6 +28,28 @@ bool toReal64(std::string_view field, ViReal64 &value) {
 }
 ViInt32 toVerdict(std::string_view field) { return wordIndex(kVerdictWords, field); }
 
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// "#H", optional white space, 1 to kAddressDigits hexadecimal digits, optional white space:
+// the digits are copied with a terminator. A field without "#H" is no address and leaves the
+// output as it was; any other text after "#H" is refused.
+bool toAddress(std::string_view field, ViChar *text) {
+    if (field.substr(0, 2) != "#H") return true;
+    field.remove_prefix(2);
+    while (!field.empty() && isSpace(field.front())) field.remove_prefix(1);
+    size_t digits = 0;
+    while (digits < field.size() && isHexDigit(field[digits])) ++digits;
+    if (digits == 0 || digits > kAddressDigits) return false;
+    for (char c : field.substr(digits))
+        if (!isSpace(c)) return false;
+    field.copy(text, digits);
+    text[digits] = '\0';
+    return true;
+}
+
 // Where a refused field stands: the reliability indicator, a fixed field by its name, or a
 // value of the array by its position from 1.
 struct FieldPlace {
@@ -36,16 +58,16 @@ struct FieldPlace {
 };
 constexpr FieldPlace kReliabilityPlace{};
 
-// A numeric field that is no number, and where it stands.
+// A field that is not of its kind, and where it stands.
 struct Refusal {
     bool found = false;
     std::string_view field;
     FieldPlace place;
 };
 
-// The incorrect-response failure of a numeric field that is no number.
+// The incorrect-response failure of a field that is not of its kind (a number, or an address).
 ViStatus notANumber(ViSession io, const std::string &command, std::string_view field,
-                    FieldPlace place) {
+                    FieldPlace place, Kind kind = Kind::Real) {
     std::string what = "'" + std::string(field.substr(0, kShownFieldLength));
     what += field.size() > kShownFieldLength ? "...' as " : "' as ";
     if (place.fixed)
@@ -54,7 +76,8 @@ ViStatus notANumber(ViSession io, const std::string &command, std::string_view f
         what += "result value " + std::to_string(place.element);
     else
         what += "the reliability indicator";
-    return incorrectResponse(io, command, (what + ", not a number").c_str());
+    what += kind == Kind::Address ? ", not an address" : ", not a number";
+    return incorrectResponse(io, command, what.c_str());
 }
 
 // A value outside the word table can never select a word, whatever the range checking.
@@ -65,12 +88,17 @@ ViStatus outsideTable(ViSession io, ViInt32 value, ViInt32 count) {
     return KV_ERROR_INVALID_PARAMETER;
 }
 
-// The allowed indexes form one or two ranges; a value outside them is reported against the
-// range next to it, by the core's range validator.
-ViStatus checkChoice(ViSession io, const Choice &choice) {
-    const ViInt32 count = wordCount(choice.words);
+// A value that selects none of the function's commands.
+ViStatus withoutCommand(ViSession io, ViInt32 value) {
+    KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_INVALID_PARAMETER, 0, KV_ELABORATION_SIZE,
+                          "Value %ld selects no command of this function",
+                          static_cast<long>(value));
+    return KV_ERROR_INVALID_PARAMETER;
+}
+
+// The range validator over the allowed range next to the value.
+ViStatus checkAllowedRange(ViSession io, const Choice &choice) {
     const ViInt32 v = choice.value;
-    if (v >= 0 && v < 32 && (choice.allowed >> v) & 1u) return VI_SUCCESS;
     ViInt32 low = 0;
     while (low < 32 && !((choice.allowed >> low) & 1u)) ++low;
     ViInt32 high = low;
@@ -84,9 +112,20 @@ ViStatus checkChoice(ViSession io, const Choice &choice) {
             while (high + 1 < 32 && (choice.allowed >> (high + 1)) & 1u) ++high;
         }
     }
-    ViStatus status = InvalidViInt32Range(io, v, low, high);
+    return InvalidViInt32Range(io, v, low, high);
+}
+
+// The allowed indexes form one or two ranges; a value outside them is reported against the
+// range next to it, by the core's range validator.
+ViStatus checkChoice(ViSession io, const Choice &choice) {
+    const ViInt32 count = wordCount(choice.words);
+    const ViInt32 v = choice.value;
+    if (v >= 0 && v < 32 && (choice.allowed >> v) & 1u) return VI_SUCCESS;
+    ViStatus status = choice.validator == Validator::Value ? InvalidViInt32Value(io, v)
+                                                           : checkAllowedRange(io, choice);
     if (status == VI_SUCCESS && (v - choice.base < 0 || v - choice.base >= count))
         status = outsideTable(io, v - choice.base, count);
+    if (status == VI_SUCCESS && choice.allowedOnly) status = withoutCommand(io, v);
     return status;
 }
 
@@ -150,9 +189,10 @@ private:
     std::string_view text_;
 };
 
-// Stores one field into its output by the field's kind; false, with the output untouched,
-// for a numeric field that is no number.
-bool storeField(Target target, Kind kind, ViInt32 at, std::string_view field) {
+// Stores one field into its output by the field's kind (`words` for a Word field); false,
+// with the output untouched, for a field that is not of its kind.
+bool storeField(Target target, Kind kind, ViInt32 at, std::string_view field,
+                const ViConstString *words = nullptr) {
     switch (kind) {
     case Kind::Real:
         return toReal64(field, target.real[at]);
@@ -167,20 +207,33 @@ bool storeField(Target target, Kind kind, ViInt32 at, std::string_view field) {
         target.integer[at] = truncateToInt32(value);
         return true;
     }
+    case Kind::Word:
+        target.integer[at] = wordIndex(words, field);
+        return true;
+    case Kind::Address:
+        return toAddress(field, target.text);
     }
     return false;
 }
 
-// A field read ahead of its output: a real, or an integer for the other kinds.
+// A field read ahead of its output (or in place of an output the caller left null): a real,
+// an address, or an integer for the other kinds.
 struct ParsedField {
     ViReal64 real = 0;
     ViInt32 integer = 0;
-    Target target(Kind kind) { return kind == Kind::Real ? Target(&real) : Target(&integer); }
+    ViChar text[kAddressBufferSize] = {};
+    Target target(Kind kind) {
+        if (kind == Kind::Real) return Target(&real);
+        if (kind == Kind::Address) return Target(text);
+        return Target(&integer);
+    }
 };
 
 void copyField(Target target, Kind kind, ViInt32 at, const ParsedField &parsed) {
     if (kind == Kind::Real)
         target.real[at] = parsed.real;
+    else if (kind == Kind::Address)
+        std::memcpy(target.text, parsed.text, std::strlen(parsed.text) + 1);
     else
         target.integer[at] = parsed.integer;
 }
@@ -228,16 +281,25 @@ ArrayFields storeReals(Fields &fields, ViInt32 capacity, ViReal64 *values) {
     return array;
 }
 
-// The outputs as the fields are read: a missing field, or a numeric field that is no number,
-// ends the reading before the check.
+// The outputs as the fields are read: a missing field, or a field not of its kind, ends the
+// reading before the check (when `check` asks for one). A field whose output is null is read
+// and checked all the same.
 ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &layout,
-                     const FieldOutputs &out, Fields &fields) {
+                     const FieldOutputs &out, Fields &fields, bool check) {
     const Target *target = out.fields.begin();
     std::string_view field;
     for (const Field &expected : layout.fields) {
-        if (!fields.next(field)) return incorrectResponse(io, command, expected.missing);
-        if (!storeField(*target++, expected.kind, 0, field))
-            return notANumber(io, command, field, {expected.name});
+        ParsedField scratch;
+        const Target output =
+            target->pointer() != nullptr ? *target : scratch.target(expected.kind);
+        ++target;
+        if (!fields.next(field)) {
+            if (!layout.padMissing) return incorrectResponse(io, command, expected.missing);
+            if (output.real) *output.real = kNotAvailable;
+            continue;
+        }
+        if (!storeField(output, expected.kind, 0, field, expected.words))
+            return notANumber(io, command, field, {expected.name}, expected.kind);
     }
     if (layout.hasArray) {
         const ArrayFields array =
@@ -256,7 +318,7 @@ ViStatus storeAsRead(ViSession io, const std::string &command, const Layout &lay
             while (fields.next(beyond)) ++count;
         if (out.returnedValues) *out.returnedValues = count;
     }
-    return KvCore_CheckStatus(io);
+    return check ? KvCore_CheckStatus(io) : VI_SUCCESS;
 }
 
 // The outputs after a successful check, all of them or none. The fields are parsed as they
@@ -271,7 +333,8 @@ ViStatus storeAfterCheck(ViSession io, const std::string &command, const Layout 
         std::string_view field;
         while (!refused.found && fixed.size() < layout.fields.size() && fields.next(field)) {
             const Field &expected = layout.fields[fixed.size()];
-            if (!storeField(fixed.emplace_back().target(expected.kind), expected.kind, 0, field)) {
+            if (!storeField(fixed.emplace_back().target(expected.kind), expected.kind, 0, field,
+                            expected.words)) {
                 refused = {true, field, {expected.name}};
             }
         }
@@ -315,14 +378,27 @@ ViStatus readReply(ViSession io, const std::string &command, const Layout &layou
     FieldReply reply;
     ViStatus status = reply.fetch(io, command, layout);
     if (status < VI_SUCCESS) return status;
+    ViStatus checked = VI_SUCCESS;
+    if (layout.store == Store::CheckFirst) {
+        checked = KvCore_CheckStatus(io);
+        if (checked < VI_SUCCESS) return checked;
+    }
     Fields fields(reply.text());
     std::string_view head;
     fields.next(head);
     ViInt32 reliability = 0;
     if (!toInt32(head, reliability)) return notANumber(io, command, head, kReliabilityPlace);
     if (out.reliability) *out.reliability = reliability;
-    return layout.store == Store::AsRead ? storeAsRead(io, command, layout, out, fields)
-                                         : storeAfterCheck(io, command, layout, out, fields);
+    switch (layout.store) {
+    case Store::AsRead:
+        return storeAsRead(io, command, layout, out, fields, true);
+    case Store::AfterCheck:
+        return storeAfterCheck(io, command, layout, out, fields);
+    case Store::CheckFirst:
+        status = storeAsRead(io, command, layout, out, fields, false);
+        return status < VI_SUCCESS ? status : checked;
+    }
+    return status;
 }
 
 } // namespace
@@ -423,8 +499,11 @@ ViStatus readFields(const Request &request, const Layout &layout, const FieldOut
     prepare(frame, request, command);
     ViInt32 position = out.first;
     const Target *target = out.fields.begin();
-    for (const Field &field : layout.fields)
-        frame.notNull(position++, field.name, (target++)->pointer());
+    for (const Field &field : layout.fields) {
+        const void *pointer = (target++)->pointer();
+        if (!field.optional) frame.notNull(position, field.name, pointer);
+        ++position;
+    }
     if (layout.hasArray) frame.notNull(position, "Results", out.results.pointer());
     frame.run([&] { return readReply(request.io, command, layout, out); });
     if (request.extraCheck) frame.checkStatus();
@@ -500,6 +579,12 @@ FieldOutputs acpOutputs(const AcpOutputs<Fixed, Element> &out,
 }
 
 } // namespace
+
+ViStatus checkedFields(const Request &request, std::span<const Field> fields, ViInt32 *reliability,
+                       std::initializer_list<Target> outputs, ViInt32 first) {
+    const Layout layout{fields, false, Kind::Real, Store::CheckFirst};
+    return readFields(request, layout, {reliability, outputs, nullptr, 0, nullptr, first});
+}
 
 ViStatus values(const Request &request, Array<ViReal64> out) {
     return readFields(request, kValues, arrayOutputs(out));

@@ -1631,6 +1631,252 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentSpectrumOBW(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
 
+/* ---- Detected signal properties of the multi-evaluation measurement ------------------
+ * Each sends "FETC:BLU:MEAS<instance>:" and the function's node (below), runs the status
+ * check, then reads "<reliability>,<value>": reliability (may be null) and the value (must not
+ * be null) are stored as the fields are read. A reply without the value field fails with
+ * ONDRIM_ERROR_INCORRECT_RESPONSE (the reliability already stored); a field that is no number
+ * where one is expected likewise. A word outside the function's table gives -1 and success.
+ *   BasicRatePacketType   ISIG:ADET:PTYP:BRAT?       0 DH1, 1 DH3, 2 DH5
+ *   EDRPacketType         ISIG:ADET:PTYP:EDR?        0 E21P, 1 E23P, 2 E25P, 3 E31P, 4 E33P,
+ *                                                    5 E35P
+ *   LowEnergyPacketType   ISIG:ADET:PTYP:LEN?        0 RFPH, 1 ADV, 2 DATA
+ *   LowEnergyLRPacketType ISIG:ADET:PTYP:LEN:LRAN?   0 RFPH, 1 ADV
+ *   LowEnergy2MPacketType ISIG:ADET:PTYP:LEN:LE2M?   0 RFPH, 1 ADV, 2 RFCT
+ *   PatternType           ISIG:ADET:PATT?            pattern: 0 P11, 1 P44, 2 OTH, 3 ALT
+ *   LowEnergyPatternType  ISIG:ADET:PATT:LEN?        pattern
+ *   LowEnergyLRPatternType ISIG:ADET:PATT:LEN:LRAN?  pattern; a closing status check follows
+ *   LowEnergy2MPatternType ISIG:ADET:PATT:LEN:LE2M?  pattern
+ *   LowEnergyCTEType      ISIG:ADET:CTE:LEN:LE1M:TYPE?  0 AOA, 1 AOA2, 2 AOD1, 3 AOD2, 4 AOA1
+ *   LowEnergy2MCTEType    ISIG:ADET:CTE:LEN:LE2M:TYPE?  as LowEnergyCTEType
+ *   LowEnergyCTEUnits     ISIG:ADET:CTE:LEN:LE1M:UNIT?  integer
+ *   LowEnergy2MCTEUnits   ISIG:ADET:CTE:LEN:LE2M:UNIT?  integer
+ * packetType (parameter 3) selects the node of OffSlotsCount (0 "NOSL:BRAT", 1 "NOSL:EDR";
+ * the range validator 0..1), PayloadLength (0 "PLEN:BRAT", 1 "PLEN:EDR", 2 "PLEN:LEN",
+ * 3 "PLEN:LEN:LRAN", 4 "PLEN:LEN:LE2M"; the value validator) and Coding (only 3 "COD:LEN:LRAN",
+ * 0 S8, 1 S2; the value validator); another value is refused as parameter 3 "Packet Type"
+ * before anything is sent, also while range checking is off, since it selects no command. */
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedBasicRatePacketType(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 *reliability,
+                                                                     ViInt32 *packetType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedEDRPacketType(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 *reliability,
+                                                               ViInt32 *packetType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyPacketType(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 *reliability,
+                                                                     ViInt32 *packetType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyLRPacketType(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 *reliability,
+                                                                       ViInt32 *packetType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MPacketType(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 *reliability,
+                                                                       ViInt32 *packetType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPatternType(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 *reliability,
+                                                             ViInt32 *patternType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyPatternType(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 *reliability,
+                                                                      ViInt32 *patternType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyLRPatternType(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViInt32 *reliability,
+                                                                        ViInt32 *patternType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MPatternType(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViInt32 *reliability,
+                                                                        ViInt32 *patternType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyCTEType(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 *reliability,
+                                                                  ViInt32 *cteType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MCTEType(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 *reliability,
+                                                                    ViInt32 *cteType);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyCTEUnits(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 *reliability,
+                                                                   ViInt32 *cteUnits);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MCTEUnits(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 *reliability,
+                                                                     ViInt32 *cteUnits);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedOffSlotsCount(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViInt32 packetType,
+                                                               ViInt32 *reliability,
+                                                               ViInt32 *offSlotsCount);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPayloadLength(ViSession instrumentHandle,
+                                                               ViInt32 instance, ViInt32 packetType,
+                                                               ViInt32 *reliability,
+                                                               ViInt32 *payloadLength);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedCoding(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 packetType,
+                                                        ViInt32 *reliability, ViInt32 *coding);
+/* The pattern yields in percent. The LE forms send "FETC:BLU:MEAS<instance>:MEV:MOD:LEN:YIEL?"
+ * and "...:MEV:MOD:LEN:LE2M:YIEL?" (a closing status check follows), run the status check and
+ * read "<reliability>,<P44>,<P11>,<other>"; no output may be null and a missing field fails with
+ * ONDRIM_ERROR_INCORRECT_RESPONSE. The basic rate form sends "...:MEV:MOD:BRAT:YIEL?" and reads
+ * up to four numbers: reliability (must not be null, parameter 3) is the first truncated to
+ * 32 bits, the yields (each may be null) the next three; a value missing from the reply is
+ * 9.91e37 (not available), a reliability of 9.91e37 gives -2147483648. The status check
+ * follows. A simulated session sends nothing and gives -2147483648 and three 9.91e37. */
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPatternLowEnergyYield(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *yieldP44,
+    ViReal64 *yieldP11, ViReal64 *other);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPatternLowEnergy2MYield(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *yieldP44,
+    ViReal64 *yieldP11, ViReal64 *other);
+ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPatternYield(ViSession instrumentHandle,
+                                                              ViInt32 instance,
+                                                              ViInt32 *reliability,
+                                                              ViReal64 *yieldP44,
+                                                              ViReal64 *yieldP11, ViReal64 *other);
+
+/* ---- RX quality results ---------------------------------------------------------------
+ * Each sends "FETC:BLU:MEAS<instance>:" and its node, runs the status check and reads
+ * "<reliability>,<value>" as the detected signal properties do.
+ *   DetectedAdvertiserAddress RXQ:ADET:AADD?  "#H" and 1 to 12 hexadecimal digits, copied
+ *       as the digits with a terminator into advertiserAddress (at least 13 bytes, must not be
+ *       null); a field without "#H" leaves it unchanged, other text after "#H" is an
+ *       incorrect response
+ *   PER                       RXQ:PER?        errorrate (integer, must not be null)
+ *   PERPacketsReceived        RXQ:PER:RXP?    packetsReceived (integer, may be null)
+ *   Sensitivity               RXQ:SENS?       sensitivity (integer dBm, may be null)
+ *   SpotCheck                 RXQ:SPOT?       verdict 0 FAIL, 1 PASS, -1 another word (may be
+ *       null) */
+ONDRIM_API ViStatus ondrim_FetchRXQualityDetectedAdvertiserAddress(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 *reliability,
+                                                                   ViChar advertiserAddress[]);
+ONDRIM_API ViStatus ondrim_FetchRXQualityPER(ViSession instrumentHandle, ViInt32 instance,
+                                             ViInt32 *reliability, ViInt32 *errorrate);
+ONDRIM_API ViStatus ondrim_FetchRXQualityPERPacketsReceived(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 *reliability,
+                                                            ViInt32 *packetsReceived);
+ONDRIM_API ViStatus ondrim_FetchRXQualitySensitivity(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViInt32 *reliability, ViInt32 *sensitivity);
+ONDRIM_API ViStatus ondrim_FetchRXQualitySpotCheck(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 *reliability, ViInt32 *verdict);
+
+/* ---- PER results of the direct-test-mode PER measurement and the PER search ------------
+ * Read (READ, measures), Fetch (FETC) and Query (CALC, limit verdicts) send
+ * "<form>:BLU:MEAS<instance>:DTM:RXQ:PER:LEN:<phy>?" for the PER measurement and
+ * "<form>:BLU:MEAS<instance>:DTM:RXQ:SEAR:PER:LEN:<phy>?" for the PER search, <phy> LE1M (LE 1M
+ * PHY), LE2M (LE 2M PHY) or LRAN (LE coded PHY, "LEPHY"), and read the reply as the array
+ * results do: results (parameter 5, must not be null) receives at most arraySize values, or
+ * for Query the verdicts 0 OK, 1 ULEU, 2 ULEL, -1 another word. */
+ONDRIM_API ViStatus ondrim_ReadPERRxLE1MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                            ViInt32 arraySize, ViInt32 *reliability,
+                                            ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchPERRxLE1MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                             ViInt32 arraySize, ViInt32 *reliability,
+                                             ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryPERRxLE1MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                             ViInt32 arraySize, ViInt32 *reliability,
+                                             ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadPERRxLE2MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                            ViInt32 arraySize, ViInt32 *reliability,
+                                            ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchPERRxLE2MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                             ViInt32 arraySize, ViInt32 *reliability,
+                                             ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryPERRxLE2MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                             ViInt32 arraySize, ViInt32 *reliability,
+                                             ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadPERRxLEPHY(ViSession instrumentHandle, ViInt32 instance,
+                                          ViInt32 arraySize, ViInt32 *reliability,
+                                          ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchPERRxLEPHY(ViSession instrumentHandle, ViInt32 instance,
+                                           ViInt32 arraySize, ViInt32 *reliability,
+                                           ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryPERRxLEPHY(ViSession instrumentHandle, ViInt32 instance,
+                                           ViInt32 arraySize, ViInt32 *reliability,
+                                           ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadPERSearchRxLE1MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                  ViInt32 arraySize, ViInt32 *reliability,
+                                                  ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchPERSearchRxLE1MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 arraySize, ViInt32 *reliability,
+                                                   ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryPERSearchRxLE1MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 arraySize, ViInt32 *reliability,
+                                                   ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadPERSearchRxLE2MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                  ViInt32 arraySize, ViInt32 *reliability,
+                                                  ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchPERSearchRxLE2MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 arraySize, ViInt32 *reliability,
+                                                   ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryPERSearchRxLE2MPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 arraySize, ViInt32 *reliability,
+                                                   ViInt32 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_ReadPERSearchRxLEPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                ViInt32 arraySize, ViInt32 *reliability,
+                                                ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchPERSearchRxLEPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                 ViInt32 arraySize, ViInt32 *reliability,
+                                                 ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_QueryPERSearchRxLEPHY(ViSession instrumentHandle, ViInt32 instance,
+                                                 ViInt32 arraySize, ViInt32 *reliability,
+                                                 ViInt32 results[], ViInt32 *returnedValues);
+
+/* ---- TRX measurement results ------------------------------------------------------------
+ * CurrentModulation ("FETC:BLU:MEAS<instance>:TRX:MOD?") and Power ("...:TRX:POW?") read the
+ * values as the array results do (results, parameter 5, must not be null). SpectrumACP
+ * ("...:TRX:ACP?") and SpotCheck ("...:TRX:SPOT?") run the status check and read
+ * "<reliability>,<nominal power>,<exceptions>" (either output may be null) and
+ * "<reliability>,<FAIL|PASS>" (verdict 0 FAIL, 1 PASS, -1 another word; may be null). */
+ONDRIM_API ViStatus ondrim_FetchTRXMeasurementCurrentModulation(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 arraySize,
+                                                                ViInt32 *reliability,
+                                                                ViReal64 results[],
+                                                                ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchTRXMeasurementPower(ViSession instrumentHandle, ViInt32 instance,
+                                                    ViInt32 arraySize, ViInt32 *reliability,
+                                                    ViReal64 results[], ViInt32 *returnedValues);
+ONDRIM_API ViStatus ondrim_FetchTRXMeasurementSpectrumACP(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 *reliability,
+                                                          ViReal64 *nominalPower,
+                                                          ViInt32 *numberofExceptions);
+ONDRIM_API ViStatus ondrim_FetchTRXMeasurementSpotCheck(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 *reliability,
+                                                        ViInt32 *verdict);
+
+/* ---- PER measurement and PER search settings (attribute setters, no closing check) -------
+ * ConfigurePERMeasTxLevel: txLevel in dBm ("CONF:BLU:MEAS<instance>:DTM:RXQ:PER:LEV").
+ * ConfigurePERMeas[Search]LowEnergyIntegrity: the RX integrity switch of each LE PHY
+ * ("...:DTM:RXQ[:SEAR]:RINT:LEN:LE1M|LE2M|LRAN"), parameters 3 to 5.
+ * ConfigurePERMeasSearchLevel: start (-100..0 dBm) and step (0.01..5 dB) of the PER search.
+ * ConfigurePERMeas[Search]LowEnergyLimits: per PHY the limit switch and the PER limit in percent
+ * (0..100), sharing "...:DTM:RXQ[:SEAR]:LIM:MPER:LEN:<phy>"; the switch sends ON or OFF and the
+ * limit its number, written only when its switch is exactly VI_TRUE (parameters 3/4 LE 1M,
+ * 5/6 LE 2M, 7/8 LE coded). Each stops at the first refused value, elaborated with its
+ * parameter's position and display name. */
+ONDRIM_API ViStatus ondrim_ConfigurePERMeasTxLevel(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViReal64 txLevel);
+ONDRIM_API ViStatus ondrim_ConfigurePERMeasLowEnergyIntegrity(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViBoolean le1MPHY,
+                                                              ViBoolean le2MPHY, ViBoolean lePHY);
+ONDRIM_API ViStatus ondrim_ConfigurePERMeasSearchLowEnergyIntegrity(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViBoolean le1MPHY,
+                                                                    ViBoolean le2MPHY,
+                                                                    ViBoolean lePHY);
+ONDRIM_API ViStatus ondrim_ConfigurePERMeasSearchLevel(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViReal64 start, ViReal64 step);
+ONDRIM_API ViStatus ondrim_ConfigurePERMeasLowEnergyLimits(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean le1MPHYEnabled, ViReal64 le1MPHY,
+    ViBoolean le2MPHYEnabled, ViReal64 le2MPHY, ViBoolean lePHYEnabled, ViReal64 lePHY);
+ONDRIM_API ViStatus ondrim_ConfigurePERMeasSearchLowEnergyLimits(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean le1MPHYEnabled, ViReal64 le1MPHY,
+    ViBoolean le2MPHYEnabled, ViReal64 le2MPHY, ViBoolean lePHYEnabled, ViReal64 lePHY);
+
 #ifdef __cplusplus
 }
 #endif

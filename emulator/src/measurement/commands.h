@@ -17,6 +17,7 @@ void registerControlCommands(CommandTree &tree);
 void registerResultCommands(CommandTree &tree);
 void registerRoutingCommands(CommandTree &tree);
 void registerComposedSettingCommands(CommandTree &tree);
+void registerSignalResultCommands(CommandTree &tree);
 
 inline Application &application(CommandContext &c) { return c.state<Application>(); }
 // The instance number of a header that begins with MEASurement<1..16>.
@@ -33,5 +34,9 @@ void storeParameters(CommandContext &c, const Setting &setting, std::size_t inde
 using RowHandler = void (*)(CommandContext &c, std::size_t row);
 void addSettingCommands(CommandTree &tree, const std::vector<Setting> &table, RowHandler store,
                         RowHandler answer);
+// Waits for the measurement `kind` of the header's instance to give results, starting a
+// single shot first for READ (`read`). Returns the measurement, looked up again after the
+// wait.
+Measurement &awaitMeasurement(CommandContext &c, Kind kind, bool read);
 
 } // namespace zarnemu::measurement

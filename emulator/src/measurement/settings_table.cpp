@@ -146,7 +146,7 @@ void addInputSignal(std::vector<Setting> &t) {
     t.push_back(oneOf(s + "DMODe", {"MANual", "AUTO"}, 0));
     t.push_back(keyed(oneOf(s + "BTYPe", kBurstTypes, 1), "burstType"));
     t.push_back(flag(s + "ASYNchronize", false));
-    t.push_back(hexWord(s + "BDADdress", 0, 0xFFFFFFFFLL, 0x123456));
+    t.push_back(keyed(hexWord(s + "BDADdress", 0, 0xFFFFFFFFLL, 0x123456), "deviceAddress"));
     t.push_back(hexWord(s + "LAP", 0, 0xFFFFFF, 0x123456));
     t.push_back(hexWord(s + "UAP", 0, 0xFF, 0));
     t.push_back(hexWord(s + "NAP", 0, 0xFFFF, 0));
@@ -157,22 +157,25 @@ void addInputSignal(std::vector<Setting> &t) {
     t.push_back(keyed(oneOf(s + "PTYPe:EDR", {"E21P", "E23P", "E25P", "E31P", "E33P", "E35P"}, 0),
                       "edrPacket"));
     t.push_back(keyed(oneOf(s + "PTYPe:BRATe", {"DH1", "DH3", "DH5"}, 0), "brPacket"));
-    t.push_back(oneOf(s + "PTYPe:LENergy", {"RFPHytest", "ADVertiser", "DATA", "RFCTe"}, 0));
-    t.push_back(oneOf(s + "PTYPe:LENergy:LRANge", {"RFPHytest", "ADVertiser"}, 0));
-    t.push_back(oneOf(s + "PTYPe:LENergy:LE2M", {"RFPHytest", "ADVertiser", "RFCTe"}, 0));
-    t.push_back(oneOf(s + "PATTern", kPatterns, 0));
-    t.push_back(oneOf(s + "PATTern:LENergy", kPatterns, 2));
+    t.push_back(keyed(oneOf(s + "PTYPe:LENergy", {"RFPHytest", "ADVertiser", "DATA", "RFCTe"}, 0),
+                      "lePacket"));
+    t.push_back(
+        keyed(oneOf(s + "PTYPe:LENergy:LRANge", {"RFPHytest", "ADVertiser"}, 0), "lrPacket"));
+    t.push_back(keyed(oneOf(s + "PTYPe:LENergy:LE2M", {"RFPHytest", "ADVertiser", "RFCTe"}, 0),
+                      "le2mPacket"));
+    t.push_back(keyed(oneOf(s + "PATTern", kPatterns, 0), "pattern"));
+    t.push_back(keyed(oneOf(s + "PATTern:LENergy", kPatterns, 2), "lePattern"));
     t.push_back(keyed(whole(s + "PLENgth:LENergy", 0, 255, 37), "le1mPayload"));
     t.push_back(whole(s + "OSLots:LENergy", 1, 9, 1));
-    t.push_back(oneOf(s + "PATTern:LENergy:LRANge", {"ALL1", "OTHer"}, 0));
+    t.push_back(keyed(oneOf(s + "PATTern:LENergy:LRANge", {"ALL1", "OTHer"}, 0), "lrPattern"));
     t.push_back(keyed(whole(s + "PLENgth:LENergy:LRANge", 0, 255, 37), "lrPayload"));
-    t.push_back(oneOf(s + "PATTern:LENergy:LE2M", kPatterns, 2));
+    t.push_back(keyed(oneOf(s + "PATTern:LENergy:LE2M", kPatterns, 2), "le2mPattern"));
     t.push_back(keyed(whole(s + "PLENgth:LENergy:LE2M", 0, 255, 37), "le2mPayload"));
     t.push_back(whole(s + "OSLots:LENergy:LE2M", 1, 9, 1));
-    t.push_back(oneOf(s + "CTE:LENergy:LE1M:TYPE", kCteTypes, 0));
-    t.push_back(whole(s + "CTE:LENergy:LE1M:UNIT", 2, 20, 2));
-    t.push_back(oneOf(s + "CTE:LENergy:LE2M:TYPE", kCteTypes, 0));
-    t.push_back(whole(s + "CTE:LENergy:LE2M:UNIT", 2, 20, 2));
+    t.push_back(keyed(oneOf(s + "CTE:LENergy:LE1M:TYPE", kCteTypes, 0), "le1mCteType"));
+    t.push_back(keyed(whole(s + "CTE:LENergy:LE1M:UNIT", 2, 20, 2), "le1mCteUnits"));
+    t.push_back(keyed(oneOf(s + "CTE:LENergy:LE2M:TYPE", kCteTypes, 0), "le2mCteType"));
+    t.push_back(keyed(whole(s + "CTE:LENergy:LE2M:UNIT", 2, 20, 2), "le2mCteUnits"));
     t.push_back(oneOf(s + "DTMode:PATTern:LENergy:LE1M", kDtmPatterns, 2));
     t.push_back(oneOf(s + "DTMode:PATTern:LENergy:LE2M", kDtmPatterns, 2));
     t.push_back(oneOf(s + "DTMode:PATTern:LENergy:LRANge", kDtmPatterns, 2));
@@ -181,10 +184,10 @@ void addInputSignal(std::vector<Setting> &t) {
     t.push_back(whole(s + "DTMode:PLENgth:LENergy:LRANge", 0, 255, 37));
     // Payload lengths and off slots per packet type: DH1, DH3, DH5 and E21P .. E35P.
     t.push_back(keyed(integers(s + "PLENgth:BRATe", 0, 339, {27, 183, 339}), "brPayloads"));
-    t.push_back(integers(s + "OSLots:BRATe", 1, 9, {1, 3, 5}));
+    t.push_back(keyed(integers(s + "OSLots:BRATe", 1, 9, {1, 3, 5}), "brOffSlots"));
     t.push_back(
         keyed(integers(s + "PLENgth:EDR", 0, 1021, {54, 367, 679, 83, 552, 1021}), "edrPayloads"));
-    t.push_back(integers(s + "OSLots:EDR", 1, 9, {1, 3, 5, 1, 3, 5}));
+    t.push_back(keyed(integers(s + "OSLots:EDR", 1, 9, {1, 3, 5, 1, 3, 5}), "edrOffSlots"));
     t.push_back(flag(kConf + "DTMode:RXQuality:SMINdex:LENergy", false));
     t.push_back(real(kConf + "DTMode:RXQuality:EATTenuation:OUTPut", -50, 90, 0, "DB"));
 }
@@ -281,17 +284,19 @@ void addListMode(std::vector<Setting> &t) {
 
 void addPacketErrorRate(std::vector<Setting> &t) {
     const std::string d = kConf + "DTMode:RXQuality:";
-    t.push_back(real(d + "PER:LEVel", -130, 0, -40, "DBM"));
+    t.push_back(keyed(real(d + "PER:LEVel", -130, 0, -40, "DBM"), "perLevel"));
     for (const char *phy : {"LE1M", "LE2M", "LRANge"})
         t.push_back(flag(d + "RINTegrity:LENergy:" + phy, false));
     for (const char *phy : {"LE1M", "LE2M", "LRANge"})
-        t.push_back(limitOrOff(d + "LIMit:MPER:LENergy:" + phy, 30.8));
+        t.push_back(keyed(limitOrOff(d + "LIMit:MPER:LENergy:" + phy, 30.8),
+                          std::string("perLimit") + phy));
     for (const char *phy : {"LE1M", "LE2M", "LRANge"})
         t.push_back(flag(d + "SEARch:RINTegrity:LENergy:" + phy, false));
     for (const char *phy : {"LE1M", "LE2M", "LRANge"})
-        t.push_back(limitOrOff(d + "SEARch:LIMit:MPER:LENergy:" + phy, 30.8));
-    t.push_back(real(d + "SEARch:STARt", -100, 0, -70, "DBM"));
-    t.push_back(real(d + "SEARch:STEP", 0.01, 5, 0.5, "DB"));
+        t.push_back(keyed(limitOrOff(d + "SEARch:LIMit:MPER:LENergy:" + phy, 30.8),
+                          std::string("searchLimit") + phy));
+    t.push_back(keyed(real(d + "SEARch:STARt", -100, 0, -70, "DBM"), "searchStart"));
+    t.push_back(keyed(real(d + "SEARch:STEP", 0.01, 5, 0.5, "DB"), "searchStep"));
 }
 
 void addRxQuality(std::vector<Setting> &t) {
@@ -300,14 +305,14 @@ void addRxQuality(std::vector<Setting> &t) {
     t.push_back(whole(r + "EATTenuation:OUTPut", -50, 90, 0));
     t.push_back(flag(r + "GARB", false));
     t.push_back(oneOf(r + "MMODe", {"SPOT", "SENSitivity", "PER"}, 0));
-    t.push_back(whole(r + "PER:LEVel", -220, 58, -40));
-    t.push_back(whole(r + "PER:TXPackets", 1, 100000, 10));
+    t.push_back(keyed(whole(r + "PER:LEVel", -220, 58, -40), "rxqPerLevel"));
+    t.push_back(keyed(whole(r + "PER:TXPackets", 1, 100000, 10), "rxqTxPackets"));
     t.push_back(hexWord(r + "SADDress", 0, 0xFFFFFFFFFFFFLL, 0));
     t.push_back(oneOf(r + "SATYpe", {"PUBLic", "RANDom"}, 0));
     t.push_back(whole(r + "SENSitivity:RETRy", 0, 7, 0));
-    t.push_back(whole(r + "SENSitivity:STARt", -220, 58, -40));
+    t.push_back(keyed(whole(r + "SENSitivity:STARt", -220, 58, -40), "rxqSensitivityStart"));
     t.push_back(real(r + "SENSitivity:STEP", 0.01, 5, 1, "DB"));
-    t.push_back(whole(r + "SPOT:LEVel", -220, 58, -40));
+    t.push_back(keyed(whole(r + "SPOT:LEVel", -220, 58, -40), "rxqSpotLevel"));
     t.push_back(Setting{
         r + "ROUTe", {choice(txConnectors()), choice(kTxConverters)}, {0, 0}, {}, false, false});
     // The usage of the connectors of a bench: its connector and one switch per connector.

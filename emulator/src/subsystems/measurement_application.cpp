@@ -11,6 +11,7 @@ void registerMeasurementCommands(CommandTree &tree) {
     measurement::registerResultCommands(tree);
     measurement::registerRoutingCommands(tree);
     measurement::registerComposedSettingCommands(tree);
+    measurement::registerSignalResultCommands(tree);
 }
 
 } // namespace zarnemu

@@ -37,17 +37,6 @@ struct Query {
     bool segment; // a list-mode result: the header's second suffix is the segment
 };
 
-// Waits for the multi-evaluation of `instance` to give results, starting a single shot
-// for READ. Returns the measurement, looked up again after the wait.
-Measurement &awaitResults(CommandContext &c, int instance, Root root) {
-    Measurement &m = application(c).instance(instance).measurement(Kind::MultiEval);
-    if (root == Root::Read && m.main != MainState::Running)
-        startMeasurement(c.instrument(), application(c), instance, Kind::MultiEval, true);
-    if (m.main == MainState::Running && !m.hasResults && !c.waitForOperations())
-        fail(err::kExecutionError, "stopped");
-    return application(c).instance(instance).measurement(Kind::MultiEval);
-}
-
 bool segmentMeasured(const Instance &instance, int segment) {
     return instance.settings.number("listMode") == 1 &&
            segment <= instance.settings.number("listCount");
@@ -55,7 +44,7 @@ bool segmentMeasured(const Instance &instance, int segment) {
 
 void answer(CommandContext &c, const Query &q) {
     int number = instanceOf(c);
-    const Measurement &m = awaitResults(c, number, q.root);
+    const Measurement &m = awaitMeasurement(c, Kind::MultiEval, q.root == Root::Read);
     Application &app = application(c);
     const Instance &instance = app.instance(number);
     int segment = q.segment ? c.suffix(1) : 0;

@@ -51,9 +51,18 @@ template <typename... Index> constexpr ViUInt32 allow(Index... index) {
     return ((1u << index) | ... | 0u);
 }
 
+// The core's validator that refuses a choice outside the allowed indexes while range
+// checking is on.
+enum class Validator {
+    Range, // InvalidViInt32Range over the allowed range next to the value
+    Value, // InvalidViInt32Value
+};
+
 // The result-type parameter of a function: its value, the indexes it may take, its position
 // and display name, and the words it selects. A function whose command has no word
-// placeholder has no choice (allowed 0) and ignores whatever value it was given.
+// placeholder has no choice (allowed 0) and ignores whatever value it was given. With
+// `allowedOnly` a value outside the allowed indexes is refused whatever the range checking,
+// for a function that has no command for it.
 struct Choice {
     ViInt32 value = 0;
     ViUInt32 allowed = 0;
@@ -61,6 +70,8 @@ struct Choice {
     const char *name = "Result Type";
     const ViConstString *words = kResultTypeWords;
     ViInt32 base = 0; // the value that selects words[0]
+    Validator validator = Validator::Range;
+    bool allowedOnly = false;
 };
 constexpr Choice choose(ViInt32 value, ViUInt32 allowed, ViInt32 position = 3) {
     return Choice{value, allowed, position, "Result Type", kResultTypeWords};
@@ -106,14 +117,24 @@ enum class Kind {
     Integer,   // a whole number (ViInt32)
     Verdict,   // an index of kVerdictWords, -1 for another word (ViInt32)
     Truncated, // a number truncated towards zero to 32 bits (ViInt32)
+    Word,      // an index of the field's own word table, -1 for another word (ViInt32)
+    Address,   // "#H" and 1 to 12 hexadecimal digits, stored as the digits (ViChar[13]); a
+               // field without "#H" leaves the output as it was
 };
 
+// The digits of an Address field at most, and the buffer they need.
+inline constexpr size_t kAddressDigits = 12;
+inline constexpr size_t kAddressBufferSize = kAddressDigits + 1;
+
 // A typed field after the reliability indicator: its display name (for the null check of its
-// output) and the text of the failure when the reply ends before it.
+// output), the text of the failure when the reply ends before it, the words of a Word field,
+// and whether its output may be null (the field is still read and checked).
 struct Field {
     const char *name;
     Kind kind;
     const char *missing = "fewer fields than the layout has";
+    const ViConstString *words = nullptr;
+    bool optional = false;
 };
 
 // When the outputs are written.
@@ -123,6 +144,8 @@ enum class Store {
     AfterCheck, // all outputs once the status check succeeded, and only if no field is
                 // missing or no number; the array is then filled to its size, zero beyond
                 // the reply
+    CheckFirst, // the status check before the reply is parsed (a failure writes nothing);
+                // then each output as its field is read, as AsRead
 };
 
 // How the reply is fetched.
@@ -153,16 +176,27 @@ struct Layout {
     Count count = Count::Stored;
     ViInt32 opcTimeout = 0;      // OperationComplete: the time-out in ms, 0 the session's
     bool simulatedValue = false; // in simulation the array holds one value 0
+    // A Real field missing from the reply stores kNotAvailable instead of failing.
+    bool padMissing = false;
 };
+
+// The instrument's number for a value that is not available.
+inline constexpr ViReal64 kNotAvailable = 9.91e37;
 
 // An output of a field reader: a real or an integer (by the kind of its field).
 struct Target {
     ViReal64 *real = nullptr;
     ViInt32 *integer = nullptr;
+    ViChar *text = nullptr;
     Target(std::nullptr_t) {}
     Target(ViReal64 *p) : real(p) {}
     Target(ViInt32 *p) : integer(p) {}
-    const void *pointer() const { return real ? static_cast<const void *>(real) : integer; }
+    Target(ViChar *p) : text(p) {}
+    const void *pointer() const {
+        if (real) return real;
+        if (integer) return integer;
+        return text;
+    }
 };
 
 // The caller's outputs of one layout. The fixed outputs and then the array are the parameters
@@ -179,6 +213,11 @@ struct FieldOutputs {
 
 // The one reader of measurement replies, with its function's whole frame.
 ViStatus readFields(const Request &request, const Layout &layout, const FieldOutputs &out);
+
+// Fixed fields after the reliability indicator, read once the status check succeeded
+// (Store::CheckFirst); the outputs are the parameters from `first` on.
+ViStatus checkedFields(const Request &request, std::span<const Field> fields, ViInt32 *reliability,
+                       std::initializer_list<Target> outputs, ViInt32 first);
 
 // The outputs of the array readers. `resultsPosition` is the parameter position of the
 // results array, for its null check.

@@ -7,12 +7,14 @@
 
 #include "ondri_common/result_readers.h"
 #include "ondrim.h"
+#include "result_fields.h"
 
 namespace ondrimcalls {
 
 using ondri::results::allow;
 using ondri::results::kExtraCheck;
 using ondri::results::kReaderCheck;
+using ondri::results::Validator;
 
 // The caller's side of any result export: the arrays (of `size` elements) and the single
 // outputs of the ACP and pair layouts.
@@ -25,15 +27,17 @@ struct ResultBuffers {
     ViReal64 *tolerance, *nominal;          // ACP and pair layouts of numbers
     ViInt32 *toleranceIndex, *nominalIndex; // of verdicts and integers
     ViInt32 *exceptions;
+    ViChar *text; // an address: ondri::results::kAddressBufferSize bytes
 };
 
 struct ResultCall {
     const char *name; // the export without the driver's prefix
     ViStatus (*call)(ViSession io, ViInt32 instance, const ResultBuffers &b);
-    const char *command;    // the row's template
-    const char *word;       // the word the call chooses, or null
-    bool extraCheck;        // a closing status check follows the reader's own
-    bool operationComplete; // sent with operation-complete synchronisation
+    const char *command;         // the row's template
+    const char *word;            // the word the call chooses, or null
+    bool extraCheck;             // a closing status check follows the reader's own
+    bool operationComplete;      // sent with operation-complete synchronisation
+    const char *reply = nullptr; // a reply whose value the row stores, where "0,1,2,3,4" is none
 };
 
 // The lowest index of an allowed set (0 for none).
@@ -51,6 +55,9 @@ constexpr const char *typeWord(ViUInt32 allowed) {
 }
 constexpr const char *iqWord(ViUInt32 allowed) {
     return ondri::results::kIqWords[firstAllowed(allowed)];
+}
+constexpr const char *packetKindWord(ViUInt32 allowed) {
+    return ondrim::results::kPacketKindWords[firstAllowed(allowed)];
 }
 
 #define ONDRIM_RESULT_ROW(name, command, word, check, opc, ...)                                    \
@@ -123,12 +130,40 @@ constexpr const char *iqWord(ViUInt32 allowed) {
     ONDRIM_RESULT_CALL(name, command, check, io, instance, b.reliability, b.nominalIndex,          \
                        b.exceptions)
 
+// The single values: word and integer outputs in `exceptions`, reals in `tolerance`,
+// `nominal` and the first of `values`.
+#define ONDRIM_RESULT_SINGLE(name, command, field, check)                                          \
+    ONDRIM_RESULT_CALL(name, command, check, io, instance, b.reliability, b.exceptions)
+#define ONDRIM_RESULT_SINGLE_BY_PACKET(name, command, field, allowed, validator, check)            \
+    ONDRIM_RESULT_ROW(name, command, packetKindWord(allowed), check, false, io, instance,          \
+                      firstAllowed(allowed), b.reliability, b.exceptions)
+#define ONDRIM_RESULT_TEXT(name, command, field, check)                                            \
+    {withoutPrefix(#name),                                                                         \
+     [](ViSession io, ViInt32 instance, const ResultBuffers &b) {                                  \
+         return name(io, instance, b.reliability, b.text);                                         \
+     },                                                                                            \
+     command,                                                                                      \
+     nullptr,                                                                                      \
+     check,                                                                                        \
+     false,                                                                                        \
+     "0,#H1A2B3C4D5E6F\n"},
+#define ONDRIM_RESULT_YIELDS(name, command, check)                                                 \
+    ONDRIM_RESULT_CALL(name, command, check, io, instance, b.reliability, b.tolerance, b.nominal,  \
+                       b.values)
+#define ONDRIM_RESULT_PATTERN_YIELD(name, command, check) ONDRIM_RESULT_YIELDS(name, command, check)
+#define ONDRIM_RESULT_PAIR_OPTIONAL(name, command, check)                                          \
+    ONDRIM_RESULT_CALL(name, command, check, io, instance, b.reliability, b.nominal, b.exceptions)
+
 inline const ResultCall kResultCalls[] = {
 #include "results_modulation.def"
 #include "results_spectrum.def"
 #include "results_power_vs_time.def"
 #include "results_traces.def"
 #include "results_list.def"
+#include "results_detected.def"
+#include "results_rx_quality.def"
+#include "results_per.def"
+#include "results_trx.def"
 };
 
 #undef ONDRIM_RESULT_ROW
@@ -157,5 +192,11 @@ inline const ResultCall kResultCalls[] = {
 #undef ONDRIM_RESULT_ACP_LE_VERDICTS
 #undef ONDRIM_RESULT_PAIR
 #undef ONDRIM_RESULT_PAIR_VERDICTS
+#undef ONDRIM_RESULT_SINGLE
+#undef ONDRIM_RESULT_SINGLE_BY_PACKET
+#undef ONDRIM_RESULT_TEXT
+#undef ONDRIM_RESULT_YIELDS
+#undef ONDRIM_RESULT_PATTERN_YIELD
+#undef ONDRIM_RESULT_PAIR_OPTIONAL
 
 } // namespace ondrimcalls
