@@ -88,6 +88,9 @@
 
 #define KV_MAX_SESSIONS 50
 #define KV_ELABORATION_SIZE 4096
+// The default bounds of one reply: 256 MiB, and 60 s from the start of its read to its end.
+#define KV_DEFAULT_MAX_REPLY_SIZE (256 * 1024 * 1024)
+#define KV_DEFAULT_REPLY_DEADLINE_MS 60000
 #define KV_SIMULATED_HANDLE_BASE 0xF0000000u
 
 struct KvAttrProperties;
@@ -329,10 +332,28 @@ struct KvSession {
     ViBoolean k0Installed = VI_FALSE;
     ViBoolean allowK0Override = VI_FALSE;
 
+    // Bounds of one reply (options "MaxReplySize", "ReplyDeadline"): its bytes, and the time
+    // from the start of its read to its end.
+    ViInt32 maxReplySize = KV_DEFAULT_MAX_REPLY_SIZE;
+    ViInt32 replyDeadline = KV_DEFAULT_REPLY_DEADLINE_MS;
+    // Reply accounting: whether the last command written asked for a reply that no read has
+    // finished yet, and how many reply messages earlier commands still owe (queries that
+    // timed out or were cut, further queries in one command, replies refused as not being
+    // the answer). On termination-character interfaces the owed replies are read and
+    // dropped before the next command is written.
+    bool replyExpected = false;
+    ViInt32 owedReplies = 0;
+
     // cached attribute references, fixed at session creation
     KvAttrProperties *simulateAttr = nullptr;
     KvAttrProperties *queryInstrStatusAttr = nullptr;
     KvAttrProperties *rangeCheckAttr = nullptr;
     KvAttrProperties *optionsListAttr = nullptr;
     KvAttrProperties *instrumentModelAttr = nullptr;
+
+    // Lifetime, guarded by the table lock: the calls that hold the record, and the close
+    // that waits for the last of them to leave before the record is released.
+    ViInt32 activeCalls = 0;
+    bool closing = false;
+    bool closeVisaOnRelease = false;
 };
