@@ -337,12 +337,14 @@ struct KvSession {
     ViInt32 maxReplySize = KV_DEFAULT_MAX_REPLY_SIZE;
     ViInt32 replyDeadline = KV_DEFAULT_REPLY_DEADLINE_MS;
     // Reply accounting: whether the last command written asked for a reply that no read has
-    // finished yet, and how many reply messages earlier commands still owe (queries that
-    // timed out or were cut, further queries in one command, replies refused as not being
-    // the answer). On termination-character interfaces the owed replies are read and
-    // dropped before the next command is written.
+    // finished yet; whether replies may be out of step with their queries (a query timed
+    // out or was cut, a command held further queries, a reply was refused as not being the
+    // answer); and the resynchronisation queries sent whose reply has not come yet. On
+    // termination-character interfaces the session is resynchronised before the next
+    // command is written.
     bool replyExpected = false;
-    ViInt32 owedReplies = 0;
+    bool repliesOutOfStep = false;
+    ViInt32 pendingMarkers = 0;
 
     // cached attribute references, fixed at session creation
     KvAttrProperties *simulateAttr = nullptr;

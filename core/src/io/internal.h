@@ -34,9 +34,12 @@ private:
 };
 
 // Reply accounting (see KvSession::replyExpected and owedReplies).
-// Called before a command is written: a reply still expected becomes owed, and on
-// termination-character interfaces the owed replies are read and dropped (resynchronised).
-KV_NODISCARD ViStatus KvCoreInt_SettleOwedReplies(ViSession io, KvSession *session);
+// Called before a command is written on a real session. On termination-character
+// interfaces: a session whose replies may be out of step with their queries (a reply still
+// expected counts as that) is resynchronised with the marker query; otherwise input that
+// arrived before a query is dropped.
+KV_NODISCARD ViStatus KvCoreInt_SettleOwedReplies(ViSession io, KvSession *session,
+                                                  const char *command);
 // Called after a command is written: it expects a reply when it holds a query; each
 // further program message with a query owes one more.
 void KvCoreInt_NoteCommandWritten(KvSession *session, const char *command);
