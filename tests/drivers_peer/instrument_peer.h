@@ -36,8 +36,13 @@ public:
     // Called for every program message that is not a common query; it owns the reply.
     using Answer = std::function<void(Peer &, const std::string &message)>;
 
-    explicit InstrumentPeer(Answer answer)
-        : server_([this, answer = std::move(answer)](Peer &peer) { serve(peer, answer); }) {}
+    // An override sees every message first and answers those it returns true for.
+    using Override = std::function<bool(Peer &, const std::string &message)>;
+
+    explicit InstrumentPeer(Answer answer, Override override = nullptr)
+        : server_([this, answer = std::move(answer), override = std::move(override)](Peer &peer) {
+              serve(peer, answer, override);
+          }) {}
 
     std::string resource() const { return server_.resource(); }
     // The program messages received so far, without their line feeds.
@@ -48,7 +53,7 @@ public:
     bool closedByClient() const { return closed_; }
 
 private:
-    void serve(Peer &peer, const Answer &answer) {
+    void serve(Peer &peer, const Answer &answer, const Override &override) {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (std::chrono::steady_clock::now() < deadline) {
             std::string line = peer.receiveUntil('\n', 200ms);
@@ -62,6 +67,7 @@ private:
                 std::lock_guard<std::mutex> guard(mutex_);
                 messages_.push_back(line);
             }
+            if (override && override(peer, line)) continue;
             const std::string reply = commonReplies(line);
             if (reply == "-") continue; // settings: no reply
             if (!reply.empty())
