@@ -64,8 +64,7 @@ TEST_P(StaleReplies, NextQueryGetsItsOwnReply) {
             EXPECT_EQ(value, 222) << "call " << call;
             ++successes;
         } else {
-            EXPECT_EQ(successes, 0) << "a failure after the session was in step: "
-                                    << errorText(io);
+            EXPECT_EQ(successes, 0) << "a failure after the session was in step: " << errorText(io);
             ++failuresFirst;
         }
     }
@@ -88,7 +87,8 @@ TEST(StaleReplies, AReplyThatNeverComesCostsOnlyItsOwnCall) {
     ViSession io = 0;
     ASSERT_EQ(openOn(peer, "VisaTimeout=300", &io), VI_SUCCESS) << errorText(io);
     ViInt32 value = 0;
-    EXPECT_EQ(ondrim_QueryViInt32(io, text("Q1?"), &value), static_cast<ViStatus>(0xBFFF0015)); // time-out
+    EXPECT_EQ(ondrim_QueryViInt32(io, text("Q1?"), &value),
+              static_cast<ViStatus>(0xBFFF0015)); // time-out
     EXPECT_EQ(ondrim_QueryViInt32(io, text("Q2?"), &value), VI_SUCCESS) << errorText(io);
     EXPECT_EQ(value, 222);
     EXPECT_EQ(ondrim_close(io), VI_SUCCESS);
