@@ -95,8 +95,9 @@ TEST(ReplyBoundsDrain, ClearStatusEndsWhileTheInstrumentKeepsSending) {
     ASSERT_EQ(openOn(peer, "ReplyDeadline=500,QueryInstrStatus=0", &io), VI_SUCCESS)
         << errorText(io);
     EXPECT_EQ(ondrim_ClearStatus(io), kUnexpectedResponse);
-    EXPECT_THAT(errorText(io),
-                HasSubstr("FlushJunkData: reply not complete within 500 ms (option ReplyDeadline)"));
+    EXPECT_THAT(
+        errorText(io),
+        HasSubstr("FlushJunkData: reply not complete within 500 ms (option ReplyDeadline)"));
     EXPECT_EQ(ondrim_close(io), VI_SUCCESS);
 }
 

@@ -94,5 +94,28 @@ TEST(StaleReplies, AReplyThatNeverComesCostsOnlyItsOwnCall) {
     EXPECT_EQ(ondrim_close(io), VI_SUCCESS);
 }
 
+// A line the instrument sends before the reply of a result query: the reader refuses it as
+// no result, and the reply behind it is not taken by the next query.
+TEST(StaleReplies, AReplyRefusedAsNoResultIsNotFollowedByItsOwnReply) {
+    InstrumentPeer peer([](Peer &p, const std::string &message) {
+        if (message == "Q2?") p.send("222\n");
+        if (message.rfind("FETC", 0) != 0) return;
+        p.send("hello\n");
+        std::this_thread::sleep_for(50ms);
+        p.send("0,1,2,3\n");
+    });
+    ViSession io = 0;
+    ASSERT_EQ(openOn(peer, "VisaTimeout=300", &io), VI_SUCCESS) << errorText(io);
+    ViReal64 values[8] = {};
+    ViInt32 reliability = 0, returned = 0;
+    EXPECT_EQ(
+        ondrim_FetchMEvalMeasFrequencyDeviationTrace(io, 1, 0, 8, &reliability, values, &returned),
+        ONDRIM_ERROR_INCORRECT_RESPONSE);
+    ViInt32 value = 0;
+    EXPECT_EQ(ondrim_QueryViInt32(io, text("Q2?"), &value), VI_SUCCESS) << errorText(io);
+    EXPECT_EQ(value, 222);
+    EXPECT_EQ(ondrim_close(io), VI_SUCCESS);
+}
+
 } // namespace
 } // namespace peertest
