@@ -20,9 +20,9 @@ KV_NODISCARD ViStatus KvCore_GetSession(ViSession io, KvSession **session);
 // thread does not hold. Whatever multiThreadLocking says, calls hold their record.
 KV_NODISCARD ViStatus KvCore_EnterSession(ViSession io);
 void KvCore_LeaveSession(ViSession io);
-// The session lock: a hold (above), plus the recursive lock while multiThreadLocking is on.
-// Without multiThreadLocking, calls of several threads on one session run at the same time
-// and may take each other's replies; the application then serialises them itself.
+// The session lock: the recursive lock while multiThreadLocking is on, else only the
+// lookup. Without multiThreadLocking, calls of several threads on one session run at the
+// same time and may take each other's replies; the application then serialises them itself.
 KV_NODISCARD ViStatus KvCore_LockSession(ViSession io);
 KV_NODISCARD ViStatus KvCore_UnlockSession(ViSession io);
 ViBoolean KvCore_Simulating(ViSession io);
@@ -35,17 +35,27 @@ KV_NODISCARD ViStatus KvCore_SetVisaTimeout(ViSession io, ViUInt32 timeoutMs);
 // Serve the drivers' export frame: the scoped session lock and the open, reset and close
 // sequences both drivers share.
 
-// RAII pair of KvCore_LockSession / KvCore_UnlockSession.
+// The session of one call for its whole scope: the hold on its record (KvCore_EnterSession)
+// and the session lock. An unknown or closing handle gives the lock's status and holds
+// nothing.
 class KvSessionLock {
 public:
-    explicit KvSessionLock(ViSession io) : io_(io), status_(KvCore_LockSession(io)) {}
+    explicit KvSessionLock(ViSession io) : io_(io), status_(enterAndLock(io)) {}
     // The end of a scope has no one to tell; an unlock fails only where the lock was not held.
-    ~KvSessionLock() { (void)KvCore_UnlockSession(io_); }
+    ~KvSessionLock() {
+        (void)KvCore_UnlockSession(io_);
+        KvCore_LeaveSession(io_);
+    }
     KvSessionLock(const KvSessionLock &) = delete;
     KvSessionLock &operator=(const KvSessionLock &) = delete;
     KV_NODISCARD ViStatus status() const { return status_; }
 
 private:
+    static ViStatus enterAndLock(ViSession io) {
+        const ViStatus entered = KvCore_EnterSession(io);
+        return entered != VI_SUCCESS ? entered : KvCore_LockSession(io);
+    }
+
     ViSession io_;
     ViStatus status_;
 };

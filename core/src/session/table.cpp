@@ -148,9 +148,7 @@ std::shared_ptr<KvRecursiveLock> sessionLock(ViSession io, bool create, ViStatus
 } // namespace
 
 ViStatus KvCore_LockSession(ViSession io) {
-    // The hold comes first and stays until the matching unlock, also when the wait fails.
-    ViStatus status = KvCore_EnterSession(io);
-    if (status != VI_SUCCESS) return status;
+    ViStatus status;
     std::shared_ptr<KvRecursiveLock> lock = sessionLock(io, true, status);
     if (status != VI_SUCCESS || !lock) return status;
     // A waiter keeps the lock object alive; a close meanwhile makes the wait fail.
@@ -161,7 +159,6 @@ ViStatus KvCore_UnlockSession(ViSession io) {
     ViStatus status;
     std::shared_ptr<KvRecursiveLock> lock = sessionLock(io, false, status);
     if (lock) lock->unlockIfOwner();
-    KvCore_LeaveSession(io);
     return status;
 }
 
@@ -186,17 +183,13 @@ ViStatus KvCore_CloseVisaSession(ViSession io) {
 }
 
 ViStatus KvCore_CloseSession(ViSession io) {
-    ViStatus status = KvCore_LockSession(io);
-    if (status != VI_SUCCESS) {
-        (void)KvCore_UnlockSession(io); // the lock's status is the result
-        return status;
-    }
+    const KvSessionLock lock(io);
+    if (lock.status() != VI_SUCCESS) return lock.status();
     KvSession *session = nullptr;
     bool closeVisa = false;
     if (KvCore_GetSession(io, &session) == VI_SUCCESS)
         closeVisa = !KvCore_Simulating(io) && !session->useExternalSession;
     // The VISA sessions close with the record, once no call is inside the session any more.
     releaseRecord(markClosing(io, closeVisa)); // nothing yet: this call still holds it
-    (void)KvCore_UnlockSession(io);
     return VI_SUCCESS;
 }
