@@ -55,8 +55,9 @@ TEST(SessionHold, ReuseDoesNotPickAClosingSession) {
     {
         const KvSessionHold hold(first);
         EXPECT_EQ(KvCore_CloseSession(first), VI_SUCCESS);
-        ASSERT_EQ(testsupport::open("TCPIP::192.0.2.7::INSTR", "Simulate=1,ReuseSession=1", &second),
-                  VI_SUCCESS);
+        ASSERT_EQ(
+            testsupport::open("TCPIP::192.0.2.7::INSTR", "Simulate=1,ReuseSession=1", &second),
+            VI_SUCCESS);
         EXPECT_NE(second, first);
     }
     EXPECT_EQ(KvCore_CloseSession(second), VI_SUCCESS);

@@ -32,6 +32,7 @@ KV_NODISCARD ViStatus KvCore_GetVisaTimeout(ViSession io, ViUInt32 *timeoutMs);
 ViStatus KvCore_ElaborateIoError(ViSession io, ViStatus status, ViConstString functionName,
                                  ViConstString command);
 // Tells the core that the reply just read is not the answer to its query (fields of the
-// wrong kind): the answer is taken as still owed, and on termination-character interfaces
-// it is read and dropped before the next command. Called by the drivers' result readers.
+// wrong kind): the replies are taken as out of step, and on termination-character
+// interfaces the session is resynchronised before the next command (the marker query
+// "*IDN?", every message up to its reply dropped). Called by the drivers' result readers.
 void KvCore_NoteReplyRefused(ViSession io);

@@ -33,15 +33,16 @@ private:
     long long startMs_;
 };
 
-// Reply accounting (see KvSession::replyExpected and owedReplies).
+// Reply accounting (see KvSession::replyExpected, repliesOutOfStep and pendingMarkers).
 // Called before a command is written on a real session. On termination-character
 // interfaces: a session whose replies may be out of step with their queries (a reply still
 // expected counts as that) is resynchronised with the marker query; otherwise input that
 // arrived before a query is dropped.
-KV_NODISCARD ViStatus KvCoreInt_SettleOwedReplies(ViSession io, KvSession *session,
+KV_NODISCARD ViStatus KvCoreInt_KeepRepliesInStep(ViSession io, KvSession *session,
                                                   const char *command);
-// Called after a command is written: it expects a reply when it holds a query; each
-// further program message with a query owes one more.
+// Called after a command is written: it expects a reply when it holds a query; a command
+// of several program messages with queries puts the replies out of step (the caller reads
+// one).
 void KvCoreInt_NoteCommandWritten(KvSession *session, const char *command);
 // Called when a read has reached the end of a reply message.
 void KvCoreInt_NoteReplyEnd(ViSession io);

@@ -122,7 +122,7 @@ ViStatus resynchronise(ViSession io, KvSession *session) {
 
 } // namespace
 
-ViStatus KvCoreInt_SettleOwedReplies(ViSession io, KvSession *session, const char *command) {
+ViStatus KvCoreInt_KeepRepliesInStep(ViSession io, KvSession *session, const char *command) {
     if (session->replyExpected) {
         session->replyExpected = false;
         session->repliesOutOfStep = true;

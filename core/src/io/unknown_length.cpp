@@ -109,7 +109,7 @@ ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion
         const bool complete =
             responseComplete(status, got, chunk, completeLines, response.data(), total);
         if (complete) KvCoreInt_NoteReplyEnd(io);
-        // The rest of a reply cut here stays owed and is dropped before the next command.
+        // The rest of a reply cut here is dropped when the next command resynchronises.
         if (ViStatus bounded = bounds.check(io, kName, total, complete); bounded < VI_SUCCESS)
             return bounded;
         if (complete) break;

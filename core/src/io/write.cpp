@@ -44,7 +44,7 @@ ViStatus KvCore_Write(ViSession io, ViConstString command) {
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     if (command == nullptr || command[0] == '\0') return KV_ERROR_INVALID_VALUE;
 
-    status = KvCoreInt_SettleOwedReplies(io, session, command);
+    status = KvCoreInt_KeepRepliesInStep(io, session, command);
     if (status < VI_SUCCESS) return status;
     KvCoreInt_WaitMs(session->writeDelay);
     size_t length = std::strlen(command);
