@@ -78,9 +78,10 @@ std::unique_ptr<KvSession> markClosing(ViSession io, bool closeVisa) {
 
 KvSession *KvCoreInt_FindSessionLocked(KvSessionTable &table, ViSession io) {
     if (io == VI_NULL || table.count < 0) return nullptr;
+    // A closing record is seen only by the calls that hold it; an adopted external session
+    // may meanwhile have a new record under the same handle.
     for (auto &slot : table.slots)
-        if (slot && slot->io == io)
-            return !slot->closing || heldHere(slot.get()) ? slot.get() : nullptr;
+        if (slot && slot->io == io && (!slot->closing || heldHere(slot.get()))) return slot.get();
     return nullptr;
 }
 
