@@ -34,11 +34,12 @@ cmake --build "$out/asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$out/asan" "${ctest_args[@]}"
 
-step "thread sanitizer on the session table and locks"
+step "thread sanitizer on the session table and locks, and on threads sharing a session"
 cmake -S . -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DONDRI_SANITIZE=thread \
   -DONDRI_WERROR=ON >/dev/null
-cmake --build "$out/tsan" -j "$jobs" --target core_session_test
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" "${ctest_args[@]}" -R '^Session(Table|Lock)\.'
+cmake --build "$out/tsan" -j "$jobs" --target core_session_test drivers_peer_test
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir "$out/tsan" "${ctest_args[@]}" \
+  -R '^(Session(Table|Lock)|SharedSession|Locking/CloseDuringCall)\.'
 
 step "fuzz targets, briefly"
 CC=clang CXX=clang++ cmake -S . -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

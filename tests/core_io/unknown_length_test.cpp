@@ -146,4 +146,34 @@ TEST(UnknownLengthQuery, TimeoutKeepsTheReadElaboration) {
     EXPECT_EQ(in.elaboration(), iotest::timeoutText("KvCore_ReadViStringUnknownLength"));
 }
 
+// A reply beyond the session's maximum size fails, whether it has ended (nothing of it is
+// left) or not (its rest is dropped before the next command); no buffer is handed out.
+TEST(UnknownLength, ReplyBeyondTheMaximumSizeFails) {
+    const struct {
+        const char *name;
+        std::string reply;
+        const char *ending;
+    } cases[] = {
+        {"ended", std::string(1010, 'x') + "\n", "."},
+        {"endless", std::string(100000, 'x'),
+         "; the rest of it is discarded before the next command."},
+    };
+    for (const auto &c : cases) {
+        Instrument in;
+        in.record().maxReplySize = 1000;
+        in.script.read(c.reply);
+        ViChar *raw = nullptr;
+        ViInt32 length = -1;
+        EXPECT_EQ(KvCore_ReadViStringUnknownLength(in.io(), VI_FALSE, &raw, &length),
+                  KV_ERROR_UNEXPECTED_RESPONSE)
+            << c.name;
+        EXPECT_EQ(raw, nullptr);
+        EXPECT_EQ(in.elaboration(), std::string("KvCore_ReadViStringUnknownLength: reply longer "
+                                                "than 1000 bytes (option MaxReplySize)") +
+                                        c.ending)
+            << c.name;
+        in.script.discardPending();
+    }
+}
+
 } // namespace

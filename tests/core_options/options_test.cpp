@@ -177,6 +177,22 @@ TEST(OptionParse, DelaysAreNeverNegativeAndSegmentsNeverEmpty) {
     EXPECT_EQ(session.record()->ioSegmentSize, 1024);
 }
 
+TEST(OptionParse, ReplyBoundsAreSetAndNeverLifted) {
+    testsupport::Session session;
+    KvSession *s = session.record();
+    EXPECT_EQ(s->maxReplySize, 256 * 1024 * 1024);
+    EXPECT_EQ(s->replyDeadline, 60000);
+    ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(), "MaxReplySize=1000,ReplyDeadline=#H10"),
+              VI_SUCCESS);
+    EXPECT_EQ(s->maxReplySize, 1000);
+    EXPECT_EQ(s->replyDeadline, 16);
+    ASSERT_EQ(KvCoreInt_ParseOptionString(session.handle(), "MaxReplySize=0,ReplyDeadline=-1"),
+              VI_SUCCESS);
+    EXPECT_EQ(s->maxReplySize, 1000) << "0 or less keeps the bound in force";
+    EXPECT_EQ(s->replyDeadline, 16);
+    EXPECT_EQ(driverSetup(session.handle()), "");
+}
+
 TEST(OptionParse, VisaTimeoutChangesARealSessionAndIsIgnoredInSimulation) {
     scripted::Script script;
     testsupport::Session real("", "TCPIP::192.0.2.1::INSTR");

@@ -31,3 +31,8 @@ KV_NODISCARD ViStatus KvCore_QueryShortDiscard(ViSession io, ViConstString comma
 KV_NODISCARD ViStatus KvCore_GetVisaTimeout(ViSession io, ViUInt32 *timeoutMs);
 ViStatus KvCore_ElaborateIoError(ViSession io, ViStatus status, ViConstString functionName,
                                  ViConstString command);
+// Tells the core that the reply just read is not the answer to its query (fields of the
+// wrong kind): the replies are taken as out of step, and on termination-character
+// interfaces the session is resynchronised before the next command (the marker query
+// "*IDN?", every message up to its reply dropped). Called by the drivers' result readers.
+void KvCore_NoteReplyRefused(ViSession io);

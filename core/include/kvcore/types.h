@@ -88,6 +88,9 @@
 
 #define KV_MAX_SESSIONS 50
 #define KV_ELABORATION_SIZE 4096
+// The default bounds of one reply: 256 MiB, and 60 s from the start of its read to its end.
+#define KV_DEFAULT_MAX_REPLY_SIZE (256 * 1024 * 1024)
+#define KV_DEFAULT_REPLY_DEADLINE_MS 60000
 #define KV_SIMULATED_HANDLE_BASE 0xF0000000u
 
 struct KvAttrProperties;
@@ -329,10 +332,30 @@ struct KvSession {
     ViBoolean k0Installed = VI_FALSE;
     ViBoolean allowK0Override = VI_FALSE;
 
+    // Bounds of one reply (options "MaxReplySize", "ReplyDeadline"): its bytes, and the time
+    // from the start of its read to its end.
+    ViInt32 maxReplySize = KV_DEFAULT_MAX_REPLY_SIZE;
+    ViInt32 replyDeadline = KV_DEFAULT_REPLY_DEADLINE_MS;
+    // Reply accounting: whether the last command written asked for a reply that no read has
+    // finished yet; whether replies may be out of step with their queries (a query timed
+    // out or was cut, a command held further queries, a reply was refused as not being the
+    // answer); and the resynchronisation queries sent whose reply has not come yet. On
+    // termination-character interfaces the session is resynchronised before the next
+    // command is written.
+    bool replyExpected = false;
+    bool repliesOutOfStep = false;
+    ViInt32 pendingMarkers = 0;
+
     // cached attribute references, fixed at session creation
     KvAttrProperties *simulateAttr = nullptr;
     KvAttrProperties *queryInstrStatusAttr = nullptr;
     KvAttrProperties *rangeCheckAttr = nullptr;
     KvAttrProperties *optionsListAttr = nullptr;
     KvAttrProperties *instrumentModelAttr = nullptr;
+
+    // Lifetime, guarded by the table lock: the calls that hold the record, and the close
+    // that waits for the last of them to leave before the record is released.
+    ViInt32 activeCalls = 0;
+    bool closing = false;
+    bool closeVisaOnRelease = false;
 };

@@ -77,7 +77,10 @@ ViStatus kvblocks::finishMessage(ViSession io, const KvSession *session, ViInt64
         if (status < VI_SUCCESS) return status;
         return (statusByte & KV_STB_MESSAGE_AVAILABLE) ? FlushJunkData(io, VI_FALSE) : VI_SUCCESS;
     }
-    if (lastStatus != VI_SUCCESS_MAX_CNT) return KvCoreInt_ReadStatus(lastStatus);
+    if (lastStatus != VI_SUCCESS_MAX_CNT) {
+        KvCoreInt_NoteReplyEnd(io);
+        return KvCoreInt_ReadStatus(lastStatus);
+    }
     if (!session->vxiCapable) {
         ViStatus status = viSetAttribute(io, VI_ATTR_TERMCHAR_EN, VI_TRUE);
         if (status < VI_SUCCESS) return status;
@@ -165,6 +168,9 @@ ViStatus KvCoreInt_ReadDataToMessageEndToFile(ViSession io, FILE *file, ViInt64 
         ViStatus stored = sink.commit(got);
         if (written) *written = sink.written();
         if (stored < VI_SUCCESS) return stored;
-        if (messageEnded) return KvCoreInt_ReadStatus(status);
+        if (messageEnded) {
+            KvCoreInt_NoteReplyEnd(io);
+            return KvCoreInt_ReadStatus(status);
+        }
     }
 }

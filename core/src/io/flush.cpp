@@ -22,13 +22,20 @@ ViStatus FlushJunkData(ViSession io, ViBoolean unlimited) {
     if (status != VI_SUCCESS) return status;
 
     KvCoreInt_WaitMs(session->readDelay);
+    // Also the unlimited flush ends: within the bounds of one reply.
+    const KvReplyBounds bounds(session);
     ViByte scratch[kScratchSize];
     ViUInt32 requested = kFirstRequest;
+    size_t total = 0;
     for (int reads = 1;; ++reads) {
         ViUInt32 got = 0;
         status = viRead(io, scratch, requested, &got);
         if (status < VI_SUCCESS) return status;
-        if (!readIsIncomplete(status, scratch, requested, got)) return KvCoreInt_ReadStatus(status);
+        total += got;
+        if (!readIsIncomplete(status, scratch, requested, got)) {
+            KvCoreInt_NoteReplyEnd(io);
+            return KvCoreInt_ReadStatus(status);
+        }
         if (!unlimited && reads >= kLimitedReads) {
             KvCoreInt_RecordError(
                 io, VI_TRUE, KV_ERROR_UNEXPECTED_RESPONSE, 0, KV_ELABORATION_SIZE,
@@ -36,6 +43,8 @@ ViStatus FlushJunkData(ViSession io, ViBoolean unlimited) {
                 "instrument.");
             return KV_ERROR_UNEXPECTED_RESPONSE;
         }
+        if (ViStatus bounded = bounds.check(io, "FlushJunkData", total); bounded < VI_SUCCESS)
+            return bounded;
         if (requested < kScratchSize) requested *= 2;
     }
 }

@@ -60,6 +60,7 @@ ViStatus KvCoreInt_Read(ViSession io, ViBoolean lineCompletion, ViInt32 count, V
         got += more;
     }
     if (readCount) *readCount = static_cast<ViInt32>(got);
+    if (status >= VI_SUCCESS && status != VI_SUCCESS_MAX_CNT) KvCoreInt_NoteReplyEnd(io);
     return status;
 }
 

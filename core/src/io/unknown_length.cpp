@@ -37,9 +37,11 @@ ViInt32 nextChunkSize(ViInt32 chunk, ViInt32 segmentSize) {
 // on every growth. Released unless handed over with release().
 class GrowingBuffer {
 public:
-    bool reserve(size_t needed) {
+    // Grows to at least `needed` bytes, doubling but never beyond `limit` (when that is
+    // still at least `needed`).
+    bool reserve(size_t needed, size_t limit = SIZE_MAX) {
         if (needed <= capacity_) return true;
-        size_t grown = std::max(needed, capacity_ * 2);
+        size_t grown = std::max(needed, std::min(capacity_ * 2, limit));
         if (!data_.resize(grown)) return false;
         std::memset(data_.get() + capacity_, 0, grown - capacity_);
         capacity_ = grown;
@@ -84,6 +86,8 @@ ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion
     if (status != VI_SUCCESS) return status;
     if (KvCore_Simulating(io)) return simulatedResponse(io, buffer, length);
 
+    static const char kName[] = "KvCore_ReadViStringUnknownLength";
+    const KvReplyBounds bounds(session);
     const ViInt32 segmentSize = KvCoreInt_IoSegmentSize(session);
     const bool completeLines = lineCompletion && session->assureResponseEndWithLf;
     ViInt32 chunk = firstChunkSize(session);
@@ -98,15 +102,21 @@ ViStatus KvCore_ReadViStringUnknownLength(ViSession io, ViBoolean lineCompletion
         status = viRead(io, reinterpret_cast<ViPBuf>(response.data() + total),
                         static_cast<ViUInt32>(chunk), &got);
         if (status < VI_SUCCESS) {
-            if (status == VI_ERROR_TMO)
-                KvCore_ElaborateIoError(io, status, "KvCore_ReadViStringUnknownLength", nullptr);
+            if (status == VI_ERROR_TMO) KvCore_ElaborateIoError(io, status, kName, nullptr);
             return status;
         }
         total += got;
-        if (responseComplete(status, got, chunk, completeLines, response.data(), total)) break;
+        const bool complete =
+            responseComplete(status, got, chunk, completeLines, response.data(), total);
+        if (complete) KvCoreInt_NoteReplyEnd(io);
+        // The rest of a reply cut here is dropped when the next command resynchronises.
+        if (ViStatus bounded = bounds.check(io, kName, total, complete); bounded < VI_SUCCESS)
+            return bounded;
+        if (complete) break;
         chunk = nextChunkSize(chunk, segmentSize);
+        const size_t limit = std::min(bounds.maxBytes(), kMaxResponseLength) + 1;
         if (total + static_cast<size_t>(chunk) > kMaxResponseLength ||
-            !response.reserve(total + static_cast<size_t>(chunk) + 1))
+            !response.reserve(total + static_cast<size_t>(chunk) + 1, limit + chunk))
             return allocationFailed(io, "buffer re-allocation");
     }
     response.data()[total] = '\0';

@@ -44,6 +44,8 @@ ViStatus KvCore_Write(ViSession io, ViConstString command) {
     if (KvCore_Simulating(io)) return VI_SUCCESS;
     if (command == nullptr || command[0] == '\0') return KV_ERROR_INVALID_VALUE;
 
+    status = KvCoreInt_KeepRepliesInStep(io, session, command);
+    if (status < VI_SUCCESS) return status;
     KvCoreInt_WaitMs(session->writeDelay);
     size_t length = std::strlen(command);
     if (!session->assureWriteWithLf || command[length - 1] == '\n') {
@@ -60,5 +62,6 @@ ViStatus KvCore_Write(ViSession io, ViConstString command) {
         status = writeLongCommandThenLf(io, command, length);
         recordCommand(session, command);
     }
+    if (status >= VI_SUCCESS) KvCoreInt_NoteCommandWritten(session, command);
     return status;
 }

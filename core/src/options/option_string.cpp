@@ -50,7 +50,7 @@ bool isPreParseKey(const std::string &key) {
            key == "additionalflags";
 }
 
-enum class Kind { Boolean, Integer, Delay, SegmentSize };
+enum class Kind { Boolean, Integer, Delay, SegmentSize, Bound };
 
 struct SessionSetting {
     const char *key;
@@ -78,6 +78,8 @@ const SessionSetting kSessionSettings[] = {
     {"assureresponseendwithlf", Kind::Boolean, &KvSession::assureResponseEndWithLf, nullptr},
     {"selftesttimeout", Kind::Integer, nullptr, &KvSession::selfTestTimeout},
     {"allowk0override", Kind::Boolean, &KvSession::allowK0Override, nullptr},
+    {"maxreplysize", Kind::Bound, nullptr, &KvSession::maxReplySize},
+    {"replydeadline", Kind::Bound, nullptr, &KvSession::replyDeadline},
 };
 
 const SessionSetting *findSessionSetting(const std::string &key) {
@@ -86,7 +88,8 @@ const SessionSetting *findSessionSetting(const std::string &key) {
     return nullptr;
 }
 
-// Delays wait as given but never a negative time; a segment size must move data.
+// Delays wait as given but never a negative time; a segment size must move data; a reply
+// bound of 0 or less keeps the bound in force.
 void storeSessionSetting(KvSession &session, const SessionSetting &setting,
                          const std::string &value) {
     if (setting.kind == Kind::Boolean) {
@@ -96,6 +99,8 @@ void storeSessionSetting(KvSession &session, const SessionSetting &setting,
     ViInt32 number = KvCore_ParseViInt32(value.c_str());
     if (setting.kind == Kind::Delay && number < 0) number = 0;
     if (setting.kind == Kind::SegmentSize && number <= 0) number = kMinimumSegmentSize;
+    if (setting.kind == Kind::Bound && number <= 0) return; // a reply stays bounded
+
     session.*setting.number = number;
 }
 

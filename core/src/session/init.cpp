@@ -40,7 +40,8 @@ void copyBounded(char *dst, size_t size, const char *src) {
 KvSession *findByResourceLocked(KvSessionTable &table, const char *resourceName) {
     if (table.count < 0) return nullptr;
     for (auto &slot : table.slots)
-        if (slot && std::strncmp(slot->resourceName, resourceName, 63) == 0) return slot.get();
+        if (slot && !slot->closing && std::strncmp(slot->resourceName, resourceName, 63) == 0)
+            return slot.get();
     return nullptr;
 }
 

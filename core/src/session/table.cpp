@@ -1,5 +1,9 @@
-// Session lookup, the session lock, and releasing a session.
+// Session lookup, the session lock, and the lifetime of a session record: every call holds
+// the record it works on, and a close releases it only when the last call has left.
 #include "session/table.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "kvcore/kvcore.h"
 #include "attrstore/internal.h"
@@ -9,10 +13,75 @@ KvSessionTable &KvCoreInt_SessionTable() {
     return table;
 }
 
+namespace {
+
+// The records this thread's calls hold, each with its nesting depth.
+struct Hold {
+    ViSession io;
+    KvSession *session;
+    int depth;
+};
+thread_local std::vector<Hold> tHolds;
+
+Hold *holdOf(ViSession io) {
+    for (Hold &hold : tHolds)
+        if (hold.io == io) return &hold;
+    return nullptr;
+}
+
+bool heldHere(const KvSession *session) {
+    return std::any_of(tHolds.begin(), tHolds.end(),
+                       [session](const Hold &hold) { return hold.session == session; });
+}
+
+// Takes a closing record that no call holds out of its slot; the caller holds the table lock.
+std::unique_ptr<KvSession> takeIfReleasableLocked(KvSessionTable &table, KvSession *session) {
+    if (!session->closing || session->activeCalls > 0) return nullptr;
+    for (auto &slot : table.slots) {
+        if (slot.get() != session) continue;
+        if (table.count > 0) --table.count;
+        return std::move(slot);
+    }
+    return nullptr;
+}
+
+// Releases a record taken out of the table: its VISA sessions when its close asked for that,
+// then everything it owns. Runs outside the table lock.
+void releaseRecord(std::unique_ptr<KvSession> record) {
+    if (!record) return;
+    if (record->closeVisaOnRelease) {
+        // Failures of viClose leave nothing the caller could act on.
+        (void)viClose(record->io);
+        if (record->rmSession != record->io) (void)viClose(record->rmSession);
+        record->rmSession = 0;
+    }
+    record->repCaps.clear();
+    KvCoreInt_FreeAttributeStore(record.get());
+    if (record->lockMutex) record->lockMutex->close();
+}
+
+// Marks a session closing; new calls no longer find it. Returns the record when no call
+// holds it any more, for the caller to release outside the lock.
+std::unique_ptr<KvSession> markClosing(ViSession io, bool closeVisa) {
+    KvSessionTable &table = KvCoreInt_SessionTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    KvSession *session = KvCoreInt_FindSessionLocked(table, io);
+    if (!session) return nullptr;
+    session->closing = true;
+    if (closeVisa) session->closeVisaOnRelease = true;
+    // Threads waiting for the session lock give up with the invalid-session status.
+    if (session->lockMutex) session->lockMutex->close();
+    return takeIfReleasableLocked(table, session);
+}
+
+} // namespace
+
 KvSession *KvCoreInt_FindSessionLocked(KvSessionTable &table, ViSession io) {
     if (io == VI_NULL || table.count < 0) return nullptr;
+    // A closing record is seen only by the calls that hold it; an adopted external session
+    // may meanwhile have a new record under the same handle.
     for (auto &slot : table.slots)
-        if (slot && slot->io == io) return slot.get();
+        if (slot && slot->io == io && (!slot->closing || heldHere(slot.get()))) return slot.get();
     return nullptr;
 }
 
@@ -28,6 +97,35 @@ ViInt32 KvCoreInt_SessionCount() {
     KvSessionTable &table = KvCoreInt_SessionTable();
     std::lock_guard<std::mutex> guard(table.lock);
     return table.count;
+}
+
+ViStatus KvCore_EnterSession(ViSession io) {
+    KvSessionTable &table = KvCoreInt_SessionTable();
+    std::lock_guard<std::mutex> guard(table.lock);
+    KvSession *session = KvCoreInt_FindSessionLocked(table, io);
+    if (!session) return KV_ERROR_INVALID_SESSION_HANDLE;
+    if (Hold *hold = holdOf(io)) {
+        ++hold->depth;
+        return VI_SUCCESS;
+    }
+    tHolds.push_back(Hold{io, session, 1});
+    ++session->activeCalls;
+    return VI_SUCCESS;
+}
+
+void KvCore_LeaveSession(ViSession io) {
+    std::unique_ptr<KvSession> released;
+    {
+        KvSessionTable &table = KvCoreInt_SessionTable();
+        std::lock_guard<std::mutex> guard(table.lock);
+        Hold *hold = holdOf(io);
+        if (!hold || --hold->depth > 0) return;
+        KvSession *session = hold->session;
+        tHolds.erase(tHolds.begin() + (hold - tHolds.data()));
+        --session->activeCalls;
+        released = takeIfReleasableLocked(table, session);
+    }
+    releaseRecord(std::move(released));
 }
 
 namespace {
@@ -66,23 +164,7 @@ ViStatus KvCore_UnlockSession(ViSession io) {
 }
 
 ViStatus KvCore_FreeSession(ViSession io) {
-    std::unique_ptr<KvSession> released;
-    {
-        KvSessionTable &table = KvCoreInt_SessionTable();
-        std::lock_guard<std::mutex> guard(table.lock);
-        if (table.count < 0) return VI_SUCCESS;
-        for (auto &slot : table.slots) {
-            if (slot && slot->io == io) {
-                released = std::move(slot);
-                if (table.count > 0) --table.count;
-                break;
-            }
-        }
-    }
-    if (!released) return VI_SUCCESS;
-    released->repCaps.clear();
-    KvCoreInt_FreeAttributeStore(released.get());
-    if (released->lockMutex) released->lockMutex->close();
+    releaseRecord(markClosing(io, false));
     return VI_SUCCESS;
 }
 
@@ -102,13 +184,13 @@ ViStatus KvCore_CloseVisaSession(ViSession io) {
 }
 
 ViStatus KvCore_CloseSession(ViSession io) {
-    ViStatus status = KvCore_LockSession(io);
-    if (status != VI_SUCCESS) {
-        (void)KvCore_UnlockSession(io); // the lock's status is the result
-        return status;
-    }
-    // A close always succeeds once the lock is taken.
-    (void)KvCore_CloseVisaSession(io);
-    (void)KvCore_FreeSession(io);
+    const KvSessionLock lock(io);
+    if (lock.status() != VI_SUCCESS) return lock.status();
+    KvSession *session = nullptr;
+    bool closeVisa = false;
+    if (KvCore_GetSession(io, &session) == VI_SUCCESS)
+        closeVisa = !KvCore_Simulating(io) && !session->useExternalSession;
+    // The VISA sessions close with the record, once no call is inside the session any more.
+    releaseRecord(markClosing(io, closeVisa)); // nothing yet: this call still holds it
     return VI_SUCCESS;
 }

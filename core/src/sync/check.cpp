@@ -37,6 +37,7 @@ constexpr ViInt32 kStatusByteReplySize = 64;
 
 ViStatus refuseStatusByte(ViSession io, const char *reply, size_t length) {
     while (length > 0 && (reply[length - 1] == '\n' || reply[length - 1] == '\r')) --length;
+    KvCore_NoteReplyRefused(io); // its own reply may still be on its way
     return kverrors::fail(io, kverrors::Earlier::Replace, KV_ERROR_UNEXPECTED_RESPONSE,
                           "Status query '*STB?' returned '%.*s', not a number",
                           static_cast<int>(std::min<size_t>(length, kShownReplyLength)), reply);

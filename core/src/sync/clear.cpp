@@ -52,6 +52,7 @@ ViStatus drainPending(ViSession io, ViUInt32 statusByte) {
         if (status >= VI_SUCCESS) status = KvCore_ReadEsr(io);
         if (status < VI_SUCCESS) return status;
     }
+    // Unlimited in reads, yet bounded like one reply (MaxReplySize, ReplyDeadline).
     if (statusByte & KV_STB_MESSAGE_AVAILABLE) status = FlushJunkData(io, VI_TRUE);
     return status;
 }

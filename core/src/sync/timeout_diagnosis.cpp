@@ -37,7 +37,9 @@ ViStatus collectLeftovers(ViSession io, const KvSession *session, Leftovers &lef
         return VI_SUCCESS;
     }
     KvVisaTimeoutOverride timeout(io);
-    if (timeout.apply(kUnreadOutputTimeoutMs) >= VI_SUCCESS) readPendingOutput(io, VI_FALSE, left);
+    // While resynchronisation queries wait for their replies, what is pending is theirs.
+    if (session->pendingMarkers == 0 && timeout.apply(kUnreadOutputTimeoutMs) >= VI_SUCCESS)
+        readPendingOutput(io, VI_FALSE, left);
     // Without a status byte the error queue is examined all the same.
     left.statusByte = KV_STB_ERROR_QUEUE;
     if (session->instrStatusStbQueryFirst)

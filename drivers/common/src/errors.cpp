@@ -19,6 +19,7 @@ const char *findReliabilityText(const ReliabilityEntry *table, ViInt32 code) {
 
 ViStatus errorMessage(const Driver &driver, ViSession instrumentHandle, ViStatus errorCode,
                       ViChar errorMessage[]) {
+    const KvSessionHold hold(instrumentHandle); // an unknown handle uses the session-less set
     ViStatus status = InvalidNullPointer(instrumentHandle, errorMessage);
     if (status != VI_SUCCESS) {
         KvCore_ElaborateParamError(instrumentHandle, status, VI_ERROR_PARAMETER3,
@@ -57,6 +58,7 @@ ViStatus getError(const Driver &driver, ViSession instrumentHandle, ViStatus *co
 }
 
 ViStatus clearError(ViSession instrumentHandle) {
+    const KvSessionHold hold(instrumentHandle); // an unknown handle clears the session-less set
     KvCore_ClearErrorInfo(instrumentHandle);
     return VI_SUCCESS;
 }

@@ -482,6 +482,7 @@ ViStatus queryReply(ViSession io, const std::string &command, Reply &reply) {
 }
 
 ViStatus incorrectResponse(ViSession io, const std::string &command, const char *what) {
+    KvCore_NoteReplyRefused(io); // its own reply may still be on its way
     KvCoreInt_RecordError(io, VI_FALSE, kIncorrectResponse, 0, KV_ELABORATION_SIZE,
                           "Query '%s' returned %s", command.c_str(), what);
     return kIncorrectResponse;

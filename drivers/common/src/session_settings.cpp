@@ -6,9 +6,10 @@ namespace ondri {
 
 namespace {
 
-// The flag setters take no session lock: they store one field of the session record and
+// The flag setters take no session lock: they hold the record, store one field of it and
 // return the status of the handle lookup.
 template <typename Store> ViStatus storeInSession(ViSession io, Store &&store) {
+    const KvSessionHold hold(io);
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);
     if (status == VI_SUCCESS) store(*session);
@@ -58,6 +59,7 @@ ViStatus setCheckOption(ViSession instrumentHandle, ViBoolean optionChecking) {
 
 ViStatus configureErrorChecking(ViSession instrumentHandle, ViBoolean optionChecking,
                                 ViBoolean rangeChecking, ViBoolean statusChecking) {
+    const KvSessionHold hold(instrumentHandle);
     ViStatus status = setCheckOption(instrumentHandle, optionChecking);
     if (status < VI_SUCCESS) return status;
     status = KvCore_SetAttributeViBoolean(instrumentHandle, "", KV_ATTR_QUERY_INSTRUMENT_STATUS, 0,

@@ -494,7 +494,29 @@ extern "C" {
 #define ONDRIS_ATTR_STOP_IQ_DYNAMIC_RANGE_MEASUREMENT 1150310
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
-/* Initialisation and close. */
+/* Initialisation and close.
+ *
+ * Threads: MultiThreadLocking is off by default. Without it the driver does not serialise
+ * calls on one session: two threads that call it at the same time interleave their commands
+ * and replies on the one connection, so a query may return another thread's reply as its
+ * own, with success. Give each thread its own session, serialise the calls yourself, or
+ * open with "MultiThreadLocking=1" (or call ondris_ConfigureMultiThreadLocking(handle,
+ * VI_TRUE) before sharing the handle): every call then runs whole under the session's lock.
+ * A close while other threads are inside calls is safe either way: the calls inside finish,
+ * later calls fail with 0xBFFC1190 (invalid session), and the connection closes when the
+ * last call has left.
+ *
+ * Replies: "MaxReplySize=<bytes>" (default 268435456, 256 MiB) ends a longer reply with
+ * 0xBFFC0059 "reply longer than N bytes"; "ReplyDeadline=<ms>" (default 60000) ends a reply
+ * or a drain of pending output that has not ended that long after its read began with
+ * 0xBFFC0059 "reply not complete within N ms" (each read also ends after the VISA timeout
+ * without data). A value of 0 or less keeps the default. The rest of a reply cut so is
+ * discarded before the next command. On socket and serial sessions, after a query timed
+ * out, a reply was cut or refused, or one command held several queries, the driver sends
+ * "*IDN?" before the next command and drops every message up to its reply, so that no call
+ * takes an earlier query's reply for its own; input that arrived before a query is dropped
+ * as well. If the instrument does not answer within the VISA timeout, that call fails with
+ * VI_ERROR_TMO and the next one tries again. */
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
