@@ -81,6 +81,22 @@ def parse_parameter(text, position):
             "const": const}
 
 
+# The opening of a comment block that header_docs.py writes above an export.
+GENERATED_MARK = "/* ==== "
+
+
+def generated_summary(comment):
+    """The summary of a generated block: its lines after the opening, up to the first empty
+    one (the part of the block a developer edits; the rest is rewritten)."""
+    lines = []
+    for line in comment.split("\n")[1:]:
+        line = re.sub(r"^\s*\*(?!/)\s?", "", line).strip()
+        if not line or line.startswith("*/") or line.startswith("===="):
+            break
+        lines.append(line)
+    return " ".join(lines) or None
+
+
 def parse_declarations(text, prefix):
     """Every exported declaration with its parameters, the comment right above it and the
     section title ("/* ---- Title" comments) it stands under."""
@@ -100,7 +116,9 @@ def parse_declarations(text, prefix):
             body = re.sub(r"^/\*|\*/$", "", comment)
             lines = [re.sub(r"^\s*\*?\s?", "", line) for line in body.split("\n")]
             body = " ".join(line.strip() for line in lines).strip()
-            if body.startswith("----"):
+            if comment.startswith(GENERATED_MARK):
+                last_comment = generated_summary(comment)
+            elif body.startswith("----"):
                 title = re.split(r"\. |: |-----", body.strip("- "))[0].strip(" -")
                 section = title.rstrip(".")
                 rest = body.strip("- ")[len(title):].strip(" .:-")
@@ -114,7 +132,8 @@ def parse_declarations(text, prefix):
             last_end = m.end()
             continue
         between = text[last_end:m.start()] if last_end >= 0 else "x"
-        summary = last_comment if between.strip() == "" else None
+        # A comment set apart by an empty line speaks of the declarations after it.
+        summary = last_comment if between.strip() == "" and "\n\n" not in between else None
         params = [parse_parameter(p, i + 1)
                   for i, p in enumerate(split_parameters(m.group(4)))]
         declarations.append({"name": m.group(3), "section": section, "summary": summary,
@@ -309,7 +328,22 @@ def body_facts(body, prefix, names):
     for m in call.finditer(body):
         if m.group(3) in names:
             parameter_attributes[m.group(3)] = m.group(2)
-    return attributes, commands, parameter_attributes
+    return attributes, commands, parameter_attributes, frame_checks(body)
+
+
+# Frame steps that check a parameter at a stated position before anything is sent.
+CHECK_STEP = re.compile(r"\.(range|rangeMin|notNull|stringLength|set|get|send|param)\(\s*(\d+)\s*,")
+
+
+def frame_checks(body):
+    """The parameter checks of an export's frame chain: position and step, in body order;
+    .instance() checks parameter 2."""
+    checks = [{"position": 2, "step": "instance"}] if re.search(r"\.instance\(", body) else []
+    for m in CHECK_STEP.finditer(body):
+        check = {"position": int(m.group(2)), "step": m.group(1)}
+        if check not in checks:
+            checks.append(check)
+    return checks
 
 
 # ---- Value constants ----------------------------------------------------------------------
@@ -413,8 +447,10 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
         export = {"name": declaration["name"], "group": declaration["section"],
                   "summary": declaration["summary"]}
         row = rows.get(declaration["name"])
-        used, commands, parameter_attributes = body_facts(
+        used, commands, parameter_attributes, checks = body_facts(
             bodies.get(declaration["name"], ""), prefix, names)
+        if checks:
+            export["checks"] = checks
         if row:
             used = row["attributes"] + [a for a in used if a not in row["attributes"]]
             commands = row["commands"] + commands

@@ -248,111 +248,373 @@ extern "C" {
 
 /* ---- Initialisation and close -------------------------------------------------------- */
 
-/* Opens a session with an empty option string. */
+/* ==== ondrim_init
+ * Opens a session with an empty option string.
+ *
+ * resourceName (in, 1): ViConstRsrc.
+ * idQuery (in, 2): ViBoolean.
+ * resetDevice (in, 3): ViBoolean.
+ * instrumentHandle (out, 4): ViSession pointer.
+ * ==== */
 ONDRIM_API ViStatus ondrim_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
                                 ViSession *instrumentHandle);
-/* Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
- * *instrumentHandle receives the handle only on success and stays 0 otherwise. */
+/* ==== ondrim_InitWithOptions
+ * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
+ * *instrumentHandle receives the handle only on success and stays 0 otherwise.
+ *
+ * resourceName (in, 1): ViConstRsrc.
+ * idQuery (in, 2): ViBoolean.
+ * resetDevice (in, 3): ViBoolean.
+ * optionString (in, 4): ViConstString.
+ * instrumentHandle (out, 5): ViSession pointer.
+ * ==== */
 ONDRIM_API ViStatus ondrim_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
                                            ViBoolean resetDevice, ViConstString optionString,
                                            ViSession *instrumentHandle);
-/* Closes the VISA sessions and releases the session. */
+/* ==== ondrim_close
+ * Closes the VISA sessions and releases the session.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_close(ViSession instrumentHandle);
 
 /* ---- Instrument utility functions ---------------------------------------------------- */
 
-/* Resets the instrument ("*RST") and restores the driver's default set-up. */
+/* ==== ondrim_reset
+ * Resets the instrument ("*RST") and restores the driver's default set-up.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_reset(ViSession instrumentHandle);
-/* Runs the instrument self-test; selfTestMessage holds at least 48 bytes. */
+/* ==== ondrim_self_test
+ * Runs the instrument self-test; selfTestMessage holds at least 48 bytes.
+ *
+ * Sends "*TST?".
+ * selfTestResult (out, 2): ViInt16 pointer.
+ * selfTestMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F selfTestResult (2) a null pointer; 0xBFFC000F selfTestMessage (3) a null pointer,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                      ViChar selfTestMessage[]);
-/* The detailed self-test results, cut to bufferSize - 1 characters. */
+/* ==== ondrim_SelfTestResults
+ * The detailed self-test results, cut to bufferSize - 1 characters.
+ *
+ * Sends "DIAG:SERV:STES:RES?".
+ * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
+ * results (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                            ViChar results[]);
-/* Driver and instrument firmware revisions; each buffer holds 256 bytes. */
+/* ==== ondrim_revision_query
+ * Driver and instrument firmware revisions; each buffer holds 256 bytes.
+ *
+ * instrumentDriverRevision (out, 2): ViChar array. Receives the text; give a buffer of at least 256
+ *     bytes.
+ * firmwareRevision (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instrumentDriverRevision (2) a null pointer; 0xBFFC000F firmwareRevision (3) a null
+ *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_revision_query(ViSession instrumentHandle,
                                           ViChar instrumentDriverRevision[],
                                           ViChar firmwareRevision[]);
-/* The SCPI version of the instrument. */
+/* ==== ondrim_SystemVersion
+ * The SCPI version of the instrument.
+ *
+ * length (in, 2): ViInt32.
+ * systemVersion (out, 3): ViChar array. Receives the text, cut to length - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SystemVersion(ViSession instrumentHandle, ViInt32 length,
                                          ViChar systemVersion[]);
-/* Reads the instrument's error queue; errorMessage holds 1024 bytes. */
+/* ==== ondrim_error_query
+ * Reads the instrument's error queue; errorMessage holds 1024 bytes.
+ *
+ * errorCode (out, 2): ViInt32 pointer.
+ * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F errorCode (2) a null pointer; 0xBFFC000F errorMessage (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
                                        ViChar errorMessage[]);
-/* All entries of the instrument's error queue. */
+/* ==== ondrim_ErrorList
+ * All entries of the instrument's error queue.
+ *
+ * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
+ * errors (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (2) out of range; 0xBFFC000F errors (3) a null pointer, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
                                      ViChar errors[]);
-/* The text of a status code; errorMessage holds 256 bytes. Needs no valid session. */
+/* ==== ondrim_error_message
+ * The text of a status code; errorMessage holds 256 bytes. Needs no valid session.
+ *
+ * errorCode (in, 2): ViStatus.
+ * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_error_message(ViSession instrumentHandle, ViStatus errorCode,
                                          ViChar errorMessage[]);
-/* The text of a result's reliability indicator; reliabilityMessage holds 256 bytes.
- * Returns 0 for "OK", ONDRIM_ERROR_RELIABILITY_INDICATOR for other known codes. */
+/* ==== ondrim_ReliabilityIndicator
+ * The text of a result's reliability indicator; reliabilityMessage holds 256 bytes. Returns 0 for
+ * "OK", ONDRIM_ERROR_RELIABILITY_INDICATOR for other known codes.
+ *
+ * reliabilityCode (in, 2): ViInt32.
+ * reliabilityMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256
+ *     bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F reliabilityMessage (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReliabilityIndicator(ViSession instrumentHandle, ViInt32 reliabilityCode,
                                                 ViChar reliabilityMessage[]);
-/* Presets the instrument ("SYST:PRES"). */
+/* ==== ondrim_Preset
+ * Presets the instrument ("SYST:PRES").
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_Preset(ViSession instrumentHandle);
-/* Clears the instrument's status registers and error queue. */
+/* ==== ondrim_ClearStatus
+ * Clears the instrument's status registers and error queue.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ClearStatus(ViSession instrumentHandle);
-/* The "*IDN?" response; idQueryResponse holds 256 bytes. */
+/* ==== ondrim_IDQueryResponse
+ * The "*IDN?" response; idQueryResponse holds 256 bytes.
+ *
+ * idQueryResponse (out, 2): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_IDQueryResponse(ViSession instrumentHandle, ViChar idQueryResponse[]);
-/* Sends "*WAI". */
+/* ==== ondrim_ProcessAllPreviousCommands
+ * Sends "*WAI".
+ *
+ * Sends "*WAI".
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ProcessAllPreviousCommands(ViSession instrumentHandle);
-/* Queries "*OPC?". */
+/* ==== ondrim_QueryOPC
+ * Queries "*OPC?".
+ *
+ * Sends "*OPC?".
+ * opc (out, 2): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F opc (2) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
 /* ---- Session settings ---------------------------------------------------------------- */
 
-/* The VISA I/O timeout in ms. */
+/* ==== ondrim_SetVISATimeout
+ * The VISA I/O timeout in ms.
+ *
+ * visaTimeout (in, 2): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetVISATimeout(ViSession instrumentHandle, ViUInt32 visaTimeout);
+/* ==== ondrim_GetVISATimeout
+ * Get visatimeout.
+ *
+ * visaTimeout (out, 2): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetVISATimeout(ViSession instrumentHandle, ViUInt32 *visaTimeout);
-/* The timeout in ms of waits for operation complete. */
+/* ==== ondrim_SetOPCTimeout
+ * The timeout in ms of waits for operation complete.
+ *
+ * opcTimeout (in, 2): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
+/* ==== ondrim_GetOPCTimeout
+ * Get opctimeout.
+ *
+ * timeout (out, 2): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F timeout (2) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
-/* Model and option checks of the attributes. */
+/* ==== ondrim_setCheckOption
+ * Model and option checks of the attributes.
+ *
+ * optionChecking (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_setCheckOption(ViSession instrumentHandle, ViBoolean optionChecking);
-/* Option, range and instrument-status checking in one call. */
+/* ==== ondrim_ConfigureErrorChecking
+ * Option, range and instrument-status checking in one call.
+ *
+ * optionChecking (in, 2): ViBoolean.
+ * rangeChecking (in, 3): ViBoolean.
+ * statusChecking (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureErrorChecking(ViSession instrumentHandle,
                                                   ViBoolean optionChecking, ViBoolean rangeChecking,
                                                   ViBoolean statusChecking);
-/* Whether an instrument error found by the status check is reported with the error queue. */
+/* ==== ondrim_ConfigureAutoSystemErrQuery
+ * Whether an instrument error found by the status check is reported with the error queue.
+ *
+ * autoSystErrQuery (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
                                                        ViBoolean autoSystErrQuery);
-/* Serialises calls of several threads on one session. */
+/* ==== ondrim_ConfigureMultiThreadLocking
+ * Serialises calls of several threads on one session.
+ *
+ * multiThreadLocking (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMultiThreadLocking(ViSession instrumentHandle,
                                                        ViBoolean multiThreadLocking);
-/* Takes and clears the session's last error: code and a description of up to three lines.
- * With VI_NULL it reads the error of a call that had no session (a failed init). */
+/* ==== ondrim_GetError
+ * Takes and clears the session's last error: code and a description of up to three lines. With
+ * VI_NULL it reads the error of a call that had no session (a failed init).
+ *
+ * code (out, 2): ViStatus pointer.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * description (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetError(ViSession instrumentHandle, ViStatus *code, ViInt32 bufferSize,
                                     ViChar description[]);
-/* Clears the session's last error. */
+/* ==== ondrim_ClearError
+ * Clears the session's last error.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ClearError(ViSession instrumentHandle);
 
 /* ---- Raw instrument I/O -------------------------------------------------------------- */
 
-/* Writes one command as it is. */
+/* ==== ondrim_WriteInstrData
+ * Writes one command as it is.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_WriteInstrData(ViSession instrumentHandle, ViConstString writeBuffer);
-/* Writes one command and waits for operation complete within timeout ms. */
+/* ==== ondrim_WriteCommandWithOPCSync
+ * Writes one command and waits for operation complete within timeout ms.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * timeout (in, 3): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
                                                    ViConstString writeBuffer, ViUInt32 timeout);
-/* A query with operation-complete synchronisation; *numBytesRead (optional) receives the
- * whole reply length, the reply is cut to bufferSize - 1 characters. */
+/* ==== ondrim_QueryWithOPCSync
+ * A query with operation-complete synchronisation; *numBytesRead (optional) receives the whole
+ * reply length, the reply is cut to bufferSize - 1 characters.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * timeout (in, 3): ViUInt32.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * readBuffer (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * numBytesRead (out, 6): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F writeBuffer (2) null or of a refused length; 0xBFFC000F readBuffer (5) a null
+ *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViConstString writeBuffer,
                                             ViUInt32 timeout, ViInt32 bufferSize,
                                             ViChar readBuffer[], ViUInt32 *numBytesRead);
-/* Queries that parse the reply. */
+/* ==== ondrim_QueryViBoolean
+ * Queries that parse the reply.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViConstString command,
                                           ViBoolean *value);
+/* ==== ondrim_QueryViInt32
+ * Query vi int32.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                         ViInt32 *value);
+/* ==== ondrim_QueryViReal64
+ * Query vi real64.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                          ViReal64 *value);
+/* ==== ondrim_QueryViString
+ * Query vi string.
+ *
+ * command (in, 2): ViConstString.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * value (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (4) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryViString(ViSession instrumentHandle, ViConstString command,
                                          ViInt32 bufferSize, ViChar value[]);
-/* Copies the host file source to the instrument file destination. */
+/* ==== ondrim_WriteFromFileToInstrument
+ * Copies the host file source to the instrument file destination.
+ *
+ * Sends "MMEM:DATA ".
+ * source (in, 2): ViConstString.
+ * destination (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle,
                                                      ViConstString source,
                                                      ViConstString destination);
-/* Copies the instrument file source to the host file destination. */
+/* ==== ondrim_ReadToFileFromInstrument
+ * Copies the instrument file source to the host file destination.
+ *
+ * Sends "MMEM:DATA? ".
+ * source (in, 2): ViConstString.
+ * destination (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
                                                     ViConstString source,
                                                     ViConstString destination);
@@ -361,223 +623,1321 @@ ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
 /* repeatedCapabilityName selects the placeholders of the attribute's command, e.g. "i1" for
  * instance 1, "i2,s7" for instance 2, segment 7, "i2,resPVT" for a result view. */
 
+/* ==== ondrim_SetAttributeViInt32
+ * Set attribute vi int32.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetAttributeViInt32(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt32 attributeValue);
+/* ==== ondrim_SetAttributeViInt64
+ * Set attribute vi int64.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViInt64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetAttributeViInt64(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt64 attributeValue);
+/* ==== ondrim_SetAttributeViReal64
+ * Set attribute vi real64.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetAttributeViReal64(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViReal64 attributeValue);
+/* ==== ondrim_SetAttributeViString
+ * Set attribute vi string.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetAttributeViString(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViConstString attributeValue);
+/* ==== ondrim_SetAttributeViBoolean
+ * Set attribute vi boolean.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_SetAttributeViBoolean(ViSession instrumentHandle,
                                                  ViConstString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean attributeValue);
+/* ==== ondrim_GetAttributeViInt32
+ * Get attribute vi int32.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeViInt32(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt32 *attributeValue);
+/* ==== ondrim_GetAttributeViInt64
+ * Get attribute vi int64.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViInt64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeViInt64(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt64 *attributeValue);
+/* ==== ondrim_GetAttributeViReal64
+ * Get attribute vi real64.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeViReal64(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViReal64 *attributeValue);
+/* ==== ondrim_GetAttributeViString
+ * Get attribute vi string.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * attributeValue (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeViString(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViInt32 bufferSize,
                                                 ViChar attributeValue[]);
+/* ==== ondrim_GetAttributeViBoolean
+ * Get attribute vi boolean.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeViBoolean(ViSession instrumentHandle,
                                                  ViConstString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean *attributeValue);
-/* The index-th (0-based) identifier of a repeated capability the attribute uses. */
+/* ==== ondrim_GetAttributeRepCapName
+ * The index-th (0-based) identifier of a repeated capability the attribute uses.
+ *
+ * attributeID (in, 2): ViAttr.
+ * repcapNameID (in, 3): ViConstString.
+ * index (in, 4): ViInt32.
+ * bufferSize (in, 5): ViInt32. The number of elements the output can hold.
+ * repcapname (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeRepCapName(ViSession instrumentHandle, ViAttr attributeID,
                                                   ViConstString repcapNameID, ViInt32 index,
                                                   ViInt32 bufferSize, ViChar repcapname[]);
-/* The names of the repeated capabilities the attribute uses; bufferSize 1..64. */
+/* ==== ondrim_GetAttributeRepeatedCapabilityIds
+ * The names of the repeated capabilities the attribute uses; bufferSize 1..64.
+ *
+ * attributeID (in, 2): ViAttr.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * repeatedCapabilityId_s (out, 4): ViChar array. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (3) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle,
                                                              ViAttr attributeID, ViInt32 bufferSize,
                                                              ViChar repeatedCapabilityId_s[]);
-/* The identifiers of one repeated capability the attribute uses; bufferSize 1..64. */
+/* ==== ondrim_GetAttributeRepeatedCapabilityIdNames
+ * The identifiers of one repeated capability the attribute uses; bufferSize 1..64.
+ *
+ * attributeID (in, 2): ViAttr.
+ * repeatedCapabilityId (in, 3): ViConstString.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * repeatedCapabilityIdName_s (out, 5): ViChar array. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (4) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
 
 /* The write callback of the attributes whose values travel as "#H" hexadecimal numbers. */
 struct KvAttrProperties;
+/* ==== ondrim_hex_WriteCallback
+ * hex_Write callback.
+ *
+ * repCapName (in, 2): ViConstString.
+ * attr (in, 3): struct KvAttrProperties pointer.
+ * value (in, 4): void pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConstString repCapName,
                                              struct KvAttrProperties *attr, void *value);
 
 /* ---- Analyzer, display and RF channel settings (instance 1..16). */
+/* ==== ondrim_ConfigureMeasurementDisplay
+ * Configures "Configure Display".
+ *
+ * Uses ONDRIM_ATTR_CONFIGURE_DISPLAY, "CONF:BLU:MEAS{instance}:DISP MEV,".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * measurementDisplay (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_CONFIGURE_DISPLAY.
+ *     Allowed values: ONDRIM_VAL_CONFIGURE_DISPLAY_OVER = 0 ("OVER"),
+ *     ONDRIM_VAL_CONFIGURE_DISPLAY_PVT = 1 ("PVT"), ONDRIM_VAL_CONFIGURE_DISPLAY_DEVM = 2 ("DEVM"),
+ *     ONDRIM_VAL_CONFIGURE_DISPLAY_PDIF = 3 ("PDIF"), ONDRIM_VAL_CONFIGURE_DISPLAY_IQAB = 4
+ *     ("IQAB"), ONDRIM_VAL_CONFIGURE_DISPLAY_IQD = 5 ("IQD"), ONDRIM_VAL_CONFIGURE_DISPLAY_IQER = 6
+ *     ("IQER"), ONDRIM_VAL_CONFIGURE_DISPLAY_FDEV = 7 ("FDEV"), ONDRIM_VAL_CONFIGURE_DISPLAY_SOBW =
+ *     8 ("SOBW"), ONDRIM_VAL_CONFIGURE_DISPLAY_SACP = 9 ("SACP"), ONDRIM_VAL_CONFIGURE_DISPLAY_SGAC
+ *     = 10 ("SGAC"), ONDRIM_VAL_CONFIGURE_DISPLAY_MOD = 11 ("MOD"),
+ *     ONDRIM_VAL_CONFIGURE_DISPLAY_POW = 12 ("POW"), ONDRIM_VAL_CONFIGURE_DISPLAY_FRAN = 13
+ *     ("FRAN"), ONDRIM_VAL_CONFIGURE_DISPLAY_PENC = 14 ("PENC").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 measurementDisplay (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 measurementDisplay);
+/* ==== ondrim_ConfigureAnalyzerExternalAttenuation
+ * Configures "Input External Attenutation".
+ *
+ * Uses ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION, "CONF:BLU:MEAS{instance}:RFS:EATT".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * externalAttenuation (in, 3): ViReal64. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION. Range -50..90 dB.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 externalAttenuation (3) outside -50..90 dB,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instrumentHandle,
                                                                 ViInt32 instance,
                                                                 ViReal64 externalAttenuation);
+/* ==== ondrim_ConfigureAnalyzer
+ * Configures "Analyzer Expected Nominal Power", "Analyzer User Margin", "Analyzer Center
+ * Frequency".
+ *
+ * Uses ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER, "CONF:BLU:MEAS{instance}:RFS:ENP".
+ * Uses ONDRIM_ATTR_ANALYZER_USER_MARGIN, "CONF:BLU:MEAS{instance}:RFS:UMAR".
+ * Uses ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY, "CONF:BLU:MEAS{instance}:RFS:FREQ".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * expectedNominalPower (in, 3): ViReal64. Sets or reads the attribute
+ *     ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER.
+ * margin (in, 4): ViReal64. Sets or reads the attribute ONDRIM_ATTR_ANALYZER_USER_MARGIN. Range
+ *     0..90 dB.
+ * centerFrequency (in, 5): ViReal64. Sets or reads the attribute
+ *     ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY. Range 100000000..6000000000 Hz.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 expectedNominalPower (3) a value the
+ *     attribute refuses; 0xBFFC0010 margin (4) outside 0..90 dB; 0xBFFC0010 centerFrequency (5)
+ *     outside 100000000..6000000000 Hz, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
                                              ViReal64 expectedNominalPower, ViReal64 margin,
                                              ViReal64 centerFrequency);
+/* ==== ondrim_ConfigureAnalyzerCombinedSignalPath
+ * Configures "Analyzer Combined Signal Path".
+ *
+ * Uses ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, "ROUT:BLU:MEAS{instance}:SCEN:CSP".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * master (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) null or of a refused length,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViConstString master);
+/* ==== ondrim_ConfigureRF
+ * Configures "Configure RF Channel To Measure", "Configure RF Measurement Mode".
+ *
+ * Uses ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE, "CONF:BLU:MEAS{instance}:RFS:MCH".
+ * Uses ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE, "CONF:BLU:MEAS{instance}:RFS:MMOD".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * channelToMeasure (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE. Range 0..78.
+ * measurementMode (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE. Allowed values:
+ *     ONDRIM_VAL_CONFIGURE_RF_MEASUREMENT_MODE_ALL = 0 ("ALL"),
+ *     ONDRIM_VAL_CONFIGURE_RF_MEASUREMENT_MODE_SING = 1 ("SING").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 channelToMeasure (3) outside 0..78;
+ *     0xBFFC0010 measurementMode (4) not an allowed value, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 instance,
                                        ViInt32 channelToMeasure, ViInt32 measurementMode);
+/* ==== ondrim_ConfigureRFLowEnergyMeasurementMode
+ * Configures "Configure RF Measurement Mode LE".
+ *
+ * Uses ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE, "CONF:BLU:MEAS{instance}:RFS:MMOD:NMOD:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * measurementMode (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE. Allowed values:
+ *     ONDRIM_VAL_CONFIGURE_RF_MEASUREMENT_MODE_LE_ALL = 0 ("ALL"),
+ *     ONDRIM_VAL_CONFIGURE_RF_MEASUREMENT_MODE_LE_SING = 1 ("SING").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 measurementMode (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViInt32 measurementMode);
 /* ---- Input signal settings. ConfigureInputSignalBasicBurstSettings takes 3 lengths (0..339) and 3
  * off-slot counts (1..9), ConfigureInputSignalEDRBurstSettings 6 of each (0..1021, 1..9). */
+/* ==== ondrim_ConfigureInputSignalDetectionMode
+ * Configures "Input Signal Detection Mode".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE, "CONF:BLU:MEAS{instance}:ISIG:DMOD".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * detectionMode (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_DETECTION_MODE_MAN = 0 ("MAN"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_DETECTION_MODE_AUTO = 1 ("AUTO").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 detectionMode (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumentHandle,
                                                              ViInt32 instance,
                                                              ViInt32 detectionMode);
+/* ==== ondrim_ConfigureInputSignalAutoSynchronize
+ * Configures "Input Signal Auto Synchronize".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE, "CONF:BLU:MEAS{instance}:ISIG:ASYN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * autoSynchronize (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 autoSynchronize (3) a value the attribute
+ *     refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViBoolean autoSynchronize);
+/* ==== ondrim_ConfigureInputSignalBurstType
+ * Configures "Input Signal Burst Type".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE, "CONF:BLU:MEAS{instance}:ISIG:BTYP".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * burstType (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE.
+ *     Allowed values: ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_LE = 2
+ *     ("LE").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 burstType);
+/* ==== ondrim_ConfigureInputSignalDUTAddress
+ * Configures "Input Signal Device Address Lower Part", "Input Signal Device Address Upper Part",
+ * "Input Signal Device Address Nonspecific Part".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART, "CONF:BLU:MEAS{instance}:ISIG:LAP".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART, "CONF:BLU:MEAS{instance}:ISIG:UAP".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART,
+ *     "CONF:BLU:MEAS{instance}:ISIG:NAP".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * lowerAddressPart (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART. Range 0..16777215.
+ * upperAddressPart (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART. Range 0..255.
+ * nonspecificAddressPart (in, 5): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART. Range 0..65535.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowerAddressPart (3) outside 0..16777215;
+ *     0xBFFC0010 upperAddressPart (4) outside 0..255; 0xBFFC0010 nonspecificAddressPart (5) outside
+ *     0..65535, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHandle,
                                                           ViInt32 instance,
                                                           ViInt32 lowerAddressPart,
                                                           ViInt32 upperAddressPart,
                                                           ViInt32 nonspecificAddressPart);
+/* ==== ondrim_ConfigureInputSignalBluetoothDeviceAddress
+ * Configures "Input Signal Device BD Address".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS, "CONF:BLU:MEAS{instance}:ISIG:BDAD".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * bdAddress (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 bdAddress (3) a value the attribute refuses,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession instrumentHandle,
                                                                       ViInt32 instance,
                                                                       ViInt32 bdAddress);
+/* ==== ondrim_ConfigureInputSignalPHYLE
+ * Configures "Input Signal PHY LE".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE, "CONF:BLU:MEAS{instance}:ISIG:LEN:PHY".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * phyLE (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE. Allowed
+ *     values: ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE1M = 0 ("LE1M"), ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE2M
+ *     = 1 ("LE2M"), ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LELR = 2 ("LELR").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 phyLE (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 phyLE);
+/* ==== ondrim_ConfigureInputSignalLELRCodingScheme
+ * Configures "Input Signal Coding LE Long Range PHY".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:FEC:LEN:LRAN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * codingScheme (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY_S8 = 0 ("S8"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY_S2 = 1 ("S2").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 codingScheme (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instrumentHandle,
                                                                 ViInt32 instance,
                                                                 ViInt32 codingScheme);
+/* ==== ondrim_ConfigureInputSignalTestPacketSynchWord
+ * Configures "Input Signal Test Packet Synch Word".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, "CONF:BLU:MEAS{instance}:ISIG:LEN:SYNW".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * synchWord (in, 3): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViUInt32 synchWord);
+/* ==== ondrim_ConfigureInputSignalAccessAddressLE
+ * Configures "Input Signal Access Address LE".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE, "CONF:BLU:MEAS{instance}:ISIG:ACC:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * accessAddress (in, 3): ViInt64. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 accessAddress (3) a value the attribute
+ *     refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViInt64 accessAddress);
+/* ==== ondrim_ConfigureInputSignalLowEnergySettings
+ * Configures "Input Signal Low Energy Payload Length", "Input Signal Low Energy Pattern".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH, "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN, "CONF:BLU:MEAS{instance}:ISIG:PATT:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * lowEnergyPattern (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_P44 = 1 ("P44"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_ALT = 3 ("ALT").
+ * payloadLength (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH. Range 0..255 Bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowEnergyPattern (3) not an allowed value;
+ *     0xBFFC0010 payloadLength (4) outside 0..255 Bytes, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instrumentHandle,
                                                                  ViInt32 instance,
                                                                  ViInt32 lowEnergyPattern,
                                                                  ViInt32 payloadLength);
+/* ==== ondrim_ConfigureInputSignalLowEnergyOffSlotsCount
+ * Configures "Input Signal Low Energy Off Slots Count".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT, "CONF:BLU:MEAS{instance}:ISIG:OSL:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * offSlotsCount (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT. Range 1..9.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 offSlotsCount (3) outside 1..9, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession instrumentHandle,
                                                                       ViInt32 instance,
                                                                       ViInt32 offSlotsCount);
+/* ==== ondrim_ConfigureInputSignalLowEnergyLRSettings
+ * Configures "Input Signal Low Energy LR Pattern", "Input Signal Low Energy LR Payload Length".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN,
+ *     "CONF:BLU:MEAS{instance}:ISIG:PATT:LEN:LRAN".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH,
+ *     "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN:LRAN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * lowEnergyPattern (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN_ALL1 = 0 ("ALL1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN_OTH = 1 ("OTH").
+ * payloadLength (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH. Range 0..255 Bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowEnergyPattern (3) not an allowed value;
+ *     0xBFFC0010 payloadLength (4) outside 0..255 Bytes, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViInt32 lowEnergyPattern,
                                                                    ViInt32 payloadLength);
+/* ==== ondrim_ConfigureInputSignalLowEnergy2MSettings
+ * Configures "Input Signal Low Energy 2M Pattern", "Input Signal Low Energy 2M Payload Length".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN,
+ *     "CONF:BLU:MEAS{instance}:ISIG:PATT:LEN:LE2M".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH,
+ *     "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * lowEnergyPattern (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN_P44 = 1 ("P44"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN_ALT = 3 ("ALT").
+ * payloadLength (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH. Range 0..255 Bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowEnergyPattern (3) not an allowed value;
+ *     0xBFFC0010 payloadLength (4) outside 0..255 Bytes, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViInt32 lowEnergyPattern,
                                                                    ViInt32 payloadLength);
+/* ==== ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount
+ * Configures "Input Signal Low Energy 2M Off Slots Count".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT,
+ *     "CONF:BLU:MEAS{instance}:ISIG:OSL:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * offSlotsCount (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT. Range 1..9.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 offSlotsCount (3) outside 1..9, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSession instrumentHandle,
                                                                         ViInt32 instance,
                                                                         ViInt32 offSlotsCount);
+/* ==== ondrim_ConfigureInputSignalLowEnergy2MPacketType
+ * Configures "Input Signal LE 2M Packet Type".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * packetType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_LE_2M_PACKET_TYPE_RFPHYTEST = 0 ("RFPHytest"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LE_2M_PACKET_TYPE_ADVERTISER = 1 ("ADVertiser"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LE_2M_PACKET_TYPE_RFCTE = 2 ("RFCTe").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession instrumentHandle,
                                                                      ViInt32 instance,
                                                                      ViInt32 packetType);
+/* ==== ondrim_ConfigureInputSignalLowEnergyCTESettings
+ * Configures "Input Signal Low Energy CTE Slot Type", "Input Signal Low Energy CTE Units".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE,
+ *     "CONF:BLU:MEAS{instance}:ISIG:CTE:LEN:LE1M:TYPE".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_UNITS,
+ *     "CONF:BLU:MEAS{instance}:ISIG:CTE:LEN:LE1M:UNIT".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * cteSlotType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE_AOA = 0 ("AOA"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE_AOD1 = 1 ("AOD1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE_AOD2 = 2 ("AOD2"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE_AOA1 = 3 ("AOA1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE_AOA2 = 4 ("AOA2").
+ * cteUnits (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_UNITS. Range 2..20.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 cteSlotType (3) not an allowed value;
+ *     0xBFFC0010 cteUnits (4) outside 2..20, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession instrumentHandle,
                                                                     ViInt32 instance,
                                                                     ViInt32 cteSlotType,
                                                                     ViInt32 cteUnits);
+/* ==== ondrim_ConfigureInputSignalStableModulationIndex
+ * Configures "Input Signal Stable Modulation Index".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX,
+ *     "CONF:BLU:MEAS{instance}:DTM:RXQ:SMIN:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * stableModulationIndex (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 stableModulationIndex (3) a value the
+ *     attribute refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalStableModulationIndex(
     ViSession instrumentHandle, ViInt32 instance, ViBoolean stableModulationIndex);
+/* ==== ondrim_ConfigureInputSignalLowEnergyDTM
+ * Configures "Input Signal Pattern Low Energy 1M PHY", "Input Signal Pattern Low Energy 2M PHY",
+ * "Input Signal Pattern Low Energy PHY", "Input Signal Payload Length Low Energy 1M PHY", "Input
+ * Signal Payload Length Low Energy 2M PHY", "Input Signal Payload Length Low Energy PHY".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PATT:LEN:LE1M".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PATT:LEN:LE2M".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PATT:LEN:LRAN".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_1M_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PLEN:LEN:LE1M".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_2M_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PLEN:LEN:LE2M".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY,
+ *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PLEN:LEN:LRAN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * patternLE1MPHY (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY_ALL0 = 0 ("ALL0"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY_ALL1 = 1 ("ALL1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY_P11 = 2 ("P11"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY_P44 = 3 ("P44"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY_PRBS9 = 4 ("PRBS9").
+ * patternLE2MPHY (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY_ALL0 = 0 ("ALL0"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY_ALL1 = 1 ("ALL1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY_P11 = 2 ("P11"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY_P44 = 3 ("P44"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_2M_PHY_PRBS9 = 4 ("PRBS9").
+ * patternLEPHY (in, 5): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY_ALL0 = 0 ("ALL0"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY_ALL1 = 1 ("ALL1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY_P11 = 2 ("P11"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY_P44 = 3 ("P44"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_PHY_PRBS9 = 4 ("PRBS9").
+ * payloadLengthLE1MPHY (in, 6): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_1M_PHY. Range 0..255.
+ * payloadLengthLE2MPHY (in, 7): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_2M_PHY. Range 0..255.
+ * payloadLengthLEPHY (in, 8): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY. Range 0..255.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 patternLE1MPHY (3) not an allowed value;
+ *     0xBFFC0010 patternLE2MPHY (4) not an allowed value; 0xBFFC0010 patternLEPHY (5) not an
+ *     allowed value; 0xBFFC0010 payloadLengthLE1MPHY (6) outside 0..255; 0xBFFC0010
+ *     payloadLengthLE2MPHY (7) outside 0..255; 0xBFFC0010 payloadLengthLEPHY (8) outside 0..255,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 patternLE1MPHY, ViInt32 patternLE2MPHY,
     ViInt32 patternLEPHY, ViInt32 payloadLengthLE1MPHY, ViInt32 payloadLengthLE2MPHY,
     ViInt32 payloadLengthLEPHY);
+/* ==== ondrim_ConfigureInputSignalExternalAttenuation
+ * Configures "Input Signal External Attenuation".
+ *
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION, "CONF:BLU:MEAS{instance}:DTM:RXQ:EATT:OUTP".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * externalAttenuation (in, 3): ViReal64. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION. Range -50..90.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 externalAttenuation (3) outside -50..90,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViReal64 externalAttenuation);
+/* ==== ondrim_ConfigureInputSignalBasicBurstSettings
+ * Configures "Input Signal Basic Packet Type", "Input Signal Basic Rate Pattern".
+ *
+ * Sends "CONF:BLU:MEAS{instance}:ISIG:PLEN:BRAT ".
+ * Sends "CONF:BLU:MEAS{instance}:ISIG:OSL:BRAT ".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:BRAT".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN, "CONF:BLU:MEAS{instance}:ISIG:PATT".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * basicPacketType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_PACKET_TYPE_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_PACKET_TYPE_DH3 = 1 ("DH3"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_PACKET_TYPE_DH5 = 2 ("DH5").
+ * basicRatePattern (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_RATE_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_RATE_PATTERN_P44 = 1 ("P44"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_RATE_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_RATE_PATTERN_ALT = 3 ("ALT").
+ * lengths (in, 5): const ViInt32 array.
+ * offSlotsCount (in, 6): const ViInt32 array.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 basicPacketType (3) not an allowed value;
+ *     0xBFFC0010 basicRatePattern (4) not an allowed value; 0xBFFC000F lengths (5) null or of a
+ *     refused length; 0xBFFC000F offSlotsCount (6) null or of a refused length, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 basicPacketType, ViInt32 basicRatePattern,
     const ViInt32 lengths[], const ViInt32 offSlotsCount[]);
+/* ==== ondrim_ConfigureInputSignalEDRBurstSettings
+ * Configures "Input Signal EDR Packet Type".
+ *
+ * Sends "CONF:BLU:MEAS{instance}:ISIG:PLEN:EDR ".
+ * Sends "CONF:BLU:MEAS{instance}:ISIG:OSL:EDR ".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_EDR_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:EDR".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * edrPacketType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_EDR_PACKET_TYPE. Allowed values:
+ *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E21P = 0 ("E21P"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E23P = 1 ("E23P"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E25P = 2 ("E25P"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E31P = 3 ("E31P"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E33P = 4 ("E33P"),
+ *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E35P = 5 ("E35P").
+ * lengths (in, 4): const ViInt32 array.
+ * offSlotsCount (in, 5): const ViInt32 array.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 edrPacketType (3) not an allowed value;
+ *     0xBFFC000F lengths (4) null or of a refused length; 0xBFFC000F offSlotsCount (5) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle,
                                                                 ViInt32 instance,
                                                                 ViInt32 edrPacketType,
                                                                 const ViInt32 lengths[],
                                                                 const ViInt32 offSlotsCount[]);
+/* ==== ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings
+ * Configures "Input Signal Low Energy CTE Number Of Antennas".
+ *
+ * Sends "CONF:BLU:MEAS{instance}:RFS:CTE:LEN:AOFF ".
+ * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS,
+ *     "CONF:BLU:MEAS{instance}:RFS:CTE:LEN:NANT".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * numberofAntennas (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS. Range 2..4.
+ * referenceAntenna1 (in, 4): ViReal64.
+ * referenceAntenna2 (in, 5): ViReal64.
+ * referenceAntenna3 (in, 6): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 numberofAntennas (3) outside 2..4; 0xBFFC000F
+ *     referenceAntenna1 (4) out of range; 0xBFFC000F referenceAntenna2 (5) out of range; 0xBFFC000F
+ *     referenceAntenna3 (6) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 numberofAntennas,
     ViReal64 referenceAntenna1, ViReal64 referenceAntenna2, ViReal64 referenceAntenna3);
 /* ---- Signal routing. Connector and converter parameters are indexes into the instrument's
  * connector tables; ondrim_QuerySignalRouting yields -1 for "NAV" and needs a controller buffer of
  * 256 bytes (longer names are cut). */
+/* ==== ondrim_ConfigureAnalyzerStandAloneScenario
+ * Configure analyzer stand alone scenario.
+ *
+ * Sends "ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * rxConnector (in, 3): ViInt32.
+ * rfConverter (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViInt32 rxConnector,
                                                                ViInt32 rfConverter);
+/* ==== ondrim_QuerySignalRouting
+ * Query signal routing.
+ *
+ * Sends "ROUT:BLU:MEAS{instance}?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * scenario (out, 3): ViInt32 pointer.
+ * controller (out, 4): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * rxConnector (out, 5): ViInt32 pointer.
+ * rfConverter (out, 6): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F scenario (3) a null pointer; 0xBFFC000F controller (4) a null pointer; 0xBFFC000F
+ *     rxConnector (5) a null pointer; 0xBFFC000F rfConverter (6) a null pointer, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt32 instance,
                                               ViInt32 *scenario, ViChar controller[],
                                               ViInt32 *rxConnector, ViInt32 *rfConverter);
+/* ==== ondrim_ConfigureRXQualitySignalRoute
+ * Configure rxquality signal route.
+ *
+ * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT {connector},{converter}".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * txConnector (in, 3): ViInt32.
+ * rfConverter (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 txConnector,
                                                          ViInt32 rfConverter);
+/* ==== ondrim_ConfigureRXQualitySignalRouteUsage
+ * Configure rxquality signal route usage.
+ *
+ * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * txConnectorBench (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * usage (in, 5): const ViBoolean array.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F txConnectorBench (3) out of range; 0xBFFC000F arraySize (4) out of range; 0xBFFC000F
+ *     usage (5) null or of a refused length, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle,
                                                               ViInt32 instance,
                                                               ViInt32 txConnectorBench,
                                                               ViInt32 arraySize,
                                                               const ViBoolean usage[]);
 /* ---- The interface to the device under test. */
+/* ==== ondrim_ConfigureDUTHWInterface
+ * Configures "DUT HW Interface".
+ *
+ * Uses ONDRIM_ATTR_DUT_HW_INTERFACE, "CONF:BLU:MEAS{instance}:HWIN".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * hwInterface (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_HW_INTERFACE. Allowed
+ *     values: ONDRIM_VAL_DUT_HW_INTERFACE_NONE = 0 ("NONE"), ONDRIM_VAL_DUT_HW_INTERFACE_RS232 = 1
+ *     ("RS232"), ONDRIM_VAL_DUT_HW_INTERFACE_USB = 2 ("USB").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 hwInterface (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 hwInterface);
+/* ==== ondrim_ConfigureEUTCommunicationProtocol
+ * Configures "EUT Communication Protocol".
+ *
+ * Uses ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, "CONF:BLU:MEAS{instance}:CPR".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * communicationProtocol (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL. Allowed values:
+ *     ONDRIM_VAL_EUT_COMMUNICATION_PROTOCOL_HCI = 0 ("HCI"),
+ *     ONDRIM_VAL_EUT_COMMUNICATION_PROTOCOL_TWO = 1 ("TWO").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 communicationProtocol (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumentHandle,
                                                              ViInt32 instance,
                                                              ViInt32 communicationProtocol);
+/* ==== ondrim_ConfigureDUTRS232
+ * Configures "DUT Virtual COM Port", "DUT Baud Rate", "DUT Stop Bits", "DUT Parity", "DUT
+ * Protocol".
+ *
+ * Uses ONDRIM_ATTR_DUT_VIRTUAL_COM_PORT, "CONF:BLU:MEAS{instance}:COMS:COMP".
+ * Uses ONDRIM_ATTR_DUT_BAUD_RATE, "CONF:BLU:MEAS{instance}:COMS:BAUD".
+ * Uses ONDRIM_ATTR_DUT_STOP_BITS, "CONF:BLU:MEAS{instance}:COMS:STOP".
+ * Uses ONDRIM_ATTR_DUT_PARITY, "CONF:BLU:MEAS{instance}:COMS:PAR".
+ * Uses ONDRIM_ATTR_DUT_PROTOCOL, "CONF:BLU:MEAS{instance}:COMS:PROT".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * virtualCOMPort (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_VIRTUAL_COM_PORT.
+ * baudRate (in, 4): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_BAUD_RATE. Allowed values:
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B110 = 0 ("B110"), ONDRIM_VAL_DUT_BAUD_RATE_B300 = 1 ("B300"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B600 = 2 ("B600"), ONDRIM_VAL_DUT_BAUD_RATE_B12K = 3 ("B12K"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B24K = 4 ("B24K"), ONDRIM_VAL_DUT_BAUD_RATE_B48K = 5 ("B48K"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B96K = 6 ("B96K"), ONDRIM_VAL_DUT_BAUD_RATE_B14K = 7 ("B14K"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B19K = 8 ("B19K"), ONDRIM_VAL_DUT_BAUD_RATE_B28K = 9 ("B28K"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B38K = 10 ("B38K"), ONDRIM_VAL_DUT_BAUD_RATE_B57K = 11 ("B57K"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B115 = 12 ("B115"), ONDRIM_VAL_DUT_BAUD_RATE_B234 = 13 ("B234"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B460 = 14 ("B460"), ONDRIM_VAL_DUT_BAUD_RATE_B500 = 15 ("B500"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B576 = 16 ("B576"), ONDRIM_VAL_DUT_BAUD_RATE_B921 = 17 ("B921"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B1M = 18 ("B1M"), ONDRIM_VAL_DUT_BAUD_RATE_B1M5 = 19 ("B1M5"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B2M = 20 ("B2M"), ONDRIM_VAL_DUT_BAUD_RATE_B3M = 21 ("B3M"),
+ *     ONDRIM_VAL_DUT_BAUD_RATE_B3M5 = 22 ("B3M5"), ONDRIM_VAL_DUT_BAUD_RATE_B4M = 23 ("B4M").
+ * stopBits (in, 5): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_STOP_BITS. Allowed values:
+ *     ONDRIM_VAL_DUT_STOP_BITS_S1 = 0 ("S1"), ONDRIM_VAL_DUT_STOP_BITS_S2 = 1 ("S2").
+ * parity (in, 6): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_PARITY. Allowed values:
+ *     ONDRIM_VAL_DUT_PARITY_NONE = 0 ("NONE"), ONDRIM_VAL_DUT_PARITY_ODD = 1 ("ODD"),
+ *     ONDRIM_VAL_DUT_PARITY_EVEN = 2 ("EVEN").
+ * protocol (in, 7): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_PROTOCOL. Allowed values:
+ *     ONDRIM_VAL_DUT_PROTOCOL_XONX = 0 ("XONX"), ONDRIM_VAL_DUT_PROTOCOL_CTSR = 1 ("CTSR"),
+ *     ONDRIM_VAL_DUT_PROTOCOL_NONE = 2 ("NONE").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 virtualCOMPort (3) a value the attribute
+ *     refuses; 0xBFFC0010 baudRate (4) not an allowed value; 0xBFFC0010 stopBits (5) not an allowed
+ *     value; 0xBFFC0010 parity (6) not an allowed value; 0xBFFC0010 protocol (7) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32 instance,
                                              ViInt32 virtualCOMPort, ViInt32 baudRate,
                                              ViInt32 stopBits, ViInt32 parity, ViInt32 protocol);
+/* ==== ondrim_RefreshDUTDevices
+ * Refresh dutdevices.
+ *
+ * Uses ONDRIM_ATTR_DUT_REFRESH_DEVICES, "CALL:BLU:MEAS{instance}:DTM:LEN:RDEV".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_ResetEUT
+ * Reset EUT.
+ *
+ * Uses ONDRIM_ATTR_EUT_RESET, "CALL:BLU:MEAS{instance}:DTM:LEN:RES".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_CleanEventLog
+ * Clean event log.
+ *
+ * Uses ONDRIM_ATTR_EVENT_LOG_CLEAN, "CLE:BLU:MEAS{instance}:ELOG".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_QueryEUTResult
+ * Query eutresult.
+ *
+ * Uses ONDRIM_ATTR_QUERY_RESET_EUT_RESULT, "CALL:BLU:MEAS{instance}:DTM:LEN:RRES?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * result (out, 3): ViInt32 pointer. Sets or reads the attribute ONDRIM_ATTR_QUERY_RESET_EUT_RESULT.
+ *     Allowed values: ONDRIM_VAL_QUERY_RESET_EUT_RESULT_FAIL = 0 ("FAIL"),
+ *     ONDRIM_VAL_QUERY_RESET_EUT_RESULT_PASS = 1 ("PASS").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F result (3) a null pointer, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 *result);
+/* ==== ondrim_QueryDUTCOMPortsCatalog
+ * Query dutcomports catalog.
+ *
+ * Sends "CONF:BLU:MEAS{instance}:COMS:PORT:CAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * catalog (out, 4): ViChar array. Receives the text, cut to arraySize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F catalog (4) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 arraySize, ViChar catalog[]);
 /* ---- The event log: categories 0 INFO, 1 WARN, 2 ERR, 3 CONT, -1 another word. */
+/* ==== ondrim_QueryEventLogAllEntries
+ * Query event log all entries.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:ELOG:ALL?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * timeStamp (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * eventCategory (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_EVENT_CATEGORY_INFO = 0
+ *     ("INFO"), ONDRIM_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIM_VAL_EVENT_CATEGORY_ERR = 2
+ *     ("ERR"), ONDRIM_VAL_EVENT_CATEGORY_CONT = 3 ("CONT"). Receives at most arraySize values;
+ *     numberOfEntries tells how many.
+ * message (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * numberOfEntries (out, 8): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F timeStamp (5) a null pointer; 0xBFFC000F eventCategory (6) a null pointer;
+ *     0xBFFC000F message (7) a null pointer; 0xBFFC000F numberOfEntries (8) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 arraySize, ViInt32 bufferSize,
                                                    ViChar timeStamp[], ViInt32 eventCategory[],
                                                    ViChar message[], ViInt32 *numberOfEntries);
+/* ==== ondrim_QueryEventLogLastEntry
+ * Query event log last entry.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:ELOG:LAST?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * timestampBufferSize (in, 3): ViInt32.
+ * eventBufferSize (in, 4): ViInt32.
+ * timeStamp (out, 5): ViChar array. Receives the text, cut to timestampBufferSize - 1 characters.
+ * category (out, 6): ViInt32 pointer. Allowed values: ONDRIM_VAL_EVENT_CATEGORY_INFO = 0 ("INFO"),
+ *     ONDRIM_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIM_VAL_EVENT_CATEGORY_ERR = 2 ("ERR"),
+ *     ONDRIM_VAL_EVENT_CATEGORY_CONT = 3 ("CONT").
+ * event (out, 7): ViChar array. Receives the text, cut to eventBufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F timeStamp (5) a null pointer; 0xBFFC000F category (6) a null pointer; 0xBFFC000F
+ *     event (7) a null pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn
+ *     names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 timestampBufferSize,
                                                   ViInt32 eventBufferSize, ViChar timeStamp[],
                                                   ViInt32 *category, ViChar event[]);
 /* ---- Measurement control: start, abort and stop. */
+/* ==== ondrim_MEvalMeasInit
+ * MEval meas init.
+ *
+ * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:MEV".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_MEvalMeasAbort
+ * MEval meas abort.
+ *
+ * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:MEV".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_MEvalMeasStop
+ * MEval meas stop.
+ *
+ * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:MEV".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_TRXMeasInit
+ * TRXMeas init.
+ *
+ * Uses ONDRIM_ATTR_TRX_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:TRX".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_TRXMeasAbort
+ * TRXMeas abort.
+ *
+ * Uses ONDRIM_ATTR_TRX_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:TRX".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_TRXMeasStop
+ * TRXMeas stop.
+ *
+ * Uses ONDRIM_ATTR_TRX_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:TRX".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_RXQualityMeasInit
+ * RXQuality meas init.
+ *
+ * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:RXQ".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_RXQualityMeasAbort
+ * RXQuality meas abort.
+ *
+ * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:RXQ".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_RXQualityMeasStop
+ * RXQuality meas stop.
+ *
+ * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:RXQ".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_PERMeasInit
+ * PERMeas init.
+ *
+ * Uses ONDRIM_ATTR_PER_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:DTM:RXQ:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_PERMeasAbort
+ * PERMeas abort.
+ *
+ * Uses ONDRIM_ATTR_PER_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:DTM:RXQ:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_PERMeasStop
+ * PERMeas stop.
+ *
+ * Uses ONDRIM_ATTR_PER_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:DTM:RXQ:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_PERMeasSearchInit
+ * PERMeas search init.
+ *
+ * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INIT, "INIT:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_PERMeasSearchAbort
+ * PERMeas search abort.
+ *
+ * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_ABORT, "ABOR:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt32 instance);
+/* ==== ondrim_PERMeasSearchStop
+ * PERMeas search stop.
+ *
+ * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_STOP, "STOP:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32 instance);
 /* ---- Measurement states: main 0 OFF, 1 RDY, 2 RUN; sync 0 PEND, 1 ADJ, 2 INV; resources 0 QUE, 1
  * ACT, 2 INV. */
+/* ==== ondrim_QueryMEvalMeasurementStatus
+ * Reads the results of the last measurement, without starting one (measurement states).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:STAT:ALL?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
+ *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
+ *     ("INV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 *mainState, ViInt32 *syncState,
                                                        ViInt32 *resourcesState);
+/* ==== ondrim_QueryPERMeasurementStatus
+ * Query permeasurement status.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
+ *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
+ *     ("INV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryPERMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 *mainState, ViInt32 *syncState,
                                                      ViInt32 *resourcesState);
+/* ==== ondrim_QueryPERSearchMeasurementStatus
+ * Query persearch measurement status.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
+ *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
+ *     ("INV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 *mainState,
                                                            ViInt32 *syncState,
                                                            ViInt32 *resourcesState);
+/* ==== ondrim_QueryTRXMeasurementStatus
+ * Reads the results of the last measurement, without starting one (measurement states).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:TRX:STAT:ALL?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
+ *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
+ *     ("INV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 *mainState, ViInt32 *syncState,
                                                      ViInt32 *resourcesState);
+/* ==== ondrim_FetchRXQualityStateList
+ * Reads the results of the last measurement, without starting one (measurement states).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:RXQ:STAT:ALL?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
+ * resourceState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
+ *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
+ *     ("INV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 *mainState, ViInt32 *syncState,
                                                    ViInt32 *resourceState);
+/* ==== ondrim_FetchRXQualityState
+ * Reads the results of the last measurement, without starting one (measurement states).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:RXQ:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt32 instance,
                                                ViInt32 *mainState);
 
@@ -589,636 +1949,4619 @@ ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt
  * word. resultType selects 0 CURR, 1 AVER, 2 MAX, 3 MIN, 4 SDEV, 5 XMAX, 6 XMIN (each
  * function allows the ones it has); iqConstellation 0 IQAB, 1 IQD, 2 IQER. */
 /* ---- Modulation and phase-encoding results of the multi-evaluation measurement ---- */
+/* ==== ondrim_ReadMEvalMeasBasicRateResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateResults(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 resultType,
                                                          ViInt32 arraySize, ViInt32 *reliability,
                                                          ViReal64 results[],
                                                          ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasBasicRateResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasBasicRateLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasBasicRateStandardDeviation
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:BRAT:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasBasicRateStandardDeviation
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:BRAT:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:BRAT:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyCTEResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyCTEResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MCTEResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MCTEResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasEDRResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:EDR:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
                                                    ViInt32 *reliability, ViReal64 results[],
                                                    ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasEDRResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:EDR:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                     ViInt32 resultType, ViInt32 arraySize,
                                                     ViInt32 *reliability, ViReal64 results[],
                                                     ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasEDRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:EDR:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasEDRStandardDeviation
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 arraySize,
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults
+ * Read meval meas low energy coded standard deviation results.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasEDRStandardDeviation
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 arraySize,
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults
+ * Fetch meval meas low energy coded standard deviation results.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults
+ * Query meval meas low energy coded standard deviation limit check results.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyResults(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 resultType,
                                                          ViInt32 arraySize, ViInt32 *reliability,
                                                          ViReal64 results[],
                                                          ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyLRResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyLRResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeResults(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeLEResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeLEResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLELimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeLE2MResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeLE2MResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeLELRResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeLELRResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:SDEV?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasEDRPhaseEncoding
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PENC:EDR:CURR?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 arraySize,
                                                          ViInt32 *reliability, ViReal64 results[],
                                                          ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasEDRPhaseEncoding
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PENC:EDR:CURR?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 arraySize,
                                                           ViInt32 *reliability, ViReal64 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasEDRPhaseEncoding
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PENC:EDR:CURR?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 arraySize,
                                                           ViInt32 *reliability, ViInt32 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PENC:SSEQ:EDR:CURR?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PENC:SSEQ:EDR:CURR?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PENC:SSEQ:EDR:CURR?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
 /* ---- Power-versus-time results of the multi-evaluation measurement ---- */
+/* ==== ondrim_ReadMEvalMeasPVTBasicRateResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:BRAT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTBasicRateResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:BRAT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:BRAT:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTEDRResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:EDR:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                       ViInt32 resultType, ViInt32 arraySize,
                                                       ViInt32 *reliability, ViReal64 results[],
                                                       ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTEDRResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:EDR:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 resultType, ViInt32 arraySize,
                                                        ViInt32 *reliability, ViReal64 results[],
                                                        ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTEDRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:EDR:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTEDRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergyResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
+ * Reply: Numbers truncated to integers.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViInt32 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergyResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
+ * Reply: Numbers truncated to integers.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergy2MResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergy2MResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:LEN:LE2M:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergyLRResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergyLRResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:LEN:LRAN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:CLAS:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:CLAS:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:CLAS:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeLEResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeLEResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeLE2MResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeLE2MResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LE2M:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LE2M:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeLELRResults
+ * Starts a single measurement and reads its results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeLELRResults
+ * Reads the results of the last measurement, without starting one (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LRAN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LRAN:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
 /* ---- Spectrum results of the multi-evaluation measurement: ACP, gated ACP, OBW and frequency
  * range ---- */
+/* ==== ondrim_ReadMEvalMeasSpectrumACPResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:BRAT?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 6): ViReal64 pointer.
+ * nominalPower (out, 7): ViReal64 pointer.
+ * numberofExceptions (out, 8): ViInt32 pointer.
+ * results (out, 9): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 10): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:BRAT?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 6): ViReal64 pointer.
+ * nominalPower (out, 7): ViReal64 pointer.
+ * numberofExceptions (out, 8): ViInt32 pointer.
+ * results (out, 9): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 10): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:BRAT?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 6): ViInt32 pointer.
+ * nominalPower (out, 7): ViInt32 pointer.
+ * numberofExceptions (out, 8): ViInt32 pointer.
+ * results (out, 9): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 10): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
+ * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
+ * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
+ * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
+ * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN?".
+ * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN?".
+ * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:LEN?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViInt32 pointer.
+ * numberofExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:CLAS?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 5): ViReal64 pointer.
+ * nominalPower (out, 6): ViReal64 pointer.
+ * numberofExceptions (out, 7): ViInt32 pointer.
+ * results (out, 8): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 9): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *outofTolerance, ViReal64 *nominalPower, ViInt32 *numberofExceptions,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:CLAS?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 5): ViReal64 pointer.
+ * nominalPower (out, 6): ViReal64 pointer.
+ * numberofExceptions (out, 7): ViInt32 pointer.
+ * results (out, 8): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 9): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *outofTolerance, ViReal64 *nominalPower, ViInt32 *numberofExceptions,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:CLAS?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 5): ViInt32 pointer.
+ * nominalPower (out, 6): ViInt32 pointer.
+ * numberofExceptions (out, 7): ViInt32 pointer.
+ * results (out, 8): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 9): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *outofTolerance, ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LE2M?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViReal64 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LE2M?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViReal64 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LE2M?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViInt32 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LRAN?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViReal64 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LRAN?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViReal64 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LRANge?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViInt32 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViReal64 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession instrumentHandle,
                                                                        ViInt32 instance,
                                                                        ViInt32 *reliability,
                                                                        ViReal64 *nominalPower,
                                                                        ViInt32 *numberofExceptions);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViReal64 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN?".
+ * Reply: Nominal power and exception count only, from parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 4): ViInt32 pointer.
+ * numberofExceptions (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions);
+/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SGAC:EDR?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 6): ViReal64 pointer.
+ * nominalPower (out, 7): ViReal64 pointer.
+ * numberofExceptions (out, 8): ViInt32 pointer.
+ * results (out, 9): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 10): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SGAC:EDR?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 6): ViReal64 pointer.
+ * nominalPower (out, 7): ViReal64 pointer.
+ * numberofExceptions (out, 8): ViInt32 pointer.
+ * results (out, 9): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 10): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SGAC:EDR?".
+ * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
+ *     outputs from parameter 5 (6 with a result type the command does not use).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * outofTolerance (out, 6): ViInt32 pointer.
+ * nominalPower (out, 7): ViInt32 pointer.
+ * numberofExceptions (out, 8): ViInt32 pointer.
+ * results (out, 9): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 10): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumOBWResults
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SOBW:BRAT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumOBWResults
+ * Reads the results of the last measurement, without starting one (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SOBW:BRAT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:SOBW:BRAT:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasBasicRateFrequencyRange
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
+ * Reply: Numbers truncated to integers.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instrumentHandle,
                                                                 ViInt32 instance, ViInt32 arraySize,
                                                                 ViInt32 *reliability,
                                                                 ViInt32 results[],
                                                                 ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasBasicRateFrequencyRange
+ * Fetch meval meas basic rate frequency range.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasBasicRateFrequencyRange
+ * Reads the limit verdicts of the last measurement's results (spectrum results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
 /* ---- Precise forms of the integer results. The instrument sends fractional values (dBm, Hz)
  * that the functions above return truncated to ViInt32 (-0.43 dBm reads as 0); these siblings
  * send the same query and return every value as the ViReal64 it was sent as. */
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64
+ * Starts a single measurement and reads its results (precise forms of the integer results).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64
+ * Reads the results of the last measurement, without starting one (precise forms of the integer
+ * results).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64
+ * Starts a single measurement and reads its results (precise forms of the integer results).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViReal64 pointer.
+ * numberOfExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64
+ * Reads the results of the last measurement, without starting one (precise forms of the integer
+ * results).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViReal64 pointer.
+ * numberOfExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64
+ * Starts a single measurement and reads its results (precise forms of the integer results).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViReal64 pointer.
+ * numberOfExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64
+ * Reads the results of the last measurement, without starting one (precise forms of the integer
+ * results).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViReal64 pointer.
+ * numberOfExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64
+ * Starts a single measurement and reads its results (precise forms of the integer results).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViReal64 pointer.
+ * numberOfExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64
+ * Reads the results of the last measurement, without starting one (precise forms of the integer
+ * results).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN?".
+ * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * nominalPower (out, 5): ViReal64 pointer.
+ * numberOfExceptions (out, 6): ViInt32 pointer.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64
+ * Starts a single measurement and reads its results (precise forms of the integer results).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64
+ * Fetch meval meas basic rate frequency range real64.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
 /* ---- Trace results of the multi-evaluation measurement ---- */
+/* ==== ondrim_ReadMEvalMeasIQConstellationTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:{type}?".
+ * Reply: The IQ constellation word instead of a result type.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * iqConstellation (in, 3): ViInt32. Allowed values: ONDRIM_VAL_IQ_CONSTELLATION_IQAB = 0 ("IQAB"),
+ *     ONDRIM_VAL_IQ_CONSTELLATION_IQD = 1 ("IQD"), ONDRIM_VAL_IQ_CONSTELLATION_IQER = 2 ("IQER").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F iqConstellation (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasIQConstellationTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:{type}?".
+ * Reply: The IQ constellation word instead of a result type.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * iqConstellation (in, 3): ViInt32. Allowed values: ONDRIM_VAL_IQ_CONSTELLATION_IQAB = 0 ("IQAB"),
+ *     ONDRIM_VAL_IQ_CONSTELLATION_IQD = 1 ("IQD"), ONDRIM_VAL_IQ_CONSTELLATION_IQER = 2 ("IQER").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F iqConstellation (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasDEVMTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:DEVM:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 resultType, ViInt32 arraySize,
                                                   ViInt32 *reliability, ViReal64 results[],
                                                   ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasDEVMTrace
+ * Fetch meval meas devmtrace.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
                                                    ViInt32 *reliability, ViReal64 results[],
                                                    ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasFrequencyDeviationTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:FDEV:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasFrequencyDeviationTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:FDEV:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:FRAN:AVER?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:FRAN:AVER?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPDEVTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:PDEV:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPDEVTrace(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 resultType, ViInt32 arraySize,
                                                   ViInt32 *reliability, ViReal64 results[],
                                                   ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPDEVTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:PDEV:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
                                                    ViInt32 *reliability, ViReal64 results[],
                                                    ViInt32 *returnedValues);
+/* ==== ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults
+ * Reads the limit verdicts of the last measurement's results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:TRAC:PDEV:{type}?".
+ * Reply: Verdict words as indexes.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPhaseDifferentialTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:PDIF:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPhaseDifferentialTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:PDIF:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPhaseDifferentialTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasPVTTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:PVT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTTrace(ViSession instrumentHandle, ViInt32 instance,
                                                  ViInt32 resultType, ViInt32 arraySize,
                                                  ViInt32 *reliability, ViReal64 results[],
                                                  ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasPVTTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:PVT:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 resultType, ViInt32 arraySize,
                                                   ViInt32 *reliability, ViReal64 results[],
                                                   ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPTraceResults
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SACP:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPTraceResults
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SACP:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumACPTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SACP?".
+ * Reply: A result type the command does not use.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 resultType,
                                                          ViInt32 arraySize, ViInt32 *reliability,
                                                          ViReal64 results[],
                                                          ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumACPTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SACP?".
+ * Reply: A result type the command does not use.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SGAC:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SGAC:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SGAC?".
+ * Reply: A result type the command does not use.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SGAC?".
+ * Reply: A result type the command does not use.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Not used by the command; any value.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSpectrumOBWTraceResults
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SOBW:{type}?".
+ * Reply: The result type as the last parameter (7).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * resultType (in, 7): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (7) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues, ViInt32 resultType);
+/* ==== ondrim_FetchMEvalMeasSpectrumOBWTraceResults
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SOBW:{type}?".
+ * Reply: The result type as the last parameter (7).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * resultType (in, 7): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (7) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues, ViInt32 resultType);
+/* ==== ondrim_ReadMEvalMeasSpectrumOBWTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SOBW:MAX?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTrace(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 arraySize,
                                                          ViInt32 *reliability, ViReal64 results[],
                                                          ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSpectrumOBWTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SOBW:MAX?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTrace(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 arraySize,
                                                           ViInt32 *reliability, ViReal64 results[],
                                                           ViInt32 *returnedValues);
+/* ==== ondrim_ReadMEvalMeasSPowerTrace
+ * Starts a single measurement and reads its results (trace results of the multi-evaluation
+ * measurement).
+ *
+ * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SPOW:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSPowerTrace(ViSession instrumentHandle, ViInt32 instance,
                                                     ViInt32 resultType, ViInt32 arraySize,
                                                     ViInt32 *reliability, ViReal64 results[],
                                                     ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasSPowerTrace
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SPOW:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 resultType, ViInt32 arraySize,
                                                      ViInt32 *reliability, ViReal64 results[],
                                                      ViInt32 *returnedValues);
 /* ---- List-mode segment results of the multi-evaluation measurement ---- */
+/* ==== ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:{type}:EXT?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 5): ViInt32. The number of elements the output can hold.
+ * reliability (out, 6): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48; 0xBFFC000F
+ *     resultType (4) not an allowed value, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentModulation
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:{type}?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_SDEV = 4 ("SDEV").
+ * arraySize (in, 5): ViInt32. The number of elements the output can hold.
+ * reliability (out, 6): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48; 0xBFFC000F
+ *     resultType (4) not an allowed value, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentExtremeModulation
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:{type}?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 5): ViInt32. The number of elements the output can hold.
+ * reliability (out, 6): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48; 0xBFFC000F
+ *     resultType (4) not an allowed value, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationAverageExtended
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:AVER:EXT?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationExtended
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:CURR:EXT?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:MAX:EXT?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:SDEV:EXT?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentPowVsTime
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:PVT:{type}?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
+ * arraySize (in, 5): ViInt32. The number of elements the output can hold.
+ * reliability (out, 6): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 7): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 8): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48; 0xBFFC000F
+ *     resultType (4) not an allowed value, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentPowVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+/* ==== ondrim_FetchMEvalMeasListSegmentSpectrumOBW
+ * Reads the results of the last measurement, without starting one (list-mode segment results of the
+ * multi-evaluation measurement).
+ *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SOBW:MAX?".
+ * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
+ * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * segment (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F segment (3) outside 1..48, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentSpectrumOBW(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);

@@ -494,130 +494,523 @@ extern "C" {
 #define ONDRIS_ATTR_STOP_IQ_DYNAMIC_RANGE_MEASUREMENT 1150310
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
-/* Initialisation and close. */
+/* ==== ondris_init
+ * init.
+ *
+ * resourceName (in, 1): ViConstRsrc.
+ * idQuery (in, 2): ViBoolean.
+ * resetDevice (in, 3): ViBoolean.
+ * instrumentHandle (out, 4): ViSession pointer.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
+/* ==== ondris_InitWithOptions
+ * Init with options.
+ *
+ * resourceName (in, 1): ViConstRsrc.
+ * idQuery (in, 2): ViBoolean.
+ * resetDevice (in, 3): ViBoolean.
+ * optionString (in, 4): ViConstString.
+ * instrumentHandle (out, 5): ViSession pointer.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
                                                     ViBoolean resetDevice,
                                                     ViConstString optionString,
                                                     ViSession *instrumentHandle);
+/* ==== ondris_close
+ * close.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
-/* Instrument-level utility functions. */
+/* ==== ondris_reset
+ * reset.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
+/* ==== ondris_self_test
+ * self_test.
+ *
+ * Sends "*TST?".
+ * selfTestResult (out, 2): ViInt16 pointer.
+ * selfTestMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F selfTestResult (2) a null pointer; 0xBFFC000F selfTestMessage (3) a null pointer,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                               ViChar selfTestMessage[]);
+/* ==== ondris_SelfTestResults
+ * Self test results.
+ *
+ * Sends "DIAG:SERV:STES:RES?".
+ * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
+ * results (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                                     ViChar results[]);
+/* ==== ondris_revision_query
+ * revision_query.
+ *
+ * instrumentDriverRevision (out, 2): ViChar array. Receives the text; give a buffer of at least 256
+ *     bytes.
+ * firmwareRevision (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instrumentDriverRevision (2) a null pointer; 0xBFFC000F firmwareRevision (3) a null
+ *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
                                                    ViChar instrumentDriverRevision[],
                                                    ViChar firmwareRevision[]);
+/* ==== ondris_SystemVersion
+ * System version.
+ *
+ * Uses ONDRIS_ATTR_SYSTEM_VERSION, "SYST:VERSion?".
+ * length (in, 2): ViInt32. Sets or reads the attribute ONDRIS_ATTR_SYSTEM_VERSION.
+ * systemVersion (out, 3): ViChar array. Receives the text, cut to length - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F length (2) a value the attribute refuses, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
                                                   ViChar systemVersion[]);
+/* ==== ondris_error_query
+ * error_query.
+ *
+ * errorCode (out, 2): ViInt32 pointer.
+ * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F errorCode (2) a null pointer; 0xBFFC000F errorMessage (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
                                                 ViChar errorMessage[]);
+/* ==== ondris_ErrorList
+ * Error list.
+ *
+ * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
+ * errors (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (2) out of range; 0xBFFC000F errors (3) a null pointer, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
                                               ViChar errors[]);
+/* ==== ondris_error_message
+ * error_message.
+ *
+ * errorCode (in, 2): ViStatus.
+ * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_error_message(ViSession instrumentHandle, ViStatus errorCode,
                                                   ViChar errorMessage[]);
-/* reliabilityMessage must hold 256 bytes. */
+/* ==== ondris_ReliabilityIndicator
+ * reliabilityMessage must hold 256 bytes.
+ *
+ * reliabilityCode (in, 2): ViInt32.
+ * reliabilityMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256
+ *     bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F reliabilityMessage (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHandle,
                                                          ViInt32 reliabilityCode,
                                                          ViChar reliabilityMessage[]);
+/* ==== ondris_Preset
+ * Preset.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_Preset(ViSession instrumentHandle);
+/* ==== ondris_ClearStatus
+ * Clear status.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
-/* Too small a buffer returns the size the whole reply needs as a positive status. */
+/* ==== ondris_IDQueryResponse
+ * Too small a buffer returns the size the whole reply needs as a positive status.
+ *
+ * bufferSize (in, 2): ViUInt32. The number of elements the output can hold.
+ * idQueryResponse (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F idQueryResponse (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                                     ViChar idQueryResponse[]);
+/* ==== ondris_ProcessAllPreviousCommands
+ * Process all previous commands.
+ *
+ * Sends "*WAI".
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
+/* ==== ondris_QueryOPC
+ * Query OPC.
+ *
+ * Sends "*OPC?".
+ * opc (out, 2): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F opc (2) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
-/* Session settings and error information. */
+/* ==== ondris_SetVISATimeout
+ * Set visatimeout.
+ *
+ * visaTimeout (in, 2): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 visaTimeout);
+/* ==== ondris_GetVISATimeout
+ * Get visatimeout.
+ *
+ * visaTimeout (out, 2): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 *visaTimeout);
+/* ==== ondris_SetOPCTimeout
+ * Set opctimeout.
+ *
+ * opcTimeout (in, 2): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
+/* ==== ondris_GetOPCTimeout
+ * Get opctimeout.
+ *
+ * timeout (out, 2): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F timeout (2) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
+/* ==== ondris_setCheckOption
+ * set check option.
+ *
+ * optionChecking (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_setCheckOption(ViSession instrumentHandle,
                                                    ViBoolean optionChecking);
+/* ==== ondris_ConfigureErrorChecking
+ * Configure error checking.
+ *
+ * optionChecking (in, 2): ViBoolean.
+ * rangeChecking (in, 3): ViBoolean.
+ * statusChecking (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentHandle,
                                                            ViBoolean optionChecking,
                                                            ViBoolean rangeChecking,
                                                            ViBoolean statusChecking);
+/* ==== ondris_ConfigureAutoSystemErrQuery
+ * Configure auto system err query.
+ *
+ * autoSystErrQuery (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
                                                                 ViBoolean autoSystErrQuery);
+/* ==== ondris_ConfigureMultiThreadLocking
+ * Configure multi thread locking.
+ *
+ * multiThreadLocking (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instrumentHandle,
                                                                 ViBoolean multiThreadLocking);
+/* ==== ondris_GetError
+ * Get error.
+ *
+ * code (out, 2): ViStatus pointer.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * description (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code,
                                              ViInt32 bufferSize, ViChar description[]);
+/* ==== ondris_ClearError
+ * Clear error.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
-/* Raw instrument I/O. */
+/* ==== ondris_WriteInstrData
+ * Write instr data.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
                                                    ViConstString writeBuffer);
+/* ==== ondris_WriteCommandWithOPCSync
+ * Write command with opcsync.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * timeout (in, 3): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
                                                             ViConstString writeBuffer,
                                                             ViUInt32 timeout);
+/* ==== ondris_QueryWithOPCSync
+ * Query with opcsync.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * timeout (in, 3): ViUInt32.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * readBuffer (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * numBytesRead (out, 6): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F writeBuffer (2) null or of a refused length; 0xBFFC000F readBuffer (5) a null
+ *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
                                                      ViConstString writeBuffer, ViUInt32 timeout,
                                                      ViInt32 bufferSize, ViChar readBuffer[],
                                                      ViUInt32 *numBytesRead);
+/* ==== ondris_QueryViBoolean
+ * Query vi boolean.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
                                                    ViConstString command, ViBoolean *value);
+/* ==== ondris_QueryViInt32
+ * Query vi int32.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                                  ViInt32 *value);
+/* ==== ondris_QueryViReal64
+ * Query vi real64.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                                   ViReal64 *value);
+/* ==== ondris_QueryViString
+ * Query vi string.
+ *
+ * command (in, 2): ViConstString.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * value (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (4) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViConstString command,
                                                   ViInt32 bufferSize, ViChar value[]);
+/* ==== ondris_WriteFromFileToInstrument
+ * Write from file to instrument.
+ *
+ * Sends "MMEM:DATA ".
+ * source (in, 2): ViConstString.
+ * destination (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle,
                                                               ViConstString source,
                                                               ViConstString destination);
+/* ==== ondris_ReadToFileFromInstrument
+ * Read to file from instrument.
+ *
+ * Sends "MMEM:DATA? ".
+ * source (in, 2): ViConstString.
+ * destination (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle,
                                                              ViConstString source,
                                                              ViConstString destination);
 
-/* Generic attribute access. */
+/* ==== ondris_SetAttributeViInt32
+ * Set attribute vi int32.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViInt32(ViSession instrumentHandle,
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID, ViInt32 attributeValue);
+/* ==== ondris_SetAttributeViReal64
+ * Set attribute vi real64.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViReal64(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 attributeValue);
+/* ==== ondris_SetAttributeViString
+ * Set attribute vi string.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViString(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViConstString attributeValue);
+/* ==== ondris_SetAttributeViBoolean
+ * Set attribute vi boolean.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViBoolean(ViSession instrumentHandle,
                                                           ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean attributeValue);
+/* ==== ondris_GetAttributeViInt32
+ * Get attribute vi int32.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViInt32(ViSession instrumentHandle,
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID,
                                                         ViInt32 *attributeValue);
+/* ==== ondris_GetAttributeViReal64
+ * Get attribute vi real64.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViReal64(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 *attributeValue);
+/* ==== ondris_GetAttributeViString
+ * Get attribute vi string.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * attributeValue (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViString(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID, ViInt32 bufferSize,
                                                          ViChar attributeValue[]);
+/* ==== ondris_GetAttributeViBoolean
+ * Get attribute vi boolean.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViBoolean(ViSession instrumentHandle,
                                                           ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean *attributeValue);
+/* ==== ondris_GetAttributeRepCapName
+ * Get attribute rep cap name.
+ *
+ * attributeID (in, 2): ViAttr.
+ * repcapNameID (in, 3): ViConstString.
+ * index (in, 4): ViInt32.
+ * bufferSize (in, 5): ViInt32. The number of elements the output can hold.
+ * repcapname (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentHandle,
                                                            ViAttr attributeID,
                                                            ViConstString repcapNameID,
                                                            ViInt32 index, ViInt32 bufferSize,
                                                            ViChar repcapname[]);
+/* ==== ondris_GetAttributeRepeatedCapabilityIds
+ * Get attribute repeated capability ids.
+ *
+ * attributeID (in, 2): ViAttr.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * repeatedCapabilityId_s (out, 4): ViChar array. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (3) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC
 ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
                                          ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
+/* ==== ondris_GetAttributeRepeatedCapabilityIdNames
+ * Get attribute repeated capability id names.
+ *
+ * attributeID (in, 2): ViAttr.
+ * repeatedCapabilityId (in, 3): ViConstString.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * repeatedCapabilityIdName_s (out, 5): ViChar array. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (4) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
