@@ -61,8 +61,8 @@ def manifest_for(text):
     for e in exports:
         e["summary"] = summaries[e["name"]]
     return {"driver": "xdrv", "exports": exports,
-            "attributes": [{"macro": "XDRV_ATTR_BURST", "name": "Burst Type",
-                            "command": "CONF:BURS{instance}"}]}
+            "attributes": [{"macro": "XDRV_ATTR_BURST", "name": "Burst Type", "type": "ViInt32",
+                            "access": "RW", "command": "CONF:BURS{instance}"}]}
 
 
 def regenerate(text):
@@ -74,7 +74,8 @@ def without_comments(text):
 
 
 def block_of(text, name):
-    return re.search(r"/\* ==== %s\n.*?\* ==== \*/" % name, text, re.S).group(0)
+    return re.search(r"/\* ==== %s( \(derived summary\))?\n.*?\* ==== \*/" % name, text,
+                     re.S).group(0)
 
 
 class Rewrite(unittest.TestCase):
@@ -85,7 +86,7 @@ class Rewrite(unittest.TestCase):
         self.assertEqual(without_comments(self.text), without_comments(HEADER))
         self.assertIn("/* ---- Settings ----", self.text)
         for name in ("xdrv_SetBurst", "xdrv_ReadPower", "xdrv_Reset"):
-            self.assertEqual(self.text.count("/* ==== %s\n" % name), 1, name)
+            self.assertEqual(len(re.findall(r"/\* ==== %s\b" % name, self.text)), 1, name)
             self.assertRegex(self.text, r"\* ==== \*/\nXDRV_API ViStatus %s\(" % name)
 
     def test_hand_comment_right_above_becomes_the_summary_and_a_set_apart_one_stays(self):
@@ -114,6 +115,18 @@ class Rewrite(unittest.TestCase):
         again = regenerate(edited)
         self.assertEqual(again, edited)
         self.assertIn("Chooses the burst.", block_of(again, "xdrv_SetBurst"))
+
+
+    def test_derived_summary_is_marked_and_follows_the_tables(self):
+        read = block_of(self.text, "xdrv_ReadPower")
+        self.assertTrue(read.startswith("/* ==== xdrv_ReadPower (derived summary)\n"
+                                        " * Starts a single measurement"), read)
+        manifest = manifest_for(self.text)
+        self.assertIsNone(manifest["exports"][1]["summary"])
+        manifest["exports"][1]["commands"] = ["FETC:PWR{instance}?"]
+        fetched = header_docs.rewrite(self.text, "xdrv", header_docs.expected_blocks(manifest))
+        self.assertIn(" * Reads the results of the last measurement",
+                      block_of(fetched, "xdrv_ReadPower"))
 
 
 class Check(unittest.TestCase):

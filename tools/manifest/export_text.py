@@ -120,7 +120,7 @@ def errors_text(prefix, export):
         lines.append("%s, before anything is sent; the secondary error VI_ERROR_PARAMETERn names "
                      "the position n." % refused)
     reads = any(c["step"] == "get" for c in export.get("checks", []))
-    if export.get("row") or reads or any(c.endswith("?") for c in export["commands"]):
+    if reads or any("?" in c for c in export["commands"]):
         lines.append("%s_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA "
                      "time-out when no reply comes in time." % upper)
     if export["attributes"] or export.get("status_check") or export["commands"]:
@@ -129,25 +129,53 @@ def errors_text(prefix, export):
     return lines
 
 
-def generated_summary(prefix, export, names):
-    """For an export without a comment of its own: the attributes it sets, or its name."""
+ROOT_SUMMARIES = {
+    "READ": "Starts a single measurement and reads its results",
+    "FETC": "Reads the results of the last measurement, without starting one",
+    "CALC": "Reads the limit verdicts of the last measurement's results",
+}
+# The first word of an export's name as the start of a sentence.
+NAME_VERBS = {"Get": "Reads the", "Set": "Sets the", "Query": "Queries the",
+              "Configure": "Configures the"}
+TYPED_ACCESS = {
+    "SetAttribute": "Sets the %s attribute attributeID to attributeValue.",
+    "GetAttribute": "Reads the %s attribute attributeID into attributeValue.",
+    "Query": "Sends the query command and reads its reply as one %s.",
+}
+
+
+def generated_summary(prefix, export, attributes):
+    """For an export without a summary of its own, one sentence of what it does, from the
+    attributes it sets or the commands it sends; the name's words only where nothing else
+    is known."""
     short = export["name"][len(prefix) + 1:]
-    if short.startswith("Configure") and export["attributes"]:
-        return "Configures %s." % ", ".join("\"%s\"" % names.get(a, a)
-                                             for a in export["attributes"])
-    roots = {"READ": "Starts a single measurement and reads its results",
-             "FETC": "Reads the results of the last measurement, without starting one",
-             "CALC": "Reads the limit verdicts of the last measurement's results"}
-    for command in export["commands"]:
-        if command[:4] in roots:
-            return "%s (%s)." % (roots[command[:4]], export["group"].lower())
-    words = re.sub(r"(?<=[a-z0-9])(?=[A-Z])", " ", short).split()
-    sentence = " ".join([words[0]] + [w if w.isupper() else w.lower() for w in words[1:]])
-    return sentence + "."
+    used = [attributes[a] for a in export["attributes"] if a in attributes]
+    queries = [c for c in export["commands"] if "?" in c]
+    typed = re.match(r"^(SetAttribute|GetAttribute|Query)(Vi\w+)$", short)
+    if typed:
+        return TYPED_ACCESS[typed.group(1)] % typed.group(2)
+    if used and all(a["type"] == "event" for a in used):
+        return "Triggers %s." % ", ".join("\"%s\"" % a["name"] for a in used)
+    if short.startswith("Configure") and used:
+        return "Configures %s." % ", ".join("\"%s\"" % a["name"] for a in used)
+    for command in queries:
+        if ":STAT" in command:
+            return "Reads the measurement's state."
+        if command[:4] in ROOT_SUMMARIES:
+            return "%s (%s)." % (ROOT_SUMMARIES[command[:4]], export["group"].lower())
+    if queries:
+        return "Queries %s and returns the reply." % ", ".join("\"%s\"" % c for c in queries)
+    if len(used) == 1:
+        return "%s \"%s\"." % ("Reads" if used[0]["access"] == "RO" else "Sets",
+                                 used[0]["name"])
+    words = re.sub(r"(?<=[a-z0-9])(?=[A-Z])|(?<=[A-Z])(?=[A-Z][a-z])", " ", short)
+    words = words.replace("_", " ").split()
+    verb = NAME_VERBS.get(words[0], words[0].capitalize())
+    return " ".join([verb] + [w if w.isupper() else w.lower() for w in words[1:]]) + "."
 
 
-def summary(prefix, export, names):
-    return export.get("summary") or generated_summary(prefix, export, names)
+def summary(prefix, export, attributes):
+    return export.get("summary") or generated_summary(prefix, export, attributes)
 
 
 def command_lines(export, attributes, code=""):

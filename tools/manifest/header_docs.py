@@ -25,7 +25,7 @@ import textwrap
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from export_text import (command_lines, errors_text, layout_text, parameter_text,  # noqa: E402
                          summary)
-from ondri_manifest import GENERATED_MARK, write_if_changed  # noqa: E402
+from ondri_manifest import DERIVED_MARK, GENERATED_MARK, write_if_changed  # noqa: E402
 
 WIDTH = 100
 CLOSE = " * ==== */"
@@ -36,9 +36,9 @@ def wrapped(text, first=" * ", rest=" *     "):
                          break_long_words=False, break_on_hyphens=False)
 
 
-def block(prefix, export, names, attributes):
-    lines = [GENERATED_MARK + export["name"]]
-    lines += wrapped(summary(prefix, export, names), rest=" * ")
+def block(prefix, export, attributes):
+    lines = [GENERATED_MARK + export["name"] + ("" if export.get("summary") else DERIVED_MARK)]
+    lines += wrapped(summary(prefix, export, attributes), rest=" * ")
     lines.append(" *")
     for line in command_lines(export, attributes):
         lines += wrapped(line)
@@ -60,9 +60,8 @@ def block(prefix, export, names, attributes):
 
 def expected_blocks(manifest):
     prefix = manifest["driver"]
-    names = {a["macro"]: a["name"] for a in manifest["attributes"]}
     attributes = {a["macro"]: a for a in manifest["attributes"]}
-    return {e["name"]: block(prefix, e, names, attributes) for e in manifest["exports"]}
+    return {e["name"]: block(prefix, e, attributes) for e in manifest["exports"]}
 
 
 def tokens(text, prefix):
@@ -129,7 +128,7 @@ def differences(text, prefix, blocks):
             problems.append("%s: the comment block differs from the manifest" % name)
     for m in stale:
         problems.append("%s: a comment block above no declaration"
-                        % m.group(0).split("\n")[0][len(GENERATED_MARK):])
+                        % m.group(0).split("\n")[0][len(GENERATED_MARK):].replace(DERIVED_MARK, ""))
     return problems
 
 

@@ -81,13 +81,19 @@ def parse_parameter(text, position):
             "const": const}
 
 
-# The opening of a comment block that header_docs.py writes above an export.
+# The opening of a comment block that header_docs.py writes above an export, and the words
+# that end the opening when the block's summary was derived from the tables (and is derived
+# again on every rewrite).
 GENERATED_MARK = "/* ==== "
+DERIVED_MARK = " (derived summary)"
 
 
 def generated_summary(comment):
     """The summary of a generated block: its lines after the opening, up to the first empty
-    one (the part of the block a developer edits; the rest is rewritten)."""
+    one (the part of the block a developer edits; the rest is rewritten). None for a derived
+    summary."""
+    if comment.split("\n")[0].endswith(DERIVED_MARK):
+        return None
     lines = []
     for line in comment.split("\n")[1:]:
         line = re.sub(r"^\s*\*(?!/)\s?", "", line).strip()
@@ -225,7 +231,8 @@ def source_files(source_dirs, suffix):
 def def_rows(source_dirs, prefix):
     """Rows of the drivers' tables: SHAPE(name, "template", ...) with the full export name."""
     rows = {}
-    row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*$" % prefix, re.M)
+    row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*(?://[^\n]*)?$" % prefix,
+                     re.M)
     for file, text in source_files(source_dirs, ".def"):
         for m in row.finditer(text):
             rest = m.group(3)

@@ -34,9 +34,9 @@ def declaration(export):
     return "ViStatus %s(%s)" % (export["name"], ", ".join(params))
 
 
-def export_block(prefix, export, group, names, attributes):
+def export_block(prefix, export, group, attributes):
     out = ["/**", " * \\fn %s" % declaration(export), " * \\ingroup %s" % group]
-    out.append(" * \\brief %s" % summary(prefix, export, names))
+    out.append(" * \\brief %s" % summary(prefix, export, attributes))
     out.append(" *")
     out += [" * " + line for line in command_lines(export, attributes, code="\\c ")]
     layout = layout_text(export)
@@ -79,7 +79,6 @@ def reference(manifest):
         title = export["group"] or "Functions"
         groups.setdefault(title, slug(prefix, title))
     notes = {g["title"]: g.get("note") for g in manifest.get("groups", [])}
-    names = {a["macro"]: a["name"] for a in manifest["attributes"]}
     attributes = {a["macro"]: a for a in manifest["attributes"]}
     for title, name in groups.items():
         note = notes.get(title)
@@ -89,8 +88,7 @@ def reference(manifest):
     out.append("/** \\defgroup %s_values %s: value constants */" % (prefix, prefix))
     out.append("/** \\defgroup %s_status %s: status codes */" % (prefix, prefix))
     for export in manifest["exports"]:
-        out += export_block(prefix, export, groups[export["group"] or "Functions"], names,
-                            attributes)
+        out += export_block(prefix, export, groups[export["group"] or "Functions"], attributes)
     for attribute in manifest["attributes"]:
         out += attribute_block(prefix, attribute)
     for group in manifest["value_constants"]:

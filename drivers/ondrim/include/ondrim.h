@@ -431,8 +431,8 @@ ONDRIM_API ViStatus ondrim_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIM_API ViStatus ondrim_SetVISATimeout(ViSession instrumentHandle, ViUInt32 visaTimeout);
-/* ==== ondrim_GetVISATimeout
- * Get visatimeout.
+/* ==== ondrim_GetVISATimeout (derived summary)
+ * Reads the VISA timeout.
  *
  * visaTimeout (out, 2): ViUInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -445,8 +445,8 @@ ONDRIM_API ViStatus ondrim_GetVISATimeout(ViSession instrumentHandle, ViUInt32 *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIM_API ViStatus ondrim_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
-/* ==== ondrim_GetOPCTimeout
- * Get opctimeout.
+/* ==== ondrim_GetOPCTimeout (derived summary)
+ * Reads the OPC timeout.
  *
  * timeout (out, 2): ViUInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -543,8 +543,8 @@ ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViConstString writeBuffer,
                                             ViUInt32 timeout, ViInt32 bufferSize,
                                             ViChar readBuffer[], ViUInt32 *numBytesRead);
-/* ==== ondrim_QueryViBoolean
- * Queries that parse the reply.
+/* ==== ondrim_QueryViBoolean (derived summary)
+ * Sends the query command and reads its reply as one ViBoolean.
  *
  * command (in, 2): ViConstString.
  * value (out, 3): ViBoolean pointer.
@@ -554,8 +554,8 @@ ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViConstS
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViConstString command,
                                           ViBoolean *value);
-/* ==== ondrim_QueryViInt32
- * Query vi int32.
+/* ==== ondrim_QueryViInt32 (derived summary)
+ * Sends the query command and reads its reply as one ViInt32.
  *
  * command (in, 2): ViConstString.
  * value (out, 3): ViInt32 pointer.
@@ -565,8 +565,8 @@ ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViConstStr
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                         ViInt32 *value);
-/* ==== ondrim_QueryViReal64
- * Query vi real64.
+/* ==== ondrim_QueryViReal64 (derived summary)
+ * Sends the query command and reads its reply as one ViReal64.
  *
  * command (in, 2): ViConstString.
  * value (out, 3): ViReal64 pointer.
@@ -576,8 +576,8 @@ ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViConstStrin
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                          ViReal64 *value);
-/* ==== ondrim_QueryViString
- * Query vi string.
+/* ==== ondrim_QueryViString (derived summary)
+ * Sends the query command and reads its reply as one ViString.
  *
  * command (in, 2): ViConstString.
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
@@ -613,6 +613,8 @@ ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle,
  *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
  *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
  *     position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
@@ -623,8 +625,8 @@ ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
 /* repeatedCapabilityName selects the placeholders of the attribute's command, e.g. "i1" for
  * instance 1, "i2,s7" for instance 2, segment 7, "i2,resPVT" for a result view. */
 
-/* ==== ondrim_SetAttributeViInt32
- * Set attribute vi int32.
+/* ==== ondrim_SetAttributeViInt32 (derived summary)
+ * Sets the ViInt32 attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -634,8 +636,8 @@ ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_SetAttributeViInt32(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt32 attributeValue);
-/* ==== ondrim_SetAttributeViInt64
- * Set attribute vi int64.
+/* ==== ondrim_SetAttributeViInt64 (derived summary)
+ * Sets the ViInt64 attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -645,8 +647,8 @@ ONDRIM_API ViStatus ondrim_SetAttributeViInt32(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_SetAttributeViInt64(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt64 attributeValue);
-/* ==== ondrim_SetAttributeViReal64
- * Set attribute vi real64.
+/* ==== ondrim_SetAttributeViReal64 (derived summary)
+ * Sets the ViReal64 attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -656,8 +658,8 @@ ONDRIM_API ViStatus ondrim_SetAttributeViInt64(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_SetAttributeViReal64(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViReal64 attributeValue);
-/* ==== ondrim_SetAttributeViString
- * Set attribute vi string.
+/* ==== ondrim_SetAttributeViString (derived summary)
+ * Sets the ViString attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -667,8 +669,8 @@ ONDRIM_API ViStatus ondrim_SetAttributeViReal64(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_SetAttributeViString(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViConstString attributeValue);
-/* ==== ondrim_SetAttributeViBoolean
- * Set attribute vi boolean.
+/* ==== ondrim_SetAttributeViBoolean (derived summary)
+ * Sets the ViBoolean attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -678,8 +680,8 @@ ONDRIM_API ViStatus ondrim_SetAttributeViString(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_SetAttributeViBoolean(ViSession instrumentHandle,
                                                  ViConstString repeatedCapabilityName,
                                                  ViAttr attributeID, ViBoolean attributeValue);
-/* ==== ondrim_GetAttributeViInt32
- * Get attribute vi int32.
+/* ==== ondrim_GetAttributeViInt32 (derived summary)
+ * Reads the ViInt32 attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -689,8 +691,8 @@ ONDRIM_API ViStatus ondrim_SetAttributeViBoolean(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_GetAttributeViInt32(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt32 *attributeValue);
-/* ==== ondrim_GetAttributeViInt64
- * Get attribute vi int64.
+/* ==== ondrim_GetAttributeViInt64 (derived summary)
+ * Reads the ViInt64 attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -700,8 +702,8 @@ ONDRIM_API ViStatus ondrim_GetAttributeViInt32(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_GetAttributeViInt64(ViSession instrumentHandle,
                                                ViConstString repeatedCapabilityName,
                                                ViAttr attributeID, ViInt64 *attributeValue);
-/* ==== ondrim_GetAttributeViReal64
- * Get attribute vi real64.
+/* ==== ondrim_GetAttributeViReal64 (derived summary)
+ * Reads the ViReal64 attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -711,8 +713,8 @@ ONDRIM_API ViStatus ondrim_GetAttributeViInt64(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_GetAttributeViReal64(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViReal64 *attributeValue);
-/* ==== ondrim_GetAttributeViString
- * Get attribute vi string.
+/* ==== ondrim_GetAttributeViString (derived summary)
+ * Reads the ViString attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -724,8 +726,8 @@ ONDRIM_API ViStatus ondrim_GetAttributeViString(ViSession instrumentHandle,
                                                 ViConstString repeatedCapabilityName,
                                                 ViAttr attributeID, ViInt32 bufferSize,
                                                 ViChar attributeValue[]);
-/* ==== ondrim_GetAttributeViBoolean
- * Get attribute vi boolean.
+/* ==== ondrim_GetAttributeViBoolean (derived summary)
+ * Reads the ViBoolean attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -781,7 +783,7 @@ ONDRIM_API ViStatus ondrim_GetAttributeRepeatedCapabilityIdNames(
 /* The write callback of the attributes whose values travel as "#H" hexadecimal numbers. */
 struct KvAttrProperties;
 /* ==== ondrim_hex_WriteCallback
- * hex_Write callback.
+ * The attribute engine calls it to write those attributes; a program has no need to call it.
  *
  * repCapName (in, 2): ViConstString.
  * attr (in, 3): struct KvAttrProperties pointer.
@@ -792,7 +794,7 @@ ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConst
                                              struct KvAttrProperties *attr, void *value);
 
 /* ---- Analyzer, display and RF channel settings (instance 1..16). */
-/* ==== ondrim_ConfigureMeasurementDisplay
+/* ==== ondrim_ConfigureMeasurementDisplay (derived summary)
  * Configures "Configure Display".
  *
  * Uses ONDRIM_ATTR_CONFIGURE_DISPLAY, "CONF:BLU:MEAS{instance}:DISP MEV,".
@@ -814,7 +816,7 @@ ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConst
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 measurementDisplay);
-/* ==== ondrim_ConfigureAnalyzerExternalAttenuation
+/* ==== ondrim_ConfigureAnalyzerExternalAttenuation (derived summary)
  * Configures "Input External Attenutation".
  *
  * Uses ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION, "CONF:BLU:MEAS{instance}:RFS:EATT".
@@ -829,7 +831,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandl
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instrumentHandle,
                                                                 ViInt32 instance,
                                                                 ViReal64 externalAttenuation);
-/* ==== ondrim_ConfigureAnalyzer
+/* ==== ondrim_ConfigureAnalyzer (derived summary)
  * Configures "Analyzer Expected Nominal Power", "Analyzer User Margin", "Analyzer Center
  * Frequency".
  *
@@ -853,7 +855,7 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instru
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
                                              ViReal64 expectedNominalPower, ViReal64 margin,
                                              ViReal64 centerFrequency);
-/* ==== ondrim_ConfigureAnalyzerCombinedSignalPath
+/* ==== ondrim_ConfigureAnalyzerCombinedSignalPath (derived summary)
  * Configures "Analyzer Combined Signal Path".
  *
  * Uses ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, "ROUT:BLU:MEAS{instance}:SCEN:CSP".
@@ -867,7 +869,7 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViConstString master);
-/* ==== ondrim_ConfigureRF
+/* ==== ondrim_ConfigureRF (derived summary)
  * Configures "Configure RF Channel To Measure", "Configure RF Measurement Mode".
  *
  * Uses ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE, "CONF:BLU:MEAS{instance}:RFS:MCH".
@@ -887,7 +889,7 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrum
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 instance,
                                        ViInt32 channelToMeasure, ViInt32 measurementMode);
-/* ==== ondrim_ConfigureRFLowEnergyMeasurementMode
+/* ==== ondrim_ConfigureRFLowEnergyMeasurementMode (derived summary)
  * Configures "Configure RF Measurement Mode LE".
  *
  * Uses ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE, "CONF:BLU:MEAS{instance}:RFS:MMOD:NMOD:LEN".
@@ -906,7 +908,7 @@ ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrum
                                                                ViInt32 measurementMode);
 /* ---- Input signal settings. ConfigureInputSignalBasicBurstSettings takes 3 lengths (0..339) and 3
  * off-slot counts (1..9), ConfigureInputSignalEDRBurstSettings 6 of each (0..1021, 1..9). */
-/* ==== ondrim_ConfigureInputSignalDetectionMode
+/* ==== ondrim_ConfigureInputSignalDetectionMode (derived summary)
  * Configures "Input Signal Detection Mode".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE, "CONF:BLU:MEAS{instance}:ISIG:DMOD".
@@ -923,7 +925,7 @@ ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrum
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumentHandle,
                                                              ViInt32 instance,
                                                              ViInt32 detectionMode);
-/* ==== ondrim_ConfigureInputSignalAutoSynchronize
+/* ==== ondrim_ConfigureInputSignalAutoSynchronize (derived summary)
  * Configures "Input Signal Auto Synchronize".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE, "CONF:BLU:MEAS{instance}:ISIG:ASYN".
@@ -939,7 +941,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumen
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViBoolean autoSynchronize);
-/* ==== ondrim_ConfigureInputSignalBurstType
+/* ==== ondrim_ConfigureInputSignalBurstType (derived summary)
  * Configures "Input Signal Burst Type".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE, "CONF:BLU:MEAS{instance}:ISIG:BTYP".
@@ -955,7 +957,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrum
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 burstType);
-/* ==== ondrim_ConfigureInputSignalDUTAddress
+/* ==== ondrim_ConfigureInputSignalDUTAddress (derived summary)
  * Configures "Input Signal Device Address Lower Part", "Input Signal Device Address Upper Part",
  * "Input Signal Device Address Nonspecific Part".
  *
@@ -982,7 +984,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHa
                                                           ViInt32 lowerAddressPart,
                                                           ViInt32 upperAddressPart,
                                                           ViInt32 nonspecificAddressPart);
-/* ==== ondrim_ConfigureInputSignalBluetoothDeviceAddress
+/* ==== ondrim_ConfigureInputSignalBluetoothDeviceAddress (derived summary)
  * Configures "Input Signal Device BD Address".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS, "CONF:BLU:MEAS{instance}:ISIG:BDAD".
@@ -997,7 +999,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHa
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession instrumentHandle,
                                                                       ViInt32 instance,
                                                                       ViInt32 bdAddress);
-/* ==== ondrim_ConfigureInputSignalPHYLE
+/* ==== ondrim_ConfigureInputSignalPHYLE (derived summary)
  * Configures "Input Signal PHY LE".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE, "CONF:BLU:MEAS{instance}:ISIG:LEN:PHY".
@@ -1012,7 +1014,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession 
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 phyLE);
-/* ==== ondrim_ConfigureInputSignalLELRCodingScheme
+/* ==== ondrim_ConfigureInputSignalLELRCodingScheme (derived summary)
  * Configures "Input Signal Coding LE Long Range PHY".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY,
@@ -1030,7 +1032,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instrumentHandle,
                                                                 ViInt32 instance,
                                                                 ViInt32 codingScheme);
-/* ==== ondrim_ConfigureInputSignalTestPacketSynchWord
+/* ==== ondrim_ConfigureInputSignalTestPacketSynchWord (derived summary)
  * Configures "Input Signal Test Packet Synch Word".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, "CONF:BLU:MEAS{instance}:ISIG:LEN:SYNW".
@@ -1044,7 +1046,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instru
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViUInt32 synchWord);
-/* ==== ondrim_ConfigureInputSignalAccessAddressLE
+/* ==== ondrim_ConfigureInputSignalAccessAddressLE (derived summary)
  * Configures "Input Signal Access Address LE".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE, "CONF:BLU:MEAS{instance}:ISIG:ACC:LEN".
@@ -1060,7 +1062,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession ins
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrumentHandle,
                                                                ViInt32 instance,
                                                                ViInt64 accessAddress);
-/* ==== ondrim_ConfigureInputSignalLowEnergySettings
+/* ==== ondrim_ConfigureInputSignalLowEnergySettings (derived summary)
  * Configures "Input Signal Low Energy Payload Length", "Input Signal Low Energy Pattern".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH, "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN".
@@ -1084,7 +1086,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instr
                                                                  ViInt32 instance,
                                                                  ViInt32 lowEnergyPattern,
                                                                  ViInt32 payloadLength);
-/* ==== ondrim_ConfigureInputSignalLowEnergyOffSlotsCount
+/* ==== ondrim_ConfigureInputSignalLowEnergyOffSlotsCount (derived summary)
  * Configures "Input Signal Low Energy Off Slots Count".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT, "CONF:BLU:MEAS{instance}:ISIG:OSL:LEN".
@@ -1099,7 +1101,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instr
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession instrumentHandle,
                                                                       ViInt32 instance,
                                                                       ViInt32 offSlotsCount);
-/* ==== ondrim_ConfigureInputSignalLowEnergyLRSettings
+/* ==== ondrim_ConfigureInputSignalLowEnergyLRSettings (derived summary)
  * Configures "Input Signal Low Energy LR Pattern", "Input Signal Low Energy LR Payload Length".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN,
@@ -1123,7 +1125,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession ins
                                                                    ViInt32 instance,
                                                                    ViInt32 lowEnergyPattern,
                                                                    ViInt32 payloadLength);
-/* ==== ondrim_ConfigureInputSignalLowEnergy2MSettings
+/* ==== ondrim_ConfigureInputSignalLowEnergy2MSettings (derived summary)
  * Configures "Input Signal Low Energy 2M Pattern", "Input Signal Low Energy 2M Payload Length".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN,
@@ -1149,7 +1151,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession ins
                                                                    ViInt32 instance,
                                                                    ViInt32 lowEnergyPattern,
                                                                    ViInt32 payloadLength);
-/* ==== ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount
+/* ==== ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount (derived summary)
  * Configures "Input Signal Low Energy 2M Off Slots Count".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT,
@@ -1165,7 +1167,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession ins
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSession instrumentHandle,
                                                                         ViInt32 instance,
                                                                         ViInt32 offSlotsCount);
-/* ==== ondrim_ConfigureInputSignalLowEnergy2MPacketType
+/* ==== ondrim_ConfigureInputSignalLowEnergy2MPacketType (derived summary)
  * Configures "Input Signal LE 2M Packet Type".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:LEN:LE2M".
@@ -1183,7 +1185,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSessio
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession instrumentHandle,
                                                                      ViInt32 instance,
                                                                      ViInt32 packetType);
-/* ==== ondrim_ConfigureInputSignalLowEnergyCTESettings
+/* ==== ondrim_ConfigureInputSignalLowEnergyCTESettings (derived summary)
  * Configures "Input Signal Low Energy CTE Slot Type", "Input Signal Low Energy CTE Units".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE,
@@ -1210,7 +1212,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession in
                                                                     ViInt32 instance,
                                                                     ViInt32 cteSlotType,
                                                                     ViInt32 cteUnits);
-/* ==== ondrim_ConfigureInputSignalStableModulationIndex
+/* ==== ondrim_ConfigureInputSignalStableModulationIndex (derived summary)
  * Configures "Input Signal Stable Modulation Index".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX,
@@ -1226,7 +1228,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession in
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalStableModulationIndex(
     ViSession instrumentHandle, ViInt32 instance, ViBoolean stableModulationIndex);
-/* ==== ondrim_ConfigureInputSignalLowEnergyDTM
+/* ==== ondrim_ConfigureInputSignalLowEnergyDTM (derived summary)
  * Configures "Input Signal Pattern Low Energy 1M PHY", "Input Signal Pattern Low Energy 2M PHY",
  * "Input Signal Pattern Low Energy PHY", "Input Signal Payload Length Low Energy 1M PHY", "Input
  * Signal Payload Length Low Energy 2M PHY", "Input Signal Payload Length Low Energy PHY".
@@ -1283,7 +1285,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 patternLE1MPHY, ViInt32 patternLE2MPHY,
     ViInt32 patternLEPHY, ViInt32 payloadLengthLE1MPHY, ViInt32 payloadLengthLE2MPHY,
     ViInt32 payloadLengthLEPHY);
-/* ==== ondrim_ConfigureInputSignalExternalAttenuation
+/* ==== ondrim_ConfigureInputSignalExternalAttenuation (derived summary)
  * Configures "Input Signal External Attenuation".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION, "CONF:BLU:MEAS{instance}:DTM:RXQ:EATT:OUTP".
@@ -1298,7 +1300,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViReal64 externalAttenuation);
-/* ==== ondrim_ConfigureInputSignalBasicBurstSettings
+/* ==== ondrim_ConfigureInputSignalBasicBurstSettings (derived summary)
  * Configures "Input Signal Basic Packet Type", "Input Signal Basic Rate Pattern".
  *
  * Sends "CONF:BLU:MEAS{instance}:ISIG:PLEN:BRAT ".
@@ -1329,7 +1331,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession ins
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 basicPacketType, ViInt32 basicRatePattern,
     const ViInt32 lengths[], const ViInt32 offSlotsCount[]);
-/* ==== ondrim_ConfigureInputSignalEDRBurstSettings
+/* ==== ondrim_ConfigureInputSignalEDRBurstSettings (derived summary)
  * Configures "Input Signal EDR Packet Type".
  *
  * Sends "CONF:BLU:MEAS{instance}:ISIG:PLEN:EDR ".
@@ -1358,7 +1360,7 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instru
                                                                 ViInt32 edrPacketType,
                                                                 const ViInt32 lengths[],
                                                                 const ViInt32 offSlotsCount[]);
-/* ==== ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings
+/* ==== ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings (derived summary)
  * Configures "Input Signal Low Energy CTE Number Of Antennas".
  *
  * Sends "CONF:BLU:MEAS{instance}:RFS:CTE:LEN:AOFF ".
@@ -1383,8 +1385,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
 /* ---- Signal routing. Connector and converter parameters are indexes into the instrument's
  * connector tables; ondrim_QuerySignalRouting yields -1 for "NAV" and needs a controller buffer of
  * 256 bytes (longer names are cut). */
-/* ==== ondrim_ConfigureAnalyzerStandAloneScenario
- * Configure analyzer stand alone scenario.
+/* ==== ondrim_ConfigureAnalyzerStandAloneScenario (derived summary)
+ * Configures the analyzer stand alone scenario.
  *
  * Sends "ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1397,8 +1399,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrum
                                                                ViInt32 instance,
                                                                ViInt32 rxConnector,
                                                                ViInt32 rfConverter);
-/* ==== ondrim_QuerySignalRouting
- * Query signal routing.
+/* ==== ondrim_QuerySignalRouting (derived summary)
+ * Queries "ROUT:BLU:MEAS{instance}?" and returns the reply.
  *
  * Sends "ROUT:BLU:MEAS{instance}?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1417,8 +1419,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrum
 ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt32 instance,
                                               ViInt32 *scenario, ViChar controller[],
                                               ViInt32 *rxConnector, ViInt32 *rfConverter);
-/* ==== ondrim_ConfigureRXQualitySignalRoute
- * Configure rxquality signal route.
+/* ==== ondrim_ConfigureRXQualitySignalRoute (derived summary)
+ * Configures the RX quality signal route.
  *
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT {connector},{converter}".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1430,8 +1432,8 @@ ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt3
 ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 txConnector,
                                                          ViInt32 rfConverter);
-/* ==== ondrim_ConfigureRXQualitySignalRouteUsage
- * Configure rxquality signal route usage.
+/* ==== ondrim_ConfigureRXQualitySignalRouteUsage (derived summary)
+ * Configures the RX quality signal route usage.
  *
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1450,7 +1452,7 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrume
                                                               ViInt32 arraySize,
                                                               const ViBoolean usage[]);
 /* ---- The interface to the device under test. */
-/* ==== ondrim_ConfigureDUTHWInterface
+/* ==== ondrim_ConfigureDUTHWInterface (derived summary)
  * Configures "DUT HW Interface".
  *
  * Uses ONDRIM_ATTR_DUT_HW_INTERFACE, "CONF:BLU:MEAS{instance}:HWIN".
@@ -1465,7 +1467,7 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrume
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 hwInterface);
-/* ==== ondrim_ConfigureEUTCommunicationProtocol
+/* ==== ondrim_ConfigureEUTCommunicationProtocol (derived summary)
  * Configures "EUT Communication Protocol".
  *
  * Uses ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, "CONF:BLU:MEAS{instance}:CPR".
@@ -1482,7 +1484,7 @@ ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, V
 ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumentHandle,
                                                              ViInt32 instance,
                                                              ViInt32 communicationProtocol);
-/* ==== ondrim_ConfigureDUTRS232
+/* ==== ondrim_ConfigureDUTRS232 (derived summary)
  * Configures "DUT Virtual COM Port", "DUT Baud Rate", "DUT Stop Bits", "DUT Parity", "DUT
  * Protocol".
  *
@@ -1524,8 +1526,8 @@ ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumen
 ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32 instance,
                                              ViInt32 virtualCOMPort, ViInt32 baudRate,
                                              ViInt32 stopBits, ViInt32 parity, ViInt32 protocol);
-/* ==== ondrim_RefreshDUTDevices
- * Refresh dutdevices.
+/* ==== ondrim_RefreshDUTDevices (derived summary)
+ * Triggers "DUT Refresh Devices".
  *
  * Uses ONDRIM_ATTR_DUT_REFRESH_DEVICES, "CALL:BLU:MEAS{instance}:DTM:LEN:RDEV".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1533,8 +1535,8 @@ ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_ResetEUT
- * Reset EUT.
+/* ==== ondrim_ResetEUT (derived summary)
+ * Triggers "EUT Reset".
  *
  * Uses ONDRIM_ATTR_EUT_RESET, "CALL:BLU:MEAS{instance}:DTM:LEN:RES".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1542,8 +1544,8 @@ ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_CleanEventLog
- * Clean event log.
+/* ==== ondrim_CleanEventLog (derived summary)
+ * Triggers "Event Log Clean".
  *
  * Uses ONDRIM_ATTR_EVENT_LOG_CLEAN, "CLE:BLU:MEAS{instance}:ELOG".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1551,8 +1553,8 @@ ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_QueryEUTResult
- * Query eutresult.
+/* ==== ondrim_QueryEUTResult (derived summary)
+ * Reads "Query Reset EUT Result".
  *
  * Uses ONDRIM_ATTR_QUERY_RESET_EUT_RESULT, "CALL:BLU:MEAS{instance}:DTM:LEN:RRES?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1568,8 +1570,8 @@ ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 ins
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 *result);
-/* ==== ondrim_QueryDUTCOMPortsCatalog
- * Query dutcomports catalog.
+/* ==== ondrim_QueryDUTCOMPortsCatalog (derived summary)
+ * Queries "CONF:BLU:MEAS{instance}:COMS:PORT:CAT?" and returns the reply.
  *
  * Sends "CONF:BLU:MEAS{instance}:COMS:PORT:CAT?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1585,8 +1587,8 @@ ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 in
 ONDRIM_API ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 arraySize, ViChar catalog[]);
 /* ---- The event log: categories 0 INFO, 1 WARN, 2 ERR, 3 CONT, -1 another word. */
-/* ==== ondrim_QueryEventLogAllEntries
- * Query event log all entries.
+/* ==== ondrim_QueryEventLogAllEntries (derived summary)
+ * Queries "SENS:BLU:SIGN{instance}:ELOG:ALL?" and returns the reply.
  *
  * Sends "SENS:BLU:SIGN{instance}:ELOG:ALL?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1611,8 +1613,8 @@ ONDRIM_API ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, V
                                                    ViInt32 arraySize, ViInt32 bufferSize,
                                                    ViChar timeStamp[], ViInt32 eventCategory[],
                                                    ViChar message[], ViInt32 *numberOfEntries);
-/* ==== ondrim_QueryEventLogLastEntry
- * Query event log last entry.
+/* ==== ondrim_QueryEventLogLastEntry (derived summary)
+ * Queries "SENS:BLU:SIGN{instance}:ELOG:LAST?" and returns the reply.
  *
  * Sends "SENS:BLU:SIGN{instance}:ELOG:LAST?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1636,205 +1638,175 @@ ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, Vi
                                                   ViInt32 eventBufferSize, ViChar timeStamp[],
                                                   ViInt32 *category, ViChar event[]);
 /* ---- Measurement control: start, abort and stop. */
-/* ==== ondrim_MEvalMeasInit
- * MEval meas init.
+/* ==== ondrim_MEvalMeasInit (derived summary)
+ * Triggers "Multi Eval Measurement Init".
  *
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:MEV".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_MEvalMeasAbort
- * MEval meas abort.
+/* ==== ondrim_MEvalMeasAbort (derived summary)
+ * Triggers "Multi Eval Measurement Abort".
  *
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:MEV".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_MEvalMeasStop
- * MEval meas stop.
+/* ==== ondrim_MEvalMeasStop (derived summary)
+ * Triggers "Multi Eval Measurement Stop".
  *
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:MEV".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_TRXMeasInit
- * TRXMeas init.
+/* ==== ondrim_TRXMeasInit (derived summary)
+ * Triggers "TRX Measurement Init".
  *
  * Uses ONDRIM_ATTR_TRX_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:TRX".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_TRXMeasAbort
- * TRXMeas abort.
+/* ==== ondrim_TRXMeasAbort (derived summary)
+ * Triggers "TRX Measurement Abort".
  *
  * Uses ONDRIM_ATTR_TRX_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:TRX".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_TRXMeasStop
- * TRXMeas stop.
+/* ==== ondrim_TRXMeasStop (derived summary)
+ * Triggers "TRX Measurement Stop".
  *
  * Uses ONDRIM_ATTR_TRX_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:TRX".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_RXQualityMeasInit
- * RXQuality meas init.
+/* ==== ondrim_RXQualityMeasInit (derived summary)
+ * Triggers "RXQ Measurement Init".
  *
  * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:RXQ".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_RXQualityMeasAbort
- * RXQuality meas abort.
+/* ==== ondrim_RXQualityMeasAbort (derived summary)
+ * Triggers "RXQ Measurement Abort".
  *
  * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:RXQ".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_RXQualityMeasStop
- * RXQuality meas stop.
+/* ==== ondrim_RXQualityMeasStop (derived summary)
+ * Triggers "RXQ Measurement Stop".
  *
  * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:RXQ".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_PERMeasInit
- * PERMeas init.
+/* ==== ondrim_PERMeasInit (derived summary)
+ * Triggers "PER Measurement Init".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:DTM:RXQ:PER".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_PERMeasAbort
- * PERMeas abort.
+/* ==== ondrim_PERMeasAbort (derived summary)
+ * Triggers "PER Measurement Abort".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:DTM:RXQ:PER".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_PERMeasStop
- * PERMeas stop.
+/* ==== ondrim_PERMeasStop (derived summary)
+ * Triggers "PER Measurement Stop".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:DTM:RXQ:PER".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_PERMeasSearchInit
- * PERMeas search init.
+/* ==== ondrim_PERMeasSearchInit (derived summary)
+ * Triggers "PER Measurement Search Init".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INIT, "INIT:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_PERMeasSearchAbort
- * PERMeas search abort.
+/* ==== ondrim_PERMeasSearchAbort (derived summary)
+ * Triggers "PER Measurement Search Abort".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_ABORT, "ABOR:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt32 instance);
-/* ==== ondrim_PERMeasSearchStop
- * PERMeas search stop.
+/* ==== ondrim_PERMeasSearchStop (derived summary)
+ * Triggers "PER Measurement Search Stop".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_STOP, "STOP:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
- *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32 instance);
 /* ---- Measurement states: main 0 OFF, 1 RDY, 2 RUN; sync 0 PEND, 1 ADJ, 2 INV; resources 0 QUE, 1
  * ACT, 2 INV. */
-/* ==== ondrim_QueryMEvalMeasurementStatus
- * Reads the results of the last measurement, without starting one (measurement states).
+/* ==== ondrim_QueryMEvalMeasurementStatus (derived summary)
+ * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:STAT:ALL?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1853,8 +1825,8 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 *mainState, ViInt32 *syncState,
                                                        ViInt32 *resourcesState);
-/* ==== ondrim_QueryPERMeasurementStatus
- * Query permeasurement status.
+/* ==== ondrim_QueryPERMeasurementStatus (derived summary)
+ * Queries the PER measurement status.
  *
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
@@ -1869,8 +1841,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandl
 ONDRIM_API ViStatus ondrim_QueryPERMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 *mainState, ViInt32 *syncState,
                                                      ViInt32 *resourcesState);
-/* ==== ondrim_QueryPERSearchMeasurementStatus
- * Query persearch measurement status.
+/* ==== ondrim_QueryPERSearchMeasurementStatus (derived summary)
+ * Queries the PER search measurement status.
  *
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
@@ -1886,8 +1858,8 @@ ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentH
                                                            ViInt32 instance, ViInt32 *mainState,
                                                            ViInt32 *syncState,
                                                            ViInt32 *resourcesState);
-/* ==== ondrim_QueryTRXMeasurementStatus
- * Reads the results of the last measurement, without starting one (measurement states).
+/* ==== ondrim_QueryTRXMeasurementStatus (derived summary)
+ * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:TRX:STAT:ALL?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1906,8 +1878,8 @@ ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentH
 ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 *mainState, ViInt32 *syncState,
                                                      ViInt32 *resourcesState);
-/* ==== ondrim_FetchRXQualityStateList
- * Reads the results of the last measurement, without starting one (measurement states).
+/* ==== ondrim_FetchRXQualityStateList (derived summary)
+ * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:RXQ:STAT:ALL?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1926,8 +1898,8 @@ ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 *mainState, ViInt32 *syncState,
                                                    ViInt32 *resourceState);
-/* ==== ondrim_FetchRXQualityState
- * Reads the results of the last measurement, without starting one (measurement states).
+/* ==== ondrim_FetchRXQualityState (derived summary)
+ * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:RXQ:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
@@ -1949,7 +1921,7 @@ ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt
  * word. resultType selects 0 CURR, 1 AVER, 2 MAX, 3 MIN, 4 SDEV, 5 XMAX, 6 XMIN (each
  * function allows the ones it has); iqConstellation 0 IQAB, 1 IQD, 2 IQER. */
 /* ---- Modulation and phase-encoding results of the multi-evaluation measurement ---- */
-/* ==== ondrim_ReadMEvalMeasBasicRateResults
+/* ==== ondrim_ReadMEvalMeasBasicRateResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -1978,7 +1950,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateResults(ViSession instrumentHan
                                                          ViInt32 arraySize, ViInt32 *reliability,
                                                          ViReal64 results[],
                                                          ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasBasicRateResults
+/* ==== ondrim_FetchMEvalMeasBasicRateResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2007,7 +1979,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHa
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasBasicRateLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasBasicRateLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2035,7 +2007,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHa
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasBasicRateStandardDeviation
+/* ==== ondrim_ReadMEvalMeasBasicRateStandardDeviation (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2058,7 +2030,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasBasicRateStandardDeviation
+/* ==== ondrim_FetchMEvalMeasBasicRateStandardDeviation (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2081,7 +2053,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2105,7 +2077,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyCTEResults
+/* ==== ondrim_ReadMEvalMeasLowEnergyCTEResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2134,7 +2106,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyCTEResults
+/* ==== ondrim_FetchMEvalMeasLowEnergyCTEResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2160,7 +2132,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2187,7 +2159,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2210,7 +2182,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2233,7 +2205,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2257,7 +2229,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergy2MCTEResults
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MCTEResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2284,7 +2256,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheck
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergy2MCTEResults
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MCTEResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2310,7 +2282,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2337,7 +2309,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2360,7 +2332,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2383,7 +2355,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2407,7 +2379,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasEDRResults
+/* ==== ondrim_ReadMEvalMeasEDRResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2433,7 +2405,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRResults(ViSession instrumentHandle, V
                                                    ViInt32 resultType, ViInt32 arraySize,
                                                    ViInt32 *reliability, ViReal64 results[],
                                                    ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasEDRResults
+/* ==== ondrim_FetchMEvalMeasEDRResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2459,7 +2431,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, 
                                                     ViInt32 resultType, ViInt32 arraySize,
                                                     ViInt32 *reliability, ViReal64 results[],
                                                     ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasEDRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasEDRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2485,7 +2457,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, 
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasEDRStandardDeviation
+/* ==== ondrim_ReadMEvalMeasEDRStandardDeviation (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2510,9 +2482,12 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumen
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults
- * Read meval meas low energy coded standard deviation results.
+/* ==== ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults (derived summary)
+ * Starts a single measurement and reads its results (modulation and phase-encoding results of the
+ * multi-evaluation measurement).
  *
+ * Sends "READ:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -2521,11 +2496,16 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumen
  *     many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasEDRStandardDeviation
+/* ==== ondrim_FetchMEvalMeasEDRStandardDeviation (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2550,9 +2530,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrume
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults
- * Fetch meval meas low energy coded standard deviation results.
+/* ==== ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults (derived summary)
+ * Reads the results of the last measurement, without starting one (modulation and phase-encoding
+ * results of the multi-evaluation measurement).
  *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -2561,11 +2544,16 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrume
  *     many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2589,22 +2577,31 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults
- * Query meval meas low energy coded standard deviation limit check results.
+/* ==== ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
+ * of the multi-evaluation measurement).
  *
+ * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
+ * Reply: Verdict words as indexes.
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
- *     many.
+ * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
+ *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyResults
+/* ==== ondrim_ReadMEvalMeasLowEnergyResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2633,7 +2630,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyResults(ViSession instrumentHan
                                                          ViInt32 arraySize, ViInt32 *reliability,
                                                          ViReal64 results[],
                                                          ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyResults
+/* ==== ondrim_FetchMEvalMeasLowEnergyResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2662,7 +2659,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHa
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergyLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2690,7 +2687,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHa
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergy2MResults
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2719,7 +2716,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MResults(ViSession instrumentH
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergy2MResults
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2748,7 +2745,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2776,7 +2773,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2799,7 +2796,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2822,7 +2819,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2846,7 +2843,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyLRResults
+/* ==== ondrim_ReadMEvalMeasLowEnergyLRResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2875,7 +2872,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRResults(ViSession instrumentH
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyLRResults
+/* ==== ondrim_FetchMEvalMeasLowEnergyLRResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2904,7 +2901,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -2932,7 +2929,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -2955,7 +2952,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -2978,7 +2975,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3002,7 +2999,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3025,7 +3022,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckR
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3048,7 +3045,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3072,7 +3069,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeResults
+/* ==== ondrim_ReadMEvalMeasNormalModeResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3100,7 +3097,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeResults(ViSession instrumentHa
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeResults
+/* ==== ondrim_FetchMEvalMeasNormalModeResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3128,7 +3125,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentH
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3155,7 +3152,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentH
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasNormalModeStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3178,7 +3175,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasNormalModeStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3201,7 +3198,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3225,7 +3222,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeLEResults
+/* ==== ondrim_ReadMEvalMeasNormalModeLEResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3254,7 +3251,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeLEResults
+/* ==== ondrim_FetchMEvalMeasNormalModeLEResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3281,7 +3278,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLELimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLELimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3309,7 +3306,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeLE2MResults
+/* ==== ondrim_ReadMEvalMeasNormalModeLE2MResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3336,7 +3333,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeLE2MResults
+/* ==== ondrim_FetchMEvalMeasNormalModeLE2MResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3363,7 +3360,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3391,7 +3388,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3414,7 +3411,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3437,7 +3434,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3461,7 +3458,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeLELRResults
+/* ==== ondrim_ReadMEvalMeasNormalModeLELRResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3488,7 +3485,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitChe
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeLELRResults
+/* ==== ondrim_FetchMEvalMeasNormalModeLELRResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3515,7 +3512,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3543,7 +3540,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3566,7 +3563,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3589,7 +3586,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3613,7 +3610,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults
+/* ==== ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3636,7 +3633,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitChe
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults
+/* ==== ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3659,7 +3656,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3683,7 +3680,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasEDRPhaseEncoding
+/* ==== ondrim_ReadMEvalMeasEDRPhaseEncoding (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3707,7 +3704,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncoding(ViSession instrumentHan
                                                          ViInt32 instance, ViInt32 arraySize,
                                                          ViInt32 *reliability, ViReal64 results[],
                                                          ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasEDRPhaseEncoding
+/* ==== ondrim_FetchMEvalMeasEDRPhaseEncoding (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3731,7 +3728,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
                                                           ViInt32 instance, ViInt32 arraySize,
                                                           ViInt32 *reliability, ViReal64 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasEDRPhaseEncoding
+/* ==== ondrim_QueryMEvalMeasEDRPhaseEncoding (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3756,7 +3753,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
                                                           ViInt32 instance, ViInt32 arraySize,
                                                           ViInt32 *reliability, ViInt32 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal
+/* ==== ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal (derived summary)
  * Starts a single measurement and reads its results (modulation and phase-encoding results of the
  * multi-evaluation measurement).
  *
@@ -3779,7 +3776,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal
+/* ==== ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal (derived summary)
  * Reads the results of the last measurement, without starting one (modulation and phase-encoding
  * results of the multi-evaluation measurement).
  *
@@ -3802,7 +3799,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal
+/* ==== ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal (derived summary)
  * Reads the limit verdicts of the last measurement's results (modulation and phase-encoding results
  * of the multi-evaluation measurement).
  *
@@ -3827,7 +3824,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
 /* ---- Power-versus-time results of the multi-evaluation measurement ---- */
-/* ==== ondrim_ReadMEvalMeasPVTBasicRateResults
+/* ==== ondrim_ReadMEvalMeasPVTBasicRateResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -3855,7 +3852,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTBasicRateResults
+/* ==== ondrim_FetchMEvalMeasPVTBasicRateResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -3881,7 +3878,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -3908,7 +3905,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTEDRResults
+/* ==== ondrim_ReadMEvalMeasPVTEDRResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -3935,7 +3932,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTEDRResults(ViSession instrumentHandle
                                                       ViInt32 resultType, ViInt32 arraySize,
                                                       ViInt32 *reliability, ViReal64 results[],
                                                       ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTEDRResults
+/* ==== ondrim_FetchMEvalMeasPVTEDRResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -3962,7 +3959,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandl
                                                        ViInt32 resultType, ViInt32 arraySize,
                                                        ViInt32 *reliability, ViReal64 results[],
                                                        ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTEDRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTEDRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -3989,7 +3986,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandl
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTEDRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTLowEnergyResults
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergyResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4017,7 +4014,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViInt32 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTLowEnergyResults
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergyResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4043,7 +4040,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4070,7 +4067,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTLowEnergy2MResults
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergy2MResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4096,7 +4093,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTLowEnergy2MResults
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergy2MResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4122,7 +4119,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4149,7 +4146,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTLowEnergyLRResults
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergyLRResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4175,7 +4172,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTLowEnergyLRResults
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergyLRResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4201,7 +4198,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4228,7 +4225,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTNormalModeResults
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4254,7 +4251,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTNormalModeResults
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4280,7 +4277,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4307,7 +4304,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTNormalModeLEResults
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeLEResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4333,7 +4330,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTNormalModeLEResults
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeLEResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4359,7 +4356,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4386,7 +4383,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTNormalModeLE2MResults
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeLE2MResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4412,7 +4409,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTNormalModeLE2MResults
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeLE2MResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4438,7 +4435,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4465,7 +4462,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTNormalModeLELRResults
+/* ==== ondrim_ReadMEvalMeasPVTNormalModeLELRResults (derived summary)
  * Starts a single measurement and reads its results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4491,7 +4488,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTNormalModeLELRResults
+/* ==== ondrim_FetchMEvalMeasPVTNormalModeLELRResults (derived summary)
  * Reads the results of the last measurement, without starting one (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4517,7 +4514,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (power-versus-time results of the
  * multi-evaluation measurement).
  *
@@ -4546,7 +4543,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults(
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
 /* ---- Spectrum results of the multi-evaluation measurement: ACP, gated ACP, OBW and frequency
  * range ---- */
-/* ==== ondrim_ReadMEvalMeasSpectrumACPResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -4575,7 +4572,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4604,7 +4601,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4633,7 +4630,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -4658,7 +4655,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4683,7 +4680,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4708,7 +4705,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -4733,7 +4730,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4758,7 +4755,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4783,7 +4780,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -4808,7 +4805,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4833,7 +4830,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4858,7 +4855,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -4886,7 +4883,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *outofTolerance, ViReal64 *nominalPower, ViInt32 *numberofExceptions,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4914,7 +4911,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *outofTolerance, ViReal64 *nominalPower, ViInt32 *numberofExceptions,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4942,7 +4939,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 *outofTolerance, ViInt32 *nominalPower, ViInt32 *numberofExceptions, ViInt32 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -4963,7 +4960,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -4984,7 +4981,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5005,7 +5002,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -5026,7 +5023,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResu
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5047,7 +5044,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5068,7 +5065,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -5091,7 +5088,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession
                                                                        ViInt32 *reliability,
                                                                        ViReal64 *nominalPower,
                                                                        ViInt32 *numberofExceptions);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5112,7 +5109,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5133,7 +5130,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions);
-/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPResults
+/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -5162,7 +5159,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPResults
+/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5191,7 +5188,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 *outofTolerance, ViReal64 *nominalPower,
     ViInt32 *numberofExceptions, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5220,7 +5217,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 *outofTolerance, ViInt32 *nominalPower,
     ViInt32 *numberofExceptions, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumOBWResults
+/* ==== ondrim_ReadMEvalMeasSpectrumOBWResults (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -5246,7 +5243,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWResults(ViSession instrumentH
                                                            ViInt32 arraySize, ViInt32 *reliability,
                                                            ViReal64 results[],
                                                            ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumOBWResults
+/* ==== ondrim_FetchMEvalMeasSpectrumOBWResults (derived summary)
  * Reads the results of the last measurement, without starting one (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5272,7 +5269,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrument
                                                             ViInt32 arraySize, ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5297,7 +5294,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrument
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasBasicRateFrequencyRange
+/* ==== ondrim_ReadMEvalMeasBasicRateFrequencyRange (derived summary)
  * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
  * measurement).
  *
@@ -5322,9 +5319,12 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instru
                                                                 ViInt32 *reliability,
                                                                 ViInt32 results[],
                                                                 ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasBasicRateFrequencyRange
- * Fetch meval meas basic rate frequency range.
+/* ==== ondrim_FetchMEvalMeasBasicRateFrequencyRange (derived summary)
+ * Starts a single measurement and reads its results (spectrum results of the multi-evaluation
+ * measurement).
  *
+ * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
+ * Reply: Numbers truncated to integers.
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5333,11 +5333,16 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instru
  *     many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasBasicRateFrequencyRange
+/* ==== ondrim_QueryMEvalMeasBasicRateFrequencyRange (derived summary)
  * Reads the limit verdicts of the last measurement's results (spectrum results of the
  * multi-evaluation measurement).
  *
@@ -5364,7 +5369,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
 /* ---- Precise forms of the integer results. The instrument sends fractional values (dBm, Hz)
  * that the functions above return truncated to ViInt32 (-0.43 dBm reads as 0); these siblings
  * send the same query and return every value as the ViReal64 it was sent as. */
-/* ==== ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64
+/* ==== ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64 (derived summary)
  * Starts a single measurement and reads its results (precise forms of the integer results).
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
@@ -5389,7 +5394,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64
+/* ==== ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64 (derived summary)
  * Reads the results of the last measurement, without starting one (precise forms of the integer
  * results).
  *
@@ -5415,7 +5420,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64 (derived summary)
  * Starts a single measurement and reads its results (precise forms of the integer results).
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
@@ -5440,7 +5445,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64 (derived summary)
  * Reads the results of the last measurement, without starting one (precise forms of the integer
  * results).
  *
@@ -5466,7 +5471,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64 (derived summary)
  * Starts a single measurement and reads its results (precise forms of the integer results).
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
@@ -5491,7 +5496,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64 (derived summary)
  * Reads the results of the last measurement, without starting one (precise forms of the integer
  * results).
  *
@@ -5517,7 +5522,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64
+/* ==== ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64 (derived summary)
  * Starts a single measurement and reads its results (precise forms of the integer results).
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN?".
@@ -5542,7 +5547,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64
+/* ==== ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64 (derived summary)
  * Reads the results of the last measurement, without starting one (precise forms of the integer
  * results).
  *
@@ -5568,7 +5573,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 *nominalPower, ViInt32 *numberOfExceptions, ViReal64 results[],
     ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64
+/* ==== ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64 (derived summary)
  * Starts a single measurement and reads its results (precise forms of the integer results).
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
@@ -5590,9 +5595,11 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64
- * Fetch meval meas basic rate frequency range real64.
+/* ==== ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64 (derived summary)
+ * Starts a single measurement and reads its results (precise forms of the integer results).
  *
+ * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5601,12 +5608,17 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
  *     many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
 /* ---- Trace results of the multi-evaluation measurement ---- */
-/* ==== ondrim_ReadMEvalMeasIQConstellationTrace
+/* ==== ondrim_ReadMEvalMeasIQConstellationTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5631,7 +5643,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasIQConstellationTrace
+/* ==== ondrim_FetchMEvalMeasIQConstellationTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5656,7 +5668,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasDEVMTrace
+/* ==== ondrim_ReadMEvalMeasDEVMTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5682,14 +5694,15 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, Vi
                                                   ViInt32 resultType, ViInt32 arraySize,
                                                   ViInt32 *reliability, ViReal64 results[],
                                                   ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasDEVMTrace
- * Fetch meval meas devmtrace.
+/* ==== ondrim_FetchMEvalMeasDEVMTrace (derived summary)
+ * Reads the results of the last measurement, without starting one (trace results of the
+ * multi-evaluation measurement).
  *
+ * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:DEVM:{type}?".
+ * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5697,12 +5710,17 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, Vi
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
                                                    ViInt32 *reliability, ViReal64 results[],
                                                    ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasFrequencyDeviationTrace
+/* ==== ondrim_ReadMEvalMeasFrequencyDeviationTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5728,7 +5746,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, V
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasFrequencyDeviationTrace
+/* ==== ondrim_FetchMEvalMeasFrequencyDeviationTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5754,7 +5772,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage
+/* ==== ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5777,7 +5795,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage
+/* ==== ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5800,7 +5818,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPDEVTrace
+/* ==== ondrim_ReadMEvalMeasPDEVTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5826,7 +5844,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPDEVTrace(ViSession instrumentHandle, Vi
                                                   ViInt32 resultType, ViInt32 arraySize,
                                                   ViInt32 *reliability, ViReal64 results[],
                                                   ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPDEVTrace
+/* ==== ondrim_FetchMEvalMeasPDEVTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5852,7 +5870,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, V
                                                    ViInt32 resultType, ViInt32 arraySize,
                                                    ViInt32 *reliability, ViReal64 results[],
                                                    ViInt32 *returnedValues);
-/* ==== ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults
+/* ==== ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults (derived summary)
  * Reads the limit verdicts of the last measurement's results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5878,7 +5896,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, V
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPhaseDifferentialTrace
+/* ==== ondrim_ReadMEvalMeasPhaseDifferentialTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5903,7 +5921,7 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPhaseDifferentialTrace
+/* ==== ondrim_FetchMEvalMeasPhaseDifferentialTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5928,7 +5946,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPhaseDifferentialTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasPVTTrace
+/* ==== ondrim_ReadMEvalMeasPVTTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -5955,7 +5973,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTTrace(ViSession instrumentHandle, ViI
                                                  ViInt32 resultType, ViInt32 arraySize,
                                                  ViInt32 *reliability, ViReal64 results[],
                                                  ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasPVTTrace
+/* ==== ondrim_FetchMEvalMeasPVTTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -5982,7 +6000,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, Vi
                                                   ViInt32 resultType, ViInt32 arraySize,
                                                   ViInt32 *reliability, ViReal64 results[],
                                                   ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPTraceResults
+/* ==== ondrim_ReadMEvalMeasSpectrumACPTraceResults (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6007,7 +6025,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, Vi
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPTraceResults
+/* ==== ondrim_FetchMEvalMeasSpectrumACPTraceResults (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6032,7 +6050,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumACPTrace
+/* ==== ondrim_ReadMEvalMeasSpectrumACPTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6058,7 +6076,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHan
                                                          ViInt32 arraySize, ViInt32 *reliability,
                                                          ViReal64 results[],
                                                          ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumACPTrace
+/* ==== ondrim_FetchMEvalMeasSpectrumACPTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6084,7 +6102,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHa
                                                           ViInt32 arraySize, ViInt32 *reliability,
                                                           ViReal64 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults
+/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6109,7 +6127,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHa
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults
+/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6134,7 +6152,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPTrace
+/* ==== ondrim_ReadMEvalMeasSpectrumGatedACPTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6158,7 +6176,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPTrace
+/* ==== ondrim_FetchMEvalMeasSpectrumGatedACPTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6182,7 +6200,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSpectrumOBWTraceResults
+/* ==== ondrim_ReadMEvalMeasSpectrumOBWTraceResults (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6207,7 +6225,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues, ViInt32 resultType);
-/* ==== ondrim_FetchMEvalMeasSpectrumOBWTraceResults
+/* ==== ondrim_FetchMEvalMeasSpectrumOBWTraceResults (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6232,7 +6250,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues, ViInt32 resultType);
-/* ==== ondrim_ReadMEvalMeasSpectrumOBWTrace
+/* ==== ondrim_ReadMEvalMeasSpectrumOBWTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6256,7 +6274,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTrace(ViSession instrumentHan
                                                          ViInt32 instance, ViInt32 arraySize,
                                                          ViInt32 *reliability, ViReal64 results[],
                                                          ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSpectrumOBWTrace
+/* ==== ondrim_FetchMEvalMeasSpectrumOBWTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6280,7 +6298,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTrace(ViSession instrumentHa
                                                           ViInt32 instance, ViInt32 arraySize,
                                                           ViInt32 *reliability, ViReal64 results[],
                                                           ViInt32 *returnedValues);
-/* ==== ondrim_ReadMEvalMeasSPowerTrace
+/* ==== ondrim_ReadMEvalMeasSPowerTrace (derived summary)
  * Starts a single measurement and reads its results (trace results of the multi-evaluation
  * measurement).
  *
@@ -6307,7 +6325,7 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSPowerTrace(ViSession instrumentHandle, 
                                                     ViInt32 resultType, ViInt32 arraySize,
                                                     ViInt32 *reliability, ViReal64 results[],
                                                     ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasSPowerTrace
+/* ==== ondrim_FetchMEvalMeasSPowerTrace (derived summary)
  * Reads the results of the last measurement, without starting one (trace results of the
  * multi-evaluation measurement).
  *
@@ -6335,7 +6353,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle,
                                                      ViInt32 *reliability, ViReal64 results[],
                                                      ViInt32 *returnedValues);
 /* ---- List-mode segment results of the multi-evaluation measurement ---- */
-/* ==== ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended
+/* ==== ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6362,7 +6380,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle,
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentModulation
+/* ==== ondrim_FetchMEvalMeasListSegmentModulation (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6390,7 +6408,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentExtremeModulation
+/* ==== ondrim_FetchMEvalMeasListSegmentExtremeModulation (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6417,7 +6435,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentModulationAverageExtended
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationAverageExtended (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6441,7 +6459,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentModulationExtended
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationExtended (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6465,7 +6483,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6489,7 +6507,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended
+/* ==== ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6513,7 +6531,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentPowVsTime
+/* ==== ondrim_FetchMEvalMeasListSegmentPowVsTime (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *
@@ -6541,7 +6559,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationE
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentPowVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
     ViInt32 arraySize, ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondrim_FetchMEvalMeasListSegmentSpectrumOBW
+/* ==== ondrim_FetchMEvalMeasListSegmentSpectrumOBW (derived summary)
  * Reads the results of the last measurement, without starting one (list-mode segment results of the
  * multi-evaluation measurement).
  *

@@ -495,7 +495,7 @@ extern "C" {
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
 /* ==== ondris_init
- * init.
+ * Opens a session with an empty option string.
  *
  * resourceName (in, 1): ViConstRsrc.
  * idQuery (in, 2): ViBoolean.
@@ -505,7 +505,8 @@ extern "C" {
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
 /* ==== ondris_InitWithOptions
- * Init with options.
+ * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
+ * *instrumentHandle receives the handle only on success and stays 0 otherwise.
  *
  * resourceName (in, 1): ViConstRsrc.
  * idQuery (in, 2): ViBoolean.
@@ -518,20 +519,20 @@ ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, Vi
                                                     ViConstString optionString,
                                                     ViSession *instrumentHandle);
 /* ==== ondris_close
- * close.
+ * Closes the VISA sessions and releases the session.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
 /* ==== ondris_reset
- * reset.
+ * Resets the instrument ("*RST") and restores the driver's default set-up.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
 /* ==== ondris_self_test
- * self_test.
+ * Runs the instrument self-test; selfTestMessage holds at least 48 bytes.
  *
  * Sends "*TST?".
  * selfTestResult (out, 2): ViInt16 pointer.
@@ -546,7 +547,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                               ViChar selfTestMessage[]);
 /* ==== ondris_SelfTestResults
- * Self test results.
+ * The detailed self-test results, cut to bufferSize - 1 characters.
  *
  * Sends "DIAG:SERV:STES:RES?".
  * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
@@ -559,7 +560,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt1
 ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                                     ViChar results[]);
 /* ==== ondris_revision_query
- * revision_query.
+ * Driver and instrument firmware revisions; each buffer holds 256 bytes.
  *
  * instrumentDriverRevision (out, 2): ViChar array. Receives the text; give a buffer of at least 256
  *     bytes.
@@ -572,8 +573,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, 
 ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
                                                    ViChar instrumentDriverRevision[],
                                                    ViChar firmwareRevision[]);
-/* ==== ondris_SystemVersion
- * System version.
+/* ==== ondris_SystemVersion (derived summary)
+ * Reads "System Version".
  *
  * Uses ONDRIS_ATTR_SYSTEM_VERSION, "SYST:VERSion?".
  * length (in, 2): ViInt32. Sets or reads the attribute ONDRIS_ATTR_SYSTEM_VERSION.
@@ -588,7 +589,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
 ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
                                                   ViChar systemVersion[]);
 /* ==== ondris_error_query
- * error_query.
+ * Reads the instrument's error queue; errorMessage holds 1024 bytes.
  *
  * errorCode (out, 2): ViInt32 pointer.
  * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
@@ -599,7 +600,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, Vi
 ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
                                                 ViChar errorMessage[]);
 /* ==== ondris_ErrorList
- * Error list.
+ * All entries of the instrument's error queue.
  *
  * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
  * errors (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
@@ -610,7 +611,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViIn
 ONDRIS_API ViStatus _VI_FUNC ondris_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
                                               ViChar errors[]);
 /* ==== ondris_error_message
- * error_message.
+ * The text of a status code; errorMessage holds 256 bytes. Needs no valid session.
  *
  * errorCode (in, 2): ViStatus.
  * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
@@ -632,13 +633,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHan
                                                          ViInt32 reliabilityCode,
                                                          ViChar reliabilityMessage[]);
 /* ==== ondris_Preset
- * Preset.
+ * Presets the instrument ("SYST:PRES").
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_Preset(ViSession instrumentHandle);
 /* ==== ondris_ClearStatus
- * Clear status.
+ * Clears the instrument's status registers and error queue.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
@@ -655,7 +656,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                                     ViChar idQueryResponse[]);
 /* ==== ondris_ProcessAllPreviousCommands
- * Process all previous commands.
+ * Sends "*WAI".
  *
  * Sends "*WAI".
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -663,7 +664,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, 
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
 /* ==== ondris_QueryOPC
- * Query OPC.
+ * Queries "*OPC?".
  *
  * Sends "*OPC?".
  * opc (out, 2): ViInt32 pointer.
@@ -677,15 +678,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrum
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
 /* ==== ondris_SetVISATimeout
- * Set visatimeout.
+ * The VISA I/O timeout in ms.
  *
  * visaTimeout (in, 2): ViUInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 visaTimeout);
-/* ==== ondris_GetVISATimeout
- * Get visatimeout.
+/* ==== ondris_GetVISATimeout (derived summary)
+ * Reads the VISA timeout.
  *
  * visaTimeout (out, 2): ViUInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -693,14 +694,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
 ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 *visaTimeout);
 /* ==== ondris_SetOPCTimeout
- * Set opctimeout.
+ * The timeout in ms of waits for operation complete.
  *
  * opcTimeout (in, 2): ViUInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
-/* ==== ondris_GetOPCTimeout
- * Get opctimeout.
+/* ==== ondris_GetOPCTimeout (derived summary)
+ * Reads the OPC timeout.
  *
  * timeout (out, 2): ViUInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -709,7 +710,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetOPCTimeout(ViSession instrumentHandle, Vi
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
 /* ==== ondris_setCheckOption
- * set check option.
+ * Model and option checks of the attributes.
  *
  * optionChecking (in, 2): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -717,7 +718,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, Vi
 ONDRIS_API ViStatus _VI_FUNC ondris_setCheckOption(ViSession instrumentHandle,
                                                    ViBoolean optionChecking);
 /* ==== ondris_ConfigureErrorChecking
- * Configure error checking.
+ * Option, range and instrument-status checking in one call.
  *
  * optionChecking (in, 2): ViBoolean.
  * rangeChecking (in, 3): ViBoolean.
@@ -729,7 +730,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentH
                                                            ViBoolean rangeChecking,
                                                            ViBoolean statusChecking);
 /* ==== ondris_ConfigureAutoSystemErrQuery
- * Configure auto system err query.
+ * Whether an instrument error found by the status check is reported with the error queue.
  *
  * autoSystErrQuery (in, 2): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -737,7 +738,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentH
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
                                                                 ViBoolean autoSystErrQuery);
 /* ==== ondris_ConfigureMultiThreadLocking
- * Configure multi thread locking.
+ * Serialises calls of several threads on one session.
  *
  * multiThreadLocking (in, 2): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -745,7 +746,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instru
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instrumentHandle,
                                                                 ViBoolean multiThreadLocking);
 /* ==== ondris_GetError
- * Get error.
+ * Takes and clears the session's last error: code and a description of up to three lines. With
+ * VI_NULL it reads the error of a call that had no session (a failed init).
  *
  * code (out, 2): ViStatus pointer.
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
@@ -757,14 +759,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instru
 ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code,
                                              ViInt32 bufferSize, ViChar description[]);
 /* ==== ondris_ClearError
- * Clear error.
+ * Clears the session's last error.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
 /* ==== ondris_WriteInstrData
- * Write instr data.
+ * Writes one command as it is.
  *
  * writeBuffer (in, 2): ViConstString.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -772,7 +774,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
                                                    ViConstString writeBuffer);
 /* ==== ondris_WriteCommandWithOPCSync
- * Write command with opcsync.
+ * Writes one command and waits for operation complete within timeout ms.
  *
  * writeBuffer (in, 2): ViConstString.
  * timeout (in, 3): ViUInt32.
@@ -782,7 +784,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrument
                                                             ViConstString writeBuffer,
                                                             ViUInt32 timeout);
 /* ==== ondris_QueryWithOPCSync
- * Query with opcsync.
+ * A query with operation-complete synchronisation; *numBytesRead (optional) receives the whole
+ * reply length, the reply is cut to bufferSize - 1 characters.
  *
  * writeBuffer (in, 2): ViConstString.
  * timeout (in, 3): ViUInt32.
@@ -798,8 +801,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
                                                      ViConstString writeBuffer, ViUInt32 timeout,
                                                      ViInt32 bufferSize, ViChar readBuffer[],
                                                      ViUInt32 *numBytesRead);
-/* ==== ondris_QueryViBoolean
- * Query vi boolean.
+/* ==== ondris_QueryViBoolean (derived summary)
+ * Sends the query command and reads its reply as one ViBoolean.
  *
  * command (in, 2): ViConstString.
  * value (out, 3): ViBoolean pointer.
@@ -809,8 +812,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
                                                    ViConstString command, ViBoolean *value);
-/* ==== ondris_QueryViInt32
- * Query vi int32.
+/* ==== ondris_QueryViInt32 (derived summary)
+ * Sends the query command and reads its reply as one ViInt32.
  *
  * command (in, 2): ViConstString.
  * value (out, 3): ViInt32 pointer.
@@ -820,8 +823,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                                  ViInt32 *value);
-/* ==== ondris_QueryViReal64
- * Query vi real64.
+/* ==== ondris_QueryViReal64 (derived summary)
+ * Sends the query command and reads its reply as one ViReal64.
  *
  * command (in, 2): ViConstString.
  * value (out, 3): ViReal64 pointer.
@@ -831,8 +834,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViC
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                                   ViReal64 *value);
-/* ==== ondris_QueryViString
- * Query vi string.
+/* ==== ondris_QueryViString (derived summary)
+ * Sends the query command and reads its reply as one ViString.
  *
  * command (in, 2): ViConstString.
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
@@ -844,7 +847,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, Vi
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViConstString command,
                                                   ViInt32 bufferSize, ViChar value[]);
 /* ==== ondris_WriteFromFileToInstrument
- * Write from file to instrument.
+ * Copies the host file source to the instrument file destination.
  *
  * Sends "MMEM:DATA ".
  * source (in, 2): ViConstString.
@@ -859,7 +862,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrume
                                                               ViConstString source,
                                                               ViConstString destination);
 /* ==== ondris_ReadToFileFromInstrument
- * Read to file from instrument.
+ * Copies the instrument file source to the host file destination.
  *
  * Sends "MMEM:DATA? ".
  * source (in, 2): ViConstString.
@@ -868,14 +871,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrume
  *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
  *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
  *     position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle,
                                                              ViConstString source,
                                                              ViConstString destination);
 
-/* ==== ondris_SetAttributeViInt32
- * Set attribute vi int32.
+/* ==== ondris_SetAttributeViInt32 (derived summary)
+ * Sets the ViInt32 attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -885,8 +890,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumen
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViInt32(ViSession instrumentHandle,
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID, ViInt32 attributeValue);
-/* ==== ondris_SetAttributeViReal64
- * Set attribute vi real64.
+/* ==== ondris_SetAttributeViReal64 (derived summary)
+ * Sets the ViReal64 attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -897,8 +902,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViReal64(ViSession instrumentHan
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 attributeValue);
-/* ==== ondris_SetAttributeViString
- * Set attribute vi string.
+/* ==== ondris_SetAttributeViString (derived summary)
+ * Sets the ViString attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -909,8 +914,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViString(ViSession instrumentHan
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViConstString attributeValue);
-/* ==== ondris_SetAttributeViBoolean
- * Set attribute vi boolean.
+/* ==== ondris_SetAttributeViBoolean (derived summary)
+ * Sets the ViBoolean attribute attributeID to attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -921,8 +926,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViBoolean(ViSession instrumentHa
                                                           ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean attributeValue);
-/* ==== ondris_GetAttributeViInt32
- * Get attribute vi int32.
+/* ==== ondris_GetAttributeViInt32 (derived summary)
+ * Reads the ViInt32 attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -933,8 +938,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViInt32(ViSession instrumentHand
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID,
                                                         ViInt32 *attributeValue);
-/* ==== ondris_GetAttributeViReal64
- * Get attribute vi real64.
+/* ==== ondris_GetAttributeViReal64 (derived summary)
+ * Reads the ViReal64 attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -945,8 +950,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViReal64(ViSession instrumentHan
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 *attributeValue);
-/* ==== ondris_GetAttributeViString
- * Get attribute vi string.
+/* ==== ondris_GetAttributeViString (derived summary)
+ * Reads the ViString attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -958,8 +963,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViString(ViSession instrumentHan
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID, ViInt32 bufferSize,
                                                          ViChar attributeValue[]);
-/* ==== ondris_GetAttributeViBoolean
- * Get attribute vi boolean.
+/* ==== ondris_GetAttributeViBoolean (derived summary)
+ * Reads the ViBoolean attribute attributeID into attributeValue.
  *
  * repeatedCapabilityName (in, 2): ViConstString.
  * attributeID (in, 3): ViAttr.
@@ -971,7 +976,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViBoolean(ViSession instrumentHa
                                                           ViAttr attributeID,
                                                           ViBoolean *attributeValue);
 /* ==== ondris_GetAttributeRepCapName
- * Get attribute rep cap name.
+ * The index-th (0-based) identifier of a repeated capability the attribute uses.
  *
  * attributeID (in, 2): ViAttr.
  * repcapNameID (in, 3): ViConstString.
@@ -986,7 +991,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentH
                                                            ViInt32 index, ViInt32 bufferSize,
                                                            ViChar repcapname[]);
 /* ==== ondris_GetAttributeRepeatedCapabilityIds
- * Get attribute repeated capability ids.
+ * The names of the repeated capabilities the attribute uses; bufferSize 1..64.
  *
  * attributeID (in, 2): ViAttr.
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
@@ -1000,7 +1005,7 @@ ONDRIS_API ViStatus _VI_FUNC
 ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
                                          ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
 /* ==== ondris_GetAttributeRepeatedCapabilityIdNames
- * Get attribute repeated capability id names.
+ * The identifiers of one repeated capability the attribute uses; bufferSize 1..64.
  *
  * attributeID (in, 2): ViAttr.
  * repeatedCapabilityId (in, 3): ViConstString.
