@@ -9,6 +9,13 @@
  *                                            VI_FALSE, "", &vi);
  *   ...
  *   ondris_close(vi);
+ *
+ * The comment above each function is written from the driver's tables by the target
+ * ondri_header_docs: what it does, the commands it sends, each parameter with its position,
+ * range, unit and ONDRIS_VAL_ constants, the reply layout and the errors to expect besides
+ * those above. A refused parameter fails before anything is sent, the secondary error of
+ * ondris_GetError (VI_ERROR_PARAMETERn) naming its position n. Only a block's summary, the
+ * paragraph after its "====" line, is edited by hand (drop "(derived summary)" then).
  */
 #ifndef ONDRIS_H
 #define ONDRIS_H
