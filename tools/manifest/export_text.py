@@ -111,7 +111,7 @@ def errors_text(prefix, export):
     upper = prefix.upper()
     lines = []
     params = export["params"]
-    if params and params[0]["kind"] == "handle":
+    if params and params[0]["kind"] == "handle" and not export.get("session_unchecked"):
         lines.append("%s an unknown session handle." % INVALID_SESSION)
     checked = checked_parameters(export)
     if checked:
@@ -123,9 +123,9 @@ def errors_text(prefix, export):
     if reads or any("?" in c for c in export["commands"]):
         lines.append("%s_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA "
                      "time-out when no reply comes in time." % upper)
-    if export["attributes"] or export.get("status_check") or export["commands"]:
+    if export["attributes"] or export.get("status_check") or export.get("row"):
         lines.append("%s (instrument status) an error the instrument reports after the call, "
-                     "with its texts." % INSTRUMENT_STATUS)
+                     "with its texts, while instrument-status checking is on." % INSTRUMENT_STATUS)
     return lines
 
 

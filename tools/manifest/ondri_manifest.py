@@ -291,13 +291,16 @@ def definitions(text, start):
 def common_bodies(common_dir, prefix):
     """The shared utility exports of ondri_common/common_exports.def: each export's body is a
     call of the driver-common layer; its text (and that of the functions it calls in the
-    same file set) is where its commands are."""
+    same file set) is where its commands are. Name -> (own body, body with the callees)."""
     if not common_dir:
         return {}
     rows = open(os.path.join(common_dir, "include", "ondri_common", "common_exports.def"),
                 encoding="utf-8").read()
-    calls = {m.group(1): m.group(2) for m in re.finditer(
-        r"ONDRI_EXPORT\(\s*ViStatus\s*,\s*(\w+)\s*,\s*\(.*?\)\s*,\s*(\w+)\(", rows, re.S)}
+    calls, parameters = {}, {}
+    for m in re.finditer(r"ONDRI_EXPORT\(\s*ViStatus\s*,\s*(\w+)\s*,\s*\((.*?)\)\s*,\s*(\w+)\(",
+                         rows, re.S):
+        calls[m.group(1)] = m.group(3)
+        parameters[m.group(1)] = [re.findall(r"\w+", p)[-1] for p in split_parameters(m.group(2))]
     functions = {}
     start = re.compile(r"^(?:[\w:<>&*]+\s+)+?(\w+)\s*\([^;{]*\)\s*(?:const\s*)?\{", re.M)
     for _, text in source_files([os.path.join(common_dir, "src")], ".cpp"):
@@ -308,8 +311,33 @@ def common_bodies(common_dir, prefix):
         body = functions.get(function, "")
         callees = [functions[name] for name in re.findall(r"\b(\w+)\(", body)
                    if name in functions and name != function]
-        bodies["%s_%s" % (prefix, suffix)] = "\n".join([body] + callees)
+        # A callee given the export's parameters in their order checks them at their positions.
+        same = [functions[name] for name, args in call_arguments(body)
+                if name in functions and name != function
+                and args[:len(parameters[suffix])] == parameters[suffix]]
+        bodies["%s_%s" % (prefix, suffix)] = ("\n".join([body] + same),
+                                               "\n".join([body] + callees))
     return bodies
+
+
+def call_arguments(body):
+    """(name, [argument texts]) of each call in a body, the arguments split at the commas
+    outside brackets."""
+    calls = []
+    for m in re.finditer(r"\b(\w+)\(", body):
+        depth, args, current = 1, [], ""
+        for c in body[m.end():]:
+            depth += c in "([{"
+            depth -= c in ")]}"
+            if depth == 0:
+                break
+            if c == "," and depth == 1:
+                args.append(current.strip())
+                current = ""
+            else:
+                current += c
+        calls.append((m.group(1), args + [current.strip()]))
+    return calls
 
 
 def strip_comments_keep_strings(text):
@@ -323,7 +351,11 @@ def strip_comments_keep_strings(text):
     return "".join(out)
 
 
-def body_facts(body, prefix, names):
+def body_facts(bodies, prefix, names):
+    """What an export's body uses: `bodies` is (own body, body with the functions it calls);
+    commands and attributes come from both, the parameter checks from its own only (a
+    callee's positions are those of its own parameters)."""
+    own, body = bodies
     attributes = []
     for a in re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), body):
         if a not in attributes:
@@ -335,22 +367,36 @@ def body_facts(body, prefix, names):
     for m in call.finditer(body):
         if m.group(3) in names:
             parameter_attributes[m.group(3)] = m.group(2)
-    return attributes, commands, parameter_attributes, frame_checks(body)
+    return attributes, commands, parameter_attributes, frame_checks(own), session_unchecked(own)
 
 
 # Frame steps that check a parameter at a stated position before anything is sent.
 CHECK_STEP = re.compile(r"\.(range|rangeMin|notNull|stringLength|set|get|send|param)\(\s*(\d+)\s*,")
 
 
+# A parameter error a body records itself, outside a frame chain.
+PARAMETER_CODE = re.compile(r"\bVI_ERROR_PARAMETER(\d)\b")
+
+
 def frame_checks(body):
     """The parameter checks of an export's frame chain: position and step, in body order;
-    .instance() checks parameter 2."""
+    .instance() checks parameter 2, and a body that names VI_ERROR_PARAMETERn checks n."""
     checks = [{"position": 2, "step": "instance"}] if re.search(r"\.instance\(", body) else []
-    for m in CHECK_STEP.finditer(body):
-        check = {"position": int(m.group(2)), "step": m.group(1)}
+    found = [(m.start(), int(m.group(2)), m.group(1)) for m in CHECK_STEP.finditer(body)]
+    found += [(m.start(), int(m.group(1)), "param") for m in PARAMETER_CODE.finditer(body)]
+    for _, position, step in sorted(found):
+        check = {"position": position, "step": step}
         if check not in checks:
             checks.append(check)
     return checks
+
+
+def session_unchecked(body):
+    """Whether the export works without a valid session: its frame skips the session check,
+    or it only reads or clears the error store (which keeps a set for calls without one)."""
+    return "Lock::Unchecked" in body or (
+        "ExportFrame(" not in body
+        and re.search(r"\bKvCore_(ClearErrorInfo|ErrorMessage)\(", body) is not None)
 
 
 # ---- Value constants ----------------------------------------------------------------------
@@ -445,7 +491,8 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
     rows = def_rows(source_dirs, prefix)
     shapes = shape_descriptions(source_dirs)
     bodies = common_bodies(common_dir, prefix)
-    bodies.update(function_bodies(source_dirs, prefix))
+    bodies.update({name: (body, body)
+                   for name, body in function_bodies(source_dirs, prefix).items()})
     exports = []
     declarations, notes = parse_declarations(header_text, prefix)
     for declaration in declarations:
@@ -454,10 +501,14 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
         export = {"name": declaration["name"], "group": declaration["section"],
                   "summary": declaration["summary"]}
         row = rows.get(declaration["name"])
-        used, commands, parameter_attributes, checks = body_facts(
-            bodies.get(declaration["name"], ""), prefix, names)
+        used, commands, parameter_attributes, checks, unchecked = body_facts(
+            bodies.get(declaration["name"], ("", "")), prefix, names)
         if checks:
             export["checks"] = checks
+        if unchecked:
+            export["session_unchecked"] = True
+        if ".checkStatus()" in bodies.get(declaration["name"], ("", ""))[1]:
+            export["status_check"] = True
         if row:
             used = row["attributes"] + [a for a in used if a not in row["attributes"]]
             commands = row["commands"] + commands

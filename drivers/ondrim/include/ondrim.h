@@ -262,6 +262,8 @@ extern "C" {
  * idQuery (in, 2): ViBoolean.
  * resetDevice (in, 3): ViBoolean.
  * instrumentHandle (out, 4): ViSession pointer.
+ * Errors: 0xBFFC000F instrumentHandle (4) a null pointer, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIM_API ViStatus ondrim_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
                                 ViSession *instrumentHandle);
@@ -274,6 +276,8 @@ ONDRIM_API ViStatus ondrim_init(ViConstRsrc resourceName, ViBoolean idQuery, ViB
  * resetDevice (in, 3): ViBoolean.
  * optionString (in, 4): ViConstString.
  * instrumentHandle (out, 5): ViSession pointer.
+ * Errors: 0xBFFC000F instrumentHandle (5) a null pointer, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIM_API ViStatus ondrim_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
                                            ViBoolean resetDevice, ViConstString optionString,
@@ -304,7 +308,8 @@ ONDRIM_API ViStatus ondrim_reset(ViSession instrumentHandle);
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                      ViChar selfTestMessage[]);
@@ -317,7 +322,8 @@ ONDRIM_API ViStatus ondrim_self_test(ViSession instrumentHandle, ViInt16 *selfTe
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                            ViChar results[]);
@@ -331,6 +337,8 @@ ONDRIM_API ViStatus ondrim_SelfTestResults(ViSession instrumentHandle, ViInt32 b
  *   0xBFFC000F instrumentDriverRevision (2) a null pointer; 0xBFFC000F firmwareRevision (3) a null
  *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_revision_query(ViSession instrumentHandle,
                                           ViChar instrumentDriverRevision[],
@@ -371,7 +379,8 @@ ONDRIM_API ViStatus ondrim_ErrorList(ViSession instrumentHandle, ViInt32 bufferS
  *
  * errorCode (in, 2): ViStatus.
  * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
- * Errors: 0xBFFC1190 an unknown session handle.
+ * Errors: 0xBFFC000F errorMessage (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIM_API ViStatus ondrim_error_message(ViSession instrumentHandle, ViStatus errorCode,
                                          ViChar errorMessage[]);
@@ -392,12 +401,16 @@ ONDRIM_API ViStatus ondrim_ReliabilityIndicator(ViSession instrumentHandle, ViIn
  * Presets the instrument ("SYST:PRES").
  *
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_Preset(ViSession instrumentHandle);
 /* ==== ondrim_ClearStatus
  * Clears the instrument's status registers and error queue.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ClearStatus(ViSession instrumentHandle);
 /* ==== ondrim_IDQueryResponse
@@ -412,7 +425,6 @@ ONDRIM_API ViStatus ondrim_IDQueryResponse(ViSession instrumentHandle, ViChar id
  *
  * Sends "*WAI".
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_ProcessAllPreviousCommands(ViSession instrumentHandle);
 /* ==== ondrim_QueryOPC
@@ -425,7 +437,8 @@ ONDRIM_API ViStatus ondrim_ProcessAllPreviousCommands(ViSession instrumentHandle
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
@@ -502,16 +515,14 @@ ONDRIM_API ViStatus ondrim_ConfigureMultiThreadLocking(ViSession instrumentHandl
  * code (out, 2): ViStatus pointer.
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
  * description (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * Errors: 0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIM_API ViStatus ondrim_GetError(ViSession instrumentHandle, ViStatus *code, ViInt32 bufferSize,
                                     ViChar description[]);
 /* ==== ondrim_ClearError
  * Clears the session's last error.
  *
- * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIM_API ViStatus ondrim_ClearError(ViSession instrumentHandle);
 
@@ -530,6 +541,8 @@ ONDRIM_API ViStatus ondrim_WriteInstrData(ViSession instrumentHandle, ViConstStr
  * writeBuffer (in, 2): ViConstString.
  * timeout (in, 3): ViUInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
                                                    ViConstString writeBuffer, ViUInt32 timeout);
@@ -546,6 +559,8 @@ ONDRIM_API ViStatus ondrim_WriteCommandWithOPCSync(ViSession instrumentHandle,
  *   0xBFFC000F writeBuffer (2) null or of a refused length; 0xBFFC000F readBuffer (5) a null
  *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViConstString writeBuffer,
                                             ViUInt32 timeout, ViInt32 bufferSize,
@@ -558,6 +573,8 @@ ONDRIM_API ViStatus ondrim_QueryWithOPCSync(ViSession instrumentHandle, ViConstS
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViConstString command,
                                           ViBoolean *value);
@@ -569,6 +586,8 @@ ONDRIM_API ViStatus ondrim_QueryViBoolean(ViSession instrumentHandle, ViConstStr
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                         ViInt32 *value);
@@ -580,6 +599,8 @@ ONDRIM_API ViStatus ondrim_QueryViInt32(ViSession instrumentHandle, ViConstStrin
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                          ViReal64 *value);
@@ -592,6 +613,8 @@ ONDRIM_API ViStatus ondrim_QueryViReal64(ViSession instrumentHandle, ViConstStri
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (4) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryViString(ViSession instrumentHandle, ViConstString command,
                                          ViInt32 bufferSize, ViChar value[]);
@@ -605,7 +628,8 @@ ONDRIM_API ViStatus ondrim_QueryViString(ViSession instrumentHandle, ViConstStri
  *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
  *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
  *     position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle,
                                                      ViConstString source,
@@ -622,7 +646,8 @@ ONDRIM_API ViStatus ondrim_WriteFromFileToInstrument(ViSession instrumentHandle,
  *     position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadToFileFromInstrument(ViSession instrumentHandle,
                                                     ViConstString source,
@@ -819,7 +844,8 @@ ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConst
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 measurementDisplay (3) not an allowed value,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 measurementDisplay);
@@ -833,7 +859,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandl
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 externalAttenuation (3) outside -50..90 dB,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instrumentHandle,
                                                                 ViInt32 instance,
@@ -857,7 +884,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instru
  *     attribute refuses; 0xBFFC0010 margin (4) outside 0..90 dB; 0xBFFC0010 centerFrequency (5)
  *     outside 100000000..6000000000 Hz, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32 instance,
                                              ViReal64 expectedNominalPower, ViReal64 margin,
@@ -871,7 +899,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) null or of a refused length,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrumentHandle,
                                                                ViInt32 instance,
@@ -892,7 +921,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrum
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 channelToMeasure (3) outside 0..78;
  *     0xBFFC0010 measurementMode (4) not an allowed value, before anything is sent; the secondary
  *     error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 instance,
                                        ViInt32 channelToMeasure, ViInt32 measurementMode);
@@ -908,7 +938,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 insta
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 measurementMode (3) not an allowed value,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrumentHandle,
                                                                ViInt32 instance,
@@ -927,7 +958,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrum
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 detectionMode (3) not an allowed value,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumentHandle,
                                                              ViInt32 instance,
@@ -943,7 +975,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumen
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 autoSynchronize (3) a value the attribute
  *     refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrumentHandle,
                                                                ViInt32 instance,
@@ -960,7 +993,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrum
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 burstType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 burstType);
@@ -984,7 +1018,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHan
  *     0xBFFC0010 upperAddressPart (4) outside 0..255; 0xBFFC0010 nonspecificAddressPart (5) outside
  *     0..65535, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHandle,
                                                           ViInt32 instance,
@@ -1001,7 +1036,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHa
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 bdAddress (3) a value the attribute refuses,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession instrumentHandle,
                                                                       ViInt32 instance,
@@ -1017,7 +1053,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession 
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 phyLE (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 phyLE);
@@ -1034,7 +1071,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle,
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 codingScheme (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instrumentHandle,
                                                                 ViInt32 instance,
@@ -1048,7 +1086,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instru
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
  *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession instrumentHandle,
                                                                    ViInt32 instance,
@@ -1064,7 +1103,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession ins
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 accessAddress (3) a value the attribute
  *     refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrumentHandle,
                                                                ViInt32 instance,
@@ -1087,7 +1127,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrum
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowEnergyPattern (3) not an allowed value;
  *     0xBFFC0010 payloadLength (4) outside 0..255 Bytes, before anything is sent; the secondary
  *     error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instrumentHandle,
                                                                  ViInt32 instance,
@@ -1103,7 +1144,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instr
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 offSlotsCount (3) outside 1..9, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession instrumentHandle,
                                                                       ViInt32 instance,
@@ -1126,7 +1168,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession 
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowEnergyPattern (3) not an allowed value;
  *     0xBFFC0010 payloadLength (4) outside 0..255 Bytes, before anything is sent; the secondary
  *     error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession instrumentHandle,
                                                                    ViInt32 instance,
@@ -1152,7 +1195,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession ins
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 lowEnergyPattern (3) not an allowed value;
  *     0xBFFC0010 payloadLength (4) outside 0..255 Bytes, before anything is sent; the secondary
  *     error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession instrumentHandle,
                                                                    ViInt32 instance,
@@ -1169,7 +1213,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession ins
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 offSlotsCount (3) outside 1..9, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSession instrumentHandle,
                                                                         ViInt32 instance,
@@ -1187,7 +1232,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSessio
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 packetType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession instrumentHandle,
                                                                      ViInt32 instance,
@@ -1213,7 +1259,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession i
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 cteSlotType (3) not an allowed value;
  *     0xBFFC0010 cteUnits (4) outside 2..20, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession instrumentHandle,
                                                                     ViInt32 instance,
@@ -1231,7 +1278,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession in
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 stableModulationIndex (3) a value the
  *     attribute refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
  *     position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalStableModulationIndex(
     ViSession instrumentHandle, ViInt32 instance, ViBoolean stableModulationIndex);
@@ -1286,7 +1334,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalStableModulationIndex(
  *     allowed value; 0xBFFC0010 payloadLengthLE1MPHY (6) outside 0..255; 0xBFFC0010
  *     payloadLengthLE2MPHY (7) outside 0..255; 0xBFFC0010 payloadLengthLEPHY (8) outside 0..255,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 patternLE1MPHY, ViInt32 patternLE2MPHY,
@@ -1302,7 +1351,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 externalAttenuation (3) outside -50..90,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession instrumentHandle,
                                                                    ViInt32 instance,
@@ -1333,7 +1383,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession ins
  *     0xBFFC0010 basicRatePattern (4) not an allowed value; 0xBFFC000F lengths (5) null or of a
  *     refused length; 0xBFFC000F offSlotsCount (6) null or of a refused length, before anything is
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 basicPacketType, ViInt32 basicRatePattern,
@@ -1360,7 +1411,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
  *     0xBFFC000F lengths (4) null or of a refused length; 0xBFFC000F offSlotsCount (5) null or of a
  *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
  *     position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instrumentHandle,
                                                                 ViInt32 instance,
@@ -1384,7 +1436,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instru
  *     referenceAntenna1 (4) out of range; 0xBFFC000F referenceAntenna2 (5) out of range; 0xBFFC000F
  *     referenceAntenna3 (6) out of range, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 numberofAntennas,
@@ -1400,7 +1453,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
  * rxConnector (in, 3): ViInt32.
  * rfConverter (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrumentHandle,
                                                                ViInt32 instance,
@@ -1421,7 +1475,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrum
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt32 instance,
                                               ViInt32 *scenario, ViChar controller[],
@@ -1434,7 +1489,8 @@ ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt3
  * txConnector (in, 3): ViInt32.
  * rfConverter (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 txConnector,
@@ -1451,7 +1507,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHan
  *   0xBFFC000F txConnectorBench (3) out of range; 0xBFFC000F arraySize (4) out of range; 0xBFFC000F
  *     usage (5) null or of a refused length, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrumentHandle,
                                                               ViInt32 instance,
@@ -1470,7 +1527,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrume
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 hwInterface (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 hwInterface);
@@ -1486,7 +1544,8 @@ ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, V
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 communicationProtocol (3) not an allowed
  *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumentHandle,
                                                              ViInt32 instance,
@@ -1528,7 +1587,8 @@ ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumen
  *     refuses; 0xBFFC0010 baudRate (4) not an allowed value; 0xBFFC0010 stopBits (5) not an allowed
  *     value; 0xBFFC0010 parity (6) not an allowed value; 0xBFFC0010 protocol (7) not an allowed
  *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32 instance,
                                              ViInt32 virtualCOMPort, ViInt32 baudRate,
@@ -1539,7 +1599,8 @@ ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32
  * Uses ONDRIM_ATTR_DUT_REFRESH_DEVICES, "CALL:BLU:MEAS{instance}:DTM:LEN:RDEV".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_ResetEUT (derived summary)
@@ -1548,7 +1609,8 @@ ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32
  * Uses ONDRIM_ATTR_EUT_RESET, "CALL:BLU:MEAS{instance}:DTM:LEN:RES".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_CleanEventLog (derived summary)
@@ -1557,7 +1619,8 @@ ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance
  * Uses ONDRIM_ATTR_EVENT_LOG_CLEAN, "CLE:BLU:MEAS{instance}:ELOG".
  * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_QueryEUTResult (derived summary)
@@ -1573,7 +1636,8 @@ ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 ins
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 *result);
@@ -1589,7 +1653,8 @@ ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 in
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 arraySize, ViChar catalog[]);
@@ -1614,7 +1679,8 @@ ONDRIM_API ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, V
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 arraySize, ViInt32 bufferSize,
@@ -1638,7 +1704,8 @@ ONDRIM_API ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, V
  *     names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 timestampBufferSize,
@@ -1653,7 +1720,8 @@ ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, Vi
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_MEvalMeasAbort (derived summary)
@@ -1664,7 +1732,8 @@ ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 ins
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_MEvalMeasStop (derived summary)
@@ -1675,7 +1744,8 @@ ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 in
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_TRXMeasInit (derived summary)
@@ -1686,7 +1756,8 @@ ONDRIM_API ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 ins
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_TRXMeasAbort (derived summary)
@@ -1697,7 +1768,8 @@ ONDRIM_API ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 insta
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_TRXMeasStop (derived summary)
@@ -1708,7 +1780,8 @@ ONDRIM_API ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 inst
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_RXQualityMeasInit (derived summary)
@@ -1719,7 +1792,8 @@ ONDRIM_API ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 insta
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_RXQualityMeasAbort (derived summary)
@@ -1730,7 +1804,8 @@ ONDRIM_API ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_RXQualityMeasStop (derived summary)
@@ -1741,7 +1816,8 @@ ONDRIM_API ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt3
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_PERMeasInit (derived summary)
@@ -1752,7 +1828,8 @@ ONDRIM_API ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_PERMeasAbort (derived summary)
@@ -1763,7 +1840,8 @@ ONDRIM_API ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 insta
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_PERMeasStop (derived summary)
@@ -1774,7 +1852,8 @@ ONDRIM_API ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 inst
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_PERMeasSearchInit (derived summary)
@@ -1785,7 +1864,8 @@ ONDRIM_API ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 insta
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_PERMeasSearchAbort (derived summary)
@@ -1796,7 +1876,8 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt32 instance);
 /* ==== ondrim_PERMeasSearchStop (derived summary)
@@ -1807,7 +1888,8 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt3
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32 instance);
 /* ---- Measurement states: main 0 OFF, 1 RDY, 2 RUN; sync 0 PEND, 1 ADJ, 2 INV; resources 0 QUE, 1
@@ -1827,7 +1909,6 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 *mainState, ViInt32 *syncState,
@@ -1880,7 +1961,6 @@ ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentH
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 *mainState, ViInt32 *syncState,
@@ -1900,7 +1980,6 @@ ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle,
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 *mainState, ViInt32 *syncState,
@@ -1915,7 +1994,6 @@ ONDRIM_API ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, V
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt32 instance,
                                                ViInt32 *mainState);
@@ -1950,7 +2028,8 @@ ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateResults(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 resultType,
@@ -1979,7 +2058,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateResults(ViSession instrumentHan
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
@@ -2009,7 +2089,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHa
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2032,7 +2113,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2055,7 +2137,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2079,7 +2162,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2106,7 +2190,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckRes
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -2134,7 +2219,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2161,7 +2247,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2184,7 +2271,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2207,7 +2295,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2231,7 +2320,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2258,7 +2348,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheck
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2284,7 +2375,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2311,7 +2403,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2334,7 +2427,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2357,7 +2451,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2381,7 +2476,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2406,7 +2502,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitChe
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
@@ -2432,7 +2529,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRResults(ViSession instrumentHandle, V
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                     ViInt32 resultType, ViInt32 arraySize,
@@ -2459,7 +2557,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, 
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2482,7 +2581,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 arraySize,
@@ -2507,7 +2607,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumen
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2530,7 +2631,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 arraySize,
@@ -2555,7 +2657,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrume
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2579,7 +2682,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2603,7 +2707,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2630,7 +2735,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitChe
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyResults(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 resultType,
@@ -2659,7 +2765,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyResults(ViSession instrumentHan
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
@@ -2689,7 +2796,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHa
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2716,7 +2824,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
@@ -2745,7 +2854,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MResults(ViSession instrumentH
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -2775,7 +2885,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2798,7 +2909,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2821,7 +2933,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2845,7 +2958,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2872,7 +2986,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckR
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
@@ -2901,7 +3016,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRResults(ViSession instrumentH
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -2931,7 +3047,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -2954,7 +3071,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -2977,7 +3095,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3001,7 +3120,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3024,7 +3144,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckR
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3047,7 +3168,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3071,7 +3193,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3097,7 +3220,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckRes
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeResults(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
@@ -3125,7 +3249,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeResults(ViSession instrumentHa
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
@@ -3154,7 +3279,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentH
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3177,7 +3303,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3200,7 +3327,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3224,7 +3352,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3251,7 +3380,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckRe
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -3280,7 +3410,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3308,7 +3439,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3335,7 +3467,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3362,7 +3495,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3390,7 +3524,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3413,7 +3548,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3436,7 +3572,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3460,7 +3597,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3487,7 +3625,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitChe
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3514,7 +3653,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3542,7 +3682,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3565,7 +3706,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3588,7 +3730,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3612,7 +3755,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3635,7 +3779,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitChe
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3658,7 +3803,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3682,7 +3828,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3705,7 +3852,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheck
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 arraySize,
@@ -3729,7 +3877,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncoding(ViSession instrumentHan
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 arraySize,
@@ -3754,7 +3903,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 arraySize,
@@ -3778,7 +3928,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3801,7 +3952,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3825,7 +3977,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -3852,7 +4005,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -3880,7 +4034,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3907,7 +4062,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -3933,7 +4089,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                       ViInt32 resultType, ViInt32 arraySize,
@@ -3960,7 +4117,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTEDRResults(ViSession instrumentHandle
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 resultType, ViInt32 arraySize,
@@ -3988,7 +4146,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandl
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTEDRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4014,7 +4173,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTEDRLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -4042,7 +4202,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4069,7 +4230,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4095,7 +4257,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4121,7 +4284,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4148,7 +4312,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4174,7 +4339,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4200,7 +4366,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4227,7 +4394,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4253,7 +4421,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4279,7 +4448,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4306,7 +4476,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4332,7 +4503,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4358,7 +4530,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4385,7 +4558,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4411,7 +4585,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4437,7 +4612,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4464,7 +4640,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4490,7 +4667,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4516,7 +4694,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4543,7 +4722,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLELRResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4573,7 +4753,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4602,7 +4783,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4631,7 +4813,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -4657,7 +4840,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4682,7 +4866,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4707,7 +4892,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4732,7 +4918,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4757,7 +4944,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4782,7 +4970,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4807,7 +4996,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4832,7 +5022,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4857,7 +5048,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4884,7 +5076,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4912,7 +5105,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4940,7 +5134,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -4962,7 +5157,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
@@ -4983,7 +5179,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
@@ -5004,7 +5201,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
@@ -5025,7 +5223,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResu
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
@@ -5046,7 +5245,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
@@ -5067,7 +5267,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
@@ -5088,7 +5289,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResu
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession instrumentHandle,
                                                                        ViInt32 instance,
@@ -5111,7 +5313,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViReal64 *nominalPower,
@@ -5132,7 +5335,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 *reliability, ViInt32 *nominalPower,
@@ -5160,7 +5364,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResult
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5189,7 +5394,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5218,7 +5424,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5243,7 +5450,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWResults(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 resultType,
@@ -5269,7 +5477,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWResults(ViSession instrumentH
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 resultType,
@@ -5296,7 +5505,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrument
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5319,7 +5529,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instrumentHandle,
                                                                 ViInt32 instance, ViInt32 arraySize,
@@ -5344,7 +5555,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instru
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5368,7 +5580,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5396,7 +5609,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5422,7 +5636,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5446,7 +5661,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5472,7 +5688,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5497,7 +5714,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5523,7 +5741,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5548,7 +5767,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5574,7 +5794,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5597,7 +5818,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5619,7 +5841,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5645,7 +5868,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
@@ -5670,7 +5894,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasIQConstellationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 iqConstellation, ViInt32 arraySize,
@@ -5695,7 +5920,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasIQConstellationTrace(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 resultType, ViInt32 arraySize,
@@ -5721,7 +5947,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, Vi
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
@@ -5748,7 +5975,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, V
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5774,7 +6002,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5797,7 +6026,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5820,7 +6050,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -5845,7 +6076,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPDEVTrace(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 resultType, ViInt32 arraySize,
@@ -5871,7 +6103,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPDEVTrace(ViSession instrumentHandle, Vi
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, ViInt32 instance,
                                                    ViInt32 resultType, ViInt32 arraySize,
@@ -5898,7 +6131,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, V
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5923,7 +6157,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5948,7 +6183,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPhaseDifferentialTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -5974,7 +6210,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPhaseDifferentialTrace(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTTrace(ViSession instrumentHandle, ViInt32 instance,
                                                  ViInt32 resultType, ViInt32 arraySize,
@@ -6001,7 +6238,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTTrace(ViSession instrumentHandle, ViI
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 resultType, ViInt32 arraySize,
@@ -6027,7 +6265,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, Vi
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -6052,7 +6291,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -6076,7 +6316,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 resultType,
@@ -6102,7 +6343,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHan
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 resultType,
@@ -6129,7 +6371,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHa
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -6154,7 +6397,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -6178,7 +6422,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -6202,7 +6447,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
@@ -6227,7 +6473,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -6252,7 +6499,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
@@ -6275,7 +6523,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTraceResults(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTrace(ViSession instrumentHandle,
                                                          ViInt32 instance, ViInt32 arraySize,
@@ -6299,7 +6548,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTrace(ViSession instrumentHan
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTrace(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 arraySize,
@@ -6326,7 +6576,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTrace(ViSession instrumentHa
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ReadMEvalMeasSPowerTrace(ViSession instrumentHandle, ViInt32 instance,
                                                     ViInt32 resultType, ViInt32 arraySize,
@@ -6353,7 +6604,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSPowerTrace(ViSession instrumentHandle, 
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 resultType, ViInt32 arraySize,
@@ -6382,7 +6634,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle,
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
@@ -6410,7 +6663,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
@@ -6437,7 +6691,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
@@ -6461,7 +6716,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
@@ -6485,7 +6741,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
@@ -6509,7 +6766,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
@@ -6533,7 +6791,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationExtended(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,
@@ -6561,7 +6820,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationE
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentPowVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 resultType,
@@ -6585,7 +6845,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentPowVsTime(
  *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentSpectrumOBW(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 segment, ViInt32 arraySize,

@@ -508,6 +508,8 @@ extern "C" {
  * idQuery (in, 2): ViBoolean.
  * resetDevice (in, 3): ViBoolean.
  * instrumentHandle (out, 4): ViSession pointer.
+ * Errors: 0xBFFC000F instrumentHandle (4) a null pointer, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
@@ -520,6 +522,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQ
  * resetDevice (in, 3): ViBoolean.
  * optionString (in, 4): ViConstString.
  * instrumentHandle (out, 5): ViSession pointer.
+ * Errors: 0xBFFC000F instrumentHandle (5) a null pointer, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
                                                     ViBoolean resetDevice,
@@ -549,7 +553,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                               ViChar selfTestMessage[]);
@@ -562,7 +567,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt1
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                                     ViChar results[]);
@@ -576,6 +582,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, 
  *   0xBFFC000F instrumentDriverRevision (2) a null pointer; 0xBFFC000F firmwareRevision (3) a null
  *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
                                                    ViChar instrumentDriverRevision[],
@@ -591,7 +599,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
  *     error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
                                                   ViChar systemVersion[]);
@@ -622,7 +631,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ErrorList(ViSession instrumentHandle, ViInt3
  *
  * errorCode (in, 2): ViStatus.
  * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
- * Errors: 0xBFFC1190 an unknown session handle.
+ * Errors: 0xBFFC000F errorMessage (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_error_message(ViSession instrumentHandle, ViStatus errorCode,
                                                   ViChar errorMessage[]);
@@ -643,12 +653,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHan
  * Presets the instrument ("SYST:PRES").
  *
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_Preset(ViSession instrumentHandle);
 /* ==== ondris_ClearStatus
  * Clears the instrument's status registers and error queue.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
 /* ==== ondris_IDQueryResponse
@@ -659,6 +673,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F idQueryResponse (3) a null pointer, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                                     ViChar idQueryResponse[]);
@@ -667,7 +683,6 @@ ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, 
  *
  * Sends "*WAI".
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
 /* ==== ondris_QueryOPC
@@ -680,7 +695,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrum
  *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
@@ -759,16 +775,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instru
  * code (out, 2): ViStatus pointer.
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
  * description (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * Errors: 0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code,
                                              ViInt32 bufferSize, ViChar description[]);
 /* ==== ondris_ClearError
  * Clears the session's last error.
  *
- * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
@@ -786,6 +800,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
  * writeBuffer (in, 2): ViConstString.
  * timeout (in, 3): ViUInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
                                                             ViConstString writeBuffer,
@@ -803,6 +819,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrument
  *   0xBFFC000F writeBuffer (2) null or of a refused length; 0xBFFC000F readBuffer (5) a null
  *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
  *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
                                                      ViConstString writeBuffer, ViUInt32 timeout,
@@ -816,6 +834,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
                                                    ViConstString command, ViBoolean *value);
@@ -827,6 +847,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                                  ViInt32 *value);
@@ -838,6 +860,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViC
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                                   ViReal64 *value);
@@ -850,6 +874,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, Vi
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (4) a null pointer, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViConstString command,
                                                   ViInt32 bufferSize, ViChar value[]);
@@ -863,7 +889,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, Vi
  *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
  *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
  *     position n.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle,
                                                               ViConstString source,
@@ -880,7 +907,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrume
  *     position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
- *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle,
                                                              ViConstString source,
