@@ -6,7 +6,7 @@ to expect. The header comments (header_docs.py) and the reference pages
 
 import re
 
-INSTANCE_RANGE = "1..16, the measurement instance (the {instance} of the command)"
+INSTANCE_RANGE = "1..16, the instance of the application (the {instance} of the command)"
 SEGMENT_RANGE = "1..48"  # the list-mode segment of a list result (ondri_common/result_readers.h)
 # The core's statuses an export can return (kvcore/status.h).
 INVALID_PARAMETER = "0xBFFC000F"
@@ -40,10 +40,14 @@ def parameter_text(prefix, export, p):
                      % (prefix, prefix))
     if p["name"] == "instance":
         parts.append("Range " + INSTANCE_RANGE + ".")
+    if p["name"] == "segment" and any("{Segment}" in c for c in export["commands"]):
+        parts.append("Range %s, the list-mode segment (the {Segment} of the command)."
+                     % SEGMENT_RANGE)
     if p.get("attribute"):
         parts.append("Sets or reads the attribute %s." % p["attribute"])
     if p.get("values"):
-        parts.append("Allowed values: " + values_text(p["values"]) + ".")
+        parts.append("%s: %s." % ("Allowed values" if p["direction"] == "in" else "Values",
+                                  values_text(p["values"])))
     if p.get("unused"):
         parts.append("Not used by the command; any value.")
     if p.get("limits"):
@@ -163,8 +167,6 @@ def generated_summary(prefix, export, attributes):
             return "Reads the measurement's state."
         if command[:4] in ROOT_SUMMARIES:
             return "%s (%s)." % (ROOT_SUMMARIES[command[:4]], export["group"].lower())
-    if queries:
-        return "Queries %s and returns the reply." % ", ".join("\"%s\"" % c for c in queries)
     if len(used) == 1:
         return "%s \"%s\"." % ("Reads" if used[0]["access"] == "RO" else "Sets",
                                  used[0]["name"])

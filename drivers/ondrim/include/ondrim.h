@@ -830,7 +830,8 @@ ONDRIM_API ViStatus ondrim_hex_WriteCallback(ViSession instrumentHandle, ViConst
  * Configures "Configure Display".
  *
  * Uses ONDRIM_ATTR_CONFIGURE_DISPLAY, "CONF:BLU:MEAS{instance}:DISP MEV,".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * measurementDisplay (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_CONFIGURE_DISPLAY.
  *     Allowed values: ONDRIM_VAL_CONFIGURE_DISPLAY_OVER = 0 ("OVER"),
  *     ONDRIM_VAL_CONFIGURE_DISPLAY_PVT = 1 ("PVT"), ONDRIM_VAL_CONFIGURE_DISPLAY_DEVM = 2 ("DEVM"),
@@ -853,7 +854,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMeasurementDisplay(ViSession instrumentHandl
  * Configures "Input External Attenutation".
  *
  * Uses ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION, "CONF:BLU:MEAS{instance}:RFS:EATT".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * externalAttenuation (in, 3): ViReal64. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_EXTERNAL_ATTENUTATION. Range -50..90 dB.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -872,7 +874,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerExternalAttenuation(ViSession instru
  * Uses ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER, "CONF:BLU:MEAS{instance}:RFS:ENP".
  * Uses ONDRIM_ATTR_ANALYZER_USER_MARGIN, "CONF:BLU:MEAS{instance}:RFS:UMAR".
  * Uses ONDRIM_ATTR_ANALYZER_CENTER_FREQUENCY, "CONF:BLU:MEAS{instance}:RFS:FREQ".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * expectedNominalPower (in, 3): ViReal64. Sets or reads the attribute
  *     ONDRIM_ATTR_ANALYZER_EXPECTED_NOMINAL_POWER.
  * margin (in, 4): ViReal64. Sets or reads the attribute ONDRIM_ATTR_ANALYZER_USER_MARGIN. Range
@@ -894,7 +897,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32
  * Configures "Analyzer Combined Signal Path".
  *
  * Uses ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, "ROUT:BLU:MEAS{instance}:SCEN:CSP".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * master (in, 3): ViConstString.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) null or of a refused length,
@@ -910,7 +914,8 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerCombinedSignalPath(ViSession instrum
  *
  * Uses ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE, "CONF:BLU:MEAS{instance}:RFS:MCH".
  * Uses ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE, "CONF:BLU:MEAS{instance}:RFS:MMOD".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * channelToMeasure (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_CONFIGURE_RF_CHANNEL_TO_MEASURE. Range 0..78.
  * measurementMode (in, 4): ViInt32. Sets or reads the attribute
@@ -930,7 +935,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRF(ViSession instrumentHandle, ViInt32 insta
  * Configures "Configure RF Measurement Mode LE".
  *
  * Uses ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE, "CONF:BLU:MEAS{instance}:RFS:MMOD:NMOD:LEN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * measurementMode (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_CONFIGURE_RF_MEASUREMENT_MODE_LE. Allowed values:
  *     ONDRIM_VAL_CONFIGURE_RF_MEASUREMENT_MODE_LE_ALL = 0 ("ALL"),
@@ -950,7 +956,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRFLowEnergyMeasurementMode(ViSession instrum
  * Configures "Input Signal Detection Mode".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE, "CONF:BLU:MEAS{instance}:ISIG:DMOD".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * detectionMode (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_DETECTION_MODE. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_DETECTION_MODE_MAN = 0 ("MAN"),
@@ -968,7 +975,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDetectionMode(ViSession instrumen
  * Configures "Input Signal Auto Synchronize".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE, "CONF:BLU:MEAS{instance}:ISIG:ASYN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * autoSynchronize (in, 3): ViBoolean. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_AUTO_SYNCHRONIZE.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -985,7 +993,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalAutoSynchronize(ViSession instrum
  * Configures "Input Signal Burst Type".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE, "CONF:BLU:MEAS{instance}:ISIG:BTYP".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * burstType (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_INPUT_SIGNAL_BURST_TYPE.
  *     Allowed values: ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_BR = 0 ("BR"),
  *     ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_LE = 2
@@ -1006,7 +1015,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBurstType(ViSession instrumentHan
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_UPPER_PART, "CONF:BLU:MEAS{instance}:ISIG:UAP".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_NONSPECIFIC_PART,
  *     "CONF:BLU:MEAS{instance}:ISIG:NAP".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * lowerAddressPart (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_ADDRESS_LOWER_PART. Range 0..16777215.
  * upperAddressPart (in, 4): ViInt32. Sets or reads the attribute
@@ -1030,7 +1040,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalDUTAddress(ViSession instrumentHa
  * Configures "Input Signal Device BD Address".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS, "CONF:BLU:MEAS{instance}:ISIG:BDAD".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * bdAddress (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_DEVICE_BD_ADDRESS.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1046,7 +1057,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBluetoothDeviceAddress(ViSession 
  * Configures "Input Signal PHY LE".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE, "CONF:BLU:MEAS{instance}:ISIG:LEN:PHY".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * phyLE (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_INPUT_SIGNAL_PHY_LE. Allowed
  *     values: ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE1M = 0 ("LE1M"), ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE2M
  *     = 1 ("LE2M"), ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LELR = 2 ("LELR").
@@ -1063,7 +1075,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalPHYLE(ViSession instrumentHandle,
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY,
  *     "CONF:BLU:MEAS{instance}:ISIG:FEC:LEN:LRAN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * codingScheme (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_CODING_LE_LONG_RANGE_PHY_S8 = 0 ("S8"),
@@ -1081,7 +1094,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instru
  * Configures "Input Signal Test Packet Synch Word".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, "CONF:BLU:MEAS{instance}:ISIG:LEN:SYNW".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * synchWord (in, 3): ViUInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
@@ -1096,7 +1110,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalTestPacketSynchWord(ViSession ins
  * Configures "Input Signal Access Address LE".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE, "CONF:BLU:MEAS{instance}:ISIG:ACC:LEN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * accessAddress (in, 3): ViInt64. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_ACCESS_ADDRESS_LE.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1114,7 +1129,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalAccessAddressLE(ViSession instrum
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PAYLOAD_LENGTH, "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN, "CONF:BLU:MEAS{instance}:ISIG:PATT:LEN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * lowEnergyPattern (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_PATTERN. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_P11 = 0 ("P11"),
@@ -1138,7 +1154,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergySettings(ViSession instr
  * Configures "Input Signal Low Energy Off Slots Count".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT, "CONF:BLU:MEAS{instance}:ISIG:OSL:LEN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * offSlotsCount (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_OFF_SLOTS_COUNT. Range 1..9.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1157,7 +1174,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyOffSlotsCount(ViSession 
  *     "CONF:BLU:MEAS{instance}:ISIG:PATT:LEN:LRAN".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PAYLOAD_LENGTH,
  *     "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN:LRAN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * lowEnergyPattern (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_LR_PATTERN_ALL1 = 0 ("ALL1"),
@@ -1182,7 +1200,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyLRSettings(ViSession ins
  *     "CONF:BLU:MEAS{instance}:ISIG:PATT:LEN:LE2M".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PAYLOAD_LENGTH,
  *     "CONF:BLU:MEAS{instance}:ISIG:PLEN:LEN:LE2M".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * lowEnergyPattern (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_2M_PATTERN_P11 = 0 ("P11"),
@@ -1207,7 +1226,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MSettings(ViSession ins
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT,
  *     "CONF:BLU:MEAS{instance}:ISIG:OSL:LEN:LE2M".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * offSlotsCount (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_2M_OFF_SLOTS_COUNT. Range 1..9.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1223,7 +1243,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MOffSlotsCount(ViSessio
  * Configures "Input Signal LE 2M Packet Type".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:LEN:LE2M".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * packetType (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LE_2M_PACKET_TYPE. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_LE_2M_PACKET_TYPE_RFPHYTEST = 0 ("RFPHytest"),
@@ -1245,7 +1266,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergy2MPacketType(ViSession i
  *     "CONF:BLU:MEAS{instance}:ISIG:CTE:LEN:LE1M:TYPE".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_UNITS,
  *     "CONF:BLU:MEAS{instance}:ISIG:CTE:LEN:LE1M:UNIT".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * cteSlotType (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_CTE_SLOT_TYPE_AOA = 0 ("AOA"),
@@ -1271,7 +1293,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTESettings(ViSession in
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX,
  *     "CONF:BLU:MEAS{instance}:DTM:RXQ:SMIN:LEN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * stableModulationIndex (in, 3): ViBoolean. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_STABLE_MODULATION_INDEX.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1300,7 +1323,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalStableModulationIndex(
  *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PLEN:LEN:LE2M".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_PAYLOAD_LENGTH_LOW_ENERGY_PHY,
  *     "CONF:BLU:MEAS{instance}:ISIG:DTM:PLEN:LEN:LRAN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * patternLE1MPHY (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_PATTERN_LOW_ENERGY_1M_PHY_ALL0 = 0 ("ALL0"),
@@ -1345,7 +1369,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyDTM(
  * Configures "Input Signal External Attenuation".
  *
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION, "CONF:BLU:MEAS{instance}:DTM:RXQ:EATT:OUTP".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * externalAttenuation (in, 3): ViReal64. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_EXTERNAL_ATTENUATION. Range -50..90.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1364,7 +1389,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalExternalAttenuation(ViSession ins
  * Sends "CONF:BLU:MEAS{instance}:ISIG:OSL:BRAT ".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:BRAT".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_BASIC_RATE_PATTERN, "CONF:BLU:MEAS{instance}:ISIG:PATT".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * basicPacketType (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_BASIC_PACKET_TYPE. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_BASIC_PACKET_TYPE_DH1 = 0 ("DH1"),
@@ -1395,7 +1421,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalBasicBurstSettings(
  * Sends "CONF:BLU:MEAS{instance}:ISIG:PLEN:EDR ".
  * Sends "CONF:BLU:MEAS{instance}:ISIG:OSL:EDR ".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_EDR_PACKET_TYPE, "CONF:BLU:MEAS{instance}:ISIG:PTYP:EDR".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * edrPacketType (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_EDR_PACKET_TYPE. Allowed values:
  *     ONDRIM_VAL_INPUT_SIGNAL_EDR_PACKET_TYPE_E21P = 0 ("E21P"),
@@ -1425,7 +1452,8 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalEDRBurstSettings(ViSession instru
  * Sends "CONF:BLU:MEAS{instance}:RFS:CTE:LEN:AOFF ".
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS,
  *     "CONF:BLU:MEAS{instance}:RFS:CTE:LEN:NANT".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * numberofAntennas (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_INPUT_SIGNAL_LOW_ENERGY_CTE_NUMBER_OF_ANTENNAS. Range 2..4.
  * referenceAntenna1 (in, 4): ViReal64.
@@ -1449,10 +1477,13 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
  * Configures the analyzer stand alone scenario.
  *
  * Sends "ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * rxConnector (in, 3): ViInt32.
  * rfConverter (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1461,18 +1492,20 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrum
                                                                ViInt32 rxConnector,
                                                                ViInt32 rfConverter);
 /* ==== ondrim_QuerySignalRouting (derived summary)
- * Queries "ROUT:BLU:MEAS{instance}?" and returns the reply.
+ * Queries the signal routing.
  *
  * Sends "ROUT:BLU:MEAS{instance}?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * scenario (out, 3): ViInt32 pointer.
  * controller (out, 4): ViChar array. Receives the text; give a buffer of at least 256 bytes.
  * rxConnector (out, 5): ViInt32 pointer.
  * rfConverter (out, 6): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F scenario (3) a null pointer; 0xBFFC000F controller (4) a null pointer; 0xBFFC000F
- *     rxConnector (5) a null pointer; 0xBFFC000F rfConverter (6) a null pointer, before anything is
- *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F scenario (3) a null pointer; 0xBFFC000F
+ *     controller (4) a null pointer; 0xBFFC000F rxConnector (5) a null pointer; 0xBFFC000F
+ *     rfConverter (6) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -1485,10 +1518,13 @@ ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt3
  * Configures the RX quality signal route.
  *
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT {connector},{converter}".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * txConnector (in, 3): ViInt32.
  * rfConverter (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1499,14 +1535,15 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHan
  * Configures the RX quality signal route usage.
  *
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * txConnectorBench (in, 3): ViInt32.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * usage (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F txConnectorBench (3) out of range; 0xBFFC000F arraySize (4) out of range; 0xBFFC000F
- *     usage (5) null or of a refused length, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F txConnectorBench (3) out of range; 0xBFFC000F
+ *     arraySize (4) out of range; 0xBFFC000F usage (5) null or of a refused length, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1520,7 +1557,8 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRouteUsage(ViSession instrume
  * Configures "DUT HW Interface".
  *
  * Uses ONDRIM_ATTR_DUT_HW_INTERFACE, "CONF:BLU:MEAS{instance}:HWIN".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * hwInterface (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_HW_INTERFACE. Allowed
  *     values: ONDRIM_VAL_DUT_HW_INTERFACE_NONE = 0 ("NONE"), ONDRIM_VAL_DUT_HW_INTERFACE_RS232 = 1
  *     ("RS232"), ONDRIM_VAL_DUT_HW_INTERFACE_USB = 2 ("USB").
@@ -1536,7 +1574,8 @@ ONDRIM_API ViStatus ondrim_ConfigureDUTHWInterface(ViSession instrumentHandle, V
  * Configures "EUT Communication Protocol".
  *
  * Uses ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL, "CONF:BLU:MEAS{instance}:CPR".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * communicationProtocol (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIM_ATTR_EUT_COMMUNICATION_PROTOCOL. Allowed values:
  *     ONDRIM_VAL_EUT_COMMUNICATION_PROTOCOL_HCI = 0 ("HCI"),
@@ -1559,7 +1598,8 @@ ONDRIM_API ViStatus ondrim_ConfigureEUTCommunicationProtocol(ViSession instrumen
  * Uses ONDRIM_ATTR_DUT_STOP_BITS, "CONF:BLU:MEAS{instance}:COMS:STOP".
  * Uses ONDRIM_ATTR_DUT_PARITY, "CONF:BLU:MEAS{instance}:COMS:PAR".
  * Uses ONDRIM_ATTR_DUT_PROTOCOL, "CONF:BLU:MEAS{instance}:COMS:PROT".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * virtualCOMPort (in, 3): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_VIRTUAL_COM_PORT.
  * baudRate (in, 4): ViInt32. Sets or reads the attribute ONDRIM_ATTR_DUT_BAUD_RATE. Allowed values:
  *     ONDRIM_VAL_DUT_BAUD_RATE_B110 = 0 ("B110"), ONDRIM_VAL_DUT_BAUD_RATE_B300 = 1 ("B300"),
@@ -1597,7 +1637,8 @@ ONDRIM_API ViStatus ondrim_ConfigureDUTRS232(ViSession instrumentHandle, ViInt32
  * Triggers "DUT Refresh Devices".
  *
  * Uses ONDRIM_ATTR_DUT_REFRESH_DEVICES, "CALL:BLU:MEAS{instance}:DTM:LEN:RDEV".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1607,7 +1648,8 @@ ONDRIM_API ViStatus ondrim_RefreshDUTDevices(ViSession instrumentHandle, ViInt32
  * Triggers "EUT Reset".
  *
  * Uses ONDRIM_ATTR_EUT_RESET, "CALL:BLU:MEAS{instance}:DTM:LEN:RES".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1617,7 +1659,8 @@ ONDRIM_API ViStatus ondrim_ResetEUT(ViSession instrumentHandle, ViInt32 instance
  * Triggers "Event Log Clean".
  *
  * Uses ONDRIM_ATTR_EVENT_LOG_CLEAN, "CLE:BLU:MEAS{instance}:ELOG".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1627,9 +1670,10 @@ ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 ins
  * Reads "Query Reset EUT Result".
  *
  * Uses ONDRIM_ATTR_QUERY_RESET_EUT_RESULT, "CALL:BLU:MEAS{instance}:DTM:LEN:RRES?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * result (out, 3): ViInt32 pointer. Sets or reads the attribute ONDRIM_ATTR_QUERY_RESET_EUT_RESULT.
- *     Allowed values: ONDRIM_VAL_QUERY_RESET_EUT_RESULT_FAIL = 0 ("FAIL"),
+ *     Values: ONDRIM_VAL_QUERY_RESET_EUT_RESULT_FAIL = 0 ("FAIL"),
  *     ONDRIM_VAL_QUERY_RESET_EUT_RESULT_PASS = 1 ("PASS").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F result (3) a null pointer, before anything is
@@ -1642,15 +1686,16 @@ ONDRIM_API ViStatus ondrim_CleanEventLog(ViSession instrumentHandle, ViInt32 ins
 ONDRIM_API ViStatus ondrim_QueryEUTResult(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 *result);
 /* ==== ondrim_QueryDUTCOMPortsCatalog (derived summary)
- * Queries "CONF:BLU:MEAS{instance}:COMS:PORT:CAT?" and returns the reply.
+ * Queries the DUTCOM ports catalog.
  *
  * Sends "CONF:BLU:MEAS{instance}:COMS:PORT:CAT?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * catalog (out, 4): ViChar array. Receives the text, cut to arraySize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F catalog (4) a null pointer, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F catalog (4) a null pointer, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -1660,23 +1705,25 @@ ONDRIM_API ViStatus ondrim_QueryDUTCOMPortsCatalog(ViSession instrumentHandle, V
                                                    ViInt32 arraySize, ViChar catalog[]);
 /* ---- The event log: categories 0 INFO, 1 WARN, 2 ERR, 3 CONT, -1 another word. */
 /* ==== ondrim_QueryEventLogAllEntries (derived summary)
- * Queries "SENS:BLU:SIGN{instance}:ELOG:ALL?" and returns the reply.
+ * Queries the event log all entries.
  *
  * Sends "SENS:BLU:SIGN{instance}:ELOG:ALL?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
  * timeStamp (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * eventCategory (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_EVENT_CATEGORY_INFO = 0
- *     ("INFO"), ONDRIM_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIM_VAL_EVENT_CATEGORY_ERR = 2
- *     ("ERR"), ONDRIM_VAL_EVENT_CATEGORY_CONT = 3 ("CONT"). Receives at most arraySize values;
+ * eventCategory (out, 6): ViInt32 array. Values: ONDRIM_VAL_EVENT_CATEGORY_INFO = 0 ("INFO"),
+ *     ONDRIM_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIM_VAL_EVENT_CATEGORY_ERR = 2 ("ERR"),
+ *     ONDRIM_VAL_EVENT_CATEGORY_CONT = 3 ("CONT"). Receives at most arraySize values;
  *     numberOfEntries tells how many.
  * message (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * numberOfEntries (out, 8): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F timeStamp (5) a null pointer; 0xBFFC000F eventCategory (6) a null pointer;
- *     0xBFFC000F message (7) a null pointer; 0xBFFC000F numberOfEntries (8) a null pointer, before
- *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F timeStamp (5) a null pointer; 0xBFFC000F
+ *     eventCategory (6) a null pointer; 0xBFFC000F message (7) a null pointer; 0xBFFC000F
+ *     numberOfEntries (8) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -1687,21 +1734,22 @@ ONDRIM_API ViStatus ondrim_QueryEventLogAllEntries(ViSession instrumentHandle, V
                                                    ViChar timeStamp[], ViInt32 eventCategory[],
                                                    ViChar message[], ViInt32 *numberOfEntries);
 /* ==== ondrim_QueryEventLogLastEntry (derived summary)
- * Queries "SENS:BLU:SIGN{instance}:ELOG:LAST?" and returns the reply.
+ * Queries the event log last entry.
  *
  * Sends "SENS:BLU:SIGN{instance}:ELOG:LAST?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * timestampBufferSize (in, 3): ViInt32.
  * eventBufferSize (in, 4): ViInt32.
  * timeStamp (out, 5): ViChar array. Receives the text, cut to timestampBufferSize - 1 characters.
- * category (out, 6): ViInt32 pointer. Allowed values: ONDRIM_VAL_EVENT_CATEGORY_INFO = 0 ("INFO"),
+ * category (out, 6): ViInt32 pointer. Values: ONDRIM_VAL_EVENT_CATEGORY_INFO = 0 ("INFO"),
  *     ONDRIM_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIM_VAL_EVENT_CATEGORY_ERR = 2 ("ERR"),
  *     ONDRIM_VAL_EVENT_CATEGORY_CONT = 3 ("CONT").
  * event (out, 7): ViChar array. Receives the text, cut to eventBufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F timeStamp (5) a null pointer; 0xBFFC000F category (6) a null pointer; 0xBFFC000F
- *     event (7) a null pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn
- *     names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F timeStamp (5) a null pointer; 0xBFFC000F
+ *     category (6) a null pointer; 0xBFFC000F event (7) a null pointer, before anything is sent;
+ *     the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -1716,7 +1764,8 @@ ONDRIM_API ViStatus ondrim_QueryEventLogLastEntry(ViSession instrumentHandle, Vi
  * Triggers "Multi Eval Measurement Init".
  *
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:MEV".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1728,7 +1777,8 @@ ONDRIM_API ViStatus ondrim_MEvalMeasInit(ViSession instrumentHandle, ViInt32 ins
  * Triggers "Multi Eval Measurement Abort".
  *
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:MEV".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1740,7 +1790,8 @@ ONDRIM_API ViStatus ondrim_MEvalMeasAbort(ViSession instrumentHandle, ViInt32 in
  * Triggers "Multi Eval Measurement Stop".
  *
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:MEV".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1752,7 +1803,8 @@ ONDRIM_API ViStatus ondrim_MEvalMeasStop(ViSession instrumentHandle, ViInt32 ins
  * Triggers "TRX Measurement Init".
  *
  * Uses ONDRIM_ATTR_TRX_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:TRX".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1764,7 +1816,8 @@ ONDRIM_API ViStatus ondrim_TRXMeasInit(ViSession instrumentHandle, ViInt32 insta
  * Triggers "TRX Measurement Abort".
  *
  * Uses ONDRIM_ATTR_TRX_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:TRX".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1776,7 +1829,8 @@ ONDRIM_API ViStatus ondrim_TRXMeasAbort(ViSession instrumentHandle, ViInt32 inst
  * Triggers "TRX Measurement Stop".
  *
  * Uses ONDRIM_ATTR_TRX_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:TRX".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1788,7 +1842,8 @@ ONDRIM_API ViStatus ondrim_TRXMeasStop(ViSession instrumentHandle, ViInt32 insta
  * Triggers "RXQ Measurement Init".
  *
  * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:RXQ".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1800,7 +1855,8 @@ ONDRIM_API ViStatus ondrim_RXQualityMeasInit(ViSession instrumentHandle, ViInt32
  * Triggers "RXQ Measurement Abort".
  *
  * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:RXQ".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1812,7 +1868,8 @@ ONDRIM_API ViStatus ondrim_RXQualityMeasAbort(ViSession instrumentHandle, ViInt3
  * Triggers "RXQ Measurement Stop".
  *
  * Uses ONDRIM_ATTR_RXQ_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:RXQ".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1824,7 +1881,8 @@ ONDRIM_API ViStatus ondrim_RXQualityMeasStop(ViSession instrumentHandle, ViInt32
  * Triggers "PER Measurement Init".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_INIT, "INIT:BLU:MEAS{instance}:DTM:RXQ:PER".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1836,7 +1894,8 @@ ONDRIM_API ViStatus ondrim_PERMeasInit(ViSession instrumentHandle, ViInt32 insta
  * Triggers "PER Measurement Abort".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_ABORT, "ABOR:BLU:MEAS{instance}:DTM:RXQ:PER".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1848,7 +1907,8 @@ ONDRIM_API ViStatus ondrim_PERMeasAbort(ViSession instrumentHandle, ViInt32 inst
  * Triggers "PER Measurement Stop".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_STOP, "STOP:BLU:MEAS{instance}:DTM:RXQ:PER".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1860,7 +1920,8 @@ ONDRIM_API ViStatus ondrim_PERMeasStop(ViSession instrumentHandle, ViInt32 insta
  * Triggers "PER Measurement Search Init".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_INIT, "INIT:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1872,7 +1933,8 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchInit(ViSession instrumentHandle, ViInt32
  * Triggers "PER Measurement Search Abort".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_ABORT, "ABOR:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1884,7 +1946,8 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchAbort(ViSession instrumentHandle, ViInt3
  * Triggers "PER Measurement Search Stop".
  *
  * Uses ONDRIM_ATTR_PER_MEASUREMENT_SEARCH_STOP, "STOP:BLU:MEAS{instance}:DTM:RXQ:SEAR:PER".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1898,14 +1961,14 @@ ONDRIM_API ViStatus ondrim_PERMeasSearchStop(ViSession instrumentHandle, ViInt32
  * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:STAT:ALL?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
  *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ * syncState (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
  *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
- * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
- *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
- *     ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0 ("QUE"),
+ *     ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
@@ -1916,14 +1979,14 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasurementStatus(ViSession instrumentHandl
 /* ==== ondrim_QueryPERMeasurementStatus (derived summary)
  * Queries the PER measurement status.
  *
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
  *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ * syncState (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
  *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
- * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
- *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
- *     ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0 ("QUE"),
+ *     ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryPERMeasurementStatus(ViSession instrumentHandle, ViInt32 instance,
@@ -1932,14 +1995,14 @@ ONDRIM_API ViStatus ondrim_QueryPERMeasurementStatus(ViSession instrumentHandle,
 /* ==== ondrim_QueryPERSearchMeasurementStatus (derived summary)
  * Queries the PER search measurement status.
  *
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
  *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ * syncState (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
  *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
- * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
- *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
- *     ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0 ("QUE"),
+ *     ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentHandle,
@@ -1950,14 +2013,14 @@ ONDRIM_API ViStatus ondrim_QueryPERSearchMeasurementStatus(ViSession instrumentH
  * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:TRX:STAT:ALL?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
  *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ * syncState (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
  *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
- * resourcesState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
- *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
- *     ("INV").
+ * resourcesState (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0 ("QUE"),
+ *     ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
@@ -1969,14 +2032,14 @@ ONDRIM_API ViStatus ondrim_QueryTRXMeasurementStatus(ViSession instrumentHandle,
  * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:RXQ:STAT:ALL?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
  *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * syncState (out, 4): ViInt32 pointer. Allowed values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ * syncState (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SYNC_STATE_PEND = 0 ("PEND"),
  *     ONDRIM_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIM_VAL_SYNC_STATE_INV = 2 ("INV").
- * resourceState (out, 5): ViInt32 pointer. Allowed values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0
- *     ("QUE"), ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2
- *     ("INV").
+ * resourceState (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_RESOURCE_STATE_QUE = 0 ("QUE"),
+ *     ONDRIM_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIM_VAL_RESOURCE_STATE_INV = 2 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
@@ -1988,8 +2051,9 @@ ONDRIM_API ViStatus ondrim_FetchRXQualityStateList(ViSession instrumentHandle, V
  * Reads the measurement's state.
  *
  * Sends "FETC:BLU:MEAS{instance}:RXQ:STAT?".
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * mainState (out, 3): ViInt32 pointer. Allowed values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_MAIN_STATE_OFF = 0 ("OFF"),
  *     ONDRIM_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIM_VAL_MAIN_STATE_RUN = 2 ("RUN").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
@@ -2012,7 +2076,8 @@ ONDRIM_API ViStatus ondrim_FetchRXQualityState(ViSession instrumentHandle, ViInt
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2042,7 +2107,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateResults(ViSession instrumentHan
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2072,7 +2138,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHa
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:BRAT:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
@@ -2080,7 +2147,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateResults(ViSession instrumentHa
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2101,7 +2168,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:BRAT:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2125,7 +2193,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateStandardDeviation(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:BRAT:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2149,11 +2218,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateStandardDeviation(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:BRAT:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2174,7 +2244,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateStandardDeviationLimitCheckRes
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2204,7 +2275,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEResults(ViSession instrument
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
@@ -2231,14 +2303,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2259,7 +2332,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTELimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2283,7 +2357,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCTEStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2307,11 +2382,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCTEStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE1M:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2332,7 +2408,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCTEStandardDeviationLimitCheck
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2360,7 +2437,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
@@ -2387,14 +2465,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2415,7 +2494,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTELimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2439,7 +2519,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MCTEStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2463,11 +2544,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MCTEStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:CTE:LEN:LE2M:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2488,7 +2570,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MCTEStandardDeviationLimitChe
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:EDR:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -2515,7 +2598,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRResults(ViSession instrumentHandle, V
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:EDR:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -2542,13 +2626,14 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRResults(ViSession instrumentHandle, 
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:EDR:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2569,7 +2654,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2595,7 +2681,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRStandardDeviation(ViSession instrumen
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2619,7 +2706,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2645,7 +2733,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRStandardDeviation(ViSession instrume
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2669,11 +2758,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyCodedStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2694,11 +2784,12 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRStandardDeviationLimitCheckResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2719,7 +2810,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyCodedStandardDeviationLimitChe
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2749,7 +2841,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyResults(ViSession instrumentHan
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2779,7 +2872,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHa
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2787,7 +2881,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyResults(ViSession instrumentHa
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2808,7 +2902,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2838,7 +2933,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MResults(ViSession instrumentH
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2868,7 +2964,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrument
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -2876,7 +2973,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MResults(ViSession instrument
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2897,7 +2994,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2921,7 +3019,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergy2MStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -2945,11 +3044,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergy2MStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LE2M:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -2970,7 +3070,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergy2MStandardDeviationLimitCheckR
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3000,7 +3101,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRResults(ViSession instrumentH
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3030,7 +3132,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrument
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3038,7 +3141,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRResults(ViSession instrument
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3059,7 +3162,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3083,7 +3187,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyLRStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3107,11 +3212,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyLRStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:LRAN:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3132,7 +3238,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyLRStandardDeviationLimitCheckR
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:LEN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3156,7 +3263,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasLowEnergyStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:LEN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3180,11 +3288,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasLowEnergyStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:LEN:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3205,7 +3314,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasLowEnergyStandardDeviationLimitCheckRes
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
@@ -3234,7 +3344,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeResults(ViSession instrumentHa
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
@@ -3263,14 +3374,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeResults(ViSession instrumentH
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3291,7 +3403,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3315,7 +3428,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3339,11 +3453,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:CLAS:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3364,7 +3479,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeStandardDeviationLimitCheckRe
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3394,7 +3510,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEResults(ViSession instrument
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3422,7 +3539,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3430,7 +3548,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEResults(
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3451,7 +3569,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3479,7 +3598,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3507,7 +3627,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3515,7 +3636,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MResults(
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3536,7 +3657,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3560,7 +3682,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLE2MStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3584,11 +3707,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLE2MStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LE2M:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3609,7 +3733,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLE2MStandardDeviationLimitChe
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3637,7 +3762,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3665,7 +3791,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
@@ -3673,7 +3800,7 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRResults(
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3694,7 +3821,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3718,7 +3846,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLELRStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3742,11 +3871,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLELRStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:LRAN:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3767,7 +3897,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLELRStandardDeviationLimitChe
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3791,7 +3922,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasNormalModeLEStandardDeviationResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:SDEV?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3815,11 +3947,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasNormalModeLEStandardDeviationResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:MOD:NMOD:LEN:SDEV?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3840,7 +3973,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasNormalModeLEStandardDeviationLimitCheck
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PENC:EDR:CURR?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3865,7 +3999,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncoding(ViSession instrumentHan
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PENC:EDR:CURR?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3890,11 +4025,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PENC:EDR:CURR?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3916,7 +4052,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncoding(ViSession instrumentHa
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PENC:SSEQ:EDR:CURR?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3940,7 +4077,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasEDRPhaseEncodingCombinedSignal(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PENC:SSEQ:EDR:CURR?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3964,11 +4102,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasEDRPhaseEncodingCombinedSignal(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PENC:SSEQ:EDR:CURR?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -3990,7 +4129,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasEDRPhaseEncodingCombinedSignal(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:BRAT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4019,7 +4159,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTBasicRateResults(ViSession instrument
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:BRAT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4046,14 +4187,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTBasicRateResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:BRAT:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4074,7 +4216,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTBasicRateLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:EDR:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4102,7 +4245,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTEDRResults(ViSession instrumentHandle
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:EDR:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4130,14 +4274,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTEDRResults(ViSession instrumentHandl
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:EDR:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4158,7 +4303,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTEDRLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
  * Reply: Numbers truncated to integers.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4187,7 +4333,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResults(ViSession instrument
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
  * Reply: Numbers truncated to integers.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4214,14 +4361,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4242,7 +4390,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4269,7 +4418,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergy2MResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4296,14 +4446,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergy2MResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:LEN:LE2M:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4324,7 +4475,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergy2MLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4351,7 +4503,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyLRResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4378,14 +4531,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyLRResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:LEN:LRAN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4406,7 +4560,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLRLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:CLAS:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4433,7 +4588,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:CLAS:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4460,14 +4616,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:CLAS:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4488,7 +4645,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTNormalModeLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4515,7 +4673,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLEResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4542,14 +4701,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLEResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4570,7 +4730,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4597,7 +4758,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLE2MResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LE2M:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4624,14 +4786,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLE2MResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LE2M:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4652,7 +4815,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLE2MLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4679,7 +4843,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTNormalModeLELRResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LRAN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -4706,14 +4871,15 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTNormalModeLELRResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:PVT:NMOD:LEN:LRAN:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -4737,7 +4903,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPVTLowEnergyLELRLimitCheckResults(
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:BRAT?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -4767,7 +4934,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPResults(
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:BRAT?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -4797,7 +4965,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPResults(
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:BRAT?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -4826,7 +4995,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
  * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4852,7 +5022,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
  * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4878,7 +5049,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4904,7 +5076,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergy2MLimitCheckResults
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
  * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4930,7 +5103,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
  * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4956,7 +5130,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4982,7 +5157,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLRLimitCheckResults
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN?".
  * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5008,7 +5184,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN?".
  * Reply: LE ACP: nominal power and exception count, then the array; the fixed outputs from 5.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5034,7 +5211,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:LEN?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5061,7 +5239,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:CLAS?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5090,7 +5269,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeResults(
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:CLAS?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5119,7 +5299,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeResults(
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:CLAS?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5147,7 +5328,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LE2M?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViReal64 pointer.
@@ -5169,7 +5351,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLE2MResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LE2M?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViReal64 pointer.
@@ -5191,7 +5374,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLE2MResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LE2M?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViInt32 pointer.
@@ -5213,7 +5397,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLE2MLimitCheckResu
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LRAN?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViReal64 pointer.
@@ -5235,7 +5420,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLELRResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LRAN?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViReal64 pointer.
@@ -5257,7 +5443,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLELRResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN:LRANge?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViInt32 pointer.
@@ -5279,7 +5466,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELRLimitCheckResu
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViReal64 pointer.
@@ -5303,7 +5491,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPNormalModeLEResults(ViSession
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViReal64 pointer.
@@ -5325,7 +5514,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPNormalModeLEResults(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SACP:NMOD:LEN?".
  * Reply: Nominal power and exception count only, from parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * nominalPower (out, 4): ViInt32 pointer.
@@ -5348,7 +5538,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumACPNormalModeLELimitCheckResult
  * Sends "READ:BLU:MEAS{instance}:MEV:SGAC:EDR?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5378,7 +5569,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPResults(
  * Sends "FETC:BLU:MEAS{instance}:MEV:SGAC:EDR?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5408,7 +5600,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPResults(
  * Sends "CALC:BLU:MEAS{instance}:MEV:SGAC:EDR?".
  * Reply: ACP: out-of-tolerance, nominal power and exception count, then the array; the fixed
  *     outputs from parameter 5 (6 with a result type the command does not use).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5437,7 +5630,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumGatedACPLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SOBW:BRAT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5464,7 +5658,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWResults(ViSession instrumentH
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SOBW:BRAT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -5491,12 +5686,13 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWResults(ViSession instrument
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:SOBW:BRAT:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -5517,7 +5713,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasSpectrumOBWLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
  * Reply: Numbers truncated to integers.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5543,7 +5740,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRange(ViSession instru
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
  * Reply: Numbers truncated to integers.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5567,11 +5765,12 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRange(
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 5): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 5): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -5594,7 +5793,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasBasicRateFrequencyRange(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -5621,7 +5821,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTLowEnergyResultsReal64(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:PVT:LEN:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -5647,7 +5848,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5674,7 +5876,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LE2M?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5700,7 +5903,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergy2MResultsReal64(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5727,7 +5931,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN:LRAN?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5753,7 +5958,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyLRResultsReal64(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:SACP:LEN?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5780,7 +5986,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPLowEnergyResultsReal64(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:SACP:LEN?".
  * Reply: The same LE ACP reply with the nominal power and the array as ViReal64 (the precise form).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5806,7 +6013,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5829,7 +6037,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateFrequencyRangeReal64(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:FRAN:BRAT:CURR?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -5854,7 +6063,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateFrequencyRangeReal64(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:{type}?".
  * Reply: The IQ constellation word instead of a result type.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * iqConstellation (in, 3): ViInt32. Allowed values: ONDRIM_VAL_IQ_CONSTELLATION_IQAB = 0 ("IQAB"),
  *     ONDRIM_VAL_IQ_CONSTELLATION_IQD = 1 ("IQD"), ONDRIM_VAL_IQ_CONSTELLATION_IQER = 2 ("IQER").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -5880,7 +6090,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasIQConstellationTrace(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:{type}?".
  * Reply: The IQ constellation word instead of a result type.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * iqConstellation (in, 3): ViInt32. Allowed values: ONDRIM_VAL_IQ_CONSTELLATION_IQAB = 0 ("IQAB"),
  *     ONDRIM_VAL_IQ_CONSTELLATION_IQD = 1 ("IQD"), ONDRIM_VAL_IQ_CONSTELLATION_IQER = 2 ("IQER").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -5906,7 +6117,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasIQConstellationTrace(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:DEVM:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -5933,7 +6145,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasDEVMTrace(ViSession instrumentHandle, Vi
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:DEVM:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -5960,7 +6173,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasDEVMTrace(ViSession instrumentHandle, V
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:FDEV:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -5987,7 +6201,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasFrequencyDeviationTrace(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:FDEV:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -6014,7 +6229,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasFrequencyDeviationTrace(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:FRAN:AVER?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6038,7 +6254,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasBasicRateTraceFrequencyRangeAverage(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:FRAN:AVER?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6062,7 +6279,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasBasicRateTraceFrequencyRangeAverage(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:PDEV:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6089,7 +6307,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPDEVTrace(ViSession instrumentHandle, Vi
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:PDEV:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6116,13 +6335,14 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPDEVTrace(ViSession instrumentHandle, V
  *
  * Sends "CALC:BLU:MEAS{instance}:MEV:TRAC:PDEV:{type}?".
  * Reply: Verdict words as indexes.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * results (out, 6): ViInt32 array. Allowed values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
+ * results (out, 6): ViInt32 array. Values: ONDRIM_VAL_VERDICT_OK = 0 ("OK"),
  *     ONDRIM_VAL_VERDICT_ULEU = 1 ("ULEU"), ONDRIM_VAL_VERDICT_ULEL = 2 ("ULEL"). Receives at most
  *     arraySize values; returnedValues tells how many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
@@ -6143,7 +6363,8 @@ ONDRIM_API ViStatus ondrim_QueryMEvalMeasPDEVTraceLimitCheckResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:PDIF:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6169,7 +6390,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPhaseDifferentialTrace(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:PDIF:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6195,7 +6417,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPhaseDifferentialTrace(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:PVT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -6223,7 +6446,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasPVTTrace(ViSession instrumentHandle, ViI
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:PVT:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -6251,7 +6475,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasPVTTrace(ViSession instrumentHandle, Vi
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SACP:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6277,7 +6502,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTraceResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SACP:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6303,7 +6529,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTraceResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SACP?".
  * Reply: A result type the command does not use.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -6330,7 +6557,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumACPTrace(ViSession instrumentHan
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SACP?".
  * Reply: A result type the command does not use.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -6357,7 +6585,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumACPTrace(ViSession instrumentHa
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SGAC:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6383,7 +6612,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTraceResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SGAC:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
@@ -6409,7 +6639,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTraceResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SGAC?".
  * Reply: A result type the command does not use.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -6434,7 +6665,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumGatedACPTrace(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SGAC?".
  * Reply: A result type the command does not use.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Not used by the command; any value.
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
@@ -6459,7 +6691,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumGatedACPTrace(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SOBW:{type}?".
  * Reply: The result type as the last parameter (7).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6485,7 +6718,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTraceResults(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SOBW:{type}?".
  * Reply: The result type as the last parameter (7).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6511,7 +6745,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTraceResults(
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SOBW:MAX?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6536,7 +6771,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSpectrumOBWTrace(ViSession instrumentHan
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SOBW:MAX?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6561,7 +6797,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSpectrumOBWTrace(ViSession instrumentHa
  *
  * Sends "READ:BLU:MEAS{instance}:MEV:TRAC:SPOW:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -6589,7 +6826,8 @@ ONDRIM_API ViStatus ondrim_ReadMEvalMeasSPowerTrace(ViSession instrumentHandle, 
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:TRAC:SPOW:{type}?".
  * Reply: Numbers after the reliability indicator, results at parameter 5 (6 with a result type).
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -6618,8 +6856,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasSPowerTrace(ViSession instrumentHandle,
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:{type}:EXT?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
  * arraySize (in, 5): ViInt32. The number of elements the output can hold.
@@ -6646,8 +6885,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulationExtended(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:{type}?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIM_VAL_RESULT_TYPE_SDEV = 4 ("SDEV").
@@ -6675,8 +6915,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulation(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:{type}?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"),
  *     ONDRIM_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
  * arraySize (in, 5): ViInt32. The number of elements the output can hold.
@@ -6703,8 +6944,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentExtremeModulation(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:AVER:EXT?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6728,8 +6970,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationAverageExtended(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:CURR:EXT?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6753,8 +6996,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationExtended(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:MAX:EXT?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6778,8 +7022,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationMaximumExtended(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:MOD:SDEV:EXT?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -6803,8 +7048,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentModulationStandardDeviationE
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:PVT:{type}?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * resultType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
  *     ONDRIM_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIM_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
  *     ONDRIM_VAL_RESULT_TYPE_MIN = 3 ("MIN").
@@ -6832,8 +7078,9 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentPowVsTime(
  *
  * Sends "FETC:BLU:MEAS{instance}:MEV:LIST:SEGM{Segment}:SOBW:MAX?".
  * Reply: List-mode results: the segment is parameter 3, a result type parameter 4.
- * instance (in, 2): ViInt32. Range 1..16, the measurement instance (the {instance} of the command).
- * segment (in, 3): ViInt32.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
