@@ -129,6 +129,21 @@ class Rewrite(unittest.TestCase):
                       block_of(fetched, "xdrv_ReadPower"))
 
 
+    def test_shared_export_without_a_summary_takes_the_other_drivers(self):
+        manifest = manifest_for(self.text)
+        manifest["exports"][2]["shared"] = True  # xdrv_Reset, derived so far
+        other = {"driver": "ydrv", "exports": [
+            {"name": "ydrv_Reset", "shared": True,
+             "summary": "Resets; ydrv_GetError and YDRV_ERROR_X tell why it failed."}]}
+        blocks = header_docs.expected_blocks(manifest, other)
+        self.assertTrue(blocks["xdrv_Reset"].startswith(
+            "/* ==== xdrv_Reset (derived summary)\n"
+            " * Resets; xdrv_GetError and XDRV_ERROR_X tell why it failed.\n"), blocks)
+        manifest["exports"][2]["summary"] = "Its own words."
+        self.assertIn(" * Its own words.\n",
+                      header_docs.expected_blocks(manifest, other)["xdrv_Reset"])
+
+
 class Check(unittest.TestCase):
     def test_names_every_export_whose_block_is_missing_differs_or_is_stale(self):
         text = regenerate(HEADER)

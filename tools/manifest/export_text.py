@@ -176,8 +176,24 @@ def generated_summary(prefix, export, attributes):
     return " ".join([verb] + [w if w.isupper() else w.lower() for w in words[1:]]) + "."
 
 
-def summary(prefix, export, attributes):
-    return export.get("summary") or generated_summary(prefix, export, attributes)
+def shared_summaries(manifest):
+    """Suffix -> summary of the shared utility exports (the driver-common ones) of a driver
+    that have one, the driver's prefix in them written as <prefix> and <PREFIX>."""
+    prefix = manifest["driver"]
+    return {e["name"][len(prefix) + 1:]: e["summary"].replace(prefix + "_", "<prefix>_").replace(
+        prefix.upper() + "_", "<PREFIX>_")
+            for e in manifest["exports"] if e.get("shared") and e.get("summary")}
+
+
+def summary(prefix, export, attributes, shared=None):
+    """The export's own summary; for a shared utility export without one, the other
+    driver's (`shared`, from shared_summaries); else one derived from the tables."""
+    if export.get("summary"):
+        return export["summary"]
+    other = (shared or {}).get(export["name"][len(prefix) + 1:]) if export.get("shared") else None
+    if other:
+        return other.replace("<prefix>_", prefix + "_").replace("<PREFIX>_", prefix.upper() + "_")
+    return generated_summary(prefix, export, attributes)
 
 
 def command_lines(export, attributes, code=""):

@@ -3,13 +3,15 @@
 driver's manifest: the summary, the commands it sends, each parameter's range, unit and
 value constants, the reply layout and the statuses to expect.
 
-  header_docs.py write --manifest M --header H
-  header_docs.py check --manifest M --header H
+  header_docs.py write --manifest M --header H [--other M2]
+  header_docs.py check --manifest M --header H [--other M2]
 
 A block opens with "/* ==== <export name>" and closes with " * ==== */". Its first
 paragraph is the summary: the manifest takes it from the header, so a developer edits it in
 place and the generator keeps it (a hand-written comment right above a declaration becomes
-the summary of its block); everything after it is rewritten. Only comments change: the
+the summary of its block); everything after it is rewritten. A block without a summary of
+its own says "(derived summary)" on its opening line: a shared utility export takes the other
+driver's summary (--other), any other export a sentence from its attributes or commands. Only comments change: the
 declarations, group titles and every other line stay as they are. "check" fails naming every
 export whose block differs from what "write" would give (the fix: run the target
 ondri_header_docs and commit the headers).
@@ -24,7 +26,7 @@ import textwrap
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from export_text import (command_lines, errors_text, layout_text, parameter_text,  # noqa: E402
-                         summary)
+                         shared_summaries, summary)
 from ondri_manifest import DERIVED_MARK, GENERATED_MARK, write_if_changed  # noqa: E402
 
 WIDTH = 100
@@ -36,9 +38,9 @@ def wrapped(text, first=" * ", rest=" *     "):
                          break_long_words=False, break_on_hyphens=False)
 
 
-def block(prefix, export, attributes):
+def block(prefix, export, attributes, shared):
     lines = [GENERATED_MARK + export["name"] + ("" if export.get("summary") else DERIVED_MARK)]
-    lines += wrapped(summary(prefix, export, attributes), rest=" * ")
+    lines += wrapped(summary(prefix, export, attributes, shared), rest=" * ")
     lines.append(" *")
     for line in command_lines(export, attributes):
         lines += wrapped(line)
@@ -58,10 +60,13 @@ def block(prefix, export, attributes):
     return "\n".join(lines)
 
 
-def expected_blocks(manifest):
+def expected_blocks(manifest, other=None):
+    """Export name -> its block; `other` is the other driver's manifest, whose summaries of
+    the shared utility exports stand in for missing ones."""
     prefix = manifest["driver"]
     attributes = {a["macro"]: a for a in manifest["attributes"]}
-    return {e["name"]: block(prefix, e, attributes) for e in manifest["exports"]}
+    shared = shared_summaries(other) if other else {}
+    return {e["name"]: block(prefix, e, attributes, shared) for e in manifest["exports"]}
 
 
 def tokens(text, prefix):
@@ -137,10 +142,12 @@ def main():
     parser.add_argument("mode", choices=("write", "check"))
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--header", required=True)
+    parser.add_argument("--other", help="the other driver's manifest (shared summaries)")
     args = parser.parse_args()
     manifest = json.load(open(args.manifest, encoding="utf-8"))
+    other = json.load(open(args.other, encoding="utf-8")) if args.other else None
     text = open(args.header, encoding="utf-8").read()
-    blocks = expected_blocks(manifest)
+    blocks = expected_blocks(manifest, other)
     if args.mode == "write":
         write_if_changed(args.header, rewrite(text, manifest["driver"], blocks))
         return 0

@@ -492,6 +492,7 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
     rows = def_rows(source_dirs, prefix)
     shapes = shape_descriptions(source_dirs)
     bodies = common_bodies(common_dir, prefix)
+    shared = set(bodies)
     bodies.update({name: (body, body)
                    for name, body in function_bodies(source_dirs, prefix).items()})
     exports = []
@@ -508,6 +509,8 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
             export["checks"] = checks
         if unchecked:
             export["session_unchecked"] = True
+        if declaration["name"] in shared:
+            export["shared"] = True
         if ".checkStatus()" in bodies.get(declaration["name"], ("", ""))[1]:
             export["status_check"] = True
         if row:

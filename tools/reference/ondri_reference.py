@@ -4,7 +4,7 @@ of the header, and per export what it does, the SCPI it sends, each parameter's 
 range, unit and value constants, the result layout and the errors to expect; the attribute
 ids, value constants and status codes as documented defines.
 
-  ondri_reference.py <manifest.json> <output.dox>
+  ondri_reference.py <manifest.json> <output.dox> [<other driver's manifest.json>]
 """
 
 import json
@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "manifest"))
 from export_text import (command_lines, errors_text, layout_text, limits_text, number,  # noqa: E402
-                         parameter_text, summary, values_text)
+                         parameter_text, shared_summaries, summary, values_text)
 
 
 def slug(prefix, title):
@@ -34,9 +34,9 @@ def declaration(export):
     return "ViStatus %s(%s)" % (export["name"], ", ".join(params))
 
 
-def export_block(prefix, export, group, attributes):
+def export_block(prefix, export, group, attributes, shared):
     out = ["/**", " * \\fn %s" % declaration(export), " * \\ingroup %s" % group]
-    out.append(" * \\brief %s" % summary(prefix, export, attributes))
+    out.append(" * \\brief %s" % summary(prefix, export, attributes, shared))
     out.append(" *")
     out += [" * " + line for line in command_lines(export, attributes, code="\\c ")]
     layout = layout_text(export)
@@ -70,7 +70,7 @@ def attribute_block(prefix, a):
             " */"]
 
 
-def reference(manifest):
+def reference(manifest, other=None):
     prefix = manifest["driver"]
     out = ["/** \\file %s.h" % prefix,
            " * \\brief The %s C interface (%s)." % (prefix, manifest["library"]), " */"]
@@ -80,6 +80,7 @@ def reference(manifest):
         groups.setdefault(title, slug(prefix, title))
     notes = {g["title"]: g.get("note") for g in manifest.get("groups", [])}
     attributes = {a["macro"]: a for a in manifest["attributes"]}
+    shared = shared_summaries(other) if other else {}
     for title, name in groups.items():
         note = notes.get(title)
         out.append("/** \\defgroup %s %s: %s%s */" % (name, prefix, title,
@@ -88,7 +89,8 @@ def reference(manifest):
     out.append("/** \\defgroup %s_values %s: value constants */" % (prefix, prefix))
     out.append("/** \\defgroup %s_status %s: status codes */" % (prefix, prefix))
     for export in manifest["exports"]:
-        out += export_block(prefix, export, groups[export["group"] or "Functions"], attributes)
+        out += export_block(prefix, export, groups[export["group"] or "Functions"], attributes,
+                            shared)
     for attribute in manifest["attributes"]:
         out += attribute_block(prefix, attribute)
     for group in manifest["value_constants"]:
@@ -104,8 +106,9 @@ def reference(manifest):
 
 def main():
     manifest = json.load(open(sys.argv[1], encoding="utf-8"))
+    other = json.load(open(sys.argv[3], encoding="utf-8")) if len(sys.argv) > 3 else None
     with open(sys.argv[2], "w", encoding="utf-8") as f:
-        f.write(reference(manifest))
+        f.write(reference(manifest, other))
 
 
 if __name__ == "__main__":

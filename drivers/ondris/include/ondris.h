@@ -501,7 +501,7 @@ extern "C" {
 #define ONDRIS_ATTR_STOP_IQ_DYNAMIC_RANGE_MEASUREMENT 1150310
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
-/* ==== ondris_init
+/* ==== ondris_init (derived summary)
  * Opens a session with an empty option string.
  *
  * resourceName (in, 1): ViConstRsrc.
@@ -513,7 +513,7 @@ extern "C" {
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
-/* ==== ondris_InitWithOptions
+/* ==== ondris_InitWithOptions (derived summary)
  * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
  * *instrumentHandle receives the handle only on success and stays 0 otherwise.
  *
@@ -529,20 +529,20 @@ ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, Vi
                                                     ViBoolean resetDevice,
                                                     ViConstString optionString,
                                                     ViSession *instrumentHandle);
-/* ==== ondris_close
+/* ==== ondris_close (derived summary)
  * Closes the VISA sessions and releases the session.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
-/* ==== ondris_reset
+/* ==== ondris_reset (derived summary)
  * Resets the instrument ("*RST") and restores the driver's default set-up.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
-/* ==== ondris_self_test
+/* ==== ondris_self_test (derived summary)
  * Runs the instrument self-test; selfTestMessage holds at least 48 bytes.
  *
  * Sends "*TST?".
@@ -558,7 +558,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                               ViChar selfTestMessage[]);
-/* ==== ondris_SelfTestResults
+/* ==== ondris_SelfTestResults (derived summary)
  * The detailed self-test results, cut to bufferSize - 1 characters.
  *
  * Sends "DIAG:SERV:STES:RES?".
@@ -572,7 +572,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt1
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                                     ViChar results[]);
-/* ==== ondris_revision_query
+/* ==== ondris_revision_query (derived summary)
  * Driver and instrument firmware revisions; each buffer holds 256 bytes.
  *
  * instrumentDriverRevision (out, 2): ViChar array. Receives the text; give a buffer of at least 256
@@ -604,7 +604,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
                                                   ViChar systemVersion[]);
-/* ==== ondris_error_query
+/* ==== ondris_error_query (derived summary)
  * Reads the instrument's error queue; errorMessage holds 1024 bytes.
  *
  * errorCode (out, 2): ViInt32 pointer.
@@ -615,7 +615,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, Vi
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
                                                 ViChar errorMessage[]);
-/* ==== ondris_ErrorList
+/* ==== ondris_ErrorList (derived summary)
  * All entries of the instrument's error queue.
  *
  * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
@@ -626,7 +626,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViIn
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
                                               ViChar errors[]);
-/* ==== ondris_error_message
+/* ==== ondris_error_message (derived summary)
  * The text of a status code; errorMessage holds 256 bytes. Needs no valid session.
  *
  * errorCode (in, 2): ViStatus.
@@ -649,7 +649,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_error_message(ViSession instrumentHandle, Vi
 ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHandle,
                                                          ViInt32 reliabilityCode,
                                                          ViChar reliabilityMessage[]);
-/* ==== ondris_Preset
+/* ==== ondris_Preset (derived summary)
  * Presets the instrument ("SYST:PRES").
  *
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -657,7 +657,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHan
  *     while instrument-status checking is on.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_Preset(ViSession instrumentHandle);
-/* ==== ondris_ClearStatus
+/* ==== ondris_ClearStatus (derived summary)
  * Clears the instrument's status registers and error queue.
  *
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -678,14 +678,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                                     ViChar idQueryResponse[]);
-/* ==== ondris_ProcessAllPreviousCommands
+/* ==== ondris_ProcessAllPreviousCommands (derived summary)
  * Sends "*WAI".
  *
  * Sends "*WAI".
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
-/* ==== ondris_QueryOPC
+/* ==== ondris_QueryOPC (derived summary)
  * Queries "*OPC?".
  *
  * Sends "*OPC?".
@@ -700,7 +700,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrum
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
-/* ==== ondris_SetVISATimeout
+/* ==== ondris_SetVISATimeout (derived summary)
  * The VISA I/O timeout in ms.
  *
  * visaTimeout (in, 2): ViUInt32.
@@ -716,7 +716,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 *visaTimeout);
-/* ==== ondris_SetOPCTimeout
+/* ==== ondris_SetOPCTimeout (derived summary)
  * The timeout in ms of waits for operation complete.
  *
  * opcTimeout (in, 2): ViUInt32.
@@ -732,7 +732,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SetOPCTimeout(ViSession instrumentHandle, Vi
  *     VI_ERROR_PARAMETERn names the position n.
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
-/* ==== ondris_setCheckOption
+/* ==== ondris_setCheckOption (derived summary)
  * Model and option checks of the attributes.
  *
  * optionChecking (in, 2): ViBoolean.
@@ -740,7 +740,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, Vi
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_setCheckOption(ViSession instrumentHandle,
                                                    ViBoolean optionChecking);
-/* ==== ondris_ConfigureErrorChecking
+/* ==== ondris_ConfigureErrorChecking (derived summary)
  * Option, range and instrument-status checking in one call.
  *
  * optionChecking (in, 2): ViBoolean.
@@ -752,7 +752,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentH
                                                            ViBoolean optionChecking,
                                                            ViBoolean rangeChecking,
                                                            ViBoolean statusChecking);
-/* ==== ondris_ConfigureAutoSystemErrQuery
+/* ==== ondris_ConfigureAutoSystemErrQuery (derived summary)
  * Whether an instrument error found by the status check is reported with the error queue.
  *
  * autoSystErrQuery (in, 2): ViBoolean.
@@ -760,7 +760,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentH
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
                                                                 ViBoolean autoSystErrQuery);
-/* ==== ondris_ConfigureMultiThreadLocking
+/* ==== ondris_ConfigureMultiThreadLocking (derived summary)
  * Serialises calls of several threads on one session.
  *
  * multiThreadLocking (in, 2): ViBoolean.
@@ -768,7 +768,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instru
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instrumentHandle,
                                                                 ViBoolean multiThreadLocking);
-/* ==== ondris_GetError
+/* ==== ondris_GetError (derived summary)
  * Takes and clears the session's last error: code and a description of up to three lines. With
  * VI_NULL it reads the error of a call that had no session (a failed init).
  *
@@ -780,13 +780,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instru
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code,
                                              ViInt32 bufferSize, ViChar description[]);
-/* ==== ondris_ClearError
+/* ==== ondris_ClearError (derived summary)
  * Clears the session's last error.
  *
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
-/* ==== ondris_WriteInstrData
+/* ==== ondris_WriteInstrData (derived summary)
  * Writes one command as it is.
  *
  * writeBuffer (in, 2): ViConstString.
@@ -794,7 +794,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
                                                    ViConstString writeBuffer);
-/* ==== ondris_WriteCommandWithOPCSync
+/* ==== ondris_WriteCommandWithOPCSync (derived summary)
  * Writes one command and waits for operation complete within timeout ms.
  *
  * writeBuffer (in, 2): ViConstString.
@@ -806,7 +806,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
                                                             ViConstString writeBuffer,
                                                             ViUInt32 timeout);
-/* ==== ondris_QueryWithOPCSync
+/* ==== ondris_QueryWithOPCSync (derived summary)
  * A query with operation-complete synchronisation; *numBytesRead (optional) receives the whole
  * reply length, the reply is cut to bufferSize - 1 characters.
  *
@@ -879,7 +879,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, Vi
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViConstString command,
                                                   ViInt32 bufferSize, ViChar value[]);
-/* ==== ondris_WriteFromFileToInstrument
+/* ==== ondris_WriteFromFileToInstrument (derived summary)
  * Copies the host file source to the instrument file destination.
  *
  * Sends "MMEM:DATA ".
@@ -895,7 +895,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, Vi
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle,
                                                               ViConstString source,
                                                               ViConstString destination);
-/* ==== ondris_ReadToFileFromInstrument
+/* ==== ondris_ReadToFileFromInstrument (derived summary)
  * Copies the instrument file source to the host file destination.
  *
  * Sends "MMEM:DATA? ".
@@ -1010,7 +1010,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViBoolean(ViSession instrumentHa
                                                           ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean *attributeValue);
-/* ==== ondris_GetAttributeRepCapName
+/* ==== ondris_GetAttributeRepCapName (derived summary)
  * The index-th (0-based) identifier of a repeated capability the attribute uses.
  *
  * attributeID (in, 2): ViAttr.
@@ -1025,7 +1025,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentH
                                                            ViConstString repcapNameID,
                                                            ViInt32 index, ViInt32 bufferSize,
                                                            ViChar repcapname[]);
-/* ==== ondris_GetAttributeRepeatedCapabilityIds
+/* ==== ondris_GetAttributeRepeatedCapabilityIds (derived summary)
  * The names of the repeated capabilities the attribute uses; bufferSize 1..64.
  *
  * attributeID (in, 2): ViAttr.
@@ -1039,7 +1039,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentH
 ONDRIS_API ViStatus _VI_FUNC
 ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
                                          ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
-/* ==== ondris_GetAttributeRepeatedCapabilityIdNames
+/* ==== ondris_GetAttributeRepeatedCapabilityIdNames (derived summary)
  * The identifiers of one repeated capability the attribute uses; bufferSize 1..64.
  *
  * attributeID (in, 2): ViAttr.
