@@ -1,20 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the comment block above every export of a driver's public header from the
-driver's manifest: the summary, the commands it sends, each parameter's range, unit and
-value constants, the reply layout and the statuses to expect.
+"""Writes the comment block above every export of a driver's public header from the driver's
+manifest: the summary, the commands it sends, each parameter's range, unit and value
+constants, the reply layout and the statuses to expect.
 
   header_docs.py write --manifest M --header H [--other M2]
   header_docs.py check --manifest M --header H [--other M2]
 
-A block opens with "/* ==== <export name>" and closes with " * ==== */". Its first
-paragraph is the summary: the manifest takes it from the header, so a developer edits it in
-place and the generator keeps it (a hand-written comment right above a declaration becomes
-the summary of its block); everything after it is rewritten. A block without a summary of
-its own says "(derived summary)" on its opening line: a shared utility export takes the other
-driver's summary (--other), any other export a sentence from its attributes or commands. Only comments change: the
-declarations, group titles and every other line stay as they are. "check" fails naming every
-export whose block differs from what "write" would give (the fix: run the target
-ondri_header_docs and commit the headers).
+A block opens with "/* ==== <export name>" and closes with " * ==== */". Its first paragraph
+is the summary: the manifest takes it from the header, so a developer edits it in place and
+the generator keeps it (a hand-written comment right above a declaration becomes the summary
+of its block); everything after it is rewritten. A block without a summary of its own says
+"(derived summary)" on its opening line: a shared utility export takes the other driver's
+summary (--other), any other export a sentence from its attributes or commands. Only
+comments change: the declarations, group titles and every other line stay as they are.
+"check" fails naming every export whose block differs from what "write" would give (the fix:
+run the target ondri_header_docs and commit the headers).
 """
 
 import argparse
@@ -77,13 +77,17 @@ def tokens(text, prefix):
         % (api, prefix), text, re.S | re.M))
 
 
+def generated(comment):
+    return comment is not None and comment.group(0).startswith(GENERATED_MARK)
+
+
 def documented(text, prefix):
     """(comment right above each declaration or None, declaration) in header order, and the
     generated blocks that stand above no declaration."""
     pairs, stale, comment = [], [], None
     for m in tokens(text, prefix):
         if m.group(1):
-            if comment is not None and comment.group(0).startswith(GENERATED_MARK):
+            if generated(comment):
                 stale.append(comment)
             comment = m
             continue
@@ -91,13 +95,13 @@ def documented(text, prefix):
         # Only a comment right above the declaration is its own; one set apart by an empty
         # line speaks of the declarations after it and stays.
         above = comment if between.strip() == "" and "\n\n" not in between else None
-        if comment is not None and above is None and comment.group(0).startswith(GENERATED_MARK):
+        if above is None and generated(comment):
             stale.append(comment)
         if above is not None and above.group(0).lstrip("/* ").startswith("----"):
             above = None  # a group title stays
         pairs.append((above, m))
         comment = None
-    if comment is not None and comment.group(0).startswith(GENERATED_MARK):
+    if generated(comment):
         stale.append(comment)
     return pairs, stale
 

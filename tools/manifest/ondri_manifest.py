@@ -380,7 +380,8 @@ PARAMETER_CODE = re.compile(r"\bVI_ERROR_PARAMETER(\d)\b")
 
 def frame_checks(body):
     """The parameter checks of an export's frame chain: position and step, in body order;
-    .instance() and .instanceNumber() check parameter 2, and a body that names VI_ERROR_PARAMETERn checks n."""
+    .instance() and .instanceNumber() check parameter 2, and a body that names
+    VI_ERROR_PARAMETERn checks n."""
     instance = re.search(r"\.instance(?:Number)?\(", body)
     checks = [{"position": 2, "step": "instance"}] if instance else []
     found = [(m.start(), int(m.group(2)), m.group(1)) for m in CHECK_STEP.finditer(body)]
