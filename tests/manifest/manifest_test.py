@@ -103,6 +103,28 @@ class Contents(unittest.TestCase):
             self.assertIn("DIAG:SERV:STES:RES?",
                           export(driver, driver + "_SelfTestResults")["commands"])
 
+    def test_parameter_checks_carry_their_positions(self):
+        cases = [("ondrim_ConfigureInputSignalBurstType", [(2, "instance"), (3, "set")]),
+                 ("ondrim_GetError", [(2, "notNull"), (4, "notNull")]),
+                 ("ondrim_error_message", [(3, "param")]),
+                 ("ondrim_init", [(4, "param")])]
+        for name, checks in cases:
+            with self.subTest(export=name):
+                self.assertEqual([(c["position"], c["step"])
+                                  for c in export("ondrim", name).get("checks", [])], checks)
+
+    def test_error_store_exports_need_no_session_and_others_do(self):
+        for suffix, unchecked in (("GetError", True), ("ClearError", True),
+                                  ("error_message", True), ("reset", False),
+                                  ("ConfigureInputSignalBurstType", False)):
+            with self.subTest(export=suffix):
+                self.assertEqual(export("ondrim", "ondrim_" + suffix).get("session_unchecked",
+                                                                           False), unchecked)
+
+    def test_row_with_a_trailing_comment_gives_its_command(self):
+        e = export("ondrim", "ondrim_ReadMEvalMeasLowEnergyCodedStandardDeviationResults")
+        self.assertEqual(e["commands"], ["READ:BLU:MEAS{instance}:MEV:MOD:EDR:SDEV?"])
+
     def test_attribute_table_and_status_codes(self):
         for driver in LIBRARIES:
             m = manifest(driver)

@@ -81,6 +81,28 @@ def parse_parameter(text, position):
             "const": const}
 
 
+# The opening of a comment block that header_docs.py writes above an export, and the words
+# that end the opening when the block's summary was derived from the tables (and is derived
+# again on every rewrite).
+GENERATED_MARK = "/* ==== "
+DERIVED_MARK = " (derived summary)"
+
+
+def generated_summary(comment):
+    """The summary of a generated block: its lines after the opening, up to the first empty
+    one (the part of the block a developer edits; the rest is rewritten). None for a derived
+    summary."""
+    if comment.split("\n")[0].endswith(DERIVED_MARK):
+        return None
+    lines = []
+    for line in comment.split("\n")[1:]:
+        line = re.sub(r"^\s*\*(?!/)\s?", "", line).strip()
+        if not line or line.startswith("*/") or line.startswith("===="):
+            break
+        lines.append(line)
+    return " ".join(lines) or None
+
+
 def parse_declarations(text, prefix):
     """Every exported declaration with its parameters, the comment right above it and the
     section title ("/* ---- Title" comments) it stands under."""
@@ -100,7 +122,9 @@ def parse_declarations(text, prefix):
             body = re.sub(r"^/\*|\*/$", "", comment)
             lines = [re.sub(r"^\s*\*?\s?", "", line) for line in body.split("\n")]
             body = " ".join(line.strip() for line in lines).strip()
-            if body.startswith("----"):
+            if comment.startswith(GENERATED_MARK):
+                last_comment = generated_summary(comment)
+            elif body.startswith("----"):
                 title = re.split(r"\. |: |-----", body.strip("- "))[0].strip(" -")
                 section = title.rstrip(".")
                 rest = body.strip("- ")[len(title):].strip(" .:-")
@@ -114,7 +138,8 @@ def parse_declarations(text, prefix):
             last_end = m.end()
             continue
         between = text[last_end:m.start()] if last_end >= 0 else "x"
-        summary = last_comment if between.strip() == "" else None
+        # A comment set apart by an empty line speaks of the declarations after it.
+        summary = last_comment if between.strip() == "" and "\n\n" not in between else None
         params = [parse_parameter(p, i + 1)
                   for i, p in enumerate(split_parameters(m.group(4)))]
         declarations.append({"name": m.group(3), "section": section, "summary": summary,
@@ -206,7 +231,8 @@ def source_files(source_dirs, suffix):
 def def_rows(source_dirs, prefix):
     """Rows of the drivers' tables: SHAPE(name, "template", ...) with the full export name."""
     rows = {}
-    row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*$" % prefix, re.M)
+    row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*(?://[^\n]*)?$" % prefix,
+                     re.M)
     for file, text in source_files(source_dirs, ".def"):
         for m in row.finditer(text):
             rest = m.group(3)
@@ -265,13 +291,16 @@ def definitions(text, start):
 def common_bodies(common_dir, prefix):
     """The shared utility exports of ondri_common/common_exports.def: each export's body is a
     call of the driver-common layer; its text (and that of the functions it calls in the
-    same file set) is where its commands are."""
+    same file set) is where its commands are. Name -> (own body, body with the callees)."""
     if not common_dir:
         return {}
     rows = open(os.path.join(common_dir, "include", "ondri_common", "common_exports.def"),
                 encoding="utf-8").read()
-    calls = {m.group(1): m.group(2) for m in re.finditer(
-        r"ONDRI_EXPORT\(\s*ViStatus\s*,\s*(\w+)\s*,\s*\(.*?\)\s*,\s*(\w+)\(", rows, re.S)}
+    calls, parameters = {}, {}
+    for m in re.finditer(r"ONDRI_EXPORT\(\s*ViStatus\s*,\s*(\w+)\s*,\s*\((.*?)\)\s*,\s*(\w+)\(",
+                         rows, re.S):
+        calls[m.group(1)] = m.group(3)
+        parameters[m.group(1)] = [re.findall(r"\w+", p)[-1] for p in split_parameters(m.group(2))]
     functions = {}
     start = re.compile(r"^(?:[\w:<>&*]+\s+)+?(\w+)\s*\([^;{]*\)\s*(?:const\s*)?\{", re.M)
     for _, text in source_files([os.path.join(common_dir, "src")], ".cpp"):
@@ -282,8 +311,33 @@ def common_bodies(common_dir, prefix):
         body = functions.get(function, "")
         callees = [functions[name] for name in re.findall(r"\b(\w+)\(", body)
                    if name in functions and name != function]
-        bodies["%s_%s" % (prefix, suffix)] = "\n".join([body] + callees)
+        # A callee given the export's parameters in their order checks them at their positions.
+        same = [functions[name] for name, args in call_arguments(body)
+                if name in functions and name != function
+                and args[:len(parameters[suffix])] == parameters[suffix]]
+        bodies["%s_%s" % (prefix, suffix)] = ("\n".join([body] + same),
+                                               "\n".join([body] + callees))
     return bodies
+
+
+def call_arguments(body):
+    """(name, [argument texts]) of each call in a body, the arguments split at the commas
+    outside brackets."""
+    calls = []
+    for m in re.finditer(r"\b(\w+)\(", body):
+        depth, args, current = 1, [], ""
+        for c in body[m.end():]:
+            depth += c in "([{"
+            depth -= c in ")]}"
+            if depth == 0:
+                break
+            if c == "," and depth == 1:
+                args.append(current.strip())
+                current = ""
+            else:
+                current += c
+        calls.append((m.group(1), args + [current.strip()]))
+    return calls
 
 
 def strip_comments_keep_strings(text):
@@ -297,7 +351,11 @@ def strip_comments_keep_strings(text):
     return "".join(out)
 
 
-def body_facts(body, prefix, names):
+def body_facts(bodies, prefix, names):
+    """What an export's body uses: `bodies` is (own body, body with the functions it calls);
+    commands and attributes come from both, the parameter checks from its own only (a
+    callee's positions are those of its own parameters)."""
+    own, body = bodies
     attributes = []
     for a in re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), body):
         if a not in attributes:
@@ -309,7 +367,38 @@ def body_facts(body, prefix, names):
     for m in call.finditer(body):
         if m.group(3) in names:
             parameter_attributes[m.group(3)] = m.group(2)
-    return attributes, commands, parameter_attributes
+    return attributes, commands, parameter_attributes, frame_checks(own), session_unchecked(own)
+
+
+# Frame steps that check a parameter at a stated position before anything is sent.
+CHECK_STEP = re.compile(r"\.(range|rangeMin|notNull|stringLength|set|get|send|param)\(\s*(\d+)\s*,")
+
+
+# A parameter error a body records itself, outside a frame chain.
+PARAMETER_CODE = re.compile(r"\bVI_ERROR_PARAMETER(\d)\b")
+
+
+def frame_checks(body):
+    """The parameter checks of an export's frame chain: position and step, in body order;
+    .instance() and .instanceNumber() check parameter 2, and a body that names
+    VI_ERROR_PARAMETERn checks n."""
+    instance = re.search(r"\.instance(?:Number)?\(", body)
+    checks = [{"position": 2, "step": "instance"}] if instance else []
+    found = [(m.start(), int(m.group(2)), m.group(1)) for m in CHECK_STEP.finditer(body)]
+    found += [(m.start(), int(m.group(1)), "param") for m in PARAMETER_CODE.finditer(body)]
+    for _, position, step in sorted(found):
+        check = {"position": position, "step": step}
+        if check not in checks:
+            checks.append(check)
+    return checks
+
+
+def session_unchecked(body):
+    """Whether the export works without a valid session: its frame skips the session check,
+    or it only reads or clears the error store (which keeps a set for calls without one)."""
+    return "Lock::Unchecked" in body or (
+        "ExportFrame(" not in body
+        and re.search(r"\bKvCore_(ClearErrorInfo|ErrorMessage)\(", body) is not None)
 
 
 # ---- Value constants ----------------------------------------------------------------------
@@ -404,7 +493,9 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
     rows = def_rows(source_dirs, prefix)
     shapes = shape_descriptions(source_dirs)
     bodies = common_bodies(common_dir, prefix)
-    bodies.update(function_bodies(source_dirs, prefix))
+    shared = set(bodies)
+    bodies.update({name: (body, body)
+                   for name, body in function_bodies(source_dirs, prefix).items()})
     exports = []
     declarations, notes = parse_declarations(header_text, prefix)
     for declaration in declarations:
@@ -413,8 +504,16 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
         export = {"name": declaration["name"], "group": declaration["section"],
                   "summary": declaration["summary"]}
         row = rows.get(declaration["name"])
-        used, commands, parameter_attributes = body_facts(
-            bodies.get(declaration["name"], ""), prefix, names)
+        used, commands, parameter_attributes, checks, unchecked = body_facts(
+            bodies.get(declaration["name"], ("", "")), prefix, names)
+        if checks:
+            export["checks"] = checks
+        if unchecked:
+            export["session_unchecked"] = True
+        if declaration["name"] in shared:
+            export["shared"] = True
+        if ".checkStatus()" in bodies.get(declaration["name"], ("", ""))[1]:
+            export["status_check"] = True
         if row:
             used = row["attributes"] + [a for a in used if a not in row["attributes"]]
             commands = row["commands"] + commands

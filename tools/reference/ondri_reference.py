@@ -4,17 +4,17 @@ of the header, and per export what it does, the SCPI it sends, each parameter's 
 range, unit and value constants, the result layout and the errors to expect; the attribute
 ids, value constants and status codes as documented defines.
 
-  ondri_reference.py <manifest.json> <output.dox>
+  ondri_reference.py <manifest.json> <output.dox> [<other driver's manifest.json>]
 """
 
 import json
+import os
 import re
 import sys
 
-INSTANCE_RANGE = "1..16, the measurement instance (the {instance} of the command)"
-STATUS_TEXT = {
-    "VI_SUCCESS": "0, the call succeeded",
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "manifest"))
+from export_text import (command_lines, errors_text, layout_text, limits_text, number,  # noqa: E402
+                         parameter_text, shared_summaries, summary, values_text)
 
 
 def slug(prefix, title):
@@ -34,106 +34,20 @@ def declaration(export):
     return "ViStatus %s(%s)" % (export["name"], ", ".join(params))
 
 
-def number(value):
-    return ("%.12g" % value) if isinstance(value, float) else str(value)
-
-
-def values_text(values):
-    return ", ".join("%s = %d (\"%s\")" % (v.get("constant") or v["value"], v["value"],
-                                           v["mnemonic"]) for v in values)
-
-
-def parameter_text(prefix, export, p):
-    names = {q["name"] for q in export["params"]}
-    parts = ["%s." % p["ctype"].replace(" []", " array").replace(" *", " pointer")]
-    if p["kind"] == "handle":
-        parts.append("The session handle that %s_init or %s_InitWithOptions returned."
-                     % (prefix, prefix))
-    if p["name"] == "instance":
-        parts.append("Range " + INSTANCE_RANGE + ".")
-    if p.get("attribute"):
-        parts.append("Sets or reads the attribute %s." % p["attribute"])
-    if p.get("values"):
-        parts.append("Allowed values: " + values_text(p["values"]) + ".")
-    if p.get("unused"):
-        parts.append("Not used by the command; any value.")
-    limits = p.get("limits")
-    if limits:
-        parts.append("Range %s..%s%s." % (number(limits["min"]), number(limits["max"]),
-                                          " " + limits["units"] if limits.get("units") else ""))
-    if p.get("coerced"):
-        parts.append("Coerced to one of " + ", ".join(number(v) for v in p["coerced"]) + ".")
-    if p["kind"] == "text" and p["direction"] == "out":
-        size = p.get("size_param")
-        parts.append("Receives the text, cut to %s - 1 characters." % size if size else
-                     "Receives the text; give a buffer of at least 256 bytes.")
-    if p["kind"] == "array" and p["direction"] == "out":
-        size, count = p.get("size_param"), p.get("count_param")
-        parts.append("Receives at most %s values%s." % (
-            size or "the array's", "; " + count + " tells how many" if count else ""))
-    if p["kind"] == "scalar" and p["direction"] == "out" and p["name"] == "reliability":
-        parts.append("Receives the reliability indicator of the reply (0 \"OK\"); may be null.")
-    if p["kind"] == "scalar" and p["direction"] == "out" and p["name"] == "returnedValues":
-        parts.append("Receives the number of values stored; may be null.")
-    if p["name"] in ("arraySize", "bufferSize") and p["direction"] == "in" and names:
-        parts.append("The number of elements the output can hold.")
-    return " ".join(parts)
-
-
-def errors_text(prefix, export):
-    upper = prefix.upper()
-    lines = ["VI_SUCCESS (0) on success; a positive status is a warning, a negative one an "
-             "error whose text %s_GetError gives." % prefix,
-             "An unknown session handle fails with the invalid-session-handle status (0xBFFC1190)."]
-    params = export["params"]
-    if any(p.get("values") or p.get("limits") or p["name"] == "instance" for p in params):
-        lines.append("A value out of range fails, while range checking is on, with an "
-                     "invalid-value status naming the parameter's position.")
-    if any(p["direction"] == "out" for p in params):
-        lines.append("A null output pointer (other than those said to be optional) fails "
-                     "with an invalid-null-pointer status.")
-    if export.get("row") or export["commands"]:
-        lines.append("%s_ERROR_INCORRECT_RESPONSE when the reply is not of the expected kind; "
-                     "a VISA time-out when the instrument does not answer." % upper)
-    if export["attributes"] or export.get("status_check") or export["commands"]:
-        lines.append("0xBFFC0101 (instrument status) when the instrument's error queue reports "
-                     "an error after the call, with the instrument's texts.")
-    return lines
-
-
-def generated_summary(prefix, export, names):
-    """For an export without a comment of its own: the attributes it sets, or its name."""
-    short = export["name"][len(prefix) + 1:]
-    if short.startswith("Configure") and export["attributes"]:
-        return "Configures %s." % ", ".join("\"%s\"" % names.get(a, a)
-                                             for a in export["attributes"])
-    roots = {"READ": "Starts a single measurement and reads its results",
-             "FETC": "Reads the results of the last measurement, without starting one",
-             "CALC": "Reads the limit verdicts of the last measurement's results"}
-    for command in export["commands"]:
-        if command[:4] in roots:
-            return "%s (%s)." % (roots[command[:4]], export["group"].lower())
-    words = re.sub(r"(?<=[a-z0-9])(?=[A-Z])", " ", short).split()
-    sentence = " ".join([words[0]] + [w if w.isupper() else w.lower() for w in words[1:]])
-    return sentence + "."
-
-
-def export_block(prefix, export, group, names):
+def export_block(prefix, export, group, attributes, shared):
     out = ["/**", " * \\fn %s" % declaration(export), " * \\ingroup %s" % group]
-    summary = export.get("summary") or generated_summary(prefix, export, names)
-    out.append(" * \\brief %s" % summary)
+    out.append(" * \\brief %s" % summary(prefix, export, attributes, shared))
     out.append(" *")
-    for command in export["commands"]:
-        out.append(" * Sends \\c \"%s\"." % command)
-    if export["attributes"]:
-        out.append(" * Uses the attributes %s." % ", ".join(export["attributes"]))
-    layout = export.get("row", {}).get("layout")
+    out += [" * " + line for line in command_lines(export, attributes, code="\\c ")]
+    layout = layout_text(export)
     if layout:
-        out.append(" * Reply layout: the reliability indicator first; %s" % layout)
+        out.append(" * " + layout)
     for p in export["params"]:
         out.append(" * \\param[%s] %s %s" % (p["direction"], p["name"],
                                               parameter_text(prefix, export, p)))
     out.append(" * \\return")
+    out.append(" * - VI_SUCCESS (0) on success; a positive status is a warning, a negative one an "
+               "error whose text %s_GetError gives." % prefix)
     for line in errors_text(prefix, export):
         out.append(" * - %s" % line)
     out.append(" */")
@@ -148,9 +62,7 @@ def attribute_block(prefix, a):
     if a.get("values"):
         facts.append("values " + values_text(a["values"]))
     if a.get("limits"):
-        limits = a["limits"]
-        facts.append("range %s..%s%s" % (number(limits["min"]), number(limits["max"]),
-                                         " " + limits["units"] if limits.get("units") else ""))
+        facts.append("range " + limits_text(a["limits"]))
     if a.get("default") is not None:
         facts.append("default %s" % json.dumps(a["default"]))
     return ["/**", " * \\def %s" % a["macro"], " * \\ingroup %s_attributes" % prefix,
@@ -158,7 +70,7 @@ def attribute_block(prefix, a):
             " */"]
 
 
-def reference(manifest):
+def reference(manifest, other=None):
     prefix = manifest["driver"]
     out = ["/** \\file %s.h" % prefix,
            " * \\brief The %s C interface (%s)." % (prefix, manifest["library"]), " */"]
@@ -167,7 +79,8 @@ def reference(manifest):
         title = export["group"] or "Functions"
         groups.setdefault(title, slug(prefix, title))
     notes = {g["title"]: g.get("note") for g in manifest.get("groups", [])}
-    names = {a["macro"]: a["name"] for a in manifest["attributes"]}
+    attributes = {a["macro"]: a for a in manifest["attributes"]}
+    shared = shared_summaries(other) if other else {}
     for title, name in groups.items():
         note = notes.get(title)
         out.append("/** \\defgroup %s %s: %s%s */" % (name, prefix, title,
@@ -176,7 +89,8 @@ def reference(manifest):
     out.append("/** \\defgroup %s_values %s: value constants */" % (prefix, prefix))
     out.append("/** \\defgroup %s_status %s: status codes */" % (prefix, prefix))
     for export in manifest["exports"]:
-        out += export_block(prefix, export, groups[export["group"] or "Functions"], names)
+        out += export_block(prefix, export, groups[export["group"] or "Functions"], attributes,
+                            shared)
     for attribute in manifest["attributes"]:
         out += attribute_block(prefix, attribute)
     for group in manifest["value_constants"]:
@@ -192,8 +106,9 @@ def reference(manifest):
 
 def main():
     manifest = json.load(open(sys.argv[1], encoding="utf-8"))
+    other = json.load(open(sys.argv[3], encoding="utf-8")) if len(sys.argv) > 3 else None
     with open(sys.argv[2], "w", encoding="utf-8") as f:
-        f.write(reference(manifest))
+        f.write(reference(manifest, other))
 
 
 if __name__ == "__main__":

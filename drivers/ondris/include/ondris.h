@@ -9,6 +9,13 @@
  *                                            VI_FALSE, "", &vi);
  *   ...
  *   ondris_close(vi);
+ *
+ * The comment above each function is written from the driver's tables by the target
+ * ondri_header_docs: what it does, the commands it sends, each parameter with its position,
+ * range, unit and ONDRIS_VAL_ constants, the reply layout and the errors to expect besides
+ * those above. A refused parameter fails before anything is sent, the secondary error of
+ * ondris_GetError (VI_ERROR_PARAMETERn) naming its position n. Only a block's summary, the
+ * paragraph after its "====" line, is edited by hand (drop "(derived summary)" then).
  */
 #ifndef ONDRIS_H
 #define ONDRIS_H
@@ -517,129 +524,576 @@ extern "C" {
  * takes an earlier query's reply for its own; input that arrived before a query is dropped
  * as well. If the instrument does not answer within the VISA timeout, that call fails with
  * VI_ERROR_TMO and the next one tries again. */
+
+/* ==== ondris_init (derived summary)
+ * Opens a session with an empty option string.
+ *
+ * resourceName (in, 1): ViConstRsrc.
+ * idQuery (in, 2): ViBoolean.
+ * resetDevice (in, 3): ViBoolean.
+ * instrumentHandle (out, 4): ViSession pointer.
+ * Errors: 0xBFFC000F instrumentHandle (4) a null pointer, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
+/* ==== ondris_InitWithOptions (derived summary)
+ * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
+ * *instrumentHandle receives the handle only on success and stays 0 otherwise.  Threads:
+ * MultiThreadLocking is off by default. Without it the driver does not serialise calls on one
+ * session: two threads that call it at the same time interleave their commands and replies on the
+ * one connection, so a query may return another thread's reply as its own, with success. Give each
+ * thread its own session, serialise the calls yourself, or open with "MultiThreadLocking=1" (or
+ * call ondris_ConfigureMultiThreadLocking(handle, VI_TRUE) before sharing the handle): every call
+ * then runs whole under the session's lock. A close while other threads are inside calls is safe
+ * either way: the calls inside finish, later calls fail with 0xBFFC1190 (invalid session), and the
+ * connection closes when the last call has left.  Replies: "MaxReplySize=<bytes>" (default
+ * 268435456, 256 MiB) ends a longer reply with 0xBFFC0059 "reply longer than N bytes";
+ * "ReplyDeadline=<ms>" (default 60000) ends a reply or a drain of pending output that has not ended
+ * that long after its read began with 0xBFFC0059 "reply not complete within N ms" (each read also
+ * ends after the VISA timeout without data). A value of 0 or less keeps the default. The rest of a
+ * reply cut so is discarded before the next command. On socket and serial sessions, after a query
+ * timed out, a reply was cut or refused, or one command held several queries, the driver sends
+ * "*IDN?" before the next command and drops every message up to its reply, so that no call takes an
+ * earlier query's reply for its own; input that arrived before a query is dropped as well. If the
+ * instrument does not answer within the VISA timeout, that call fails with VI_ERROR_TMO and the
+ * next one tries again.
+ *
+ * resourceName (in, 1): ViConstRsrc.
+ * idQuery (in, 2): ViBoolean.
+ * resetDevice (in, 3): ViBoolean.
+ * optionString (in, 4): ViConstString.
+ * instrumentHandle (out, 5): ViSession pointer.
+ * Errors: 0xBFFC000F instrumentHandle (5) a null pointer, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
                                                     ViBoolean resetDevice,
                                                     ViConstString optionString,
                                                     ViSession *instrumentHandle);
+/* ==== ondris_close (derived summary)
+ * Closes the VISA sessions and releases the session; with calls of other threads still inside, once
+ * the last of them has left (see ondris_InitWithOptions).
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
-/* Instrument-level utility functions. */
+/* ==== ondris_reset (derived summary)
+ * Resets the instrument ("*RST") and restores the driver's default set-up.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
+/* ==== ondris_self_test (derived summary)
+ * Runs the instrument self-test; selfTestMessage holds at least 48 bytes.
+ *
+ * Sends "*TST?".
+ * selfTestResult (out, 2): ViInt16 pointer.
+ * selfTestMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F selfTestResult (2) a null pointer; 0xBFFC000F selfTestMessage (3) a null pointer,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                               ViChar selfTestMessage[]);
+/* ==== ondris_SelfTestResults (derived summary)
+ * The detailed self-test results, cut to bufferSize - 1 characters.
+ *
+ * Sends "DIAG:SERV:STES:RES?".
+ * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
+ * results (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SelfTestResults(ViSession instrumentHandle, ViInt32 bufferSize,
                                                     ViChar results[]);
+/* ==== ondris_revision_query (derived summary)
+ * Driver and instrument firmware revisions; each buffer holds 256 bytes.
+ *
+ * instrumentDriverRevision (out, 2): ViChar array. Receives the text; give a buffer of at least 256
+ *     bytes.
+ * firmwareRevision (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instrumentDriverRevision (2) a null pointer; 0xBFFC000F firmwareRevision (3) a null
+ *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_revision_query(ViSession instrumentHandle,
                                                    ViChar instrumentDriverRevision[],
                                                    ViChar firmwareRevision[]);
+/* ==== ondris_SystemVersion (derived summary)
+ * Reads "System Version".
+ *
+ * Uses ONDRIS_ATTR_SYSTEM_VERSION, "SYST:VERSion?".
+ * length (in, 2): ViInt32. Sets or reads the attribute ONDRIS_ATTR_SYSTEM_VERSION.
+ * systemVersion (out, 3): ViChar array. Receives the text, cut to length - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F length (2) a value the attribute refuses, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SystemVersion(ViSession instrumentHandle, ViInt32 length,
                                                   ViChar systemVersion[]);
+/* ==== ondris_error_query (derived summary)
+ * Reads the instrument's error queue; errorMessage holds 1024 bytes.
+ *
+ * errorCode (out, 2): ViInt32 pointer.
+ * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F errorCode (2) a null pointer; 0xBFFC000F errorMessage (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_error_query(ViSession instrumentHandle, ViInt32 *errorCode,
                                                 ViChar errorMessage[]);
+/* ==== ondris_ErrorList (derived summary)
+ * All entries of the instrument's error queue.
+ *
+ * bufferSize (in, 2): ViInt32. The number of elements the output can hold.
+ * errors (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (2) out of range; 0xBFFC000F errors (3) a null pointer, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ErrorList(ViSession instrumentHandle, ViInt32 bufferSize,
                                               ViChar errors[]);
+/* ==== ondris_error_message (derived summary)
+ * The text of a status code; errorMessage holds 256 bytes. Needs no valid session.
+ *
+ * errorCode (in, 2): ViStatus.
+ * errorMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC000F errorMessage (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_error_message(ViSession instrumentHandle, ViStatus errorCode,
                                                   ViChar errorMessage[]);
-/* reliabilityMessage must hold 256 bytes. */
+/* ==== ondris_ReliabilityIndicator
+ * reliabilityMessage must hold 256 bytes.
+ *
+ * reliabilityCode (in, 2): ViInt32.
+ * reliabilityMessage (out, 3): ViChar array. Receives the text; give a buffer of at least 256
+ *     bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F reliabilityMessage (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReliabilityIndicator(ViSession instrumentHandle,
                                                          ViInt32 reliabilityCode,
                                                          ViChar reliabilityMessage[]);
+/* ==== ondris_Preset (derived summary)
+ * Presets the instrument ("SYST:PRES").
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_Preset(ViSession instrumentHandle);
+/* ==== ondris_ClearStatus (derived summary)
+ * Clears the instrument's status registers and error queue.
+ *
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearStatus(ViSession instrumentHandle);
-/* Too small a buffer returns the size the whole reply needs as a positive status. */
+/* ==== ondris_IDQueryResponse
+ * Too small a buffer returns the size the whole reply needs as a positive status.
+ *
+ * bufferSize (in, 2): ViUInt32. The number of elements the output can hold.
+ * idQueryResponse (out, 3): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F idQueryResponse (3) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, ViUInt32 bufferSize,
                                                     ViChar idQueryResponse[]);
+/* ==== ondris_ProcessAllPreviousCommands (derived summary)
+ * Sends "*WAI".
+ *
+ * Sends "*WAI".
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
+/* ==== ondris_QueryOPC (derived summary)
+ * Queries "*OPC?".
+ *
+ * Sends "*OPC?".
+ * opc (out, 2): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F opc (2) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
-/* Session settings and error information. */
+/* ==== ondris_SetVISATimeout (derived summary)
+ * The VISA I/O timeout in ms.
+ *
+ * visaTimeout (in, 2): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 visaTimeout);
+/* ==== ondris_GetVISATimeout (derived summary)
+ * Reads the VISA timeout.
+ *
+ * visaTimeout (out, 2): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 *visaTimeout);
+/* ==== ondris_SetOPCTimeout (derived summary)
+ * The timeout in ms of waits for operation complete.
+ *
+ * opcTimeout (in, 2): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetOPCTimeout(ViSession instrumentHandle, ViUInt32 opcTimeout);
+/* ==== ondris_GetOPCTimeout (derived summary)
+ * Reads the OPC timeout.
+ *
+ * timeout (out, 2): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F timeout (2) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetOPCTimeout(ViSession instrumentHandle, ViUInt32 *timeout);
+/* ==== ondris_setCheckOption (derived summary)
+ * Model and option checks of the attributes.
+ *
+ * optionChecking (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_setCheckOption(ViSession instrumentHandle,
                                                    ViBoolean optionChecking);
+/* ==== ondris_ConfigureErrorChecking (derived summary)
+ * Option, range and instrument-status checking in one call.
+ *
+ * optionChecking (in, 2): ViBoolean.
+ * rangeChecking (in, 3): ViBoolean.
+ * statusChecking (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureErrorChecking(ViSession instrumentHandle,
                                                            ViBoolean optionChecking,
                                                            ViBoolean rangeChecking,
                                                            ViBoolean statusChecking);
+/* ==== ondris_ConfigureAutoSystemErrQuery (derived summary)
+ * Whether an instrument error found by the status check is reported with the error queue.
+ *
+ * autoSystErrQuery (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAutoSystemErrQuery(ViSession instrumentHandle,
                                                                 ViBoolean autoSystErrQuery);
+/* ==== ondris_ConfigureMultiThreadLocking (derived summary)
+ * Serialises calls of several threads on one session.
+ *
+ * multiThreadLocking (in, 2): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureMultiThreadLocking(ViSession instrumentHandle,
                                                                 ViBoolean multiThreadLocking);
+/* ==== ondris_GetError (derived summary)
+ * Takes and clears the session's last error: code and a description of up to three lines. With
+ * VI_NULL it reads the error of a call that had no session (a failed init).
+ *
+ * code (out, 2): ViStatus pointer.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * description (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC000F code (2) a null pointer; 0xBFFC000F description (4) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatus *code,
                                              ViInt32 bufferSize, ViChar description[]);
+/* ==== ondris_ClearError (derived summary)
+ * Clears the session's last error.
+ *
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
-/* Raw instrument I/O. */
+/* ==== ondris_WriteInstrData (derived summary)
+ * Writes one command as it is.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
                                                    ViConstString writeBuffer);
+/* ==== ondris_WriteCommandWithOPCSync (derived summary)
+ * Writes one command and waits for operation complete within timeout ms.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * timeout (in, 3): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
                                                             ViConstString writeBuffer,
                                                             ViUInt32 timeout);
+/* ==== ondris_QueryWithOPCSync (derived summary)
+ * A query with operation-complete synchronisation; *numBytesRead (optional) receives the whole
+ * reply length, the reply is cut to bufferSize - 1 characters.
+ *
+ * writeBuffer (in, 2): ViConstString.
+ * timeout (in, 3): ViUInt32.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * readBuffer (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * numBytesRead (out, 6): ViUInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F writeBuffer (2) null or of a refused length; 0xBFFC000F readBuffer (5) a null
+ *     pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryWithOPCSync(ViSession instrumentHandle,
                                                      ViConstString writeBuffer, ViUInt32 timeout,
                                                      ViInt32 bufferSize, ViChar readBuffer[],
                                                      ViUInt32 *numBytesRead);
+/* ==== ondris_QueryViBoolean (derived summary)
+ * Queries that parse the reply.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViBoolean(ViSession instrumentHandle,
                                                    ViConstString command, ViBoolean *value);
+/* ==== ondris_QueryViInt32 (derived summary)
+ * Sends the query command and reads its reply as one ViInt32.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViInt32(ViSession instrumentHandle, ViConstString command,
                                                  ViInt32 *value);
+/* ==== ondris_QueryViReal64 (derived summary)
+ * Sends the query command and reads its reply as one ViReal64.
+ *
+ * command (in, 2): ViConstString.
+ * value (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViReal64(ViSession instrumentHandle, ViConstString command,
                                                   ViReal64 *value);
+/* ==== ondris_QueryViString (derived summary)
+ * Sends the query command and reads its reply as one ViString.
+ *
+ * command (in, 2): ViConstString.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * value (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F command (2) null or of a refused length; 0xBFFC000F value (4) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryViString(ViSession instrumentHandle, ViConstString command,
                                                   ViInt32 bufferSize, ViChar value[]);
+/* ==== ondris_WriteFromFileToInstrument (derived summary)
+ * Copies the host file source to the instrument file destination.
+ *
+ * Sends "MMEM:DATA ".
+ * source (in, 2): ViConstString.
+ * destination (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteFromFileToInstrument(ViSession instrumentHandle,
                                                               ViConstString source,
                                                               ViConstString destination);
+/* ==== ondris_ReadToFileFromInstrument (derived summary)
+ * Copies the instrument file source to the host file destination.
+ *
+ * Sends "MMEM:DATA? ".
+ * source (in, 2): ViConstString.
+ * destination (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F source (2) null or of a refused length; 0xBFFC000F destination (3) null or of a
+ *     refused length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumentHandle,
                                                              ViConstString source,
                                                              ViConstString destination);
 
-/* Generic attribute access. */
+/* ==== ondris_SetAttributeViInt32 (derived summary)
+ * Sets the ViInt32 attribute attributeID to attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViInt32(ViSession instrumentHandle,
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID, ViInt32 attributeValue);
+/* ==== ondris_SetAttributeViReal64 (derived summary)
+ * Sets the ViReal64 attribute attributeID to attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViReal64(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 attributeValue);
+/* ==== ondris_SetAttributeViString (derived summary)
+ * Sets the ViString attribute attributeID to attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViString(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViConstString attributeValue);
+/* ==== ondris_SetAttributeViBoolean (derived summary)
+ * Sets the ViBoolean attribute attributeID to attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViBoolean(ViSession instrumentHandle,
                                                           ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean attributeValue);
+/* ==== ondris_GetAttributeViInt32 (derived summary)
+ * Reads the ViInt32 attribute attributeID into attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViInt32(ViSession instrumentHandle,
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID,
                                                         ViInt32 *attributeValue);
+/* ==== ondris_GetAttributeViReal64 (derived summary)
+ * Reads the ViReal64 attribute attributeID into attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViReal64(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID,
                                                          ViReal64 *attributeValue);
+/* ==== ondris_GetAttributeViString (derived summary)
+ * Reads the ViString attribute attributeID into attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * attributeValue (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViString(ViSession instrumentHandle,
                                                          ViConstString repeatedCapabilityName,
                                                          ViAttr attributeID, ViInt32 bufferSize,
                                                          ViChar attributeValue[]);
+/* ==== ondris_GetAttributeViBoolean (derived summary)
+ * Reads the ViBoolean attribute attributeID into attributeValue.
+ *
+ * repeatedCapabilityName (in, 2): ViConstString.
+ * attributeID (in, 3): ViAttr.
+ * attributeValue (out, 4): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeViBoolean(ViSession instrumentHandle,
                                                           ViConstString repeatedCapabilityName,
                                                           ViAttr attributeID,
                                                           ViBoolean *attributeValue);
+/* ==== ondris_GetAttributeRepCapName (derived summary)
+ * The index-th (0-based) identifier of a repeated capability the attribute uses.
+ *
+ * attributeID (in, 2): ViAttr.
+ * repcapNameID (in, 3): ViConstString.
+ * index (in, 4): ViInt32.
+ * bufferSize (in, 5): ViInt32. The number of elements the output can hold.
+ * repcapname (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepCapName(ViSession instrumentHandle,
                                                            ViAttr attributeID,
                                                            ViConstString repcapNameID,
                                                            ViInt32 index, ViInt32 bufferSize,
                                                            ViChar repcapname[]);
+/* ==== ondris_GetAttributeRepeatedCapabilityIds (derived summary)
+ * The names of the repeated capabilities the attribute uses; bufferSize 1..64.
+ *
+ * attributeID (in, 2): ViAttr.
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * repeatedCapabilityId_s (out, 4): ViChar array. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (3) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC
 ondris_GetAttributeRepeatedCapabilityIds(ViSession instrumentHandle, ViAttr attributeID,
                                          ViInt32 bufferSize, ViChar repeatedCapabilityId_s[]);
+/* ==== ondris_GetAttributeRepeatedCapabilityIdNames (derived summary)
+ * The identifiers of one repeated capability the attribute uses; bufferSize 1..64.
+ *
+ * attributeID (in, 2): ViAttr.
+ * repeatedCapabilityId (in, 3): ViConstString.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * repeatedCapabilityIdName_s (out, 5): ViChar array. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F bufferSize (4) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
@@ -663,49 +1117,187 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
  *   LE connection state (0..9): OFF, SBY, INQ, CNN, CONN, DET, TCON, TCNN, CPOW, PAIR
  *   generator main state: OFF 0, ON 1
  *   event category: INFO 0, WARN 1, ERR 2, CONT 3 */
-/* "SOUR:BLU:SIGN<instance>:STAT ON|OFF"; then the status check. */
+/* ==== ondris_ConfigureGeneratorState
+ * "SOUR:BLU:SIGN<instance>:STAT ON|OFF"; then the status check.
+ *
+ * Uses ONDRIS_ATTR_SIGNALING_GENERATOR_STATE, "SOUR:BLU:SIGN{instance}:STAT".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * enable (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_SIGNALING_GENERATOR_STATE.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 enable (3) a value the attribute refuses,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureGeneratorState(ViSession instrumentHandle,
                                                             ViInt32 instance, ViBoolean enable);
-/* "FETC:BLU:SIGN<instance>:CONN:STAT:ALL?" -> "<main>,<sub-state>": mainState VI_TRUE (ON),
- * VI_FALSE (OFF) or (ViBoolean)-1 for another word; subState a BR/EDR connection state. A
- * missing field or an unknown sub-state returns ONDRIS_ERROR_INSTRUMENT_STATE; else the
- * status check follows. */
+/* ==== ondris_QueryGeneratorState
+ * "FETC:BLU:SIGN<instance>:CONN:STAT:ALL?" -> "<main>,<sub-state>": mainState VI_TRUE (ON),
+ * VI_FALSE (OFF) or (ViBoolean)-1 for another word; subState a BR/EDR connection state. A missing
+ * field or an unknown sub-state returns ONDRIS_ERROR_INSTRUMENT_STATE; else the status check
+ * follows.
+ *
+ * Sends "FETC:BLU:SIGN{instance}:CONN:STAT:ALL?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * mainState (out, 3): ViBoolean pointer. Values: ONDRIS_VAL_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIS_VAL_MAIN_STATE_RUN = 2 ("RUN").
+ * subState (out, 4): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F mainState (3) a null pointer; 0xBFFC000F
+ *     subState (4) a null pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn
+ *     names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryGeneratorState(ViSession instrumentHandle,
                                                         ViInt32 instance, ViBoolean *mainState,
                                                         ViInt32 *subState);
-/* "CALL:BLU:SIGN<instance>:CONN:ACT <action>", action 0..20 (see above). Returns once the
- * command is written; an action the state does not allow is the instrument's error. */
+/* ==== ondris_SignalingAction
+ * "CALL:BLU:SIGN<instance>:CONN:ACT <action>", action 0..20 (see above). Returns once the command
+ * is written; an action the state does not allow is the instrument's error.
+ *
+ * Uses ONDRIS_ATTR_SIGNALING_ACTION, "CALL:BLU:SIGN{instance}:CONN:ACT".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * action (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_SIGNALING_ACTION. Allowed
+ *     values: ONDRIS_VAL_SIGNALING_ACTION_INQ = 0 ("INQ"), ONDRIS_VAL_SIGNALING_ACTION_SINQ = 1
+ *     ("SINQ"), ONDRIS_VAL_SIGNALING_ACTION_CONN = 2 ("CONN"), ONDRIS_VAL_SIGNALING_ACTION_SCON = 3
+ *     ("SCON"), ONDRIS_VAL_SIGNALING_ACTION_DET = 4 ("DET"), ONDRIS_VAL_SIGNALING_ACTION_STM = 5
+ *     ("STM"), ONDRIS_VAL_SIGNALING_ACTION_TMC = 6 ("TMC"), ONDRIS_VAL_SIGNALING_ACTION_REC = 7
+ *     ("REC"), ONDRIS_VAL_SIGNALING_ACTION_EMC = 8 ("EMC"), ONDRIS_VAL_SIGNALING_ACTION_EXEM = 9
+ *     ("EXEM"), ONDRIS_VAL_SIGNALING_ACTION_ENEM = 10 ("ENEM"), ONDRIS_VAL_SIGNALING_ACTION_HFPC =
+ *     11 ("HFPC"), ONDRIS_VAL_SIGNALING_ACTION_EXHF = 12 ("EXHF"), ONDRIS_VAL_SIGNALING_ACTION_ENHF
+ *     = 13 ("ENHF"), ONDRIS_VAL_SIGNALING_ACTION_AGC = 14 ("AGC"), ONDRIS_VAL_SIGNALING_ACTION_ENAG
+ *     = 15 ("ENAG"), ONDRIS_VAL_SIGNALING_ACTION_EXAG = 16 ("EXAG"),
+ *     ONDRIS_VAL_SIGNALING_ACTION_ADC = 17 ("ADC"), ONDRIS_VAL_SIGNALING_ACTION_AUDC = 18 ("AUDC"),
+ *     ONDRIS_VAL_SIGNALING_ACTION_ADEX = 19 ("ADEX"), ONDRIS_VAL_SIGNALING_ACTION_ADEN = 20
+ *     ("ADEN").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 action (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_SignalingAction(ViSession instrumentHandle, ViInt32 instance,
                                                     ViInt32 action);
-/* "ROUT:BLU:SIGN<instance>:SCEN:STAT?": the signaling state (0..42); then the status check. */
+/* ==== ondris_QuerySignalingState
+ * "ROUT:BLU:SIGN<instance>:SCEN:STAT?": the signaling state (0..42); then the status check.
+ *
+ * Uses ONDRIS_ATTR_QUERY_SIGNALING_STATE, "ROUT:BLU:SIGN{instance}:SCEN:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * state (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingState(ViSession instrumentHandle,
                                                         ViInt32 instance, ViInt32 *state);
-/* "FETC:BLU:SIGN<instance>:CONN:STAT?": the BR/EDR connection state (0..46). */
+/* ==== ondris_QuerySignalingBREDRState
+ * "FETC:BLU:SIGN<instance>:CONN:STAT?": the BR/EDR connection state (0..46).
+ *
+ * Uses ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE, "FETC:BLU:SIGN{instance}:CONN:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * state (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingBREDRState(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 *state);
-/* "FETC:BLU:SIGN<instance>:LEN:STAT?": the LE test state (0..11). */
+/* ==== ondris_QuerySignalingLEState
+ * "FETC:BLU:SIGN<instance>:LEN:STAT?": the LE test state (0..11).
+ *
+ * Uses ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE, "FETC:BLU:SIGN{instance}:LEN:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * state (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingLEState(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 *state);
-/* "FETC:BLU:SIGN<instance>:CONN:STAT:LES?": the LE connection state (0..9). */
+/* ==== ondris_QueryConnectionSignalingLEState
+ * "FETC:BLU:SIGN<instance>:CONN:STAT:LES?": the LE connection state (0..9).
+ *
+ * Uses ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE, "FETC:BLU:SIGN{instance}:CONN:STAT:LES?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * state (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionSignalingLEState(ViSession instrumentHandle,
                                                                     ViInt32 instance,
                                                                     ViInt32 *state);
-/* "CALL:BLU:SIGN<instance>:RDEV": refreshes the list of devices found. */
+/* ==== ondris_RefreshConnectionDevices
+ * "CALL:BLU:SIGN<instance>:RDEV": refreshes the list of devices found.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_REFRESH_DEVICES, "CALL:BLU:SIGN{instance}:RDEV".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_RefreshConnectionDevices(ViSession instrumentHandle,
                                                              ViInt32 instance);
-/* "CLE:BLU:SIGN<instance>:ELOG": clears the event log. */
+/* ==== ondris_CleanEventLog
+ * "CLE:BLU:SIGN<instance>:ELOG": clears the event log.
+ *
+ * Uses ONDRIS_ATTR_CLEAN_EVENT_LOG, "CLE:BLU:SIGN{instance}:ELOG".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_CleanEventLog(ViSession instrumentHandle, ViInt32 instance);
-/* "SENS:BLU:SIGN<instance>:ELOG:LAST?" -> "<time stamp>,<category>,<event>": the texts cut to
+/* ==== ondris_QueryEventLogLastEntry
+ * "SENS:BLU:SIGN<instance>:ELOG:LAST?" -> "<time stamp>,<category>,<event>": the texts cut to
  * timestampBufferSize and eventBufferSize bytes; fewer than three fields return
- * ONDRIS_ERROR_INSTRUMENT_STATE; then the status check. */
+ * ONDRIS_ERROR_INSTRUMENT_STATE; then the status check.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * timestampBufferSize (in, 3): ViInt32.
+ * eventBufferSize (in, 4): ViInt32.
+ * timeStamp (out, 5): ViChar array. Receives the text, cut to timestampBufferSize - 1 characters.
+ * category (out, 6): ViInt32 pointer. Values: ONDRIS_VAL_EVENT_CATEGORY_INFO = 0 ("INFO"),
+ *     ONDRIS_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIS_VAL_EVENT_CATEGORY_ERR = 2 ("ERR"),
+ *     ONDRIS_VAL_EVENT_CATEGORY_CONT = 3 ("CONT").
+ * event (out, 7): ViChar array. Receives the text, cut to eventBufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogLastEntry(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 timestampBufferSize,
     ViInt32 eventBufferSize, ViChar timeStamp[], ViInt32 *category, ViChar event[]);
-/* "SENS:BLU:SIGN<instance>:ELOG:ALL?", then the status check: at most arraySize entries
- * (time stamp, category, message). The time stamps and the messages are each joined by ","
- * into a buffer of bufferSize bytes (a piece that no longer fits is cut there and nothing
- * follows it); eventCategory (arraySize elements) receives the categories, numberOfEntries
- * the entries read. */
+/* ==== ondris_QueryEventLogAllEntries
+ * "SENS:BLU:SIGN<instance>:ELOG:ALL?", then the status check: at most arraySize entries (time
+ * stamp, category, message). The time stamps and the messages are each joined by "," into a buffer
+ * of bufferSize bytes (a piece that no longer fits is cut there and nothing follows it);
+ * eventCategory (arraySize elements) receives the categories, numberOfEntries the entries read.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * bufferSize (in, 4): ViInt32. The number of elements the output can hold.
+ * timeStamp (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * eventCategory (out, 6): ViInt32 array. Values: ONDRIS_VAL_EVENT_CATEGORY_INFO = 0 ("INFO"),
+ *     ONDRIS_VAL_EVENT_CATEGORY_WARN = 1 ("WARN"), ONDRIS_VAL_EVENT_CATEGORY_ERR = 2 ("ERR"),
+ *     ONDRIS_VAL_EVENT_CATEGORY_CONT = 3 ("CONT"). Receives at most arraySize values;
+ *     numberOfEntries tells how many.
+ * message (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * numberOfEntries (out, 8): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 bufferSize,
     ViChar timeStamp[], ViInt32 eventCategory[], ViChar message[], ViInt32 *numberOfEntries);
@@ -721,178 +1313,781 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
  * before anything is sent, also while range checking is off; the IQ, inter-burst and
  * ignore-test-end functions take only 1 (LE 1M) and 5 (LE 2M). Values are range-checked by
  * the attribute they are written to. */
-/* "CONF:BLU:SIGN<instance>:RXQ:SCON NONE|SLF": condition 0 none, 1 stop on limit failure. */
+/* ==== ondris_ConfigureRXQCondition
+ * "CONF:BLU:SIGN<instance>:RXQ:SCON NONE|SLF": condition 0 none, 1 stop on limit failure.
+ *
+ * Uses ONDRIS_ATTR_RXQ_CONDITION, "CONF:BLU:SIGN{instance}:RXQ:SCON".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * condition (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQCondition(ViSession instrumentHandle,
                                                           ViInt32 instance, ViInt32 condition);
-/* "CONF:BLU:SIGN<instance>:RXQ:TOUT <timeout>", in seconds. */
+/* ==== ondris_ConfigureRXQTimeout
+ * "CONF:BLU:SIGN<instance>:RXQ:TOUT <timeout>", in seconds.
+ *
+ * Uses ONDRIS_ATTR_RXQ_TIMEOUT, "CONF:BLU:SIGN{instance}:RXQ:TOUT".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * timeout (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQTimeout(ViSession instrumentHandle,
                                                         ViInt32 instance, ViReal64 timeout);
-/* "CONF:BLU:SIGN<instance>:RXQ:SEAR:TOUT <timeout>", in seconds. */
+/* ==== ondris_ConfigureRXQSearchTimeout
+ * "CONF:BLU:SIGN<instance>:RXQ:SEAR:TOUT <timeout>", in seconds.
+ *
+ * Uses ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT, "CONF:BLU:SIGN{instance}:RXQ:SEAR:TOUT".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * timeout (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQSearchTimeout(ViSession instrumentHandle,
                                                               ViInt32 instance, ViReal64 timeout);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQSD ON|OFF". */
+/* ==== ondris_ConfigureRXQDumpIQPairs
+ * "CONF:BLU:SIGN<instance>:RXQ:IQSD ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_RXQ_DUMP_IQ_PAIRS, "CONF:BLU:SIGN{instance}:RXQ:IQSD".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * dumpIQPairs (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQDumpIQPairs(ViSession instrumentHandle,
                                                             ViInt32 instance,
                                                             ViBoolean dumpIQPairs);
-/* "CONF:BLU:SIGN<instance>:RXQ:LIM:MPER:LEN <perLimit>", 0..100 %. */
+/* ==== ondris_ConfigureRFLEPERLimit
+ * "CONF:BLU:SIGN<instance>:RXQ:LIM:MPER:LEN <perLimit>", 0..100 %.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_PER_LIMIT, "CONF:BLU:SIGN{instance}:RXQ:LIM:MPER:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * perLimit (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLEPERLimit(ViSession instrumentHandle,
                                                           ViInt32 instance, ViReal64 perLimit);
-/* The PER limit (0..100 %) of burstType 2 LE 1M, 3 LE long range, 4 LE 2M, 5 normal-mode
- * LE 1M, 6 normal-mode LE 2M, 7 normal-mode LE long range ("...:RXQ:LIM:MPER:LEN[:LRAN|:LE2M]",
- * "...:RXQ:LIM:MPER:NMOD:LEN:LE1M|LE2M|LRAN"); another burstType is refused (parameter 3). */
+/* ==== ondris_ConfigureRFLExPERLimit
+ * The PER limit (0..100 %) of burstType 2 LE 1M, 3 LE long range, 4 LE 2M, 5 normal-mode LE 1M, 6
+ * normal-mode LE 2M, 7 normal-mode LE long range ("...:RXQ:LIM:MPER:LEN[:LRAN|:LE2M]",
+ * "...:RXQ:LIM:MPER:NMOD:LEN:LE1M|LE2M|LRAN"); another burstType is refused (parameter 3).
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * perLimit (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLExPERLimit(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 burstType,
                                                            ViReal64 perLimit);
-/* The number of data packets of any type 0..19: 1..400000 for BR and BR search (types 0, 2),
- * 0..30000 for the LE types ("...:RXQ[:SEAR]:PACK[...]"). */
+/* ==== ondris_ConfigureRXQNumberOfDataPackets
+ * The number of data packets of any type 0..19: 1..400000 for BR and BR search (types 0, 2),
+ * 0..30000 for the LE types ("...:RXQ[:SEAR]:PACK[...]").
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * dataPackets (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQNumberOfDataPackets(ViSession instrumentHandle,
                                                                     ViInt32 instance,
                                                                     ViInt32 burstAndMeasurementType,
                                                                     ViInt32 dataPackets);
-/* The packets-ratio integrity check ("...:RXQ[:SEAR]:RINT[...] ON|OFF") of types 1, 3, 4, 5,
- * 6, 7 and 14..19. */
+/* ==== ondris_ConfigureRXQLEIntegrity
+ * The packets-ratio integrity check ("...:RXQ[:SEAR]:RINT[...] ON|OFF") of types 1, 3, 4, 5, 6, 7
+ * and 14..19.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * packetsRatio (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLEIntegrity(ViSession instrumentHandle,
                                                             ViInt32 instance,
                                                             ViInt32 burstAndMeasurementType,
                                                             ViBoolean packetsRatio);
-/* The search level step, 0.01..5 dB ("...:RXQ:SEAR:STEP:BRED|LEN|NMOD:LEN|TMOD:LEN"), of
- * types 2, 3, 9 and 17. */
+/* ==== ondris_ConfigureRXQLevelStep
+ * The search level step, 0.01..5 dB ("...:RXQ:SEAR:STEP:BRED|LEN|NMOD:LEN|TMOD:LEN"), of types 2,
+ * 3, 9 and 17.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * levelStep (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLevelStep(ViSession instrumentHandle,
                                                           ViInt32 instance,
                                                           ViInt32 burstAndMeasurementType,
                                                           ViReal64 levelStep);
-/* "CONF:BLU:SIGN<instance>:RXQ:ITEN:LEN:LE1M|LE2M ON|OFF", type 1 or 5. */
+/* ==== ondris_ConfigureRXQIgnoreTestEnd
+ * "CONF:BLU:SIGN<instance>:RXQ:ITEN:LEN:LE1M|LE2M ON|OFF", type 1 or 5.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IGNORE_TEST_END, "CONF:BLU:SIGN{instance}:RXQ:ITEN:LEN:LE1M".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IGNORE_TEST_END, "CONF:BLU:SIGN{instance}:RXQ:ITEN:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * ignoreTestEnd (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIgnoreTestEnd(ViSession instrumentHandle,
                                                               ViInt32 instance,
                                                               ViInt32 burstAndMeasurementType,
                                                               ViBoolean ignoreTestEnd);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQC:PACK:LEN:LE1M|LE2M <n>", type 1 or 5, n 1..500000. */
+/* ==== ondris_ConfigureRXQIQCoherencyPacketsNumber
+ * "CONF:BLU:SIGN<instance>:RXQ:IQC:PACK:LEN:LE1M|LE2M <n>", type 1 or 5, n 1..500000.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IQ_COHERENCY_NUMBER_OF_PACKETS,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQC:PACK:LEN:LE1M".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IQ_COHERENCY_NUMBER_OF_PACKETS,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQC:PACK:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * numberOfPackets (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyPacketsNumber(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViInt32 numberOfPackets);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQC:MOEX:LEN:LE1M|LE2M ON|OFF", type 1 or 5. */
+/* ==== ondris_ConfigureRXQIQCoherencyMeasureOnException
+ * "CONF:BLU:SIGN<instance>:RXQ:IQC:MOEX:LEN:LE1M|LE2M ON|OFF", type 1 or 5.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IQ_COHERENCY_MEASURE_ON_EXCEPTION,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQC:MOEX:LEN:LE1M".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IQ_COHERENCY_MEASURE_ON_EXCEPTION,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQC:MOEX:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * measureOnException (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyMeasureOnException(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViBoolean measureOnException);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQC:NOM:LEN:LE1M|LE2M:A0R|A1NR|A2NR|A3NR <n>", type 1 or 5,
- * antenna 0 (reference) or 1..3 (non-reference; parameter 4, refused outside 0..3 also
- * while range checking is off), n 1..30000. */
+/* ==== ondris_ConfigureRXQIQCoherencySamplesNumber
+ * "CONF:BLU:SIGN<instance>:RXQ:IQC:NOM:LEN:LE1M|LE2M:A0R|A1NR|A2NR|A3NR <n>", type 1 or 5, antenna
+ * 0 (reference) or 1..3 (non-reference; parameter 4, refused outside 0..3 also while range checking
+ * is off), n 1..30000.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IQ_COHERENCY_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQC:NOM:LEN:LE1M:A0R".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IQ_COHERENCY_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQC:NOM:LEN:LE2M:A0R".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * antenna (in, 4): ViInt32.
+ * numberOfSamples (in, 5): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesNumber(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 antenna,
     ViInt32 numberOfSamples);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:PACK:LEN:LE1M|LE2M <n>", type 1 or 5, n 1..500000. */
+/* ==== ondris_ConfigureRXQIQDynamicRangePacketsNumber
+ * "CONF:BLU:SIGN<instance>:RXQ:IQDR:PACK:LEN:LE1M|LE2M <n>", type 1 or 5, n 1..500000.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IQ_DYNAMIC_RANGE_NUMBER_OF_PACKETS,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:PACK:LEN:LE1M".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IQ_DYNAMIC_RANGE_NUMBER_OF_PACKETS,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:PACK:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * numberOfPackets (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangePacketsNumber(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViInt32 numberOfPackets);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:MOEX:LEN:LE1M|LE2M ON|OFF", type 1 or 5. */
+/* ==== ondris_ConfigureRXQIQDynamicRangeMeasureOnException
+ * "CONF:BLU:SIGN<instance>:RXQ:IQDR:MOEX:LEN:LE1M|LE2M ON|OFF", type 1 or 5.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IQ_DYNAMIC_RANGE_MEASURE_ON_EXCEPTION,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:MOEX:LEN:LE1M".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IQ_DYNAMIC_RANGE_MEASURE_ON_EXCEPTION,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:MOEX:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * measureOnException (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeMeasureOnException(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViBoolean measureOnException);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:NOM:LEN:LE1M|LE2M:A0R|A1NR|A2NR|A3NR <n>", as for the IQ
- * coherency. */
+/* ==== ondris_ConfigureRXQIQDynamicRangeSamplesNumber
+ * "CONF:BLU:SIGN<instance>:RXQ:IQDR:NOM:LEN:LE1M|LE2M:A0R|A1NR|A2NR|A3NR <n>", as for the IQ
+ * coherency.
+ *
+ * Uses ONDRIS_ATTR_RXQ_LE_IQ_DYNAMIC_RANGE_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:NOM:LEN:LE1M:A0R".
+ * Uses ONDRIS_ATTR_RXQ_LE2M_IQ_DYNAMIC_RANGE_NUMBER_OF_SAMPLES_REFERENCE_ANTENNA,
+ *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:NOM:LEN:LE2M:A0R".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * antenna (in, 4): ViInt32.
+ * numberOfSamples (in, 5): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeSamplesNumber(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 antenna,
     ViInt32 numberOfSamples);
-/* A BER or PER limit by limit type (parameter 3): 0 BER BR, 1 BER EDR, 3 BER BR search,
- * 4 BER EDR search, 5 PER LE search, 6 PER LE long range search, 7 PER LE 2M search,
- * 8 PER normal-mode LE search, 9 PER normal-mode LE 2M search, 10 PER normal-mode LE long
- * range search, 11..13 BER test-mode LE / long range / 2M search, 14..16 PER test-mode LE /
- * long range / 2M search, 17..19 BER test-mode LE / long range / 2M, 20..22 PER test-mode
- * LE / long range / 2M (2 and others refused). state 2 writes limitValue (0..100 %,
- * parameter 5) on the limit's header; any other state switches the limit ON (non-zero) or
- * OFF (0) on the same header (parameter 4). */
+/* ==== ondris_ConfigureSignalingLimits
+ * A BER or PER limit by limit type (parameter 3): 0 BER BR, 1 BER EDR, 3 BER BR search, 4 BER EDR
+ * search, 5 PER LE search, 6 PER LE long range search, 7 PER LE 2M search, 8 PER normal-mode LE
+ * search, 9 PER normal-mode LE 2M search, 10 PER normal-mode LE long range search, 11..13 BER
+ * test-mode LE / long range / 2M search, 14..16 PER test-mode LE / long range / 2M search, 17..19
+ * BER test-mode LE / long range / 2M, 20..22 PER test-mode LE / long range / 2M (2 and others
+ * refused). state 2 writes limitValue (0..100 %, parameter 5) on the limit's header; any other
+ * state switches the limit ON (non-zero) or OFF (0) on the same header (parameter 4).
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * state (in, 4): ViInt32.
+ * limitValue (in, 5): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 state (4) out of range; 0xBFFC0010 limitValue
+ *     (5) out of range, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the
+ *     position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureSignalingLimits(ViSession instrumentHandle,
                                                              ViInt32 instance,
                                                              ViInt32 burstAndMeasurementType,
                                                              ViInt32 state, ViReal64 limitValue);
-/* "CONF:BLU:SIGN<instance>:RXQ:IBL:LEN:LE1M|LE2M ON|OFF,<length>", type 1 or 5,
- * interBurstLength 0..255 (parameter 5); then the status check. */
+/* ==== ondris_ConfigureRXQInterBurstLength
+ * "CONF:BLU:SIGN<instance>:RXQ:IBL:LEN:LE1M|LE2M ON|OFF,<length>", type 1 or 5, interBurstLength
+ * 0..255 (parameter 5); then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RXQ:IBL:LEN:{phy} {state},{length}".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * enabled (in, 4): ViBoolean.
+ * interBurstLength (in, 5): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F interBurstLength (5) out of range, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQInterBurstLength(ViSession instrumentHandle,
                                                                  ViInt32 instance,
                                                                  ViInt32 burstAndMeasurementType,
                                                                  ViBoolean enabled,
                                                                  ViInt32 interBurstLength);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQC:LIM:LEN:LE1M|LE2M:A0R <limit>,ON|OFF", type 1 or 5,
- * limit 0..3.14 rad (parameter 4, six decimals); then the status check. */
+/* ==== ondris_ConfigureRXQIQCoherencySamplesLimit
+ * "CONF:BLU:SIGN<instance>:RXQ:IQC:LIM:LEN:LE1M|LE2M:A0R <limit>,ON|OFF", type 1 or 5, limit
+ * 0..3.14 rad (parameter 4, six decimals); then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:A0R {limit},{state}".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * limit (in, 4): ViReal64.
+ * enable (in, 5): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limit (4) out of range, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesLimit(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViReal64 limit,
     ViBoolean enable);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQC:LIM:LEN:LE1M|LE2M:A1NR|A2NR|A3NR <limit>,ON|OFF", type 1
- * or 5, antenna 0..2 (parameter 4, refused outside also while range checking is off), limit
- * 0..3.14 rad (parameter 5); then the status check. */
+/* ==== ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit
+ * "CONF:BLU:SIGN<instance>:RXQ:IQC:LIM:LEN:LE1M|LE2M:A1NR|A2NR|A3NR <limit>,ON|OFF", type 1 or 5,
+ * antenna 0..2 (parameter 4, refused outside also while range checking is off), limit 0..3.14 rad
+ * (parameter 5); then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:{antenna} {limit},{state}".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * antenna (in, 4): ViInt32.
+ * limit (in, 5): ViReal64.
+ * enable (in, 6): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limit (5) out of range, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 antenna,
     ViReal64 limit, ViBoolean enable);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:LIM:LEN:LE1M|LE2M <ref>,<a1>,<a2>,<a3>" (ON|OFF each),
- * type 1 or 5; then the status check. */
+/* ==== ondris_ConfigureRXQIQDynamicRangeLimitCheckState
+ * "CONF:BLU:SIGN<instance>:RXQ:IQDR:LIM:LEN:LE1M|LE2M <ref>,<a1>,<a2>,<a3>" (ON|OFF each), type 1
+ * or 5; then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RXQ:IQDR:LIM:LEN:{phy} {ref},{a1},{a2},{a3}".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * referenceAntenna (in, 4): ViBoolean.
+ * antenna1 (in, 5): ViBoolean.
+ * antenna2 (in, 6): ViBoolean.
+ * antenna3 (in, 7): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeLimitCheckState(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViBoolean referenceAntenna, ViBoolean antenna1, ViBoolean antenna2, ViBoolean antenna3);
-/* "CONF:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LIM:LEN:LE1M|LE2M <a3a2>,<a2ref>,<refa1>" (ON|OFF
- * each), type 1 or 5; then the status check. */
+/* ==== ondris_ConfigureRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckState
+ * "CONF:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LIM:LEN:LE1M|LE2M <a3a2>,<a2ref>,<refa1>" (ON|OFF each),
+ * type 1 or 5; then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LIM:LEN:{phy} {a32},{a2r},{ar1}".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * antenna3Antenna2 (in, 4): ViBoolean.
+ * antenna2RefAntenna (in, 5): ViBoolean.
+ * refAntennaAntenna1 (in, 6): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckState(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViBoolean antenna3Antenna2, ViBoolean antenna2RefAntenna, ViBoolean refAntennaAntenna1);
 
-/* RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
- * "ABOR:BLU:SIGN<instance>:RXQ:PER|BER|SEAR:BER|SEAR:PER|IQC|IQDR" and return once it is
- * written. The state queries read "FETC:BLU:SIGN<instance>:RXQ:...:STAT?" into measStatus:
- * 0 OFF, 1 RUN, 2 RDY, 3 PEND, 4 ADJ, 5 QUE, 6 ACT, 7 INV. */
+/* ==== ondris_InitiateRXQPERMeasurement
+ * RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
+ * "ABOR:BLU:SIGN<instance>:RXQ:PER|BER|SEAR:BER|SEAR:PER|IQC|IQDR" and return once it is written.
+ * The state queries read "FETC:BLU:SIGN<instance>:RXQ:...:STAT?" into measStatus: 0 OFF, 1 RUN, 2
+ * RDY, 3 PEND, 4 ADJ, 5 QUE, 6 ACT, 7 INV.
+ *
+ * Uses ONDRIS_ATTR_INITIATE_PER_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQPERMeasurement(ViSession instrumentHandle,
                                                               ViInt32 instance);
+/* ==== ondris_StopRXQPERMeasurement (derived summary)
+ * Triggers "Stop PER Measurement".
+ *
+ * Uses ONDRIS_ATTR_STOP_PER_MEASUREMENT, "STOP:BLU:SIGN{instance}:RXQ:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQPERMeasurement(ViSession instrumentHandle,
                                                           ViInt32 instance);
+/* ==== ondris_AbortRXQPERMeasurement (derived summary)
+ * Triggers "Abort PER Measurement".
+ *
+ * Uses ONDRIS_ATTR_ABORT_PER_MEASUREMENT, "ABOR:BLU:SIGN{instance}:RXQ:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQPERMeasurement(ViSession instrumentHandle,
                                                            ViInt32 instance);
+/* ==== ondris_InitiateRXQBERMeasurement (derived summary)
+ * Triggers "Initiate BER Measurement".
+ *
+ * Uses ONDRIS_ATTR_INITIATE_BER_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:BER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQBERMeasurement(ViSession instrumentHandle,
                                                               ViInt32 instance);
+/* ==== ondris_StopRXQBERMeasurement (derived summary)
+ * Triggers "Stop BER Measurement".
+ *
+ * Uses ONDRIS_ATTR_STOP_BER_MEASUREMENT, "STOP:BLU:SIGN{instance}:RXQ:BER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQBERMeasurement(ViSession instrumentHandle,
                                                           ViInt32 instance);
+/* ==== ondris_AbortRXQBERMeasurement (derived summary)
+ * Triggers "Abort BER Measurement".
+ *
+ * Uses ONDRIS_ATTR_ABORT_BER_MEASUREMENT, "ABOR:BLU:SIGN{instance}:RXQ:BER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQBERMeasurement(ViSession instrumentHandle,
                                                            ViInt32 instance);
+/* ==== ondris_InitiateRXQBERSearchMeasurement (derived summary)
+ * Triggers "Initiate BER Search Measurement".
+ *
+ * Uses ONDRIS_ATTR_INITIATE_BER_SEARCH_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:SEAR:BER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQBERSearchMeasurement(ViSession instrumentHandle,
                                                                     ViInt32 instance);
+/* ==== ondris_StopRXQBERSearchMeasurement (derived summary)
+ * Triggers "Stop BER Search Measurement".
+ *
+ * Uses ONDRIS_ATTR_STOP_BER_SEARCH_MEASUREMENT, "STOP:BLU:SIGN{instance}:RXQ:SEAR:BER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQBERSearchMeasurement(ViSession instrumentHandle,
                                                                 ViInt32 instance);
+/* ==== ondris_AbortRXQBERSearchMeasurement (derived summary)
+ * Triggers "Abort BER Search Measurement".
+ *
+ * Uses ONDRIS_ATTR_ABORT_BER_SEARCH_MEASUREMENT, "ABOR:BLU:SIGN{instance}:RXQ:SEAR:BER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQBERSearchMeasurement(ViSession instrumentHandle,
                                                                  ViInt32 instance);
+/* ==== ondris_InitiateRXQPERSearchMeasurement (derived summary)
+ * Triggers "Initiate PER Search Measurement".
+ *
+ * Uses ONDRIS_ATTR_INITIATE_PER_SEARCH_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:SEAR:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQPERSearchMeasurement(ViSession instrumentHandle,
                                                                     ViInt32 instance);
+/* ==== ondris_StopRXQPERSearchMeasurement (derived summary)
+ * Triggers "Stop PER Search Measurement".
+ *
+ * Uses ONDRIS_ATTR_STOP_PER_SEARCH_MEASUREMENT, "STOP:BLU:SIGN{instance}:RXQ:SEAR:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQPERSearchMeasurement(ViSession instrumentHandle,
                                                                 ViInt32 instance);
+/* ==== ondris_AbortRXQPERSearchMeasurement (derived summary)
+ * Triggers "Abort PER Search Measurement".
+ *
+ * Uses ONDRIS_ATTR_ABORT_PER_SEARCH_MEASUREMENT, "ABOR:BLU:SIGN{instance}:RXQ:SEAR:PER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQPERSearchMeasurement(ViSession instrumentHandle,
                                                                  ViInt32 instance);
+/* ==== ondris_InitiateRXQIQCoherencyMeasurement (derived summary)
+ * Triggers "Initiate IQ Coherency Measurement".
+ *
+ * Uses ONDRIS_ATTR_INITIATE_IQ_COHERENCY_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:IQC".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQIQCoherencyMeasurement(ViSession instrumentHandle,
                                                                       ViInt32 instance);
+/* ==== ondris_StopRXQIQCoherencyMeasurement (derived summary)
+ * Triggers "Stop IQ Coherency Measurement".
+ *
+ * Uses ONDRIS_ATTR_STOP_IQ_COHERENCY_MEASUREMENT, "STOP:BLU:SIGN{instance}:RXQ:IQC".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQIQCoherencyMeasurement(ViSession instrumentHandle,
                                                                   ViInt32 instance);
+/* ==== ondris_AbortRXQIQCoherencyMeasurement (derived summary)
+ * Triggers "Abort IQ Coherency Measurement".
+ *
+ * Uses ONDRIS_ATTR_ABORT_IQ_COHERENCY_MEASUREMENT, "ABOR:BLU:SIGN{instance}:RXQ:IQC".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQIQCoherencyMeasurement(ViSession instrumentHandle,
                                                                    ViInt32 instance);
+/* ==== ondris_InitiateRXQIQDynamicRangeMeasurement (derived summary)
+ * Triggers "Initiate IQ Dynamic Range Measurement".
+ *
+ * Uses ONDRIS_ATTR_INITIATE_IQ_DYNAMIC_RANGE_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:IQDR".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_InitiateRXQIQDynamicRangeMeasurement(ViSession instrumentHandle,
                                                                          ViInt32 instance);
+/* ==== ondris_StopRXQIQDynamicRangeMeasurement (derived summary)
+ * Triggers "Stop IQ Dynamic Range Measurement".
+ *
+ * Uses ONDRIS_ATTR_STOP_IQ_DYNAMIC_RANGE_MEASUREMENT, "STOP:BLU:SIGN{instance}:RXQ:IQDR".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_StopRXQIQDynamicRangeMeasurement(ViSession instrumentHandle,
                                                                      ViInt32 instance);
+/* ==== ondris_AbortRXQIQDynamicRangeMeasurement (derived summary)
+ * Triggers "Abort IQ Dynamic Range Measurement".
+ *
+ * Uses ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT, "ABOR:BLU:SIGN{instance}:RXQ:IQDR".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQIQDynamicRangeMeasurement(ViSession instrumentHandle,
                                                                       ViInt32 instance);
+/* ==== ondris_QueryRXQualityPERState (derived summary)
+ * Reads "Query RX Quality PER State".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_PER_STATE, "FETC:BLU:SIGN{instance}:RXQ:PER:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERState(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 *measStatus);
+/* ==== ondris_QueryRXQualityBERState (derived summary)
+ * Reads "Query RX Quality BER State".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_BER_STATE, "FETC:BLU:SIGN{instance}:RXQ:BER:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERState(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 *measStatus);
+/* ==== ondris_QueryRXQualityBERSearchState (derived summary)
+ * Reads "Query RX Quality BER Search State".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_BER_SEARCH_STATE, "FETC:BLU:SIGN{instance}:RXQ:SEAR:BER:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERSearchState(ViSession instrumentHandle,
                                                                  ViInt32 instance,
                                                                  ViInt32 *measStatus);
+/* ==== ondris_QueryRXQualityPERSearchState (derived summary)
+ * Reads "Query RX Quality PER Search State".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_PER_SEARCH_STATE, "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERSearchState(ViSession instrumentHandle,
                                                                  ViInt32 instance,
                                                                  ViInt32 *measStatus);
+/* ==== ondris_QueryRXQualityIQCoherencyState (derived summary)
+ * Reads "Query RX Quality IQ Coherency State".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_COHERENCY_STATE, "FETC:BLU:SIGN{instance}:RXQ:IQC:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityIQCoherencyState(ViSession instrumentHandle,
                                                                    ViInt32 instance,
                                                                    ViInt32 *measStatus);
+/* ==== ondris_QueryRXQualityIQDynamicRangeState (derived summary)
+ * Reads "Query RX Quality IQ Dynamic Range State".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE,
+ *     "FETC:BLU:SIGN{instance}:RXQ:IQDR:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityIQDynamicRangeState(ViSession instrumentHandle,
                                                                       ViInt32 instance,
                                                                       ViInt32 *measStatus);
-/* "FETC:BLU:SIGN<instance>:RXQ:BER:STAT:ALL?": measStatus 0 OFF, 1 RUN, 2 RDY; syncState
- * 0 INV, 1 PEND, 2 ADJ; resourceState 0 INV, 1 QUE, 2 ACT; another word -1. A reply of fewer
- * than three fields returns ONDRIS_ERROR_INSTRUMENT_STATE; then the status check. */
+/* ==== ondris_QueryRXQualityBERStateAll
+ * "FETC:BLU:SIGN<instance>:RXQ:BER:STAT:ALL?": measStatus 0 OFF, 1 RUN, 2 RDY; syncState 0 INV, 1
+ * PEND, 2 ADJ; resourceState 0 INV, 1 QUE, 2 ACT; another word -1. A reply of fewer than three
+ * fields returns ONDRIS_ERROR_INSTRUMENT_STATE; then the status check.
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:BER:STAT:ALL?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * measStatus (out, 3): ViInt32 pointer.
+ * syncState (out, 4): ViInt32 pointer. Values: ONDRIS_VAL_SYNC_STATE_PEND = 0 ("PEND"),
+ *     ONDRIS_VAL_SYNC_STATE_ADJ = 1 ("ADJ"), ONDRIS_VAL_SYNC_STATE_INV = 2 ("INV").
+ * resourceState (out, 5): ViInt32 pointer. Values: ONDRIS_VAL_RESOURCE_STATE_QUE = 0 ("QUE"),
+ *     ONDRIS_VAL_RESOURCE_STATE_ACT = 1 ("ACT"), ONDRIS_VAL_RESOURCE_STATE_INV = 2 ("INV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 *measStatus,
                                                               ViInt32 *syncState,
@@ -913,324 +2108,2046 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrume
  * trace is read whole without synchronisation, its first arraySize values stored and
  * counted in returnedValues, then the status check runs once more. A selector outside its
  * values is refused before anything is sent, also while range checking is off. */
-/* "READ:BLU:SIGN<instance>:RXQ:PER:LEN?" */
+/* ==== ondris_ReadRXQPERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:LEN?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:LEN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 arraySize, ViInt32 *reliability,
                                                      ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:PER:LEN?" */
+/* ==== ondris_FetchRXQPERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:PER:LEN?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:LEN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                       ViInt32 arraySize, ViInt32 *reliability,
                                                       ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:LEN?" */
+/* ==== ondris_QueryRXQPERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:LEN?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:LEN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?" */
+/* ==== ondris_ReadRXQLRPERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQLRPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 arraySize, ViInt32 *reliability,
                                                        ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?" */
+/* ==== ondris_FetchRXQLRPERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERValues(ViSession instrumentHandle,
                                                         ViInt32 instance, ViInt32 arraySize,
                                                         ViInt32 *reliability, ViReal64 results[],
                                                         ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?" */
+/* ==== ondris_QueryRXQLRPERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?" */
+/* ==== ondris_ReadRXQ2MPERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 arraySize, ViInt32 *reliability,
                                                        ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?" */
+/* ==== ondris_FetchRXQ2MPERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERValues(ViSession instrumentHandle,
                                                         ViInt32 instance, ViInt32 arraySize,
                                                         ViInt32 *reliability, ViReal64 results[],
                                                         ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?" */
+/* ==== ondris_QueryRXQ2MPERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?" */
+/* ==== ondris_ReadRXQNormalModePERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:NMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERValues(ViSession instrumentHandle,
                                                                ViInt32 instance, ViInt32 arraySize,
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?" */
+/* ==== ondris_FetchRXQNormalModePERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:NMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERValues(ViSession instrumentHandle,
                                                                 ViInt32 instance, ViInt32 arraySize,
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?" */
+/* ==== ondris_QueryRXQNormalModePERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:NMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQNormalModePERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?" */
+/* ==== ondris_ReadRXQTestModePERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERValues(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 arraySize,
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* "FETCh:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?" */
+/* ==== ondris_FetchRXQTestModePERValues
+ * "FETCh:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?"
+ *
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERValues(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 arraySize,
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?" */
+/* ==== ondris_QueryRXQTestModePERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?" */
+/* ==== ondris_ReadRXQTestModeLRPERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERValues(ViSession instrumentHandle,
                                                                ViInt32 instance, ViInt32 arraySize,
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?" */
+/* ==== ondris_FetchRXQTestModeLRPERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERValues(ViSession instrumentHandle,
                                                                 ViInt32 instance, ViInt32 arraySize,
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?" */
+/* ==== ondris_QueryRXQTestModeLRPERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?" */
+/* ==== ondris_ReadRXQ2MTestModePERValues
+ * "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERValues(ViSession instrumentHandle,
                                                                ViInt32 instance, ViInt32 arraySize,
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?" */
+/* ==== ondris_FetchRXQ2MTestModePERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERValues(ViSession instrumentHandle,
                                                                 ViInt32 instance, ViInt32 arraySize,
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?" */
+/* ==== ondris_QueryRXQ2MTestModePERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:BER?" */
+/* ==== ondris_ReadRXQBERValues
+ * "READ:BLU:SIGN<instance>:RXQ:BER?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:BER?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQBERValues(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 arraySize, ViInt32 *reliability,
                                                      ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:BER?" */
+/* ==== ondris_FetchRXQBERValues
+ * "FETC:BLU:SIGN<instance>:RXQ:BER?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:BER?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQBERValues(ViSession instrumentHandle, ViInt32 instance,
                                                       ViInt32 arraySize, ViInt32 *reliability,
                                                       ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:BER?" */
+/* ==== ondris_QueryRXQBERLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:BER?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:BER?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQBERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?" */
+/* ==== ondris_ReadRXQPERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERSearchValues(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 arraySize,
                                                            ViInt32 *reliability, ViReal64 results[],
                                                            ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?" */
+/* ==== ondris_FetchRXQPERSearchValues
+ * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERSearchValues(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 arraySize,
                                                             ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?" */
+/* ==== ondris_QueryRXQPERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?" */
+/* ==== ondris_ReadRXQLRPERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQLRPERSearchValues(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 arraySize,
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?" */
+/* ==== ondris_FetchRXQLRPERSearchValues
+ * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERSearchValues(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 arraySize,
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?" */
+/* ==== ondris_QueryRXQLRPERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?" */
+/* ==== ondris_ReadRXQ2MPERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MPERSearchValues(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 arraySize,
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?" */
+/* ==== ondris_FetchRXQ2MPERSearchValues
+ * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERSearchValues(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 arraySize,
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?" */
+/* ==== ondris_QueryRXQ2MPERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?" */
+/* ==== ondris_ReadRXQNormalModePERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:NMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?" */
+/* ==== ondris_FetchRXQNormalModePERSearchValues
+ * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:NMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?" */
+/* ==== ondris_QueryRXQNormalModePERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:NMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQNormalModePERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?" */
+/* ==== ondris_ReadRXQTestModePERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "FETCh:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?" */
+/* ==== ondris_FetchRXQTestModePERSearchValues
+ * "FETCh:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?"
+ *
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?" */
+/* ==== ondris_QueryRXQTestModePERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?" */
+/* ==== ondris_ReadRXQTestModeLRPERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?" */
+/* ==== ondris_FetchRXQTestModeLRPERSearchValues
+ * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?" */
+/* ==== ondris_QueryRXQTestModeLRPERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LRAN?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?" */
+/* ==== ondris_ReadRXQ2MTestModePERSearchValues
+ * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?" */
+/* ==== ondris_FetchRXQ2MTestModePERSearchValues
+ * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?" */
+/* ==== ondris_QueryRXQ2MTestModePERSearchLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?" */
+/* ==== ondris_ReadRXQIQCoherencyValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:A0R?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyValues(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 arraySize,
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?" */
+/* ==== ondris_FetchRXQIQCoherencyValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:A0R?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyValues(ViSession instrumentHandle,
                                                               ViInt32 instance, ViInt32 arraySize,
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?" */
+/* ==== ondris_QueryRXQIQCoherencyLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:A0R?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?" */
+/* ==== ondris_ReadRXQ2MIQCoherencyValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:A0R?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyValues(ViSession instrumentHandle,
                                                                ViInt32 instance, ViInt32 arraySize,
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?" */
+/* ==== ondris_FetchRXQ2MIQCoherencyValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:A0R?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyValues(ViSession instrumentHandle,
                                                                 ViInt32 instance, ViInt32 arraySize,
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?" */
+/* ==== ondris_QueryRXQ2MIQCoherencyLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:A0R?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11) */
+/* ==== ondris_ReadRXQIQCoherencyNonReferenceValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11)
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyNonReferenceValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11) */
+/* ==== ondris_FetchRXQIQCoherencyNonReferenceValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11)
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyNonReferenceValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11) */
+/* ==== ondris_QueryRXQIQCoherencyNonReferenceLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11)
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyNonReferenceLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11) */
+/* ==== ondris_ReadRXQ2MIQCoherencyNonReferenceValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11)
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyNonReferenceValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11) */
+/* ==== ondris_FetchRXQ2MIQCoherencyNonReferenceValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11)
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyNonReferenceValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11) */
+/* ==== ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11)
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
+ *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
+ *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
+ *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F resultType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 resultType, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11) */
+/* ==== ondris_ReadRXQIQDynamicRangeValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11)
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE1M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11) */
+/* ==== ondris_FetchRXQIQDynamicRangeValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11)
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE1M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11) */
+/* ==== ondris_QueryRXQIQDynamicRangeLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11)
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE1M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11) */
+/* ==== ondris_ReadRXQ2MIQDynamicRangeValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11)
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE2M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11) */
+/* ==== ondris_FetchRXQ2MIQDynamicRangeValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11)
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE2M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11) */
+/* ==== ondris_QueryRXQ2MIQDynamicRangeLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11)
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE2M:{antenna}?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?" */
+/* ==== ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?" */
+/* ==== ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?" */
+/* ==== ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE1M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?" */
+/* ==== ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues
+ * "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?" */
+/* ==== ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues
+ * "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?" */
+/* ==== ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults
+ * "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?"
+ *
+ * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE2M?".
+ * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
+ *     once per row of results_rx_quality.def into the exported definition. Each definition has C
+ *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
+ *     conflicts with that declaration and does not compile. Without a selector the results are
+ *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 5): ViInt32 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 6): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* "READ:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?" */
+/* ==== ondris_ReadRXQIQCoherencyMRPTraceResults
+ * "READ:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?"
+ *
+ * Sends "READ:BLU:SIGN{instance}:RXQ:TRAC:IQC:{antenna}?".
+ * Reply: A trace of any length: as many values as arraySize, then one more status check.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* "FETC:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?" */
+/* ==== ondris_FetchRXQIQCoherencyMRPTraceResults
+ * "FETC:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?"
+ *
+ * Sends "FETC:BLU:SIGN{instance}:RXQ:TRAC:IQC:{antenna}?".
+ * Reply: A trace of any length: as many values as arraySize, then one more status check.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
+ *     may be null.
+ * results (out, 6): ViReal64 array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyMRPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
