@@ -17,6 +17,13 @@ from export_text import (command_lines, errors_text, layout_text, limits_text, n
                          parameter_text, shared_summaries, summary, values_text)
 
 
+def esc(text):
+    """Text of the tables and headers as Doxygen shows it literally: its markup characters
+    (which a command template such as "<instance>" or a format such as "%f" contains) are
+    escaped; the backslash commands this writer adds itself stay."""
+    return re.sub(r"([<>&%@#$])", r"\\\1", text)
+
+
 def slug(prefix, title):
     return "%s_%s" % (prefix, re.sub(r"[^a-z0-9]+", "_", title.lower()).strip("_") or "misc")
 
@@ -36,20 +43,20 @@ def declaration(export):
 
 def export_block(prefix, export, group, attributes, shared):
     out = ["/**", " * \\fn %s" % declaration(export), " * \\ingroup %s" % group]
-    out.append(" * \\brief %s" % summary(prefix, export, attributes, shared))
+    out.append(" * \\brief %s" % esc(summary(prefix, export, attributes, shared)))
     out.append(" *")
-    out += [" * " + line for line in command_lines(export, attributes, code="\\c ")]
+    out += [" * " + esc(line) for line in command_lines(export, attributes, code="\\c ")]
     layout = layout_text(export)
     if layout:
-        out.append(" * " + layout)
+        out.append(" * " + esc(layout))
     for p in export["params"]:
         out.append(" * \\param[%s] %s %s" % (p["direction"], p["name"],
-                                              parameter_text(prefix, export, p)))
+                                              esc(parameter_text(prefix, export, p))))
     out.append(" * \\return")
     out.append(" * - VI_SUCCESS (0) on success; a positive status is a warning, a negative one an "
                "error whose text %s_GetError gives." % prefix)
     for line in errors_text(prefix, export):
-        out.append(" * - %s" % line)
+        out.append(" * - %s" % esc(line))
     out.append(" */")
     return out
 
@@ -66,7 +73,7 @@ def attribute_block(prefix, a):
     if a.get("default") is not None:
         facts.append("default %s" % json.dumps(a["default"]))
     return ["/**", " * \\def %s" % a["macro"], " * \\ingroup %s_attributes" % prefix,
-            " * \\brief Attribute %d \"%s\": %s." % (a["id"], a["name"], "; ".join(facts)),
+            " * \\brief Attribute %d \"%s\": %s." % (a["id"], esc(a["name"]), esc("; ".join(facts))),
             " */"]
 
 
@@ -84,7 +91,7 @@ def reference(manifest, other=None):
     for title, name in groups.items():
         note = notes.get(title)
         out.append("/** \\defgroup %s %s: %s%s */" % (name, prefix, title,
-                                                     "\n * " + note if note else ""))
+                                                     "\n * " + esc(note) if note else ""))
     out.append("/** \\defgroup %s_attributes %s: attribute ids */" % (prefix, prefix))
     out.append("/** \\defgroup %s_values %s: value constants */" % (prefix, prefix))
     out.append("/** \\defgroup %s_status %s: status codes */" % (prefix, prefix))
@@ -96,8 +103,8 @@ def reference(manifest, other=None):
     for group in manifest["value_constants"]:
         for c in group["constants"]:
             out += ["/** \\def %s" % c["name"], " * \\ingroup %s_values" % prefix,
-                    " * \\brief %s: %d, sent as \"%s\". */" % (group["title"], c["value"],
-                                                               c["mnemonic"])]
+                    " * \\brief %s: %d, sent as \"%s\". */" % (esc(group["title"]), c["value"],
+                                                               esc(c["mnemonic"]))]
     for name, code in manifest["status_codes"].items():
         out += ["/** \\def %s" % name, " * \\ingroup %s_status" % prefix,
                 " * \\brief Status 0x%08X of the driver. */" % (code & 0xFFFFFFFF)]
