@@ -494,7 +494,7 @@ extern "C" {
 #define ONDRIS_ATTR_STOP_IQ_DYNAMIC_RANGE_MEASUREMENT 1150310
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
-/* Initialisation and close. */
+/* ---- Initialisation and close. */
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
@@ -503,7 +503,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, Vi
                                                     ViSession *instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
-/* Instrument-level utility functions. */
+/* ---- Instrument-level utility functions. */
 ONDRIS_API ViStatus _VI_FUNC ondris_reset(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_self_test(ViSession instrumentHandle, ViInt16 *selfTestResult,
                                               ViChar selfTestMessage[]);
@@ -532,7 +532,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_IDQueryResponse(ViSession instrumentHandle, 
 ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrumentHandle);
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
-/* Session settings and error information. */
+/* ---- Session settings and error information. */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetVISATimeout(ViSession instrumentHandle,
                                                    ViUInt32 visaTimeout);
 ONDRIS_API ViStatus _VI_FUNC ondris_GetVISATimeout(ViSession instrumentHandle,
@@ -553,7 +553,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatu
                                              ViInt32 bufferSize, ViChar description[]);
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
-/* Raw instrument I/O. */
+/* ---- Raw instrument I/O. */
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteInstrData(ViSession instrumentHandle,
                                                    ViConstString writeBuffer);
 ONDRIS_API ViStatus _VI_FUNC ondris_WriteCommandWithOPCSync(ViSession instrumentHandle,
@@ -578,7 +578,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumen
                                                              ViConstString source,
                                                              ViConstString destination);
 
-/* Generic attribute access. */
+/* ---- Generic attribute access. */
 ONDRIS_API ViStatus _VI_FUNC ondris_SetAttributeViInt32(ViSession instrumentHandle,
                                                         ViConstString repeatedCapabilityName,
                                                         ViAttr attributeID, ViInt32 attributeValue);
@@ -622,7 +622,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
 
-/* Signaling control, connection states and event log. Every function takes the instance
+/* ---- Signaling control, connection states and event log. Every function takes the instance
  * (1..16, parameter 2) of the signaling application. The driver keeps no connection state:
  * every state is read from the instrument when asked, every action is one command that the
  * instrument carries out on its own; poll a state query until the wanted state appears.
@@ -688,7 +688,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 bufferSize,
     ViChar timeStamp[], ViInt32 eventCategory[], ViChar message[], ViInt32 *numberOfEntries);
 
-/* RX-quality configuration and limits. burstAndMeasurementType selects the variant:
+/* ---- RX-quality configuration and limits. burstAndMeasurementType selects the variant:
  *   0 BR, 1 LE 1M, 2 BR search, 3 LE 1M search, 4 LE long range, 5 LE 2M,
  *   6 LE long range search, 7 LE 2M search, 8 normal-mode LE 1M, 9 normal-mode LE 1M search,
  *   10 normal-mode LE 2M, 11 normal-mode LE long range, 12 normal-mode LE 2M search,
@@ -812,7 +812,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeAntennaMeanAmplitu
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViBoolean antenna3Antenna2, ViBoolean antenna2RefAntenna, ViBoolean refAntennaAntenna1);
 
-/* RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
+/* ---- RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
  * "ABOR:BLU:SIGN<instance>:RXQ:PER|BER|SEAR:BER|SEAR:PER|IQC|IQDR" and return once it is
  * written. The state queries read "FETC:BLU:SIGN<instance>:RXQ:...:STAT?" into measStatus:
  * 0 OFF, 1 RUN, 2 RDY, 3 PEND, 4 ADJ, 5 QUE, 6 ACT, 7 INV. */
@@ -876,7 +876,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrume
                                                               ViInt32 *syncState,
                                                               ViInt32 *resourceState);
 
-/* RX-quality results. Read (READ), Fetch (FETC) and the limit checks (CALC) of each family
+/* ---- RX-quality results. Read (READ), Fetch (FETC) and the limit checks (CALC) of each family
  * are sent with operation-complete synchronisation and a time-out of 10000 ms; the reply is
  * the reliability indicator (see ondris_ReliabilityIndicator), then the values. results
  * receives at most arraySize and at most the family's maximum values; for Read and Fetch
@@ -1212,6 +1212,574 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyMRPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+
+/* ---- Connection configuration. Every function takes the instance (1..16, parameter 2).
+ * Values are range-checked by the attribute they are written to, before anything is sent
+ * (while range checking is on). Burst types of the packet functions: 0 BR, 1 EDR, 2 LE 1M,
+ * 3 LE long range, 4 LE 2M, 8 test-mode LE 1M, 9 test-mode LE long range, 10 test-mode
+ * LE 2M; another burst type (5..7 the normal-mode LE types among them) is refused
+ * (parameter 3 "Burst Type") before anything is sent, also while range checking is off.
+ * A multi-value function writes its settings in parameter order and stops at the first
+ * failure: the settings written before it keep their new values. */
+/* "CONF:BLU:SIGN<instance>:CONN:BDAD:ZARN #H<address>": the tester's own address, exactly 12
+ * hexadecimal digits ("123456123456"); any other text is refused (parameter 3). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionZARNAddress(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViConstString zarnAddress);
+/* "CONF:BLU:SIGN<instance>:CONN:BDAD:EUT #H<address>": the EUT's address when no paging
+ * target is chosen, 12 hexadecimal digits as above. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEUTDefaultAddress(
+    ViSession instrumentHandle, ViInt32 instance, ViConstString eutDefaultAddress);
+/* "CONF:BLU:SIGN<instance>:CONN:PAG:PTAR <target>": the entry of the inquiry's target list
+ * (ondris_QueryConnectionTargetsForPaging) that is paged; the instrument judges it. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEUTAddressForPaging(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 target);
+/* "CONF:BLU:SIGN<instance>:CONN:BTYP BR|EDR|LE": burstType 0 BR, 1 EDR, 2 LE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBurstType(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 burstType);
+/* The packet types of the link: "CONF:BLU:SIGN<instance>:CONN:PACK:PTYP:BRAT|EDR|ESCO|SCO
+ * <type>" and "...:PTYP:LENergy:LE1M|LEN:LE2M <type>", packetsType an index into the
+ * attribute's packet-type table. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeBR(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 packetsType);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeEDR(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 packetsType);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeESCO(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 packetsType);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeSCO(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 packetsType);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeLE(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 packetsType);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeLE2M(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 packetsType);
+/* "CONF:BLU:SIGN<instance>:CONN:PCON:STEP:ACT UP|DOWN|MAX": powerControl 0 UP, 1 DOWN,
+ * 2 MAX, a power-control step the tester asks of the EUT. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPowerControl(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 powerControl);
+/* "CONF:BLU:SIGN<instance>:CONN:AUD:COD <codec>": the speech codec of the audio link. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionSpeechCodec(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 speechCoded);
+/* "CONF:BLU:SIGN<instance>:CONN:PPER <pollPeriod>", 1..127 slots. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPollPeriod(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 pollPeriod);
+/* "CONF:BLU:SIGN<instance>:CONN:PPER:MIN ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPollPeriodMinimum(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViBoolean minimum);
+/* "CONF:BLU:SIGN<instance>:CONN:WHIT ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionWhitening(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViBoolean whitening);
+/* "CONF:BLU:SIGN<instance>:CONN:PCON:EPCM AUTO|OFF": epcMode 0 AUTO, 1 OFF. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEnhancedPowerControlMode(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 epcMode);
+/* "CONF:BLU:SIGN<instance>:CONN:SYNW:LEN #H<hex digits>": the LE test packets' sync word,
+ * all 32 bits (the default 0x71764129). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestPacketSynchWord(
+    ViSession instrumentHandle, ViInt32 instance, ViUInt32 synchWord);
+/* "CONF:BLU:SIGN<instance>:TMOD:LEN ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModeAvailable(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean testModeAvailable);
+/* "CONF:BLU:SIGN<instance>:TCON:PINC:LEN <pin>", 0..255. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModePIN(ViSession instrumentHandle,
+                                                                   ViInt32 instance, ViInt32 pin);
+/* "CONF:BLU:SIGN<instance>:TCON:SPIN:LEN ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModeSendEnablePIN(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean sendEnablePIN);
+/* "CONF:BLU:SIGN<instance>:CONN:WFCM:LES:CCEN <wait>", 6..100. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionWaitForCheckingMap(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 waitForCheckingMap);
+/* "CONF:BLU:SIGN<instance>:CONN:AUD:A2DP:ACCS ON|OFF": the tester takes the acceptor role
+ * in slave mode. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioAcceptorRole(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViBoolean acceptorRole);
+/* "CONF:BLU:SIGN<instance>:CONN:PACK:PLEN:LEN?": the LE 1M payload length, 0..255 bytes. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionPacketsPayloadLengthLE(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *payloadLength);
+/* "CONF:BLU:SIGN<instance>:CONN:AUD:A2DP:BITR?": the A2DP bit rate. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionAudioA2DPBitRate(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 *bitRate);
+/* "CONF:BLU:SIGN<instance>:CONN:INQ:PTAR:CAT?" (BR/EDR) and "...:CAT:LES?" (LE): the
+ * devices the inquiry found, as the instrument lists them, into bufferSize bytes. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionTargetsForPaging(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 bufferSize,
+                                                                    ViChar catalog[]);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionTargetsForPagingLE(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 bufferSize,
+                                                                      ViChar catalog[]);
+/* BR/EDR inquiry and paging: "CONF:BLU:SIGN<instance>:CONN:PAG:PSRM R0|R1|R2" (repetition
+ * mode 0..2), ":CONN:SVT" (supervising timeout, 400..65535 slots), ":CONN:INQ:ILEN"
+ * (inquiry length 1..24), ":CONN:INQ:NOR" (responses 0..12), ":CONN:PAG:TOUT" (paging
+ * timeout 22..65535 slots), parameters 3..7. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPaging(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 repetitionMode,
+    ViInt32 supervisingTimeout, ViInt32 inquiryLength, ViInt32 numberOfInquiryResponses,
+    ViInt32 pagingTimeout);
+/* LE with the tester as central: ":CONN:SLAT:LES" (slave latency 0..499),
+ * ":CONN:IENC:LES:CCEN" and ":CONN:RENC:LES:CCEN" (ON|OFF). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPagingLECentral(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 slaveLatency,
+                                                                       ViBoolean indicateEncryption,
+                                                                       ViBoolean rejectEncryption);
+/* LE with the tester as peripheral: ":CONN:AINT:LES" (advertiser interval 32..16384), then
+ * the slave latency and the two encryption switches of the peripheral role. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPagingLEPeripheral(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 advertiserInterval, ViInt32 slaveLatency,
+    ViBoolean indicateEncryption, ViBoolean rejectEncryption);
+/* Audio profiles: ":CONN:AUD:PINC <pin code>" (text without quotes or line breaks, else
+ * refused at parameter 3), ":CONN:AUD:SECM" (security mode 2 or 3), ":CONN:AUD:HFP:CAST"
+ * (call active at start-up, ON|OFF). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioProfiles(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViConstString pinCode,
+                                                                     ViInt32 securityMode,
+                                                                     ViBoolean callActiveAtStartup);
+/* ":CONN:AUD:VOLC:MICG" and ":CONN:AUD:VOLC:SPE", each 0..15. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioVolumes(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 microphoneGain,
+                                                                    ViInt32 speakerVolume);
+/* The A2DP link set-up, "...:CONN:AUD:A2DP:COD|SMPF|CHM|BLKL|SUBB|ALCM|MINB|MAXB", each an
+ * index into its table except the bitpools (minimum 2..18, maximum 8..250), parameters
+ * 3..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioLinkSetup(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 codec, ViInt32 samplingFrequency,
+    ViInt32 channelMode, ViInt32 blockLength, ViInt32 subband, ViInt32 allocationMethod,
+    ViInt32 minimumBitpool, ViInt32 maximumBitpool);
+/* "...:CONN:PACK:PATT:BRAT|EDR|LEN|LEN:LRAN|LEN:LE2M" and "...:TCON:PACK:PATT:LEN:LE1M|
+ * LRAN|LE2M" by burstType; pattern 0 ALL0, 1 ALL1, 2 P11, 3 P44, 4 PRBS9, 5 ALT. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsPattern(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 burstType,
+                                                                      ViInt32 pattern);
+/* Payload lengths by burstType: BR "CONF:BLU:SIGN<instance>:CONN:PACK:PLEN:BRAT l1,l2,l3"
+ * (the first 3 elements), EDR "...:PLEN:EDR l1,...,l6" (the first 6; the instrument judges
+ * both lists); the LE types write payloadLength[0] (0..255) to their one length. Then the
+ * status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsPayloadLength(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, const ViInt32 payloadLength[]);
+/* CTE packets: burstAndMeasurementType 1 LE 1M or 5 LE 2M (else out of range, parameter 3)
+ * selects "...:CONN:PACK:TYPE:CTE:LEN:LE1M|LE2M" (cteType) and "...:PACK:UNIT:CTE:..."
+ * (cteUnits 2..20); numberOfAntennas (2..4) goes to ":RFS:NANT:CTE:LEN". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionCTESignalCharacteristic(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 cteType,
+    ViInt32 cteUnits, ViInt32 numberOfAntennas);
+
+/* ---- RF settings and dirty transmitter. Every function takes the instance (1..16,
+ * parameter 2). burstType: 0 BR, 1 EDR, 2 LE 1M, 3 LE long range, 4 LE 2M, 5 normal-mode
+ * LE 1M, 6 normal-mode LE 2M, 7 normal-mode LE long range, 8 test-mode LE 1M, 9 test-mode
+ * LE long range, 10 test-mode LE 2M; a burst type a function does not list is refused
+ * (parameter 3 "Burst Type") before anything is sent, also while range checking is off.
+ * Channel numbers: BR/EDR 0..78, LE 0..39. */
+/* "CONF:BLU:SIGN<instance>:RFS:UMAR <userMargin>", dB. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFUserMargin(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViReal64 userMargin);
+/* "CONF:BLU:SIGN<instance>:RFS:HOPP ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFHopping(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViBoolean hopping);
+/* "CONF:BLU:SIGN<instance>:TMOD LOOP|TXT": testMode 0 loopback, 1 TX test. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFTestMode(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 testMode);
+/* "CONF:BLU:SIGN<instance>:RFS:CHAN:TXT <channel>", 0..78. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFTxTest(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 rxTxChannel);
+/* "CONF:BLU:SIGN<instance>:RFS:ARAN ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFAutoRanging(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViBoolean autoRanging);
+/* "CONF:BLU:SIGN<instance>:RFS:CHAN:DTM <channel>": the direct-test-mode channel, 0..39. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFChannelNumber(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 channelNumber);
+/* "CONF:BLU:SIGN<instance>:RFS:CHAN:TMOD <channel>": the LE test-mode channel, 0..39. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFRxTxChannelNumber(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 rxTxChannelNumber);
+/* "CONF:BLU:SIGN<instance>:RFS:DTX ON|OFF": the dirty transmitter. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXEnabled(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViBoolean enabled);
+/* "CONF:BLU:SIGN<instance>:RFS:DTX:SING:MIND:BRAT <index>", 0.2..0.44. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndex(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViReal64 modulationIndex);
+/* "CONF:BLU:SIGN<instance>:RFS:DTX:SING:MIND:LEN <index>", 0.4..0.6 (LE 1M). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLE(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 modulationIndex);
+/* "CONF:BLU:SIGN<instance>:RFS:DTX:SING:STER:LEN OFF|NEG50|POS50": 0, 1, 2 (LE 1M). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingErrorLE(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 symbolTimingError);
+/* "CONF:BLU:SIGN<instance>:RFS:FREQ:DTM?", ":FREQ:TMOD?" and ":FREQ:TXT?": the RF
+ * frequency (Hz) of the direct-test, LE test-mode and TX-test channel. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyForDirectTestMode(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViReal64 *frequency);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyForTestMode(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViReal64 *frequency);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyTXTest(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViReal64 *txFrequency);
+/* "CONF:BLU:SIGN<instance>:RFS:LEV <txLevel>" then ":RFS:ENP <nominalPower>", dBm. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFPower(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViReal64 txLevel, ViReal64 nominalPower);
+/* path 0 "CONF:BLU:SIGN<instance>:RFS:EATT:INP", 1 ":RFS:EATT:OUTP" (another path is
+ * refused, parameter 3 "Path"); externalAttenuation -50..90 dB. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFSignalAttenuation(ViSession instrumentHandle,
+                                                                 ViInt32 instance, ViInt32 path,
+                                                                 ViReal64 externalAttenuation);
+/* "...:RFS:DTX:MODE:<burst type> SING|SPEC": mode 0 single, 1 spectrum; burst types 0..6,
+ * 8..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXMode(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 burstType, ViInt32 mode);
+/* "...:RFS:DTX:SING:FDR:<burst type> ON|OFF", burst types 0..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXFrequencyDrift(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 burstType,
+                                                                 ViBoolean frequencyDrift);
+/* "...:RFS:DTX:SING:FOFF:<burst type> <offset>", -250000..250000 Hz, burst types 0..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXFrequencyOffset(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 burstType,
+                                                                  ViReal64 frequencyOffset);
+/* "...:RFS:DTX:MODF:<burst type> HDRF|LDRF": driftRate 0 high, 1 low; burst types 2..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationFrequency(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 burstType,
+                                                                      ViInt32 driftRate);
+/* "...:RFS:DTX:SING:STER:BRAT|EDR OFF|NEG20|POS20": 0, 1, 2; burst types 0 and 1. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingError(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 burstType,
+                                                                    ViInt32 symbolTimingError);
+/* "...:RFS:DTX:SING:STER:<LE burst type> OFF|NEG50|POS50": 0, 1, 2; burst types 2..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingErrorLEValue(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, ViInt32 symbolTimingError);
+/* "...:RFS:DTX:STAB:FDR:<burst type>?": the stable value set's frequency drift, types 0..10. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXFrequencyDrift(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 burstType,
+                                                             ViBoolean *frequencyDrift);
+/* The LE modulation index of the standard (burst types 2..10) and the stable (2..4, 8..10)
+ * value set, "...:RFS:DTX:SING:MIND:STAN:<type>" and "...:SING:MIND:STAB:<type>": state 2
+ * writes modulationIndex (0.4..0.6, parameter 5); state 0 or 1 writes OFF or ON on the same
+ * header and ignores modulationIndex. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLEStandard(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, ViInt32 state,
+    ViReal64 modulationIndex);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLEStable(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, ViInt32 state,
+    ViReal64 modulationIndex);
+/* "ROUT:BLU:SIGN<instance>:SCEN:OTRX <in connector>,<in converter>,<out connector>,<out
+ * converter>": rfInputConnector 0..5 RF1C, RF2C, RF3C, RF4C, RFAC, RFBC; rfInputConverter
+ * 0..3 RX1..RX4; rfOutputConnector 0..65 RF1C, RF1O, RF2C, RF3C, RF3O, RF4C, RFAO, RFBC,
+ * IQ2O, IQ4O, IQ6O, IQ8O, R118, R218, R214, R258, R318, R418, R11C, R11O, R12C, R13C, R13O,
+ * R14C, I12O, I14O, I16O, I18O, R21C, R21O, R22C, R23C, R23O, R24C, I22O, I24O, I26O, I28O,
+ * R31C, R31O, R32C, R33C, R33O, R34C, I32O, I34O, I36O, I38O, R41C, R41O, R42C, R43C, R43O,
+ * R44C, I42O, I44O, I46O, I48O, R1183, R1184, R11O3, R11O4, RFAC, RA18, RB14, RB18;
+ * rfOutputConverter 0..3 TX1..TX4. An index outside its table is refused, also while range
+ * checking is off. Then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFSignalRouting(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 rfInputConnector,
+    ViInt32 rfInputConverter, ViInt32 rfOutputConnector, ViInt32 rfOutputConverter);
+/* "CONF:BLU:SIGN<instance>:RFS:CHAN:LOOP <EUT tx>,<EUT rx>", channels 0..78; then the status
+ * check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLoopback(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 eutTxChannel,
+                                                        ViInt32 eutRxChannel);
+/* "CONF:BLU:SIGN<instance>:RFS:AOFF:INP:CTE:LEN a1,a2,a3" and "...:AOFF:OUTP:CTE:LEN
+ * a1,a2,a3": the antenna offsets, each -3..3 dB ("Antenna 1".."Antenna 3", parameters
+ * 3..5); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFInputExternalAttenuation(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViReal64 antenna1,
+                                                                        ViReal64 antenna2,
+                                                                        ViReal64 antenna3);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFOutputExternalAttenuation(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViReal64 antenna1,
+                                                                         ViReal64 antenna2,
+                                                                         ViReal64 antenna3);
+/* "CONF:BLU:SIGN<instance>:RFS:GOFF:CTE:LEN:LE1M|LE2M a1,a2,a3": burstAndMeasurementType
+ * 1 LE 1M or 5 LE 2M, the gain offsets -20..6 dB (parameters 4..6); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFAntennasGainOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViReal64 antenna1, ViReal64 antenna2, ViReal64 antenna3);
+/* "CONF:BLU:SIGN<instance>:RFS:FREQ:LOOP?" -> "<rx>,<tx>" in Hz; a value the reply lacks
+ * (and both in simulation) is 9.91e37. Then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyLoopback(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViReal64 *rxFrequency,
+                                                             ViReal64 *txFrequency);
+/* The stable DTX value sets, "CONF:BLU:SIGN<instance>:RFS:DTX:STAB:FOFF|STER<suffix>?"
+ * (suffix by burstType 0..10: :BRAT, :EDR, :LEN, :LEN:LRAN, :LEN:LE2M, :NMOD:LEN:LE1M,
+ * :NMOD:LEN:LE2M, :NMOD:LEN:LRAN, :TMOD:LEN:LE1M, :TMOD:LEN:LRAN, :TMOD:LEN:LE2M): at most
+ * arraySize values are stored; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXFrequencyOffset(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 burstType,
+                                                              ViInt32 arraySize,
+                                                              ViReal64 frequencyOffset[]);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXSymbolTimingError(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 burstType,
+                                                                ViInt32 arraySize,
+                                                                ViReal64 symbolTimingError[]);
+/* "...:RFS:DTX:STAB:MIND<suffix>?": burst types 0 (:BRAT), 2..4 (:STAN:LEN...), 5..7
+ * (:NMOD:LEN...), 8..10 (:STAN:TMOD:LEN...). */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXModulationIndex(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 burstType,
+                                                              ViInt32 arraySize,
+                                                              ViReal64 modulationIndex[]);
+/* "...:RFS:DTX:STAB:MIND:STAB<suffix>?": burst types 2..4 (:LEN...) and 8..10
+ * (:TMOD:LEN...). */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXStableModulationIndex(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 burstType,
+                                                                    ViInt32 arraySize,
+                                                                    ViReal64 modulationIndex[]);
+
+/* ---- General setup, EUT control interface and AFH. Every function takes the instance
+ * (1..16, parameter 2). The EUT control-interface functions address the BR/EDR interface
+ * (BREDR, "set2") or the LE interface (LE, "set1"); which serial ports and USB devices
+ * exist is the instrument's to judge. */
+/* "CONF:BLU:SIGN<instance>:OPM CNT|RFT|ECM|PROF|AUD|LETM": operatingMode 0..5. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureZARNOperatingMode(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 operatingMode);
+/* "CONF:BLU:SIGN<instance>:CONN:PHY:LEN" and "...:TCON:PHY:LEN" LE1M|LE2M|LELR: 0, 1, 2. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLE(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 phyLE);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLETestMode(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 phyLE);
+/* "CONF:BLU:SIGN<instance>:AUD:PRFR HNDF|ADG|ASIN" (profileRole 0..2) then ":AUD:ZARNR
+ * MAST|SLAV" (zarnRole 0..1). */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAudioProfileRoles(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 profileRole,
+                                                               ViInt32 zarnRole);
+/* "CONF:BLU:SIGN<instance>:CONN:FEC:LEN:LRAN" and "...:TCON:FEC:LEN:LRAN" S8|S2: 0, 1. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureLELRCoding(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 coding);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureLELRTestModeCoding(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 coding);
+/* "CONF:BLU:SIGN<instance>:DEL:PTIM" then ":DEL:TMOD", each 1..100 ms. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureStackDelay(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 pollTimeout,
+                                                        ViInt32 testModeActivation);
+/* "CONF:BLU:SIGN<instance>:HWIN<set> RS232|NONE|USB": hwInterface 0..2. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRHWInterface(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViInt32 hwInterface);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEHWInterface(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 hwInterface);
+/* The serial port, "CONF:BLU:SIGN<instance>:COMS<set>:BAUD|COMP|ERES|PAR|STOP": baudRate
+ * 0..23, comPort, eutReset ON|OFF, parity 0 NONE, 1 ODD, 2 EVEN, stopBits 0 S1, 1 S2,
+ * parameters 3..7. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDR(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 baudRate,
+                                                             ViInt32 comPort, ViBoolean eutReset,
+                                                             ViInt32 parity, ViInt32 stopBits);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLE(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 baudRate,
+                                                          ViInt32 comPort, ViBoolean eutReset,
+                                                          ViInt32 parity, ViInt32 stopBits);
+/* "CONF:BLU:SIGN<instance>:COMS<set>:PROT XONX|CTSR|NONE": protocol 0..2. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRProtocol(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 protocol);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEProtocol(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 protocol);
+/* "CONF:BLU:SIGN<instance>:USBS<set>:USBD <device>". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRUSBDevice(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 usbDevice);
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEUSBDevice(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 usbDevice);
+/* "CONF:BLU:SIGN<instance>:CPR HCI|TWO": protocol 0, 1. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLECommunicationProtocol(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 protocol);
+/* "CALL:BLU:SIGN<instance>:LEN:RES": resets the LE EUT attached over USB. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ResetLEEUTUSBDevice(ViSession instrumentHandle,
+                                                        ViInt32 instance);
+/* "CONF:BLU:SIGN<instance>:LEN:RES:DEL <delay>", 0..0.2 s. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureDelayAfterLEEUTReset(ViSession instrumentHandle,
+                                                                  ViInt32 instance, ViReal64 delay);
+/* "CALL:BLU:SIGN<instance>:CONN:CHEC:LEN?": the LE USB link check, 0 PASS, 1 FAIL, 2 TOUT,
+ * 3 NRUN. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEViaUSB(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 *check);
+/* "CONF:BLU:SIGN<instance>:COMS:PORT:CAT?" and "...:USBS:DEV:CAT?": the serial ports and
+ * the USB EUTs the instrument sees, into bufferSize bytes. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionLEPorts(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 bufferSize,
+                                                           ViChar catalog[]);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionUSBEUT(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 bufferSize,
+                                                          ViChar catalog[]);
+/* "CALL:BLU:SIGN<instance>:HCIC:SEND <byte>": one raw HCI byte, 0..255. */
+ONDRIS_API ViStatus _VI_FUNC ondris_SendCustomHCIByte(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViUInt8 hciByte);
+/* "CONF:BLU:SIGN<instance>:CONN:PCON:PCM:LES ON|OFF". */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTIgnorePowerControlCapability(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean powerControlCapability);
+/* "CONF:BLU:SIGN<instance>:CONN:PCON:SSIZ:LES <step>", 0..10 dB. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTTxPowerStepSize(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViReal64 stepSize);
+/* "CONF:BLU:SIGN<instance>:CONN:PCON:STEP:ACT:LES UP|DOWN|MAX": powerControl 0..2. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTPowerControl(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 powerControl);
+/* "CONF:BLU:SIGN<instance>:RFS:AFH ON|OFF,EUT|NORM|USER": state (ON for any non-zero
+ * value), mode 0..2 (refused outside, parameter 4); then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAFHMode(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViBoolean state, ViInt32 mode);
+/* "CONF:BLU:SIGN<instance>:RFS:AFH:UCH c1,c2,...": the first arraySize (1..79, else refused
+ * at parameter 3) channel numbers, which the instrument judges; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAFHUserChannels(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             const ViInt32 channels[]);
+/* "SENS:BLU:SIGN<instance>:CMAP?": at most arraySize channel numbers of the hopping map;
+ * then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryAFHUserChannels(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 arraySize,
+                                                         ViInt32 channels[]);
+/* "SENS:BLU:SIGN<instance>:EUT:PCON:STAT:LES?" -> "<flag>,<delta>,<power>,<state>": flag
+ * NONE 0, MIN 1, MAX 2; delta and currentPower in dB / dBm (9.91e37 for the instrument's
+ * not-a-number words); eutState FAIL 0, OK 1; a word outside its table is -1. A missing field
+ * returns ONDRIS_ERROR_INCORRECT_RESPONSE (the fields before it are filled). The status is
+ * checked before and after the reply is split. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlLEState(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 *flag,
+                                                                ViReal64 *delta,
+                                                                ViReal64 *currentPower,
+                                                                ViInt32 *eutState);
+
+/* ---- EUT information and capability queries. Every function takes the instance (1..16,
+ * parameter 2) and reads what the EUT reported once a connection exists. Support flags are
+ * OFF 0, ON 1 and -1 for NAV or another word; a mnemonic outside its table is -1. A sense
+ * reply with a missing field returns ONDRIS_ERROR_INSTRUMENT_STATE or
+ * ONDRIS_ERROR_INCORRECT_RESPONSE as noted; the outputs before it keep the values read. A
+ * numeric field that is no number returns ONDRIS_ERROR_INCORRECT_RESPONSE. Texts are cut to
+ * bufferSize - 1 characters and terminated. */
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:SCL?": the service class, into bufferSize bytes. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTServiceClass(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 bufferSize,
+                                                         ViChar serviceClass[]);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:PCON?" then ":EUT:CAP:EPC?": -1 NAV, 0 OFF, 1 ON. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControl(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 *powerControl,
+                                                         ViInt32 *enhancedPowerControl);
+/* "SENS:BLU:SIGN<instance>:USBD:INF:DCL?" and the other descriptor fields of a USB EUT, each
+ * into bufferSize bytes, in parameter order (4..11); the first failure ends the call. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryUSBInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceClass[],
+    ViChar supportedProtocol[], ViChar deviceSubclass[], ViChar productID[], ViChar vendorID[],
+    ViChar manufacturer[], ViChar productName[], ViChar serial[]);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:ACL?": flowControlLag (-1 for NAV), then six support
+ * flags; a missing field: ONDRIS_ERROR_INSTRUMENT_STATE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTACLCapabilities(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *flowControlLag,
+    ViInt32 *threeSlotPackets, ViInt32 *fiveSlotPackets, ViInt32 *threeSlotEDRACLPackets,
+    ViInt32 *fiveSlotEDRACLPackets, ViInt32 *edrACL2Mbps, ViInt32 *edrACL3Mbps);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:SCO?": eight support flags; a missing field:
+ * ONDRIS_ERROR_INSTRUMENT_STATE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTSCOCapabilities(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 *cqdd,
+                                                            ViInt32 *link, ViInt32 *transparentData,
+                                                            ViInt32 *hv2Packets,
+                                                            ViInt32 *hv3Packets, ViInt32 *uLawLog,
+                                                            ViInt32 *aLawLog, ViInt32 *cvsd);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:PSAV?": hold, sniff and park mode support; a missing
+ * field: ONDRIS_ERROR_INSTRUMENT_STATE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerSavingModes(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 *holdMode,
+                                                             ViInt32 *sniffMode, ViInt32 *parkMode);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:CONN?": page scan mode 0X00..0X03 (0..3), period mode
+ * P0..P2, repetition mode R0..R2, then five support flags (a missing field:
+ * ONDRIS_ERROR_INCORRECT_RESPONSE); then encryption from "SENS:BLU:SIGN<instance>:EUT:CAP:ENCR?"
+ * (-1 NAV, 0 OFF, 1 ON). */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPagingInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *pageScanMode,
+    ViInt32 *pageScanPeriodMode, ViInt32 *pageScanRepetitionMode, ViInt32 *pagingScheme,
+    ViInt32 *slotOffset, ViInt32 *timingAccuracy, ViInt32 *switching, ViInt32 *rssi,
+    ViInt32 *encryption);
+/* "SENS:BLU:SIGN<instance>:EUT:PCON:STAT?": for GFSK, DQPSK and DPSK the power change (NNE 0,
+ * UP 1, DOWN 2, MAX 3) and the power limit (NOTS 0, CHAN 1, MAX 2, MIN 3, NNM 4); a missing
+ * field: ONDRIS_ERROR_INSTRUMENT_STATE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlStates(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *changeGFSK, ViInt32 *minMaxGFSK,
+    ViInt32 *changeDQPSK, ViInt32 *minMaxDQPSK, ViInt32 *changeDPSK, ViInt32 *minMaxDPSK);
+/* "SENS:BLU:SIGN<instance>:EUT:PCON:STAT:DPSK|DQPS|GFSK?" (type 0..2, refused outside,
+ * parameter 3): the power change and the power limit as above. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlState(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 type,
+                                                              ViInt32 *change, ViInt32 *minMax);
+/* "SENS:BLU:SIGN<instance>:EUT:PCON:STAT:LEG?": the whole reply, at most 4095 characters and
+ * a terminator; powerChange must hold 4096 bytes. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlling(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViChar powerChange[]);
+/* "SENS:BLU:SIGN<instance>:EUT:INF:LES?": the LE device name (bufferSize bytes), the address
+ * type (PUBL 0, RAND 1, PID 2, RSID 3) and four general-mode switches (OFF 0, any other word
+ * 1); a missing field: ONDRIS_ERROR_INSTRUMENT_STATE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTSignalingInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceName[],
+    ViInt32 *addressType, ViBoolean *gmDiscoverable, ViBoolean *gmLimitDiscovery,
+    ViBoolean *gmConnectable, ViBoolean *gmDirectConnect);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:LES?" with operation-complete synchronisation (10000 ms),
+ * a reply of any length: the device name (bufferSize bytes), then at most arraySize
+ * capability switches (OFF 0, any other word 1); returnedValues the switches stored. An
+ * empty reply returns ONDRIS_ERROR_INCORRECT_RESPONSE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTLESignalingCapabilities(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceName[],
+    ViInt32 arraySize, ViBoolean results[], ViInt32 *returnedValues);
+/* "SENS:BLU:SIGN<instance>:EUT:CAP:ESCO?", a reply of any length: at most arraySize eSCO
+ * support switches; then the status check. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTeSCO(ViSession instrumentHandle, ViInt32 instance,
+                                                 ViInt32 arraySize, ViBoolean data[]);
+/* "SENS:BLU:SIGN<instance>:EUT:CSET:LES?": the LE connection interval and supervision
+ * timeout (and the slave latency); a value the reply lacks, and every value in simulation,
+ * is the integer not-a-number 0x80000000. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTNormalModeSettings(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 *connectionInterval,
+                                                               ViInt32 *supervisionTimeout);
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTNormalModeConnectionSettings(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *connectionInterval,
+    ViInt32 *supervisionTimeout, ViInt32 *slaveLatency);
+/* "SENS:BLU:SIGN<instance>:CONN:AUD:LINF?": speechCodec CVSD 0, MSBC 1, ALAW 2, ULAW 3;
+ * linkType SCO 0, ESCO 1; packetType HV1, HV2, HV3, EV3, EV4, EV5, 2EV3, 3EV3, 2EV5, 3EV5
+ * (0..9); then sampleRate and dataRate, left unchanged when the reply ends before them. A
+ * missing first three fields: ONDRIS_ERROR_INCORRECT_RESPONSE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryAudioLinkInfo(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 *speechCodec, ViInt32 *linkType,
+                                                       ViInt32 *packetType, ViReal64 *sampleRate,
+                                                       ViReal64 *dataRate);
+/* The EUT's identity, each text into bufferSize bytes: deviceName ("...:EUT:INF:NAME?"),
+ * lmpVersion and lmpSubVersion (fields 1 and 3 of "SENS:BLU:SIGN<instance>:EUT:INF:VERS?"),
+ * companyName ("...:EUT:INF:COMP?"), bdAddress ("...:EUT:INF:BDAD?", the plain 12 digits),
+ * majorDeviceClass and minorDeviceClass (fields 1 and 2 of "...:EUT:INF:CLAS?"). A missing
+ * field: ONDRIS_ERROR_INCORRECT_RESPONSE. */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTDeviceInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceName[],
+    ViChar lmpVersion[], ViChar lmpSubVersion[], ViChar companyName[], ViChar bdAddress[],
+    ViChar majorDeviceClass[], ViChar minorDeviceClass[]);
 
 #if defined(__cplusplus)
 }
