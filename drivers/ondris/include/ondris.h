@@ -1342,8 +1342,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPagingLEPeripheral(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 advertiserInterval, ViInt32 slaveLatency,
     ViBoolean indicateEncryption, ViBoolean rejectEncryption);
 /* Audio profiles: ":CONN:AUD:PINC <pin code>" (text without quotes or line breaks, else
- * refused at parameter 3), ":CONN:AUD:SECM" (security mode 2 or 3), ":CONN:AUD:HFP:CAST"
- * (call active at start-up, ON|OFF). */
+ * refused at parameter 3; sent in single quotes), ":CONN:AUD:SECM" (security mode 2 or 3),
+ * ":CONN:AUD:HFP:CAST" (call active at start-up, ON|OFF). */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioProfiles(ViSession instrumentHandle,
                                                                      ViInt32 instance,
                                                                      ViConstString pinCode,

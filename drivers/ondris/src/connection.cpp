@@ -67,8 +67,8 @@ ViStatus ondris_ConfigureConnectionPagingLECentral(ViSession instrumentHandle, V
         .result();
 }
 
-ViStatus ondris_ConfigureConnectionPagingLEPeripheral(ViSession instrumentHandle,
-                                                      ViInt32 instance, ViInt32 advertiserInterval,
+ViStatus ondris_ConfigureConnectionPagingLEPeripheral(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 advertiserInterval,
                                                       ViInt32 slaveLatency,
                                                       ViBoolean indicateEncryption,
                                                       ViBoolean rejectEncryption) {
@@ -124,8 +124,8 @@ ViStatus ondris_ConfigureConnectionAudioLinkSetup(ViSession instrumentHandle, Vi
         .result();
 }
 
-ViStatus ondris_ConfigureConnectionTestPacketSynchWord(ViSession instrumentHandle,
-                                                       ViInt32 instance, ViUInt32 synchWord) {
+ViStatus ondris_ConfigureConnectionTestPacketSynchWord(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViUInt32 synchWord) {
     // The attribute holds the 32 bits as an Int32; its write callback sends them unsigned.
     return ExportFrame(instrumentHandle)
         .instance(instance)
@@ -137,8 +137,7 @@ ViStatus ondris_ConfigureConnectionTestPacketSynchWord(ViSession instrumentHandl
 ViStatus ondris_ConfigureConnectionPacketsPattern(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 burstType, ViInt32 pattern) {
     return ondris::setByType(instrumentHandle, instance, burstType, kPatterns,
-                             ondris::Refusal::InvalidValue, ondris::kBurstType, "Pattern",
-                             pattern);
+                             ondris::Refusal::InvalidValue, ondris::kBurstType, "Pattern", pattern);
 }
 
 ViStatus ondris_ConfigureConnectionPacketsPayloadLength(ViSession instrumentHandle,
@@ -172,11 +171,11 @@ ViStatus ondris_ConfigureConnectionCTESignalCharacteristic(ViSession instrumentH
     constexpr char kTypeName[] = "Burst And Measurement Type";
     ExportFrame frame(instrumentHandle);
     frame.instance(instance);
-    const ViAttr typeId = ondris::selectedAttribute(
-        frame, 3, kTypeName, burstAndMeasurementType,
-        ondris::le(ONDRIS_ATTR_CONNECTION_PACKETS_CTE_TYPE_LE,
-                   ONDRIS_ATTR_CONNECTION_PACKETS_CTE_TYPE_LE2M),
-        ondris::Refusal::OutOfRange);
+    const ViAttr typeId =
+        ondris::selectedAttribute(frame, 3, kTypeName, burstAndMeasurementType,
+                                  ondris::le(ONDRIS_ATTR_CONNECTION_PACKETS_CTE_TYPE_LE,
+                                             ONDRIS_ATTR_CONNECTION_PACKETS_CTE_TYPE_LE2M),
+                                  ondris::Refusal::OutOfRange);
     const ViAttr unitsId = burstAndMeasurementType == ondris::kLe1M
                                ? ONDRIS_ATTR_CONNECTION_PACKETS_CTE_UNITS_LE
                                : ONDRIS_ATTR_CONNECTION_PACKETS_CTE_UNITS_LE2M;

@@ -48,8 +48,8 @@ ViStatus connectionSettings(ViSession io, ViInt32 instance, std::initializer_lis
     ViInt32 slots[4] = {kIntegerNotANumber, kIntegerNotANumber, kIntegerNotANumber,
                         kIntegerNotANumber};
     if (!KvCore_Simulating(io))
-        ondris::queryIntegers(frame, ondri::compose("SENS:BLU:SIGN{instance}:EUT:CSET:LES?", {instance}), 4,
-                              slots);
+        ondris::queryIntegers(
+            frame, ondri::compose("SENS:BLU:SIGN{instance}:EUT:CSET:LES?", {instance}), 4, slots);
     ViInt32 *const *target = out.begin();
     for (size_t i = 0; i < out.size(); ++i) *target[i] = slots[i];
     return frame.result();
@@ -84,8 +84,7 @@ ViStatus ondris_QueryUSBInformation(ViSession instrumentHandle, ViInt32 instance
         .get(4, "Device Class", ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_CLASS, size, deviceClass)
         .get(5, "Supported Protocol", ONDRIS_ATTR_QUERY_USB_INFO_SUPPORTED_PROTOCOL, size,
              supportedProtocol)
-        .get(6, "Device Subclass", ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_SUBCLASS, size,
-             deviceSubclass)
+        .get(6, "Device Subclass", ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_SUBCLASS, size, deviceSubclass)
         .get(7, "Product ID", ONDRIS_ATTR_QUERY_USB_INFO_PRODUCT_ID, size, productID)
         .get(8, "Vendor ID", ONDRIS_ATTR_QUERY_USB_INFO_VENDOR_ID, size, vendorID)
         .get(9, "Manufacturer", ONDRIS_ATTR_QUERY_USB_INFO_MANUFACTURER, size, manufacturer)
@@ -110,24 +109,21 @@ ViStatus ondris_QueryEUTACLCapabilities(ViSession instrumentHandle, ViInt32 inst
                                 Field::support(9, "EDR ACL 3 Mbps", edrACL3Mbps)});
 }
 
-ViStatus ondris_QueryEUTSCOCapabilities(ViSession instrumentHandle, ViInt32 instance,
-                                        ViInt32 *cqdd, ViInt32 *link, ViInt32 *transparentData,
-                                        ViInt32 *hv2Packets, ViInt32 *hv3Packets,
-                                        ViInt32 *uLawLog, ViInt32 *aLawLog, ViInt32 *cvsd) {
-    return ondris::sense::read(instrumentHandle, instance, "SENS:BLU:SIGN{instance}:EUT:CAP:SCO?",
-                               kInstrumentState,
-                               {Field::support(3, "CQDD", cqdd), Field::support(4, "Link", link),
-                                Field::support(5, "Transparent Data", transparentData),
-                                Field::support(6, "HV2 Packets", hv2Packets),
-                                Field::support(7, "HV3 Packets", hv3Packets),
-                                Field::support(8, "u-Law Log", uLawLog),
-                                Field::support(9, "A-Law Log", aLawLog),
-                                Field::support(10, "CVSD", cvsd)});
+ViStatus ondris_QueryEUTSCOCapabilities(ViSession instrumentHandle, ViInt32 instance, ViInt32 *cqdd,
+                                        ViInt32 *link, ViInt32 *transparentData,
+                                        ViInt32 *hv2Packets, ViInt32 *hv3Packets, ViInt32 *uLawLog,
+                                        ViInt32 *aLawLog, ViInt32 *cvsd) {
+    return ondris::sense::read(
+        instrumentHandle, instance, "SENS:BLU:SIGN{instance}:EUT:CAP:SCO?", kInstrumentState,
+        {Field::support(3, "CQDD", cqdd), Field::support(4, "Link", link),
+         Field::support(5, "Transparent Data", transparentData),
+         Field::support(6, "HV2 Packets", hv2Packets), Field::support(7, "HV3 Packets", hv3Packets),
+         Field::support(8, "u-Law Log", uLawLog), Field::support(9, "A-Law Log", aLawLog),
+         Field::support(10, "CVSD", cvsd)});
 }
 
 ViStatus ondris_QueryEUTPowerSavingModes(ViSession instrumentHandle, ViInt32 instance,
-                                         ViInt32 *holdMode, ViInt32 *sniffMode,
-                                         ViInt32 *parkMode) {
+                                         ViInt32 *holdMode, ViInt32 *sniffMode, ViInt32 *parkMode) {
     return ondris::sense::read(
         instrumentHandle, instance, "SENS:BLU:SIGN{instance}:EUT:CAP:PSAV?", kInstrumentState,
         {Field::support(3, "Hold Mode", holdMode), Field::support(4, "Sniff Mode", sniffMode),
@@ -190,12 +186,13 @@ ViStatus ondris_QueryEUTPowerControlling(ViSession instrumentHandle, ViInt32 ins
                                          ViChar powerChange[]) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance).notNull(3, "Power Change", powerChange);
-    const std::string command = ondri::compose("SENS:BLU:SIGN{instance}:EUT:PCON:STAT:LEG?", {instance});
+    const std::string command =
+        ondri::compose("SENS:BLU:SIGN{instance}:EUT:PCON:STAT:LEG?", {instance});
     return frame
         .run([&] {
             ViInt32 length = 0;
-            return KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE, kReplySize,
-                                powerChange, &length);
+            return KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE, kReplySize, powerChange,
+                                &length);
         })
         .checkStatus()
         .result();
@@ -204,8 +201,7 @@ ViStatus ondris_QueryEUTPowerControlling(ViSession instrumentHandle, ViInt32 ins
 ViStatus ondris_QueryEUTSignalingInformation(ViSession instrumentHandle, ViInt32 instance,
                                              ViInt32 bufferSize, ViChar deviceName[],
                                              ViInt32 *addressType, ViBoolean *gmDiscoverable,
-                                             ViBoolean *gmLimitDiscovery,
-                                             ViBoolean *gmConnectable,
+                                             ViBoolean *gmLimitDiscovery, ViBoolean *gmConnectable,
                                              ViBoolean *gmDirectConnect) {
     return ondris::sense::read(instrumentHandle, instance, "SENS:BLU:SIGN{instance}:EUT:INF:LES?",
                                kInstrumentState,
@@ -231,9 +227,9 @@ ViStatus ondris_QueryEUTLESignalingCapabilities(ViSession instrumentHandle, ViIn
     ViInt32 length = 0;
     frame
         .run([&] {
-            return KvCoreInt_QueryUnknownLengthWithOpc(instrumentHandle, command.c_str(),
-                                                       VI_FALSE, kLeCapabilitiesTimeout,
-                                                       reply.out(), &length);
+            return KvCoreInt_QueryUnknownLengthWithOpc(instrumentHandle, command.c_str(), VI_FALSE,
+                                                       kLeCapabilitiesTimeout, reply.out(),
+                                                       &length);
         })
         .checkStatus();
     return frame
@@ -249,8 +245,7 @@ ViStatus ondris_QueryEUTLESignalingCapabilities(ViSession instrumentHandle, ViIn
                                  quoted);
             ViInt32 stored = 0;
             while (stored < arraySize && fields.next(token, quoted))
-                ondris::sense::store(Field::onOff(6, "Results", &results[stored++]), token,
-                                     quoted);
+                ondris::sense::store(Field::onOff(6, "Results", &results[stored++]), token, quoted);
             *returnedValues = stored;
             return VI_SUCCESS;
         })
@@ -282,8 +277,7 @@ ViStatus ondris_QueryEUTeSCO(ViSession instrumentHandle, ViInt32 instance, ViInt
 ViStatus ondris_QueryEUTNormalModeSettings(ViSession instrumentHandle, ViInt32 instance,
                                            ViInt32 *connectionInterval,
                                            ViInt32 *supervisionTimeout) {
-    return connectionSettings(instrumentHandle, instance,
-                              {connectionInterval, supervisionTimeout});
+    return connectionSettings(instrumentHandle, instance, {connectionInterval, supervisionTimeout});
 }
 
 ViStatus ondris_QueryEUTNormalModeConnectionSettings(ViSession instrumentHandle, ViInt32 instance,
@@ -297,8 +291,8 @@ ViStatus ondris_QueryEUTNormalModeConnectionSettings(ViSession instrumentHandle,
 ViStatus ondris_QueryAudioLinkInfo(ViSession instrumentHandle, ViInt32 instance,
                                    ViInt32 *speechCodec, ViInt32 *linkType, ViInt32 *packetType,
                                    ViReal64 *sampleRate, ViReal64 *dataRate) {
-    return ondris::sense::read(instrumentHandle, instance,
-                               "SENS:BLU:SIGN{instance}:CONN:AUD:LINF?", kIncorrectResponse,
+    return ondris::sense::read(instrumentHandle, instance, "SENS:BLU:SIGN{instance}:CONN:AUD:LINF?",
+                               kIncorrectResponse,
                                {Field::word(3, "Speech Codec", kSpeechCodecs, speechCodec),
                                 Field::word(4, "Link Type", kLinkTypes, linkType),
                                 Field::word(5, "Packet Type", kPacketTypes, packetType),

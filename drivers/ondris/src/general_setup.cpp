@@ -26,8 +26,7 @@ constexpr ViConstString kEutStates[] = {"FAIL", "OK", nullptr};
 
 // The serial settings of one EUT control interface, in parameter order.
 ViStatus configureInterface(ViSession io, ViInt32 instance, const char *set, ViInt32 baudRate,
-                            ViInt32 comPort, ViBoolean eutReset, ViInt32 parity,
-                            ViInt32 stopBits) {
+                            ViInt32 comPort, ViBoolean eutReset, ViInt32 parity, ViInt32 stopBits) {
     return ExportFrame(io)
         .instance(instance)
         .addRepCap(set)

@@ -28,8 +28,7 @@ ondri::ExportFrame &queryReals(ondri::ExportFrame &frame, const std::string &com
                                ViInt32 arraySize, ViReal64 values[]) {
     return queryArray(frame, command, arraySize, values,
                       [](ViSession io, const char *text, ViReal64 **array, ViInt32 *count) {
-                          return QueryFloatArray(io, text, 0, '\0', nullptr, nullptr, array,
-                                                 count);
+                          return QueryFloatArray(io, text, 0, '\0', nullptr, nullptr, array, count);
                       });
 }
 

@@ -136,8 +136,9 @@ ViStatus queryValueSet(ViSession io, ViInt32 instance, ViInt32 burstType, const 
         ondris::refuseType(frame, 3, ondris::kBurstType, burstType, ondris::Refusal::InvalidValue);
     ondris::arrayOutput(frame, 4, arraySize, values, "Values");
     if (frame.failed()) return frame.result();
-    const std::string command = ondri::compose("CONF:BLU:SIGN{instance}:RFS:DTX:STAB:{what}{suffix}?",
-                                               {instance}, {what, suffixes[burstType]});
+    const std::string command =
+        ondri::compose("CONF:BLU:SIGN{instance}:RFS:DTX:STAB:{what}{suffix}?", {instance},
+                       {what, suffixes[burstType]});
     return ondris::queryReals(frame, command, arraySize, values).result();
 }
 
@@ -186,9 +187,9 @@ ViStatus ondris_ConfigureRFDTXModulationIndexLEStandard(ViSession instrumentHand
                            kStandardIndexes);
 }
 
-ViStatus ondris_ConfigureRFDTXModulationIndexLEStable(ViSession instrumentHandle,
-                                                      ViInt32 instance, ViInt32 burstType,
-                                                      ViInt32 state, ViReal64 modulationIndex) {
+ViStatus ondris_ConfigureRFDTXModulationIndexLEStable(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 burstType, ViInt32 state,
+                                                      ViReal64 modulationIndex) {
     return setIndexOrState(instrumentHandle, instance, burstType, state, modulationIndex,
                            kStableIndexes);
 }
@@ -224,8 +225,7 @@ ViStatus ondris_ConfigureRFInputExternalAttenuation(ViSession instrumentHandle, 
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance);
     return writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:AOFF:INP:CTE:LEN", instance, 3,
-                         {antenna1, antenna2, antenna3}, -kAntennaOffsetLimit,
-                         kAntennaOffsetLimit);
+                         {antenna1, antenna2, antenna3}, -kAntennaOffsetLimit, kAntennaOffsetLimit);
 }
 
 ViStatus ondris_ConfigureRFOutputExternalAttenuation(ViSession instrumentHandle, ViInt32 instance,
@@ -234,8 +234,7 @@ ViStatus ondris_ConfigureRFOutputExternalAttenuation(ViSession instrumentHandle,
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance);
     return writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:AOFF:OUTP:CTE:LEN", instance, 3,
-                         {antenna1, antenna2, antenna3}, -kAntennaOffsetLimit,
-                         kAntennaOffsetLimit);
+                         {antenna1, antenna2, antenna3}, -kAntennaOffsetLimit, kAntennaOffsetLimit);
 }
 
 ViStatus ondris_ConfigureRFAntennasGainOffset(ViSession instrumentHandle, ViInt32 instance,
@@ -248,10 +247,10 @@ ViStatus ondris_ConfigureRFAntennasGainOffset(ViSession instrumentHandle, ViInt3
                            ondris::Refusal::OutOfRange);
     if (frame.failed()) return frame.result();
     return burstAndMeasurementType == ondris::kLe1M
-               ? writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE1M", instance,
-                               4, {antenna1, antenna2, antenna3}, kGainOffsetMin, kGainOffsetMax)
-               : writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE2M", instance,
-                               4, {antenna1, antenna2, antenna3}, kGainOffsetMin, kGainOffsetMax);
+               ? writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE1M", instance, 4,
+                               {antenna1, antenna2, antenna3}, kGainOffsetMin, kGainOffsetMax)
+               : writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE2M", instance, 4,
+                               {antenna1, antenna2, antenna3}, kGainOffsetMin, kGainOffsetMax);
 }
 
 ViStatus ondris_QueryRFFrequencyLoopback(ViSession instrumentHandle, ViInt32 instance,
@@ -263,8 +262,8 @@ ViStatus ondris_QueryRFFrequencyLoopback(ViSession instrumentHandle, ViInt32 ins
     if (frame.failed()) return frame.result();
     ViReal64 slots[4] = {kNotANumber, kNotANumber, kNotANumber, kNotANumber};
     if (!KvCore_Simulating(instrumentHandle))
-        ondris::queryReals(frame, ondri::compose("CONF:BLU:SIGN{instance}:RFS:FREQ:LOOP?", {instance}),
-                           4, slots);
+        ondris::queryReals(
+            frame, ondri::compose("CONF:BLU:SIGN{instance}:RFS:FREQ:LOOP?", {instance}), 4, slots);
     else
         frame.checkStatus();
     *rxFrequency = slots[0];
@@ -275,15 +274,15 @@ ViStatus ondris_QueryRFFrequencyLoopback(ViSession instrumentHandle, ViInt32 ins
 ViStatus ondris_QueryRFDTXFrequencyOffset(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 burstType, ViInt32 arraySize,
                                           ViReal64 frequencyOffset[]) {
-    return queryValueSet(instrumentHandle, instance, burstType, "FOFF", kOffsetSuffixes,
-                         arraySize, frequencyOffset);
+    return queryValueSet(instrumentHandle, instance, burstType, "FOFF", kOffsetSuffixes, arraySize,
+                         frequencyOffset);
 }
 
 ViStatus ondris_QueryRFDTXSymbolTimingError(ViSession instrumentHandle, ViInt32 instance,
                                             ViInt32 burstType, ViInt32 arraySize,
                                             ViReal64 symbolTimingError[]) {
-    return queryValueSet(instrumentHandle, instance, burstType, "STER", kOffsetSuffixes,
-                         arraySize, symbolTimingError);
+    return queryValueSet(instrumentHandle, instance, burstType, "STER", kOffsetSuffixes, arraySize,
+                         symbolTimingError);
 }
 
 ViStatus ondris_QueryRFDTXModulationIndex(ViSession instrumentHandle, ViInt32 instance,

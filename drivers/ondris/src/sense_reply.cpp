@@ -33,8 +33,8 @@ bool Splitter::next(std::string_view &field, bool &quoted) {
     size_t end = 0;
     if (quoted) {
         const size_t close = rest_.find('"', 1);
-        field = rest_.substr(1, close == std::string_view::npos ? std::string_view::npos
-                                                                 : close - 1);
+        field =
+            rest_.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
         end = close == std::string_view::npos ? rest_.size() : close + 1;
     }
     const size_t separator = rest_.find_first_of(",\n", end);
@@ -85,8 +85,7 @@ ondri::ExportFrame &readInto(ondri::ExportFrame &frame, const std::string &comma
     frame
         .run([&] {
             ViInt32 length = 0;
-            return KvCore_Query(frame.io(), command.c_str(), VI_TRUE, sizeof reply, reply,
-                                &length);
+            return KvCore_Query(frame.io(), command.c_str(), VI_TRUE, sizeof reply, reply, &length);
         })
         .checkStatus();
     return frame.run([&]() -> ViStatus {

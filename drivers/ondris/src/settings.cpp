@@ -26,7 +26,7 @@ ViStatus checkAddress(ViSession io, ViConstString text) {
 
 ViStatus checkPlainText(ViSession io, ViConstString text) {
     if (text == nullptr) return InvalidNullPointer(io, text);
-    return std::strpbrk(text, "\"\n\r") == nullptr
+    return std::strpbrk(text, "\"'\n\r") == nullptr
                ? VI_SUCCESS
                : refuseText(io, "The text must not hold quotes or line breaks");
 }

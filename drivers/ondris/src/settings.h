@@ -14,8 +14,8 @@ inline constexpr ViInt32 kAddressDigits = 12;
 // hexadecimal digits. Applied whatever the range checking: the text becomes part of a
 // command.
 ViStatus checkAddress(ViSession io, ViConstString text);
-// Refuses a null text, or one holding a double quote, a line feed or a carriage return, which
-// would end or split the command it is written into.
+// Refuses a null text, or one holding a quote (double or single), a line feed or a carriage
+// return, which would end the quoted string or split the command it is written into.
 ViStatus checkPlainText(ViSession io, ViConstString text);
 
 // Refuses a count of list entries outside minimum..maximum (the entries a command can hold),
