@@ -7,6 +7,8 @@ using namespace ondristest;
 
 namespace {
 
+class ConnectionTraffic : public ConfigTraffic {};
+
 const ViInt32 kBrLengths[] = {27, 183, 339};
 const ViInt32 kEdrLengths[] = {54, 83, 367, 552, 1021, 1021};
 const ViInt32 kLeLength[] = {255};
@@ -44,12 +46,14 @@ const ConfigCase kConnection[] = {
 };
 // clang-format on
 
-TEST_P(ConfigRows, SendsItsCommands) { run(GetParam()); }
+class ConnectionRows : public ConfigRows {};
 
-INSTANTIATE_TEST_SUITE_P(Connection, ConfigRows, testing::ValuesIn(kConnection), rowName);
+TEST_P(ConnectionRows, SendsItsCommands) { run(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConnectionRows, testing::ValuesIn(kConnection), rowName);
 
 // An LE payload length is one attribute, followed by the function's own status check.
-TEST_F(ConfigTraffic, LePayloadLengthIsTheFirstElementThenTheStatusCheck) {
+TEST_F(ConnectionTraffic, LePayloadLengthIsTheFirstElementThenTheStatusCheck) {
     statusCheck(script.write("CONF:BLU:SIGN2:TCON:PACK:PLEN:LEN:LE2M 255"));
     statusCheck(script);
     EXPECT_EQ(ondris_ConfigureConnectionPacketsPayloadLength(io(), 2, 10, kLeLength), VI_SUCCESS)
@@ -58,7 +62,7 @@ TEST_F(ConfigTraffic, LePayloadLengthIsTheFirstElementThenTheStatusCheck) {
 }
 
 // A multi-value writer stops at the first refused value: the earlier settings are sent.
-TEST_F(ConfigTraffic, AudioLinkSetupStopsAtTheMaximumBitpool) {
+TEST_F(ConnectionTraffic, AudioLinkSetupStopsAtTheMaximumBitpool) {
     for (const char *command :
          {"CONF:BLU:SIGN1:CONN:AUD:A2DP:COD SBC", "CONF:BLU:SIGN1:CONN:AUD:A2DP:SMPF SF48",
           "CONF:BLU:SIGN1:CONN:AUD:A2DP:CHM JST", "CONF:BLU:SIGN1:CONN:AUD:A2DP:BLKL BL16",
@@ -72,7 +76,7 @@ TEST_F(ConfigTraffic, AudioLinkSetupStopsAtTheMaximumBitpool) {
     EXPECT_THAT(error(), testing::HasSubstr("Maximum Bitpool"));
 }
 
-TEST_F(ConfigTraffic, ReadersReturnTheAttributes) {
+TEST_F(ConnectionTraffic, ReadersReturnTheAttributes) {
     ViInt32 length = 0;
     ViReal64 bitRate = 0;
     char catalog[64] = {};
@@ -110,13 +114,15 @@ const RefusalCase kConnectionRefusals[] = {
 };
 // clang-format on
 
-TEST_P(RefusalRows, NameTheParameterBeforeAnythingIsSent) { refuse(GetParam()); }
+class ConnectionRefusals : public RefusalRows {};
 
-INSTANTIATE_TEST_SUITE_P(Connection, RefusalRows, testing::ValuesIn(kConnectionRefusals),
+TEST_P(ConnectionRefusals, NameTheParameterBeforeAnythingIsSent) { refuse(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConnectionRefusals, testing::ValuesIn(kConnectionRefusals),
                          refusalName);
 
 // Addresses and burst types that select nothing are refused also while range checking is off.
-TEST_F(ConfigTraffic, AddressesAndBurstTypesAreCheckedWithoutRangeChecking) {
+TEST_F(ConnectionTraffic, AddressesAndBurstTypesAreCheckedWithoutRangeChecking) {
     ASSERT_EQ(ondris_ConfigureErrorChecking(io(), VI_FALSE, VI_FALSE, VI_FALSE), VI_SUCCESS);
     script.resetLog();
     EXPECT_EQ(ondris_ConfigureConnectionZARNAddress(io(), 1, "xyz"), KV_ERROR_INVALID_PARAMETER);
