@@ -32,15 +32,15 @@ TEST_F(EutTraffic, PowerSavingModesAreSupportFlags) {
 TEST_F(EutTraffic, AclCapabilitiesStartWithTheFlowControlLag) {
     ViInt32 v[7] = {9, 9, 9, 9, 9, 9, 9};
     expectSense("SENS:BLU:SIGN1:EUT:CAP:ACL?", "NAV,ON,ON,OFF,ON,OFF,ON\n");
-    EXPECT_EQ(ondris_QueryEUTACLCapabilities(io(), 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                                             &v[6]),
-              VI_SUCCESS)
+    EXPECT_EQ(
+        ondris_QueryEUTACLCapabilities(io(), 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]),
+        VI_SUCCESS)
         << error();
     EXPECT_THAT(v, ElementsAre(-1, 1, 1, 0, 1, 0, 1));
     expectSense("SENS:BLU:SIGN1:EUT:CAP:ACL?", "4,ON,ON,OFF,ON,OFF,ON\n");
-    EXPECT_EQ(ondris_QueryEUTACLCapabilities(io(), 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                                             &v[6]),
-              VI_SUCCESS);
+    EXPECT_EQ(
+        ondris_QueryEUTACLCapabilities(io(), 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]),
+        VI_SUCCESS);
     EXPECT_EQ(v[0], 4);
     EXPECT_TRUE(consumed());
 }
@@ -67,8 +67,7 @@ TEST_F(EutTraffic, AudioLinkRatesAreLeftUnchangedWhenAbsent) {
     ViInt32 codec = 9, link = 9, packet = 9;
     ViReal64 rate = -1, data = -1;
     expectSense("SENS:BLU:SIGN1:CONN:AUD:LINF?", "CVSD,SCO,3EV5,8000\n");
-    EXPECT_EQ(ondris_QueryAudioLinkInfo(io(), 1, &codec, &link, &packet, &rate, &data),
-              VI_SUCCESS)
+    EXPECT_EQ(ondris_QueryAudioLinkInfo(io(), 1, &codec, &link, &packet, &rate, &data), VI_SUCCESS)
         << error();
     EXPECT_EQ(codec, 0);
     EXPECT_EQ(link, 0);
@@ -93,9 +92,8 @@ TEST_F(EutTraffic, PagingInformationReadsTheEncryptionAttributeLast) {
 TEST_F(EutTraffic, PowerControlStatesAlternateChangeAndLimit) {
     ViInt32 v[6] = {};
     expectSense("SENS:BLU:SIGN1:EUT:PCON:STAT?", "UP,MAX,NNE,NNM,DOWN,other\n");
-    EXPECT_EQ(
-        ondris_QueryEUTPowerControlStates(io(), 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
-        VI_SUCCESS)
+    EXPECT_EQ(ondris_QueryEUTPowerControlStates(io(), 1, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
+              VI_SUCCESS)
         << error();
     EXPECT_THAT(v, ElementsAre(1, 2, 0, 4, 2, -1));
     ViInt32 change = 9, limit = 9;
@@ -114,8 +112,8 @@ TEST_F(EutTraffic, SignalingInformationReadsItsSixFieldsInOrder) {
     ViInt32 type = 9;
     ViBoolean gm[4] = {9, 9, 9, 9};
     expectSense("SENS:BLU:SIGN1:EUT:INF:LES?", "\"Head, set 2\",RSID,OFF,ON,NAV,OFF\n");
-    EXPECT_EQ(ondris_QueryEUTSignalingInformation(io(), 1, sizeof name, name, &type, &gm[0],
-                                                  &gm[1], &gm[2], &gm[3]),
+    EXPECT_EQ(ondris_QueryEUTSignalingInformation(io(), 1, sizeof name, name, &type, &gm[0], &gm[1],
+                                                  &gm[2], &gm[3]),
               VI_SUCCESS)
         << error();
     // The quoted name may hold commas; it is cut to the buffer.
@@ -131,9 +129,9 @@ TEST_F(EutTraffic, LeCapabilitiesStoreAtMostArraySizeAndCountThem) {
     ViInt32 returned = -1;
     expectSynchronisedQuery("SENS:BLU:SIGN1:EUT:CAP:LES?", "\"Tag\",ON,OFF,ON,ON,ON\n");
     statusCheck(script);
-    EXPECT_EQ(ondris_QueryEUTLESignalingCapabilities(io(), 1, sizeof name, name, 3, results,
-                                                     &returned),
-              VI_SUCCESS)
+    EXPECT_EQ(
+        ondris_QueryEUTLESignalingCapabilities(io(), 1, sizeof name, name, 3, results, &returned),
+        VI_SUCCESS)
         << error();
     EXPECT_THAT(name, StrEq("Tag"));
     EXPECT_THAT(results, ElementsAre(1, 0, 1));
@@ -198,8 +196,8 @@ TEST_F(EutTraffic, AttributeReadersReturnTheCapabilities) {
     expectAttributeQuery("SENS:BLU:SIGN1:USBD:INF:DCL?", "\"E0\"\n");
     script.query("SENS:BLU:SIGN1:USBD:INF:DPR?", "\"01\"\n").query("*OPC?", "1\n");
     script.query("*STB?", "4\n");
-    EXPECT_LT(ondris_QueryUSBInformation(io(), 1, 16, text[0], text[1], text[2], text[3],
-                                         text[4], text[5], text[6], text[7]),
+    EXPECT_LT(ondris_QueryUSBInformation(io(), 1, 16, text[0], text[1], text[2], text[3], text[4],
+                                         text[5], text[6], text[7]),
               VI_SUCCESS);
     EXPECT_THAT(text[0], HasSubstr("E0"));
     EXPECT_THAT(error(), HasSubstr("Supported Protocol"));

@@ -155,6 +155,15 @@ ViStatus writeAntennas(ExportFrame &frame, ondri::CheckedTemplate<1, 0> header, 
     return frame.checkStatus().result();
 }
 
+// The antenna offsets of the CTE inputs or outputs, each -3..3 dB (parameters 3..5).
+ViStatus antennaOffsets(ViSession io, ViInt32 instance, ondri::CheckedTemplate<1, 0> header,
+                        const ViReal64 (&antennas)[3]) {
+    ExportFrame frame(io);
+    frame.instanceNumber(instance);
+    return writeAntennas(frame, header, instance, 3, antennas, -kAntennaOffsetLimit,
+                         kAntennaOffsetLimit);
+}
+
 } // namespace
 
 #include "setting_exports.inc"
@@ -222,19 +231,17 @@ ViStatus ondris_ConfigureRFLoopback(ViSession instrumentHandle, ViInt32 instance
 ViStatus ondris_ConfigureRFInputExternalAttenuation(ViSession instrumentHandle, ViInt32 instance,
                                                     ViReal64 antenna1, ViReal64 antenna2,
                                                     ViReal64 antenna3) {
-    ExportFrame frame(instrumentHandle);
-    frame.instanceNumber(instance);
-    return writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:AOFF:INP:CTE:LEN", instance, 3,
-                         {antenna1, antenna2, antenna3}, -kAntennaOffsetLimit, kAntennaOffsetLimit);
+    return antennaOffsets(instrumentHandle, instance,
+                          "CONF:BLU:SIGN{instance}:RFS:AOFF:INP:CTE:LEN",
+                          {antenna1, antenna2, antenna3});
 }
 
 ViStatus ondris_ConfigureRFOutputExternalAttenuation(ViSession instrumentHandle, ViInt32 instance,
                                                      ViReal64 antenna1, ViReal64 antenna2,
                                                      ViReal64 antenna3) {
-    ExportFrame frame(instrumentHandle);
-    frame.instanceNumber(instance);
-    return writeAntennas(frame, "CONF:BLU:SIGN{instance}:RFS:AOFF:OUTP:CTE:LEN", instance, 3,
-                         {antenna1, antenna2, antenna3}, -kAntennaOffsetLimit, kAntennaOffsetLimit);
+    return antennaOffsets(instrumentHandle, instance,
+                          "CONF:BLU:SIGN{instance}:RFS:AOFF:OUTP:CTE:LEN",
+                          {antenna1, antenna2, antenna3});
 }
 
 ViStatus ondris_ConfigureRFAntennasGainOffset(ViSession instrumentHandle, ViInt32 instance,
