@@ -10,10 +10,12 @@
 #include "ondri_common/value_list.h"
 #include "ondris.h"
 #include "reply_arrays.h"
+#include "routing_words.h"
 #include "settings.h"
 
 using ondri::ExportFrame;
 using ondris::TypeAttribute;
+using namespace ondris::routing;
 
 namespace {
 
@@ -90,17 +92,6 @@ constexpr Suffixes kOffsetSuffixes = {":BRAT", ":EDR", ":LEN", ":LEN:LRAN", ":LE
 constexpr Suffixes kIndexSuffixes = {":BRAT", nullptr, ":STAN:LEN", ":STAN:LEN:LRAN", ":STAN:LEN:LE2M", ":NMOD:LEN:LE1M", ":NMOD:LEN:LE2M", ":NMOD:LEN:LRAN", ":STAN:TMOD:LEN:LE1M", ":STAN:TMOD:LEN:LRAN", ":STAN:TMOD:LEN:LE2M"};
 constexpr Suffixes kStableIndexSuffixes = {nullptr, nullptr, ":LEN", ":LEN:LRAN", ":LEN:LE2M", nullptr, nullptr, nullptr, ":TMOD:LEN:LE1M", ":TMOD:LEN:LRAN", ":TMOD:LEN:LE2M"};
 
-// The routing vocabularies.
-constexpr ViConstString kInputConnectors[] = {"RF1C", "RF2C", "RF3C", "RF4C", "RFAC", "RFBC", nullptr};
-constexpr ViConstString kInputConverters[] = {"RX1", "RX2", "RX3", "RX4", nullptr};
-constexpr ViConstString kOutputConverters[] = {"TX1", "TX2", "TX3", "TX4", nullptr};
-constexpr ViConstString kOutputConnectors[] = {
-    "RF1C", "RF1O", "RF2C", "RF3C", "RF3O", "RF4C", "RFAO", "RFBC", "IQ2O", "IQ4O", "IQ6O", "IQ8O",
-    "R118", "R218", "R214", "R258", "R318", "R418", "R11C", "R11O", "R12C", "R13C", "R13O", "R14C",
-    "I12O", "I14O", "I16O", "I18O", "R21C", "R21O", "R22C", "R23C", "R23O", "R24C", "I22O", "I24O",
-    "I26O", "I28O", "R31C", "R31O", "R32C", "R33C", "R33O", "R34C", "I32O", "I34O", "I36O", "I38O",
-    "R41C", "R41O", "R42C", "R43C", "R43O", "R44C", "I42O", "I44O", "I46O", "I48O", "R1183", "R1184",
-    "R11O3", "R11O4", "RFAC", "RA18", "RB14", "RB18", nullptr};
 // clang-format on
 
 constexpr ViInt32 kChannelMax = 78; // BR/EDR channels 0..78
