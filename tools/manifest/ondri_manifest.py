@@ -34,6 +34,10 @@ PARAMETER_WORDS = {
     "resourceState": "RESOURCE_STATE",
     "eventCategory": "EVENT_CATEGORY",
     "category": "EVENT_CATEGORY",
+    "rfInputConnector": "RF_INPUT_CONNECTOR",
+    "rfInputConverter": "RF_INPUT_CONVERTER",
+    "rfOutputConnector": "RF_OUTPUT_CONNECTOR",
+    "rfOutputConverter": "RF_OUTPUT_CONVERTER",
 }
 
 

@@ -13,6 +13,7 @@ namespace ondri {
 namespace {
 
 using results::compose;
+using results::copyCut;
 using results::Fields;
 using results::wordIndex;
 
@@ -46,14 +47,6 @@ private:
     size_t length_ = 0;
     bool full_ = false;
 };
-
-// Copies `field` into a buffer of `size` bytes, cut to fit and terminated.
-void copyCut(ViChar *buffer, ViInt32 size, std::string_view field) {
-    if (size <= 0) return;
-    const size_t length = std::min(field.size(), static_cast<size_t>(size) - 1);
-    std::memcpy(buffer, field.data(), length);
-    buffer[length] = '\0';
-}
 
 } // namespace
 

@@ -715,4 +715,11 @@ ViStatus mainState(ViSession io, CheckedTemplate<1, 0> command, ViInt32 instance
     return frame.result();
 }
 
+void copyCut(ViChar *buffer, ViInt32 size, std::string_view field) {
+    if (size <= 0) return;
+    const size_t length = std::min(field.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(buffer, field.data(), length);
+    buffer[length] = '\0';
+}
+
 } // namespace ondri::results

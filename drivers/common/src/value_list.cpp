@@ -59,6 +59,13 @@ ViStatus checkValue(ViSession io, const Value &v) {
             status = InvalidViReal64Range(io, numbers[i], c.minimum, c.maximum);
         return status;
     }
+    case Form::IntegerEach: {
+        ViStatus status = InvalidNullPointer(io, v.array);
+        const auto *numbers = static_cast<const ViInt32 *>(v.array);
+        for (ViInt32 i = 0; status == VI_SUCCESS && c.ranged && i < v.count; ++i)
+            status = InvalidViInt32Range(io, numbers[i], lo32, hi32);
+        return status;
+    }
     }
     return VI_SUCCESS;
 }
@@ -125,6 +132,14 @@ ViStatus appendValue(ViSession io, std::string &out, const Value &v) {
         for (ViInt32 i = 0; i < v.count; ++i) {
             if (i > 0) out += ',';
             appendFixed(out, numbers[i]);
+        }
+        return VI_SUCCESS;
+    }
+    case Form::IntegerEach: {
+        const auto *numbers = static_cast<const ViInt32 *>(v.array);
+        for (ViInt32 i = 0; i < v.count; ++i) {
+            if (i > 0) out += ',';
+            out += std::to_string(numbers[i]);
         }
         return VI_SUCCESS;
     }

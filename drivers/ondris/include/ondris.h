@@ -501,7 +501,7 @@ extern "C" {
 #define ONDRIS_ATTR_STOP_IQ_DYNAMIC_RANGE_MEASUREMENT 1150310
 #define ONDRIS_ATTR_ABORT_IQ_DYNAMIC_RANGE_MEASUREMENT 1150311
 
-/* Initialisation and close.
+/* ---- Initialisation and close.
  *
  * Threads: MultiThreadLocking is off by default. Without it the driver does not serialise
  * calls on one session: two threads that call it at the same time interleave their commands
@@ -524,7 +524,6 @@ extern "C" {
  * takes an earlier query's reply for its own; input that arrived before a query is dropped
  * as well. If the instrument does not answer within the VISA timeout, that call fails with
  * VI_ERROR_TMO and the next one tries again. */
-
 /* ==== ondris_init (derived summary)
  * Opens a session with an empty option string.
  *
@@ -579,6 +578,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_InitWithOptions(ViConstRsrc resourceName, Vi
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_close(ViSession instrumentHandle);
 
+/* ---- Instrument-level utility functions. */
 /* ==== ondris_reset (derived summary)
  * Resets the instrument ("*RST") and restores the driver's default set-up.
  *
@@ -743,6 +743,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ProcessAllPreviousCommands(ViSession instrum
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryOPC(ViSession instrumentHandle, ViInt32 *opc);
 
+/* ---- Session settings and error information. */
 /* ==== ondris_SetVISATimeout (derived summary)
  * The VISA I/O timeout in ms.
  *
@@ -829,6 +830,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetError(ViSession instrumentHandle, ViStatu
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ClearError(ViSession instrumentHandle);
 
+/* ---- Raw instrument I/O. */
 /* ==== ondris_WriteInstrData (derived summary)
  * Writes one command as it is.
  *
@@ -957,6 +959,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadToFileFromInstrument(ViSession instrumen
                                                              ViConstString source,
                                                              ViConstString destination);
 
+/* ---- Generic attribute access. */
 /* ==== ondris_SetAttributeViInt32 (derived summary)
  * Sets the ViInt32 attribute attributeID to attributeValue.
  *
@@ -1098,7 +1101,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_GetAttributeRepeatedCapabilityIdNames(
     ViSession instrumentHandle, ViAttr attributeID, ViConstString repeatedCapabilityId,
     ViInt32 bufferSize, ViChar repeatedCapabilityIdName_s[]);
 
-/* Signaling control, connection states and event log. Every function takes the instance
+/* ---- Signaling control, connection states and event log. Every function takes the instance
  * (1..16, parameter 2) of the signaling application. The driver keeps no connection state:
  * every state is read from the instrument when asked, every action is one command that the
  * instrument carries out on its own; poll a state query until the wanted state appears.
@@ -1302,7 +1305,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 bufferSize,
     ViChar timeStamp[], ViInt32 eventCategory[], ViChar message[], ViInt32 *numberOfEntries);
 
-/* RX-quality configuration and limits. burstAndMeasurementType selects the variant:
+/* ---- RX-quality configuration and limits. burstAndMeasurementType selects the variant:
  *   0 BR, 1 LE 1M, 2 BR search, 3 LE 1M search, 4 LE long range, 5 LE 2M,
  *   6 LE long range search, 7 LE 2M search, 8 normal-mode LE 1M, 9 normal-mode LE 1M search,
  *   10 normal-mode LE 2M, 11 normal-mode LE long range, 12 normal-mode LE 2M search,
@@ -1317,6 +1320,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
  * "CONF:BLU:SIGN<instance>:RXQ:SCON NONE|SLF": condition 0 none, 1 stop on limit failure.
  *
  * Uses ONDRIS_ATTR_RXQ_CONDITION, "CONF:BLU:SIGN{instance}:RXQ:SCON".
+ * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * condition (in, 3): ViInt32.
@@ -1332,6 +1336,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQCondition(ViSession instrumentHa
  * "CONF:BLU:SIGN<instance>:RXQ:TOUT <timeout>", in seconds.
  *
  * Uses ONDRIS_ATTR_RXQ_TIMEOUT, "CONF:BLU:SIGN{instance}:RXQ:TOUT".
+ * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * timeout (in, 3): ViReal64.
@@ -1347,6 +1352,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQTimeout(ViSession instrumentHand
  * "CONF:BLU:SIGN<instance>:RXQ:SEAR:TOUT <timeout>", in seconds.
  *
  * Uses ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT, "CONF:BLU:SIGN{instance}:RXQ:SEAR:TOUT".
+ * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * timeout (in, 3): ViReal64.
@@ -1362,6 +1368,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQSearchTimeout(ViSession instrume
  * "CONF:BLU:SIGN<instance>:RXQ:IQSD ON|OFF".
  *
  * Uses ONDRIS_ATTR_RXQ_DUMP_IQ_PAIRS, "CONF:BLU:SIGN{instance}:RXQ:IQSD".
+ * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * dumpIQPairs (in, 3): ViBoolean.
@@ -1378,6 +1385,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQDumpIQPairs(ViSession instrument
  * "CONF:BLU:SIGN<instance>:RXQ:LIM:MPER:LEN <perLimit>", 0..100 %.
  *
  * Uses ONDRIS_ATTR_RXQ_LE_PER_LIMIT, "CONF:BLU:SIGN{instance}:RXQ:LIM:MPER:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * perLimit (in, 3): ViReal64.
@@ -1721,11 +1729,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeAntennaMeanAmplitu
     ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
     ViBoolean antenna3Antenna2, ViBoolean antenna2RefAntenna, ViBoolean refAntennaAntenna1);
 
-/* ==== ondris_InitiateRXQPERMeasurement
- * RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
- * "ABOR:BLU:SIGN<instance>:RXQ:PER|BER|SEAR:BER|SEAR:PER|IQC|IQDR" and return once it is written.
- * The state queries read "FETC:BLU:SIGN<instance>:RXQ:...:STAT?" into measStatus: 0 OFF, 1 RUN, 2
- * RDY, 3 PEND, 4 ADJ, 5 QUE, 6 ACT, 7 INV.
+/* ---- RX-quality measurement control. Initiate, Stop and Abort send "INIT:", "STOP:" or
+ * "ABOR:BLU:SIGN<instance>:RXQ:PER|BER|SEAR:BER|SEAR:PER|IQC|IQDR" and return once it is
+ * written. The state queries read "FETC:BLU:SIGN<instance>:RXQ:...:STAT?" into measStatus:
+ * 0 OFF, 1 RUN, 2 RDY, 3 PEND, 4 ADJ, 5 QUE, 6 ACT, 7 INV. */
+/* ==== ondris_InitiateRXQPERMeasurement (derived summary)
+ * Triggers "Initiate PER Measurement".
  *
  * Uses ONDRIS_ATTR_INITIATE_PER_MEASUREMENT, "INIT:BLU:SIGN{instance}:RXQ:PER".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
@@ -2093,7 +2102,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrume
                                                               ViInt32 *syncState,
                                                               ViInt32 *resourceState);
 
-/* RX-quality results. Read (READ), Fetch (FETC) and the limit checks (CALC) of each family
+/* ---- RX-quality results. Read (READ), Fetch (FETC) and the limit checks (CALC) of each family
  * are sent with operation-complete synchronisation and a time-out of 10000 ms; the reply is
  * the reliability indicator (see ondris_ReliabilityIndicator), then the values. results
  * receives at most arraySize and at most the family's maximum values; for Read and Fetch
@@ -4151,6 +4160,2330 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyMRPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
+
+/* ---- Connection configuration. Every function takes the instance (1..16, parameter 2).
+ * Values are range-checked by the attribute they are written to, before anything is sent
+ * (while range checking is on). Burst types of the packet functions: 0 BR, 1 EDR, 2 LE 1M,
+ * 3 LE long range, 4 LE 2M, 8 test-mode LE 1M, 9 test-mode LE long range, 10 test-mode
+ * LE 2M; another burst type (5..7 the normal-mode LE types among them) is refused
+ * (parameter 3 "Burst Type") before anything is sent, also while range checking is off.
+ * A multi-value function writes its settings in parameter order and stops at the first
+ * failure: the settings written before it keep their new values. */
+/* ==== ondris_ConfigureConnectionZARNAddress
+ * "CONF:BLU:SIGN<instance>:CONN:BDAD:ZARN #H<address>": the tester's own address, exactly 12
+ * hexadecimal digits ("123456123456"); any other text is refused (parameter 3).
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_ZARN_ADDRESS, "CONF:BLU:SIGN{instance}:CONN:BDAD:ZARN".
+ * Reply: A Bluetooth device address (12 hexadecimal digits, nothing else) written as " #H<digits>";
+ *     any other text is refused (parameter 3) before anything is sent.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * zarnAddress (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionZARNAddress(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViConstString zarnAddress);
+/* ==== ondris_ConfigureConnectionEUTDefaultAddress
+ * "CONF:BLU:SIGN<instance>:CONN:BDAD:EUT #H<address>": the EUT's address when no paging target is
+ * chosen, 12 hexadecimal digits as above.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS, "CONF:BLU:SIGN{instance}:CONN:BDAD:EUT".
+ * Reply: A Bluetooth device address (12 hexadecimal digits, nothing else) written as " #H<digits>";
+ *     any other text is refused (parameter 3) before anything is sent.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * eutDefaultAddress (in, 3): ViConstString.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEUTDefaultAddress(
+    ViSession instrumentHandle, ViInt32 instance, ViConstString eutDefaultAddress);
+/* ==== ondris_ConfigureConnectionEUTAddressForPaging
+ * "CONF:BLU:SIGN<instance>:CONN:PAG:PTAR <target>": the entry of the inquiry's target list
+ * (ondris_QueryConnectionTargetsForPaging) that is paged; the instrument judges it.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_EUT_ADDRESS_FOR_PAGING, "CONF:BLU:SIGN{instance}:CONN:PAG:PTAR".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * target (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEUTAddressForPaging(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 target);
+/* ==== ondris_ConfigureConnectionBurstType
+ * "CONF:BLU:SIGN<instance>:CONN:BTYP BR|EDR|LE": burstType 0 BR, 1 EDR, 2 LE.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_BURST_TYPE, "CONF:BLU:SIGN{instance}:CONN:BTYP".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBurstType(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 burstType);
+/* ==== ondris_ConfigureConnectionPacketsTypeBR
+ * The packet types of the link: "CONF:BLU:SIGN<instance>:CONN:PACK:PTYP:BRAT|EDR|ESCO|SCO <type>"
+ * and "...:PTYP:LENergy:LE1M|LEN:LE2M <type>", packetsType an index into the attribute's
+ * packet-type table.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_BR, "CONF:BLU:SIGN{instance}:CONN:PACK:PTYP:BRAT".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * packetsType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeBR(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 packetsType);
+/* ==== ondris_ConfigureConnectionPacketsTypeEDR (derived summary)
+ * Configures "Connection Packets Type EDR".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_EDR, "CONF:BLU:SIGN{instance}:CONN:PACK:PTYP:EDR".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * packetsType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeEDR(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 packetsType);
+/* ==== ondris_ConfigureConnectionPacketsTypeESCO (derived summary)
+ * Configures "Connection Packets Type eSCO".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_ESCO, "CONF:BLU:SIGN{instance}:CONN:PACK:PTYP:ESCO".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * packetsType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeESCO(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 packetsType);
+/* ==== ondris_ConfigureConnectionPacketsTypeSCO (derived summary)
+ * Configures "Connection Packets Type SCO".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_SCO, "CONF:BLU:SIGN{instance}:CONN:PACK:PTYP:SCO".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * packetsType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeSCO(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 packetsType);
+/* ==== ondris_ConfigureConnectionPacketsTypeLE (derived summary)
+ * Configures "Connection Packets Type LE".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_LE,
+ *     "CONF:BLU:SIGN{instance}:CONN:PACK:PTYP:LENergy:LE1M".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * packetsType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeLE(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 packetsType);
+/* ==== ondris_ConfigureConnectionPacketsTypeLE2M (derived summary)
+ * Configures "Connection Packets Type LE2M".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_LE2M, "CONF:BLU:SIGN{instance}:CONN:PACK:PTYP:LEN:LE2M".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * packetsType (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeLE2M(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 packetsType);
+/* ==== ondris_ConfigureConnectionPowerControl
+ * "CONF:BLU:SIGN<instance>:CONN:PCON:STEP:ACT UP|DOWN|MAX": powerControl 0 UP, 1 DOWN, 2 MAX, a
+ * power-control step the tester asks of the EUT.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_POWER_CONTROL, "CONF:BLU:SIGN{instance}:CONN:PCON:STEP:ACT".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * powerControl (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPowerControl(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 powerControl);
+/* ==== ondris_ConfigureConnectionSpeechCodec
+ * "CONF:BLU:SIGN<instance>:CONN:AUD:COD <codec>": the speech codec of the audio link.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_SPEECH_CODEC, "CONF:BLU:SIGN{instance}:CONN:AUD:COD".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * speechCoded (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionSpeechCodec(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 speechCoded);
+/* ==== ondris_ConfigureConnectionPollPeriod
+ * "CONF:BLU:SIGN<instance>:CONN:PPER <pollPeriod>", 1..127 slots.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_POLL_PERIOD, "CONF:BLU:SIGN{instance}:CONN:PPER".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * pollPeriod (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPollPeriod(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 pollPeriod);
+/* ==== ondris_ConfigureConnectionPollPeriodMinimum
+ * "CONF:BLU:SIGN<instance>:CONN:PPER:MIN ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_POLL_PERIOD_MINIMUM, "CONF:BLU:SIGN{instance}:CONN:PPER:MIN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * minimum (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPollPeriodMinimum(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViBoolean minimum);
+/* ==== ondris_ConfigureConnectionWhitening
+ * "CONF:BLU:SIGN<instance>:CONN:WHIT ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_WHITENING, "CONF:BLU:SIGN{instance}:CONN:WHIT".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * whitening (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionWhitening(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViBoolean whitening);
+/* ==== ondris_ConfigureConnectionEnhancedPowerControlMode
+ * "CONF:BLU:SIGN<instance>:CONN:PCON:EPCM AUTO|OFF": epcMode 0 AUTO, 1 OFF.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_ENHANCED_POWER_CONTROL_MODE,
+ *     "CONF:BLU:SIGN{instance}:CONN:PCON:EPCM".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * epcMode (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEnhancedPowerControlMode(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 epcMode);
+/* ==== ondris_ConfigureConnectionTestPacketSynchWord
+ * "CONF:BLU:SIGN<instance>:CONN:SYNW:LEN #H<hex digits>": the LE test packets' sync word, all 32
+ * bits (the default 0x71764129).
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, "CONF:BLU:SIGN{instance}:CONN:SYNW:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * synchWord (in, 3): ViUInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestPacketSynchWord(
+    ViSession instrumentHandle, ViInt32 instance, ViUInt32 synchWord);
+/* ==== ondris_ConfigureConnectionTestModeAvailable
+ * "CONF:BLU:SIGN<instance>:TMOD:LEN ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_TEST_MODE_AVAILABLE, "CONF:BLU:SIGN{instance}:TMOD:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * testModeAvailable (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModeAvailable(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean testModeAvailable);
+/* ==== ondris_ConfigureConnectionTestModePIN
+ * "CONF:BLU:SIGN<instance>:TCON:PINC:LEN <pin>", 0..255.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_TEST_MODE_PIN, "CONF:BLU:SIGN{instance}:TCON:PINC:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * pin (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModePIN(ViSession instrumentHandle,
+                                                                   ViInt32 instance, ViInt32 pin);
+/* ==== ondris_ConfigureConnectionTestModeSendEnablePIN
+ * "CONF:BLU:SIGN<instance>:TCON:SPIN:LEN ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_TEST_MODE_SEND_ENABLE_PIN, "CONF:BLU:SIGN{instance}:TCON:SPIN:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * sendEnablePIN (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModeSendEnablePIN(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean sendEnablePIN);
+/* ==== ondris_ConfigureConnectionWaitForCheckingMap
+ * "CONF:BLU:SIGN<instance>:CONN:WFCM:LES:CCEN <wait>", 6..100.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_WAIT_FOR_CHECKING_MAP, "CONF:BLU:SIGN{instance}:CONN:WFCM:LES:CCEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * waitForCheckingMap (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionWaitForCheckingMap(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 waitForCheckingMap);
+/* ==== ondris_ConfigureConnectionAudioAcceptorRole
+ * "CONF:BLU:SIGN<instance>:CONN:AUD:A2DP:ACCS ON|OFF": the tester takes the acceptor role in slave
+ * mode.
+ *
+ * Uses ONDRIS_ATTR_AUDIO_ASSUME_ACCEPTOR_ROLE_IN_SLAVE_MODE,
+ *     "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:ACCS".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * acceptorRole (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioAcceptorRole(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViBoolean acceptorRole);
+/* ==== ondris_QueryConnectionPacketsPayloadLengthLE
+ * "CONF:BLU:SIGN<instance>:CONN:PACK:PLEN:LEN?": the LE 1M payload length, 0..255 bytes.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PAYLOAD_LENGTH_LE, "CONF:BLU:SIGN{instance}:CONN:PACK:PLEN:LEN".
+ * Reply: One attribute read into the output at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * payloadLength (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionPacketsPayloadLengthLE(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *payloadLength);
+/* ==== ondris_QueryConnectionAudioA2DPBitRate
+ * "CONF:BLU:SIGN<instance>:CONN:AUD:A2DP:BITR?": the A2DP bit rate.
+ *
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_BIT_RATE, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:BITR?".
+ * Reply: One attribute read into the output at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bitRate (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionAudioA2DPBitRate(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 *bitRate);
+/* ==== ondris_QueryConnectionTargetsForPaging
+ * "CONF:BLU:SIGN<instance>:CONN:INQ:PTAR:CAT?" (BR/EDR) and "...:CAT:LES?" (LE): the devices the
+ * inquiry found, as the instrument lists them, into bufferSize bytes.
+ *
+ * Uses ONDRIS_ATTR_QUERY_CONNECTION_TARGETS_FOR_PAGING,
+ *     "CONF:BLU:SIGN{instance}:CONN:INQ:PTAR:CAT?".
+ * Reply: A text attribute read into a buffer of bufferSize (parameter 3) bytes (parameter 4);
+ *     `interfaceSet` is the interface set the call names, or nullptr.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionTargetsForPaging(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 bufferSize,
+                                                                    ViChar catalog[]);
+/* ==== ondris_QueryConnectionTargetsForPagingLE (derived summary)
+ * Reads "Query Connection Targets For Paging LE".
+ *
+ * Uses ONDRIS_ATTR_QUERY_CONNECTION_TARGETS_FOR_PAGING_LE,
+ *     "CONF:BLU:SIGN{instance}:CONN:INQ:PTAR:CAT:LES?".
+ * Reply: A text attribute read into a buffer of bufferSize (parameter 3) bytes (parameter 4);
+ *     `interfaceSet` is the interface set the call names, or nullptr.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionTargetsForPagingLE(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 bufferSize,
+                                                                      ViChar catalog[]);
+/* ==== ondris_ConfigureConnectionPaging
+ * BR/EDR inquiry and paging: "CONF:BLU:SIGN<instance>:CONN:PAG:PSRM R0|R1|R2" (repetition mode
+ * 0..2), ":CONN:SVT" (supervising timeout, 400..65535 slots), ":CONN:INQ:ILEN" (inquiry length
+ * 1..24), ":CONN:INQ:NOR" (responses 0..12), ":CONN:PAG:TOUT" (paging timeout 22..65535 slots),
+ * parameters 3..7.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PAGING_REPETITION_MODE, "CONF:BLU:SIGN{instance}:CONN:PAG:PSRM".
+ * Uses ONDRIS_ATTR_CONNECTION_PAGING_SUPERVISING_TIMEOUT, "CONF:BLU:SIGN{instance}:CONN:SVT".
+ * Uses ONDRIS_ATTR_CONNECTION_PAGING_INQUIRY_LENGTH, "CONF:BLU:SIGN{instance}:CONN:INQ:ILEN".
+ * Uses ONDRIS_ATTR_CONNECTION_PAGING_NUMBER_OF_INQUIRY_RESPONSES,
+ *     "CONF:BLU:SIGN{instance}:CONN:INQ:NOR".
+ * Uses ONDRIS_ATTR_CONNECTION_PAGING_TIMEOUT, "CONF:BLU:SIGN{instance}:CONN:PAG:TOUT".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * repetitionMode (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PAGING_REPETITION_MODE. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_PAGING_REPETITION_MODE_R0 = 0 ("R0"),
+ *     ONDRIS_VAL_CONNECTION_PAGING_REPETITION_MODE_R1 = 1 ("R1"),
+ *     ONDRIS_VAL_CONNECTION_PAGING_REPETITION_MODE_R2 = 2 ("R2").
+ * supervisingTimeout (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PAGING_SUPERVISING_TIMEOUT. Range 400..65535 Slots.
+ * inquiryLength (in, 5): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PAGING_INQUIRY_LENGTH. Range 1..24.
+ * numberOfInquiryResponses (in, 6): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PAGING_NUMBER_OF_INQUIRY_RESPONSES. Range 0..12.
+ * pagingTimeout (in, 7): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PAGING_TIMEOUT. Range 22..65535.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 repetitionMode (3) not an allowed value;
+ *     0xBFFC0010 supervisingTimeout (4) outside 400..65535 Slots; 0xBFFC0010 inquiryLength (5)
+ *     outside 1..24; 0xBFFC0010 numberOfInquiryResponses (6) outside 0..12; 0xBFFC0010
+ *     pagingTimeout (7) outside 22..65535, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPaging(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 repetitionMode,
+    ViInt32 supervisingTimeout, ViInt32 inquiryLength, ViInt32 numberOfInquiryResponses,
+    ViInt32 pagingTimeout);
+/* ==== ondris_ConfigureConnectionPagingLECentral
+ * LE with the tester as central: ":CONN:SLAT:LES" (slave latency 0..499), ":CONN:IENC:LES:CCEN" and
+ * ":CONN:RENC:LES:CCEN" (ON|OFF).
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_SLAVE_LATENCY_CENTRAL, "CONF:BLU:SIGN{instance}:CONN:SLAT:LES".
+ * Uses ONDRIS_ATTR_CONNECTION_INDICATE_ENCRYPTION_CENTRAL,
+ *     "CONF:BLU:SIGN{instance}:CONN:IENC:LES:CCEN".
+ * Uses ONDRIS_ATTR_CONNECTION_REJECT_ENCRYPTION_CENTRAL,
+ *     "CONF:BLU:SIGN{instance}:CONN:RENC:LES:CCEN".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * slaveLatency (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_SLAVE_LATENCY_CENTRAL. Range 0..499.
+ * indicateEncryption (in, 4): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_INDICATE_ENCRYPTION_CENTRAL.
+ * rejectEncryption (in, 5): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_REJECT_ENCRYPTION_CENTRAL.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 slaveLatency (3) outside 0..499; 0xBFFC0010
+ *     indicateEncryption (4) a value the attribute refuses; 0xBFFC0010 rejectEncryption (5) a value
+ *     the attribute refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names
+ *     the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPagingLECentral(ViSession instrumentHandle,
+                                                                       ViInt32 instance,
+                                                                       ViInt32 slaveLatency,
+                                                                       ViBoolean indicateEncryption,
+                                                                       ViBoolean rejectEncryption);
+/* ==== ondris_ConfigureConnectionPagingLEPeripheral
+ * LE with the tester as peripheral: ":CONN:AINT:LES" (advertiser interval 32..16384), then the
+ * slave latency and the two encryption switches of the peripheral role.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_ADVERTISER_INTERVAL_PERIPHERAL,
+ *     "CONF:BLU:SIGN{instance}:CONN:AINT:LES".
+ * Uses ONDRIS_ATTR_CONNECTION_SLAVE_LATENCY_PERIPHERAL,
+ *     "CONF:BLU:SIGN{instance}:CONN:SLAT:LES:CPER".
+ * Uses ONDRIS_ATTR_CONNECTION_INDICATE_ENCRYPTION_PERIPHERAL,
+ *     "CONF:BLU:SIGN{instance}:CONN:IENC:LES:CPER".
+ * Uses ONDRIS_ATTR_CONNECTION_REJECT_ENCRYPTION_PERIPHERAL,
+ *     "CONF:BLU:SIGN{instance}:CONN:RENC:LES:CPER".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * advertiserInterval (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_ADVERTISER_INTERVAL_PERIPHERAL. Range 32..16384.
+ * slaveLatency (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_SLAVE_LATENCY_PERIPHERAL. Range 0..499.
+ * indicateEncryption (in, 5): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_INDICATE_ENCRYPTION_PERIPHERAL.
+ * rejectEncryption (in, 6): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_REJECT_ENCRYPTION_PERIPHERAL.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 advertiserInterval (3) outside 32..16384;
+ *     0xBFFC0010 slaveLatency (4) outside 0..499; 0xBFFC0010 indicateEncryption (5) a value the
+ *     attribute refuses; 0xBFFC0010 rejectEncryption (6) a value the attribute refuses, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPagingLEPeripheral(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 advertiserInterval, ViInt32 slaveLatency,
+    ViBoolean indicateEncryption, ViBoolean rejectEncryption);
+/* ==== ondris_ConfigureConnectionAudioProfiles
+ * Audio profiles: ":CONN:AUD:PINC <pin code>" (text without quotes or line breaks, else refused at
+ * parameter 3; sent in single quotes), ":CONN:AUD:SECM" (security mode 2 or 3),
+ * ":CONN:AUD:HFP:CAST" (call active at start-up, ON|OFF).
+ *
+ * Uses ONDRIS_ATTR_AUDIO_PIN_CODE, "CONF:BLU:SIGN{instance}:CONN:AUD:PINC".
+ * Uses ONDRIS_ATTR_AUDIO_SECURITY_MODE, "CONF:BLU:SIGN{instance}:CONN:AUD:SECM".
+ * Uses ONDRIS_ATTR_AUDIO_CALL_ACTIVE_AT_STARTUP, "CONF:BLU:SIGN{instance}:CONN:AUD:HFP:CAST".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * pinCode (in, 3): ViConstString. Sets or reads the attribute ONDRIS_ATTR_AUDIO_PIN_CODE.
+ * securityMode (in, 4): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_SECURITY_MODE.
+ *     Allowed values: ONDRIS_VAL_AUDIO_SECURITY_MODE_SEC2 = 2 ("SEC2"),
+ *     ONDRIS_VAL_AUDIO_SECURITY_MODE_SEC3 = 3 ("SEC3").
+ * callActiveAtStartup (in, 5): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_AUDIO_CALL_ACTIVE_AT_STARTUP.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F pinCode (3) a value the attribute refuses;
+ *     0xBFFC0010 securityMode (4) not an allowed value; 0xBFFC0010 callActiveAtStartup (5) a value
+ *     the attribute refuses, before anything is sent; the secondary error VI_ERROR_PARAMETERn names
+ *     the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioProfiles(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViConstString pinCode,
+                                                                     ViInt32 securityMode,
+                                                                     ViBoolean callActiveAtStartup);
+/* ==== ondris_ConfigureConnectionAudioVolumes
+ * ":CONN:AUD:VOLC:MICG" and ":CONN:AUD:VOLC:SPE", each 0..15.
+ *
+ * Uses ONDRIS_ATTR_AUDIO_MICROPHONE_GAIN, "CONF:BLU:SIGN{instance}:CONN:AUD:VOLC:MICG".
+ * Uses ONDRIS_ATTR_AUDIO_SPEAKER_VOLUME, "CONF:BLU:SIGN{instance}:CONN:AUD:VOLC:SPE".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * microphoneGain (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_MICROPHONE_GAIN.
+ *     Range 0..15.
+ * speakerVolume (in, 4): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_SPEAKER_VOLUME.
+ *     Range 0..15.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 microphoneGain (3) outside 0..15; 0xBFFC0010
+ *     speakerVolume (4) outside 0..15, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioVolumes(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 microphoneGain,
+                                                                    ViInt32 speakerVolume);
+/* ==== ondris_ConfigureConnectionAudioLinkSetup
+ * The A2DP link set-up, "...:CONN:AUD:A2DP:COD|SMPF|CHM|BLKL|SUBB|ALCM|MINB|MAXB", each an index
+ * into its table except the bitpools (minimum 2..18, maximum 8..250), parameters 3..10.
+ *
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_CODEC, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:COD".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_SAMPLING_FREQUENCY, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:SMPF".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_CHANNEL_MODE, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:CHM".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_BLOCK_LENGTH, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:BLKL".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_SUB_BANDS, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:SUBB".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_ALLOCATION_METHOD, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:ALCM".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_MINIMUM_BITPOOL, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:MINB".
+ * Uses ONDRIS_ATTR_AUDIO_A2DP_MAXIMUM_BITPOOL, "CONF:BLU:SIGN{instance}:CONN:AUD:A2DP:MAXB".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * codec (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_A2DP_CODEC. Allowed values:
+ *     ONDRIS_VAL_AUDIO_A2DP_CODEC_SBC = 0 ("SBC").
+ * samplingFrequency (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_AUDIO_A2DP_SAMPLING_FREQUENCY. Allowed values:
+ *     ONDRIS_VAL_AUDIO_A2DP_SAMPLING_FREQUENCY_SF16 = 0 ("SF16"),
+ *     ONDRIS_VAL_AUDIO_A2DP_SAMPLING_FREQUENCY_SF32 = 1 ("SF32"),
+ *     ONDRIS_VAL_AUDIO_A2DP_SAMPLING_FREQUENCY_SF441 = 2 ("SF441"),
+ *     ONDRIS_VAL_AUDIO_A2DP_SAMPLING_FREQUENCY_SF48 = 3 ("SF48").
+ * channelMode (in, 5): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_A2DP_CHANNEL_MODE.
+ *     Allowed values: ONDRIS_VAL_AUDIO_A2DP_CHANNEL_MODE_MONO = 0 ("MONO"),
+ *     ONDRIS_VAL_AUDIO_A2DP_CHANNEL_MODE_DUAL = 1 ("DUAL"), ONDRIS_VAL_AUDIO_A2DP_CHANNEL_MODE_STER
+ *     = 2 ("STER"), ONDRIS_VAL_AUDIO_A2DP_CHANNEL_MODE_JST = 3 ("JST").
+ * blockLength (in, 6): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_A2DP_BLOCK_LENGTH.
+ *     Allowed values: ONDRIS_VAL_AUDIO_A2DP_BLOCK_LENGTH_BL4 = 0 ("BL4"),
+ *     ONDRIS_VAL_AUDIO_A2DP_BLOCK_LENGTH_BL8 = 1 ("BL8"), ONDRIS_VAL_AUDIO_A2DP_BLOCK_LENGTH_BL12 =
+ *     2 ("BL12"), ONDRIS_VAL_AUDIO_A2DP_BLOCK_LENGTH_BL16 = 3 ("BL16").
+ * subband (in, 7): ViInt32. Sets or reads the attribute ONDRIS_ATTR_AUDIO_A2DP_SUB_BANDS. Allowed
+ *     values: ONDRIS_VAL_AUDIO_A2DP_SUB_BANDS_SB4 = 0 ("SB4"), ONDRIS_VAL_AUDIO_A2DP_SUB_BANDS_SB8
+ *     = 1 ("SB8").
+ * allocationMethod (in, 8): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_AUDIO_A2DP_ALLOCATION_METHOD. Allowed values:
+ *     ONDRIS_VAL_AUDIO_A2DP_ALLOCATION_METHOD_LOUD = 0 ("LOUD"),
+ *     ONDRIS_VAL_AUDIO_A2DP_ALLOCATION_METHOD_SNR = 1 ("SNR").
+ * minimumBitpool (in, 9): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_AUDIO_A2DP_MINIMUM_BITPOOL. Range 2..18.
+ * maximumBitpool (in, 10): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_AUDIO_A2DP_MAXIMUM_BITPOOL. Range 8..250.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 codec (3) not an allowed value; 0xBFFC0010
+ *     samplingFrequency (4) not an allowed value; 0xBFFC0010 channelMode (5) not an allowed value;
+ *     0xBFFC0010 blockLength (6) not an allowed value; 0xBFFC0010 subband (7) not an allowed value;
+ *     0xBFFC0010 allocationMethod (8) not an allowed value; 0xBFFC0010 minimumBitpool (9) outside
+ *     2..18; 0xBFFC0010 maximumBitpool (10) outside 8..250, before anything is sent; the secondary
+ *     error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioLinkSetup(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 codec, ViInt32 samplingFrequency,
+    ViInt32 channelMode, ViInt32 blockLength, ViInt32 subband, ViInt32 allocationMethod,
+    ViInt32 minimumBitpool, ViInt32 maximumBitpool);
+/* ==== ondris_ConfigureConnectionPacketsPattern
+ * "...:CONN:PACK:PATT:BRAT|EDR|LEN|LEN:LRAN|LEN:LE2M" and "...:TCON:PACK:PATT:LEN:LE1M| LRAN|LE2M"
+ * by burstType; pattern 0 ALL0, 1 ALL1, 2 P11, 3 P44, 4 PRBS9, 5 ALT.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * pattern (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsPattern(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 burstType,
+                                                                      ViInt32 pattern);
+/* ==== ondris_ConfigureConnectionPacketsPayloadLength
+ * Payload lengths by burstType: BR "CONF:BLU:SIGN<instance>:CONN:PACK:PLEN:BRAT l1,l2,l3" (the
+ * first 3 elements), EDR "...:PLEN:EDR l1,...,l6" (the first 6; the instrument judges both lists);
+ * the LE types write payloadLength[0] (0..255) to their one length. Then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:CONN:PACK:PLEN:BRAT".
+ * Sends "CONF:BLU:SIGN{instance}:CONN:PACK:PLEN:EDR".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * payloadLength (in, 4): const ViInt32 array.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F payloadLength (4) null or of a refused
+ *     length, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position
+ *     n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsPayloadLength(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, const ViInt32 payloadLength[]);
+/* ==== ondris_ConfigureConnectionCTESignalCharacteristic
+ * CTE packets: burstAndMeasurementType 1 LE 1M or 5 LE 2M (else out of range, parameter 3) selects
+ * "...:CONN:PACK:TYPE:CTE:LEN:LE1M|LE2M" (cteType) and "...:PACK:UNIT:CTE:..." (cteUnits 2..20);
+ * numberOfAntennas (2..4) goes to ":RFS:NANT:CTE:LEN".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_CTE_TYPE_LE,
+ *     "CONF:BLU:SIGN{instance}:CONN:PACK:TYPE:CTE:LEN:LE1M".
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_CTE_TYPE_LE2M,
+ *     "CONF:BLU:SIGN{instance}:CONN:PACK:TYPE:CTE:LEN:LE2M".
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_CTE_UNITS_LE,
+ *     "CONF:BLU:SIGN{instance}:CONN:PACK:UNIT:CTE:LEN:LE1M".
+ * Uses ONDRIS_ATTR_CONNECTION_PACKETS_CTE_UNITS_LE2M,
+ *     "CONF:BLU:SIGN{instance}:CONN:PACK:UNIT:CTE:LEN:LE2M".
+ * Uses ONDRIS_ATTR_CONNECTION_CTE_NUMBER_OF_ANTENNAS, "CONF:BLU:SIGN{instance}:RFS:NANT:CTE:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * cteType (in, 4): ViInt32.
+ * cteUnits (in, 5): ViInt32.
+ * numberOfAntennas (in, 6): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_CTE_NUMBER_OF_ANTENNAS. Range 2..4.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 cteType (4) out of range; 0xBFFC0010 cteUnits
+ *     (5) out of range; 0xBFFC0010 numberOfAntennas (6) outside 2..4, before anything is sent; the
+ *     secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionCTESignalCharacteristic(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType, ViInt32 cteType,
+    ViInt32 cteUnits, ViInt32 numberOfAntennas);
+
+/* ---- RF settings and dirty transmitter. Every function takes the instance (1..16,
+ * parameter 2). burstType: 0 BR, 1 EDR, 2 LE 1M, 3 LE long range, 4 LE 2M, 5 normal-mode
+ * LE 1M, 6 normal-mode LE 2M, 7 normal-mode LE long range, 8 test-mode LE 1M, 9 test-mode
+ * LE long range, 10 test-mode LE 2M; a burst type a function does not list is refused
+ * (parameter 3 "Burst Type") before anything is sent, also while range checking is off.
+ * Channel numbers: BR/EDR 0..78, LE 0..39. */
+/* ==== ondris_ConfigureRFUserMargin
+ * "CONF:BLU:SIGN<instance>:RFS:UMAR <userMargin>", dB.
+ *
+ * Uses ONDRIS_ATTR_RF_USER_MARGIN, "CONF:BLU:SIGN{instance}:RFS:UMAR".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * userMargin (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFUserMargin(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViReal64 userMargin);
+/* ==== ondris_ConfigureRFHopping
+ * "CONF:BLU:SIGN<instance>:RFS:HOPP ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_RF_HOPPING, "CONF:BLU:SIGN{instance}:RFS:HOPP".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * hopping (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFHopping(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViBoolean hopping);
+/* ==== ondris_ConfigureRFTestMode
+ * "CONF:BLU:SIGN<instance>:TMOD LOOP|TXT": testMode 0 loopback, 1 TX test.
+ *
+ * Uses ONDRIS_ATTR_RF_TEST_MODE, "CONF:BLU:SIGN{instance}:TMOD".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * testMode (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFTestMode(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 testMode);
+/* ==== ondris_ConfigureRFTxTest
+ * "CONF:BLU:SIGN<instance>:RFS:CHAN:TXT <channel>", 0..78.
+ *
+ * Uses ONDRIS_ATTR_RF_TX_TEST_CHANNEL, "CONF:BLU:SIGN{instance}:RFS:CHAN:TXT".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * rxTxChannel (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFTxTest(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViInt32 rxTxChannel);
+/* ==== ondris_ConfigureRFAutoRanging
+ * "CONF:BLU:SIGN<instance>:RFS:ARAN ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_RF_AUTO_RANGING, "CONF:BLU:SIGN{instance}:RFS:ARAN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * autoRanging (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFAutoRanging(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViBoolean autoRanging);
+/* ==== ondris_ConfigureRFChannelNumber
+ * "CONF:BLU:SIGN<instance>:RFS:CHAN:DTM <channel>": the direct-test-mode channel, 0..39.
+ *
+ * Uses ONDRIS_ATTR_RF_CHANNEL_NUMBER, "CONF:BLU:SIGN{instance}:RFS:CHAN:DTM".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * channelNumber (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFChannelNumber(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 channelNumber);
+/* ==== ondris_ConfigureRFRxTxChannelNumber
+ * "CONF:BLU:SIGN<instance>:RFS:CHAN:TMOD <channel>": the LE test-mode channel, 0..39.
+ *
+ * Uses ONDRIS_ATTR_RF_RX_TX_CHANNEL_NUMBER, "CONF:BLU:SIGN{instance}:RFS:CHAN:TMOD".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * rxTxChannelNumber (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFRxTxChannelNumber(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 rxTxChannelNumber);
+/* ==== ondris_ConfigureRFDTXEnabled
+ * "CONF:BLU:SIGN<instance>:RFS:DTX ON|OFF": the dirty transmitter.
+ *
+ * Uses ONDRIS_ATTR_RF_DTX_ENABLED, "CONF:BLU:SIGN{instance}:RFS:DTX".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * enabled (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXEnabled(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViBoolean enabled);
+/* ==== ondris_ConfigureRFDTXModulationIndex
+ * "CONF:BLU:SIGN<instance>:RFS:DTX:SING:MIND:BRAT <index>", 0.2..0.44.
+ *
+ * Uses ONDRIS_ATTR_RF_DTX_MODULATION_INDEX_BR, "CONF:BLU:SIGN{instance}:RFS:DTX:SING:MIND:BRAT".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * modulationIndex (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndex(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViReal64 modulationIndex);
+/* ==== ondris_ConfigureRFDTXModulationIndexLE
+ * "CONF:BLU:SIGN<instance>:RFS:DTX:SING:MIND:LEN <index>", 0.4..0.6 (LE 1M).
+ *
+ * Uses ONDRIS_ATTR_RF_DTX_STANDARD_MODULATION_INDEX_LE,
+ *     "CONF:BLU:SIGN{instance}:RFS:DTX:SING:MIND:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * modulationIndex (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLE(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViReal64 modulationIndex);
+/* ==== ondris_ConfigureRFDTXSymbolTimingErrorLE
+ * "CONF:BLU:SIGN<instance>:RFS:DTX:SING:STER:LEN OFF|NEG50|POS50": 0, 1, 2 (LE 1M).
+ *
+ * Uses ONDRIS_ATTR_RF_DTX_SYMBOL_TIMING_ERROR_LE, "CONF:BLU:SIGN{instance}:RFS:DTX:SING:STER:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * symbolTimingError (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingErrorLE(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 symbolTimingError);
+/* ==== ondris_QueryRFFrequencyForDirectTestMode
+ * "CONF:BLU:SIGN<instance>:RFS:FREQ:DTM?", ":FREQ:TMOD?" and ":FREQ:TXT?": the RF frequency (Hz) of
+ * the direct-test, LE test-mode and TX-test channel.
+ *
+ * Uses ONDRIS_ATTR_QUERY_RF_DIRECT_TEST_FREQUENCY, "CONF:BLU:SIGN{instance}:RFS:FREQ:DTM?".
+ * Reply: One attribute read into the output at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * frequency (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyForDirectTestMode(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViReal64 *frequency);
+/* ==== ondris_QueryRFFrequencyForTestMode (derived summary)
+ * Reads "Query RF Test Mode Frequency".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RF_TEST_MODE_FREQUENCY, "CONF:BLU:SIGN{instance}:RFS:FREQ:TMOD?".
+ * Reply: One attribute read into the output at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * frequency (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyForTestMode(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViReal64 *frequency);
+/* ==== ondris_QueryRFFrequencyTXTest (derived summary)
+ * Reads "Query RF TX Frequency".
+ *
+ * Uses ONDRIS_ATTR_QUERY_RF_TX_FREQUENCY, "CONF:BLU:SIGN{instance}:RFS:FREQ:TXT?".
+ * Reply: One attribute read into the output at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * txFrequency (out, 3): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyTXTest(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViReal64 *txFrequency);
+/* ==== ondris_ConfigureRFPower
+ * "CONF:BLU:SIGN<instance>:RFS:LEV <txLevel>" then ":RFS:ENP <nominalPower>", dBm.
+ *
+ * Uses ONDRIS_ATTR_RF_POWER_TX_LEVEL, "CONF:BLU:SIGN{instance}:RFS:LEV".
+ * Uses ONDRIS_ATTR_RF_POWER_NOMINAL_POWER, "CONF:BLU:SIGN{instance}:RFS:ENP".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * txLevel (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RF_POWER_TX_LEVEL.
+ * nominalPower (in, 4): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RF_POWER_NOMINAL_POWER.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 txLevel (3) a value the attribute refuses;
+ *     0xBFFC0010 nominalPower (4) a value the attribute refuses, before anything is sent; the
+ *     secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFPower(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViReal64 txLevel, ViReal64 nominalPower);
+/* ==== ondris_ConfigureRFSignalAttenuation
+ * path 0 "CONF:BLU:SIGN<instance>:RFS:EATT:INP", 1 ":RFS:EATT:OUTP" (another path is refused,
+ * parameter 3 "Path"); externalAttenuation -50..90 dB.
+ *
+ * Uses ONDRIS_ATTR_INPUT_EXTERNAL_ATTENUATION, "CONF:BLU:SIGN{instance}:RFS:EATT:INP".
+ * Uses ONDRIS_ATTR_OUTPUT_EXTERNAL_ATTENUATION, "CONF:BLU:SIGN{instance}:RFS:EATT:OUTP".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * path (in, 3): ViInt32.
+ * externalAttenuation (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F path (3) out of range; 0xBFFC0010
+ *     externalAttenuation (4) out of range, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFSignalAttenuation(ViSession instrumentHandle,
+                                                                 ViInt32 instance, ViInt32 path,
+                                                                 ViReal64 externalAttenuation);
+/* ==== ondris_ConfigureRFDTXMode
+ * "...:RFS:DTX:MODE:<burst type> SING|SPEC": mode 0 single, 1 spectrum; burst types 0..6, 8..10.
+ *
+ * Reply: A value written to the attribute the burst type (parameter 3, "Burst Type") selects in
+ *     `table`; the value at 4. A burst type the table does not list is refused.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * mode (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXMode(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 burstType, ViInt32 mode);
+/* ==== ondris_ConfigureRFDTXFrequencyDrift
+ * "...:RFS:DTX:SING:FDR:<burst type> ON|OFF", burst types 0..10.
+ *
+ * Reply: A value written to the attribute the burst type (parameter 3, "Burst Type") selects in
+ *     `table`; the value at 4. A burst type the table does not list is refused.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * frequencyDrift (in, 4): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXFrequencyDrift(ViSession instrumentHandle,
+                                                                 ViInt32 instance,
+                                                                 ViInt32 burstType,
+                                                                 ViBoolean frequencyDrift);
+/* ==== ondris_ConfigureRFDTXFrequencyOffset
+ * "...:RFS:DTX:SING:FOFF:<burst type> <offset>", -250000..250000 Hz, burst types 0..10.
+ *
+ * Reply: A value written to the attribute the burst type (parameter 3, "Burst Type") selects in
+ *     `table`; the value at 4. A burst type the table does not list is refused.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * frequencyOffset (in, 4): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXFrequencyOffset(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 burstType,
+                                                                  ViReal64 frequencyOffset);
+/* ==== ondris_ConfigureRFDTXModulationFrequency
+ * "...:RFS:DTX:MODF:<burst type> HDRF|LDRF": driftRate 0 high, 1 low; burst types 2..10.
+ *
+ * Reply: A value written to the attribute the burst type (parameter 3, "Burst Type") selects in
+ *     `table`; the value at 4. A burst type the table does not list is refused.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * driftRate (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationFrequency(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 burstType,
+                                                                      ViInt32 driftRate);
+/* ==== ondris_ConfigureRFDTXSymbolTimingError
+ * "...:RFS:DTX:SING:STER:BRAT|EDR OFF|NEG20|POS20": 0, 1, 2; burst types 0 and 1.
+ *
+ * Reply: A value written to the attribute the burst type (parameter 3, "Burst Type") selects in
+ *     `table`; the value at 4. A burst type the table does not list is refused.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * symbolTimingError (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingError(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 burstType,
+                                                                    ViInt32 symbolTimingError);
+/* ==== ondris_ConfigureRFDTXSymbolTimingErrorLEValue
+ * "...:RFS:DTX:SING:STER:<LE burst type> OFF|NEG50|POS50": 0, 1, 2; burst types 2..10.
+ *
+ * Reply: A value written to the attribute the burst type (parameter 3, "Burst Type") selects in
+ *     `table`; the value at 4. A burst type the table does not list is refused.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * symbolTimingError (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingErrorLEValue(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, ViInt32 symbolTimingError);
+/* ==== ondris_QueryRFDTXFrequencyDrift
+ * "...:RFS:DTX:STAB:FDR:<burst type>?": the stable value set's frequency drift, types 0..10.
+ *
+ * Reply: The attribute the burst type (parameter 3) selects, read into the output at 4.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * frequencyDrift (out, 4): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXFrequencyDrift(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 burstType,
+                                                             ViBoolean *frequencyDrift);
+/* ==== ondris_ConfigureRFDTXModulationIndexLEStandard
+ * The LE modulation index of the standard (burst types 2..10) and the stable (2..4, 8..10) value
+ * set, "...:RFS:DTX:SING:MIND:STAN:<type>" and "...:SING:MIND:STAB:<type>": state 2 writes
+ * modulationIndex (0.4..0.6, parameter 5); state 0 or 1 writes OFF or ON on the same header and
+ * ignores modulationIndex.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * state (in, 4): ViInt32.
+ * modulationIndex (in, 5): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLEStandard(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, ViInt32 state,
+    ViReal64 modulationIndex);
+/* ==== ondris_ConfigureRFDTXModulationIndexLEStable (derived summary)
+ * Configures the RFDTX modulation index LE stable.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * state (in, 4): ViInt32.
+ * modulationIndex (in, 5): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLEStable(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstType, ViInt32 state,
+    ViReal64 modulationIndex);
+/* ==== ondris_ConfigureRFSignalRouting
+ * "ROUT:BLU:SIGN<instance>:SCEN:OTRX <in connector>,<in converter>,<out connector>,<out
+ * converter>": rfInputConnector 0..5 RF1C, RF2C, RF3C, RF4C, RFAC, RFBC; rfInputConverter 0..3
+ * RX1..RX4; rfOutputConnector 0..65 RF1C, RF1O, RF2C, RF3C, RF3O, RF4C, RFAO, RFBC, IQ2O, IQ4O,
+ * IQ6O, IQ8O, R118, R218, R214, R258, R318, R418, R11C, R11O, R12C, R13C, R13O, R14C, I12O, I14O,
+ * I16O, I18O, R21C, R21O, R22C, R23C, R23O, R24C, I22O, I24O, I26O, I28O, R31C, R31O, R32C, R33C,
+ * R33O, R34C, I32O, I34O, I36O, I38O, R41C, R41O, R42C, R43C, R43O, R44C, I42O, I44O, I46O, I48O,
+ * R1183, R1184, R11O3, R11O4, RFAC, RA18, RB14, RB18; rfOutputConverter 0..3 TX1..TX4. An index
+ * outside its table is refused, also while range checking is off. Then the status check.
+ *
+ * Sends "ROUT:BLU:SIGN{instance}:SCEN:OTRX".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * rfInputConnector (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RF_INPUT_CONNECTOR_RF1C = 0
+ *     ("RF1C"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RF2C = 1 ("RF2C"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RF3C
+ *     = 2 ("RF3C"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RF4C = 3 ("RF4C"),
+ *     ONDRIS_VAL_RF_INPUT_CONNECTOR_RFAC = 4 ("RFAC"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RFBC = 5
+ *     ("RFBC").
+ * rfInputConverter (in, 4): ViInt32. Allowed values: ONDRIS_VAL_RF_INPUT_CONVERTER_RX1 = 0 ("RX1"),
+ *     ONDRIS_VAL_RF_INPUT_CONVERTER_RX2 = 1 ("RX2"), ONDRIS_VAL_RF_INPUT_CONVERTER_RX3 = 2 ("RX3"),
+ *     ONDRIS_VAL_RF_INPUT_CONVERTER_RX4 = 3 ("RX4").
+ * rfOutputConnector (in, 5): ViInt32. Allowed values: ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF1C = 0
+ *     ("RF1C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF1O = 1 ("RF1O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF2C = 2 ("RF2C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF3C = 3
+ *     ("RF3C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF3O = 4 ("RF3O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF4C = 5 ("RF4C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RFAO = 6
+ *     ("RFAO"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RFBC = 7 ("RFBC"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ2O = 8 ("IQ2O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ4O = 9
+ *     ("IQ4O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ6O = 10 ("IQ6O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ8O = 11 ("IQ8O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R118 = 12
+ *     ("R118"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R218 = 13 ("R218"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R214 = 14 ("R214"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R258 = 15
+ *     ("R258"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R318 = 16 ("R318"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R418 = 17 ("R418"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11C = 18
+ *     ("R11C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11O = 19 ("R11O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R12C = 20 ("R12C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R13C = 21
+ *     ("R13C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R13O = 22 ("R13O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R14C = 23 ("R14C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I12O = 24
+ *     ("I12O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I14O = 25 ("I14O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I16O = 26 ("I16O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I18O = 27
+ *     ("I18O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R21C = 28 ("R21C"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R21O = 29 ("R21O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R22C = 30
+ *     ("R22C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R23C = 31 ("R23C"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R23O = 32 ("R23O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R24C = 33
+ *     ("R24C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I22O = 34 ("I22O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I24O = 35 ("I24O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I26O = 36
+ *     ("I26O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I28O = 37 ("I28O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R31C = 38 ("R31C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R31O = 39
+ *     ("R31O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R32C = 40 ("R32C"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R33C = 41 ("R33C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R33O = 42
+ *     ("R33O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R34C = 43 ("R34C"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I32O = 44 ("I32O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I34O = 45
+ *     ("I34O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I36O = 46 ("I36O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I38O = 47 ("I38O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R41C = 48
+ *     ("R41C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R41O = 49 ("R41O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R42C = 50 ("R42C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R43C = 51
+ *     ("R43C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R43O = 52 ("R43O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R44C = 53 ("R44C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I42O = 54
+ *     ("I42O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I44O = 55 ("I44O"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I46O = 56 ("I46O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I48O = 57
+ *     ("I48O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R1183 = 58 ("R1183"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R1184 = 59 ("R1184"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11O3 =
+ *     60 ("R11O3"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11O4 = 61 ("R11O4"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RFAC = 62 ("RFAC"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RA18 = 63
+ *     ("RA18"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RB14 = 64 ("RB14"),
+ *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RB18 = 65 ("RB18").
+ * rfOutputConverter (in, 6): ViInt32. Allowed values: ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX1 = 0
+ *     ("TX1"), ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX2 = 1 ("TX2"), ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX3 =
+ *     2 ("TX3"), ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX4 = 3 ("TX4").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFSignalRouting(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 rfInputConnector,
+    ViInt32 rfInputConverter, ViInt32 rfOutputConnector, ViInt32 rfOutputConverter);
+/* ==== ondris_ConfigureRFLoopback
+ * "CONF:BLU:SIGN<instance>:RFS:CHAN:LOOP <EUT tx>,<EUT rx>", channels 0..78; then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:CHAN:LOOP".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * eutTxChannel (in, 3): ViInt32.
+ * eutRxChannel (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLoopback(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 eutTxChannel,
+                                                        ViInt32 eutRxChannel);
+/* ==== ondris_ConfigureRFInputExternalAttenuation
+ * "CONF:BLU:SIGN<instance>:RFS:AOFF:INP:CTE:LEN a1,a2,a3" and "...:AOFF:OUTP:CTE:LEN a1,a2,a3": the
+ * antenna offsets, each -3..3 dB ("Antenna 1".."Antenna 3", parameters 3..5); then the status
+ * check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:AOFF:INP:CTE:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna1 (in, 3): ViReal64.
+ * antenna2 (in, 4): ViReal64.
+ * antenna3 (in, 5): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFInputExternalAttenuation(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViReal64 antenna1,
+                                                                        ViReal64 antenna2,
+                                                                        ViReal64 antenna3);
+/* ==== ondris_ConfigureRFOutputExternalAttenuation (derived summary)
+ * Configures the RF output external attenuation.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:AOFF:OUTP:CTE:LEN".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * antenna1 (in, 3): ViReal64.
+ * antenna2 (in, 4): ViReal64.
+ * antenna3 (in, 5): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFOutputExternalAttenuation(ViSession instrumentHandle,
+                                                                         ViInt32 instance,
+                                                                         ViReal64 antenna1,
+                                                                         ViReal64 antenna2,
+                                                                         ViReal64 antenna3);
+/* ==== ondris_ConfigureRFAntennasGainOffset
+ * "CONF:BLU:SIGN<instance>:RFS:GOFF:CTE:LEN:LE1M|LE2M a1,a2,a3": burstAndMeasurementType 1 LE 1M or
+ * 5 LE 2M, the gain offsets -20..6 dB (parameters 4..6); then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE1M".
+ * Sends "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE2M".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstAndMeasurementType (in, 3): ViInt32.
+ * antenna1 (in, 4): ViReal64.
+ * antenna2 (in, 5): ViReal64.
+ * antenna3 (in, 6): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFAntennasGainOffset(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 burstAndMeasurementType,
+    ViReal64 antenna1, ViReal64 antenna2, ViReal64 antenna3);
+/* ==== ondris_QueryRFFrequencyLoopback
+ * "CONF:BLU:SIGN<instance>:RFS:FREQ:LOOP?" -> "<rx>,<tx>" in Hz; a value the reply lacks (and both
+ * in simulation) is 9.91e37. Then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:FREQ:LOOP?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * rxFrequency (out, 3): ViReal64 pointer.
+ * txFrequency (out, 4): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F rxFrequency (3) a null pointer; 0xBFFC000F
+ *     txFrequency (4) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyLoopback(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViReal64 *rxFrequency,
+                                                             ViReal64 *txFrequency);
+/* ==== ondris_QueryRFDTXFrequencyOffset
+ * The stable DTX value sets, "CONF:BLU:SIGN<instance>:RFS:DTX:STAB:FOFF|STER<suffix>?" (suffix by
+ * burstType 0..10: :BRAT, :EDR, :LEN, :LEN:LRAN, :LEN:LE2M, :NMOD:LEN:LE1M, :NMOD:LEN:LE2M,
+ * :NMOD:LEN:LRAN, :TMOD:LEN:LE1M, :TMOD:LEN:LRAN, :TMOD:LEN:LE2M): at most arraySize values are
+ * stored; then the status check.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * frequencyOffset (out, 5): ViReal64 array. Receives at most arraySize values.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXFrequencyOffset(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 burstType,
+                                                              ViInt32 arraySize,
+                                                              ViReal64 frequencyOffset[]);
+/* ==== ondris_QueryRFDTXSymbolTimingError (derived summary)
+ * Queries the RFDTX symbol timing error.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * symbolTimingError (out, 5): ViReal64 array. Receives at most arraySize values.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXSymbolTimingError(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 burstType,
+                                                                ViInt32 arraySize,
+                                                                ViReal64 symbolTimingError[]);
+/* ==== ondris_QueryRFDTXModulationIndex
+ * "...:RFS:DTX:STAB:MIND<suffix>?": burst types 0 (:BRAT), 2..4 (:STAN:LEN...), 5..7
+ * (:NMOD:LEN...), 8..10 (:STAN:TMOD:LEN...).
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * modulationIndex (out, 5): ViReal64 array. Receives at most arraySize values.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXModulationIndex(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 burstType,
+                                                              ViInt32 arraySize,
+                                                              ViReal64 modulationIndex[]);
+/* ==== ondris_QueryRFDTXStableModulationIndex
+ * "...:RFS:DTX:STAB:MIND:STAB<suffix>?": burst types 2..4 (:LEN...) and 8..10 (:TMOD:LEN...).
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * burstType (in, 3): ViInt32.
+ * arraySize (in, 4): ViInt32. The number of elements the output can hold.
+ * modulationIndex (out, 5): ViReal64 array. Receives at most arraySize values.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXStableModulationIndex(ViSession instrumentHandle,
+                                                                    ViInt32 instance,
+                                                                    ViInt32 burstType,
+                                                                    ViInt32 arraySize,
+                                                                    ViReal64 modulationIndex[]);
+
+/* ---- General setup, EUT control interface and AFH. Every function takes the instance
+ * (1..16, parameter 2). The EUT control-interface functions address the BR/EDR interface
+ * (BREDR, "set2") or the LE interface (LE, "set1"); which serial ports and USB devices
+ * exist is the instrument's to judge. */
+/* ==== ondris_ConfigureZARNOperatingMode
+ * "CONF:BLU:SIGN<instance>:OPM CNT|RFT|ECM|PROF|AUD|LETM": operatingMode 0..5.
+ *
+ * Uses ONDRIS_ATTR_OPERATING_MODE, "CONF:BLU:SIGN{instance}:OPM".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * operatingMode (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureZARNOperatingMode(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 operatingMode);
+/* ==== ondris_ConfigurePHYLE
+ * "CONF:BLU:SIGN<instance>:CONN:PHY:LEN" and "...:TCON:PHY:LEN" LE1M|LE2M|LELR: 0, 1, 2.
+ *
+ * Uses ONDRIS_ATTR_PHY_LE, "CONF:BLU:SIGN{instance}:CONN:PHY:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * phyLE (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLE(ViSession instrumentHandle, ViInt32 instance,
+                                                   ViInt32 phyLE);
+/* ==== ondris_ConfigurePHYLETestMode (derived summary)
+ * Configures "PHY LE Test Mode".
+ *
+ * Uses ONDRIS_ATTR_PHY_LE_TEST_MODE, "CONF:BLU:SIGN{instance}:TCON:PHY:LEN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * phyLE (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLETestMode(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 phyLE);
+/* ==== ondris_ConfigureAudioProfileRoles
+ * "CONF:BLU:SIGN<instance>:AUD:PRFR HNDF|ADG|ASIN" (profileRole 0..2) then ":AUD:ZARNR MAST|SLAV"
+ * (zarnRole 0..1).
+ *
+ * Uses ONDRIS_ATTR_PROFILE_ROLE, "CONF:BLU:SIGN{instance}:AUD:PRFR".
+ * Uses ONDRIS_ATTR_ZARN_ROLE, "CONF:BLU:SIGN{instance}:AUD:ZARNR".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * profileRole (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_PROFILE_ROLE. Allowed
+ *     values: ONDRIS_VAL_PROFILE_ROLE_HNDF = 0 ("HNDF"), ONDRIS_VAL_PROFILE_ROLE_ADG = 1 ("ADG"),
+ *     ONDRIS_VAL_PROFILE_ROLE_ASIN = 2 ("ASIN").
+ * zarnRole (in, 4): ViInt32. Sets or reads the attribute ONDRIS_ATTR_ZARN_ROLE. Allowed values:
+ *     ONDRIS_VAL_ZARN_ROLE_MAST = 0 ("MAST"), ONDRIS_VAL_ZARN_ROLE_SLAV = 1 ("SLAV").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 profileRole (3) not an allowed value;
+ *     0xBFFC0010 zarnRole (4) not an allowed value, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAudioProfileRoles(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 profileRole,
+                                                               ViInt32 zarnRole);
+/* ==== ondris_ConfigureLELRCoding
+ * "CONF:BLU:SIGN<instance>:CONN:FEC:LEN:LRAN" and "...:TCON:FEC:LEN:LRAN" S8|S2: 0, 1.
+ *
+ * Uses ONDRIS_ATTR_LE_LR_CODING_SCHEME, "CONF:BLU:SIGN{instance}:CONN:FEC:LEN:LRAN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * coding (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureLELRCoding(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 coding);
+/* ==== ondris_ConfigureLELRTestModeCoding (derived summary)
+ * Configures "LE LR Test Mode Coding Scheme".
+ *
+ * Uses ONDRIS_ATTR_LE_LR_TEST_MODE_CODING_SCHEME, "CONF:BLU:SIGN{instance}:TCON:FEC:LEN:LRAN".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * coding (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureLELRTestModeCoding(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 coding);
+/* ==== ondris_ConfigureStackDelay
+ * "CONF:BLU:SIGN<instance>:DEL:PTIM" then ":DEL:TMOD", each 1..100 ms.
+ *
+ * Uses ONDRIS_ATTR_STACK_DELAY_POLL_TIMEOUT, "CONF:BLU:SIGN{instance}:DEL:PTIM".
+ * Uses ONDRIS_ATTR_STACK_DELAY_TEST_MODE_ACTIVATION, "CONF:BLU:SIGN{instance}:DEL:TMOD".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * pollTimeout (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_STACK_DELAY_POLL_TIMEOUT.
+ *     Range 1..100 ms.
+ * testModeActivation (in, 4): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_STACK_DELAY_TEST_MODE_ACTIVATION. Range 1..100 ms.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 pollTimeout (3) outside 1..100 ms; 0xBFFC0010
+ *     testModeActivation (4) outside 1..100 ms, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureStackDelay(ViSession instrumentHandle,
+                                                        ViInt32 instance, ViInt32 pollTimeout,
+                                                        ViInt32 testModeActivation);
+/* ==== ondris_ConfigureConnectionBREDRHWInterface
+ * "CONF:BLU:SIGN<instance>:HWIN<set> RS232|NONE|USB": hwInterface 0..2.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_INTERFACE, "CONF:BLU:SIGN{instance}:HWIN{settings}".
+ * Reply: A value written to an attribute of an EUT control interface: the interface set ("set1" LE,
+ *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * hwInterface (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRHWInterface(ViSession instrumentHandle,
+                                                                        ViInt32 instance,
+                                                                        ViInt32 hwInterface);
+/* ==== ondris_ConfigureConnectionLEHWInterface (derived summary)
+ * Configures "Connection Interface".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_INTERFACE, "CONF:BLU:SIGN{instance}:HWIN{settings}".
+ * Reply: A value written to an attribute of an EUT control interface: the interface set ("set1" LE,
+ *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * hwInterface (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEHWInterface(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 hwInterface);
+/* ==== ondris_ConfigureConnectionBREDR
+ * The serial port, "CONF:BLU:SIGN<instance>:COMS<set>:BAUD|COMP|ERES|PAR|STOP": baudRate 0..23,
+ * comPort, eutReset ON|OFF, parity 0 NONE, 1 ODD, 2 EVEN, stopBits 0 S1, 1 S2, parameters 3..7.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * baudRate (in, 3): ViInt32.
+ * comPort (in, 4): ViInt32.
+ * eutReset (in, 5): ViBoolean.
+ * parity (in, 6): ViInt32.
+ * stopBits (in, 7): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDR(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 baudRate,
+                                                             ViInt32 comPort, ViBoolean eutReset,
+                                                             ViInt32 parity, ViInt32 stopBits);
+/* ==== ondris_ConfigureConnectionLE (derived summary)
+ * Configures the connection LE.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * baudRate (in, 3): ViInt32.
+ * comPort (in, 4): ViInt32.
+ * eutReset (in, 5): ViBoolean.
+ * parity (in, 6): ViInt32.
+ * stopBits (in, 7): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLE(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 baudRate,
+                                                          ViInt32 comPort, ViBoolean eutReset,
+                                                          ViInt32 parity, ViInt32 stopBits);
+/* ==== ondris_ConfigureConnectionBREDRProtocol
+ * "CONF:BLU:SIGN<instance>:COMS<set>:PROT XONX|CTSR|NONE": protocol 0..2.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PROTOCOL, "CONF:BLU:SIGN{instance}:COMS{settings}:PROT".
+ * Reply: A value written to an attribute of an EUT control interface: the interface set ("set1" LE,
+ *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * protocol (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRProtocol(ViSession instrumentHandle,
+                                                                     ViInt32 instance,
+                                                                     ViInt32 protocol);
+/* ==== ondris_ConfigureConnectionLEProtocol (derived summary)
+ * Configures "Connection Protocol".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_PROTOCOL, "CONF:BLU:SIGN{instance}:COMS{settings}:PROT".
+ * Reply: A value written to an attribute of an EUT control interface: the interface set ("set1" LE,
+ *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * protocol (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEProtocol(ViSession instrumentHandle,
+                                                                  ViInt32 instance,
+                                                                  ViInt32 protocol);
+/* ==== ondris_ConfigureConnectionBREDRUSBDevice
+ * "CONF:BLU:SIGN<instance>:USBS<set>:USBD <device>".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_USB_DEVICE, "CONF:BLU:SIGN{instance}:USBS{settings}:USBD".
+ * Reply: A value written to an attribute of an EUT control interface: the interface set ("set1" LE,
+ *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * usbDevice (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRUSBDevice(ViSession instrumentHandle,
+                                                                      ViInt32 instance,
+                                                                      ViInt32 usbDevice);
+/* ==== ondris_ConfigureConnectionLEUSBDevice (derived summary)
+ * Configures "Connection USB Device".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_USB_DEVICE, "CONF:BLU:SIGN{instance}:USBS{settings}:USBD".
+ * Reply: A value written to an attribute of an EUT control interface: the interface set ("set1" LE,
+ *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * usbDevice (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEUSBDevice(ViSession instrumentHandle,
+                                                                   ViInt32 instance,
+                                                                   ViInt32 usbDevice);
+/* ==== ondris_ConfigureConnectionLECommunicationProtocol
+ * "CONF:BLU:SIGN<instance>:CPR HCI|TWO": protocol 0, 1.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_COMMUNICATION_PROTOCOL, "CONF:BLU:SIGN{instance}:CPR".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * protocol (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLECommunicationProtocol(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 protocol);
+/* ==== ondris_ResetLEEUTUSBDevice
+ * "CALL:BLU:SIGN<instance>:LEN:RES": resets the LE EUT attached over USB.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_RESET_EUT, "CALL:BLU:SIGN{instance}:LEN:RES".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ResetLEEUTUSBDevice(ViSession instrumentHandle,
+                                                        ViInt32 instance);
+/* ==== ondris_ConfigureDelayAfterLEEUTReset
+ * "CONF:BLU:SIGN<instance>:LEN:RES:DEL <delay>", 0..0.2 s.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_EUT_RESET_DELAY, "CONF:BLU:SIGN{instance}:LEN:RES:DEL".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * delay (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureDelayAfterLEEUTReset(ViSession instrumentHandle,
+                                                                  ViInt32 instance, ViReal64 delay);
+/* ==== ondris_ConfigureConnectionLEViaUSB
+ * "CALL:BLU:SIGN<instance>:CONN:CHEC:LEN?": the LE USB link check, 0 PASS, 1 FAIL, 2 TOUT, 3 NRUN.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_CHECK_LE_VIA_USB, "CALL:BLU:SIGN{instance}:CONN:CHEC:LEN?".
+ * Reply: One attribute read into the output at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * check (out, 3): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEViaUSB(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 *check);
+/* ==== ondris_QueryConnectionLEPorts
+ * "CONF:BLU:SIGN<instance>:COMS:PORT:CAT?" and "...:USBS:DEV:CAT?": the serial ports and the USB
+ * EUTs the instrument sees, into bufferSize bytes.
+ *
+ * Uses ONDRIS_ATTR_QUERY_CONNECTION_PORTS, "CONF:BLU:SIGN{instance}:COMS:PORT:CAT?".
+ * Reply: A text attribute read into a buffer of bufferSize (parameter 3) bytes (parameter 4);
+ *     `interfaceSet` is the interface set the call names, or nullptr.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionLEPorts(ViSession instrumentHandle,
+                                                           ViInt32 instance, ViInt32 bufferSize,
+                                                           ViChar catalog[]);
+/* ==== ondris_QueryConnectionUSBEUT (derived summary)
+ * Reads "Query Connection USB EUT".
+ *
+ * Uses ONDRIS_ATTR_QUERY_CONNECTION_USB_EUT, "CONF:BLU:SIGN{instance}:USBS:DEV:CAT?".
+ * Reply: A text attribute read into a buffer of bufferSize (parameter 3) bytes (parameter 4);
+ *     `interfaceSet` is the interface set the call names, or nullptr.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionUSBEUT(ViSession instrumentHandle,
+                                                          ViInt32 instance, ViInt32 bufferSize,
+                                                          ViChar catalog[]);
+/* ==== ondris_SendCustomHCIByte
+ * "CALL:BLU:SIGN<instance>:HCIC:SEND <byte>": one raw HCI byte, 0..255.
+ *
+ * Uses ONDRIS_ATTR_SEND_CUSTOM_HCI_BYTE, "CALL:BLU:SIGN{instance}:HCIC:SEND".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * hciByte (in, 3): ViUInt8.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 hciByte (3) out of range, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_SendCustomHCIByte(ViSession instrumentHandle, ViInt32 instance,
+                                                      ViUInt8 hciByte);
+/* ==== ondris_ConfigureEUTIgnorePowerControlCapability
+ * "CONF:BLU:SIGN<instance>:CONN:PCON:PCM:LES ON|OFF".
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_EUT_IGNORE_POWER_CONTROL_CAPABILITY,
+ *     "CONF:BLU:SIGN{instance}:CONN:PCON:PCM:LES".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * powerControlCapability (in, 3): ViBoolean.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTIgnorePowerControlCapability(
+    ViSession instrumentHandle, ViInt32 instance, ViBoolean powerControlCapability);
+/* ==== ondris_ConfigureEUTTxPowerStepSize
+ * "CONF:BLU:SIGN<instance>:CONN:PCON:SSIZ:LES <step>", 0..10 dB.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_EUT_TX_POWER_STEP_SIZE, "CONF:BLU:SIGN{instance}:CONN:PCON:SSIZ:LES".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * stepSize (in, 3): ViReal64.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTTxPowerStepSize(ViSession instrumentHandle,
+                                                                ViInt32 instance,
+                                                                ViReal64 stepSize);
+/* ==== ondris_ConfigureEUTPowerControl
+ * "CONF:BLU:SIGN<instance>:CONN:PCON:STEP:ACT:LES UP|DOWN|MAX": powerControl 0..2.
+ *
+ * Uses ONDRIS_ATTR_CONNECTION_EUT_POWER_CONTROL, "CONF:BLU:SIGN{instance}:CONN:PCON:STEP:ACT:LES".
+ * Reply: A value written to one attribute; the value at parameter 3.
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * powerControl (in, 3): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTPowerControl(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViInt32 powerControl);
+/* ==== ondris_ConfigureAFHMode
+ * "CONF:BLU:SIGN<instance>:RFS:AFH ON|OFF,EUT|NORM|USER": state (ON for any non-zero value), mode
+ * 0..2 (refused outside, parameter 4); then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:AFH".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * state (in, 3): ViBoolean.
+ * mode (in, 4): ViInt32.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAFHMode(ViSession instrumentHandle, ViInt32 instance,
+                                                     ViBoolean state, ViInt32 mode);
+/* ==== ondris_ConfigureAFHUserChannels
+ * "CONF:BLU:SIGN<instance>:RFS:AFH:UCH c1,c2,...": the first arraySize (1..79, else refused at
+ * parameter 3) channel numbers, which the instrument judges; then the status check.
+ *
+ * Sends "CONF:BLU:SIGN{instance}:RFS:AFH:UCH".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * channels (in, 4): const ViInt32 array.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F arraySize (3) out of range, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAFHUserChannels(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 arraySize,
+                                                             const ViInt32 channels[]);
+/* ==== ondris_QueryAFHUserChannels
+ * "SENS:BLU:SIGN<instance>:CMAP?": at most arraySize channel numbers of the hopping map; then the
+ * status check.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:CMAP?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * channels (out, 4): ViInt32 array. Receives at most arraySize values.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryAFHUserChannels(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 arraySize,
+                                                         ViInt32 channels[]);
+/* ==== ondris_QueryEUTPowerControlLEState
+ * "SENS:BLU:SIGN<instance>:EUT:PCON:STAT:LES?" -> "<flag>,<delta>,<power>,<state>": flag NONE 0,
+ * MIN 1, MAX 2; delta and currentPower in dB / dBm (9.91e37 for the instrument's not-a-number
+ * words); eutState FAIL 0, OK 1; a word outside its table is -1. A missing field returns
+ * ONDRIS_ERROR_INCORRECT_RESPONSE (the fields before it are filled). The status is checked before
+ * and after the reply is split.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:PCON:STAT:LES?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * flag (out, 3): ViInt32 pointer.
+ * delta (out, 4): ViReal64 pointer.
+ * currentPower (out, 5): ViReal64 pointer.
+ * eutState (out, 6): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlLEState(ViSession instrumentHandle,
+                                                                ViInt32 instance, ViInt32 *flag,
+                                                                ViReal64 *delta,
+                                                                ViReal64 *currentPower,
+                                                                ViInt32 *eutState);
+
+/* ---- EUT information and capability queries. Every function takes the instance (1..16,
+ * parameter 2) and reads what the EUT reported once a connection exists. Support flags are
+ * OFF 0, ON 1 and -1 for NAV or another word; a mnemonic outside its table is -1. A sense
+ * reply with a missing field returns ONDRIS_ERROR_INSTRUMENT_STATE or
+ * ONDRIS_ERROR_INCORRECT_RESPONSE as noted; the outputs before it keep the values read. A
+ * numeric field that is no number returns ONDRIS_ERROR_INCORRECT_RESPONSE. Texts are cut to
+ * bufferSize - 1 characters and terminated. */
+/* ==== ondris_QueryEUTServiceClass
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:SCL?": the service class, into bufferSize bytes.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * serviceClass (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTServiceClass(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 bufferSize,
+                                                         ViChar serviceClass[]);
+/* ==== ondris_QueryEUTPowerControl
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:PCON?" then ":EUT:CAP:EPC?": -1 NAV, 0 OFF, 1 ON.
+ *
+ * Uses ONDRIS_ATTR_QUERY_EUT_CAPABILITY_POWER_CONTROL, "SENS:BLU:SIGN{instance}:EUT:CAP:PCON?".
+ * Uses ONDRIS_ATTR_QUERY_EUT_CAPABILITY_ENHANCED_POWER_CONTROL,
+ *     "SENS:BLU:SIGN{instance}:EUT:CAP:EPC?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * powerControl (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_POWER_CONTROL. Values:
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_POWER_CONTROL_NAV = -1 ("NAV"),
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_POWER_CONTROL_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_POWER_CONTROL_ON = 1 ("ON").
+ * enhancedPowerControl (out, 4): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_ENHANCED_POWER_CONTROL. Values:
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_ENHANCED_POWER_CONTROL_NAV = -1 ("NAV"),
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_ENHANCED_POWER_CONTROL_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_ENHANCED_POWER_CONTROL_ON = 1 ("ON").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F powerControl (3) a null pointer; 0xBFFC000F
+ *     enhancedPowerControl (4) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControl(ViSession instrumentHandle,
+                                                         ViInt32 instance, ViInt32 *powerControl,
+                                                         ViInt32 *enhancedPowerControl);
+/* ==== ondris_QueryUSBInformation
+ * "SENS:BLU:SIGN<instance>:USBD:INF:DCL?" and the other descriptor fields of a USB EUT, each into
+ * bufferSize bytes, in parameter order (4..11); the first failure ends the call.
+ *
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_CLASS, "SENS:BLU:SIGN{instance}:USBD:INF:DCL?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_SUPPORTED_PROTOCOL, "SENS:BLU:SIGN{instance}:USBD:INF:DPR?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_SUBCLASS, "SENS:BLU:SIGN{instance}:USBD:INF:DSUB?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_PRODUCT_ID, "SENS:BLU:SIGN{instance}:USBD:INF:IDPR?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_VENDOR_ID, "SENS:BLU:SIGN{instance}:USBD:INF:IDV?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_MANUFACTURER, "SENS:BLU:SIGN{instance}:USBD:INF:MAN?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_PRODUCT_NAME, "SENS:BLU:SIGN{instance}:USBD:INF:PROD?".
+ * Uses ONDRIS_ATTR_QUERY_USB_INFO_SERIAL, "SENS:BLU:SIGN{instance}:USBD:INF:SER?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * deviceClass (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * supportedProtocol (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * deviceSubclass (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * productID (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * vendorID (out, 8): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * manufacturer (out, 9): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * productName (out, 10): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * serial (out, 11): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F deviceClass (4) a null pointer; 0xBFFC000F
+ *     supportedProtocol (5) a null pointer; 0xBFFC000F deviceSubclass (6) a null pointer;
+ *     0xBFFC000F productID (7) a null pointer; 0xBFFC000F vendorID (8) a null pointer; 0xBFFC000F
+ *     manufacturer (9) a null pointer; 0xBFFC000F productName (10) a null pointer; 0xBFFC000F
+ *     serial (11) a null pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn
+ *     names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryUSBInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceClass[],
+    ViChar supportedProtocol[], ViChar deviceSubclass[], ViChar productID[], ViChar vendorID[],
+    ViChar manufacturer[], ViChar productName[], ViChar serial[]);
+/* ==== ondris_QueryEUTACLCapabilities
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:ACL?": flowControlLag (-1 for NAV), then six support flags; a
+ * missing field: ONDRIS_ERROR_INSTRUMENT_STATE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:CAP:ACL?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * flowControlLag (out, 3): ViInt32 pointer.
+ * threeSlotPackets (out, 4): ViInt32 pointer.
+ * fiveSlotPackets (out, 5): ViInt32 pointer.
+ * threeSlotEDRACLPackets (out, 6): ViInt32 pointer.
+ * fiveSlotEDRACLPackets (out, 7): ViInt32 pointer.
+ * edrACL2Mbps (out, 8): ViInt32 pointer.
+ * edrACL3Mbps (out, 9): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTACLCapabilities(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *flowControlLag,
+    ViInt32 *threeSlotPackets, ViInt32 *fiveSlotPackets, ViInt32 *threeSlotEDRACLPackets,
+    ViInt32 *fiveSlotEDRACLPackets, ViInt32 *edrACL2Mbps, ViInt32 *edrACL3Mbps);
+/* ==== ondris_QueryEUTSCOCapabilities
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:SCO?": eight support flags; a missing field:
+ * ONDRIS_ERROR_INSTRUMENT_STATE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:CAP:SCO?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * cqdd (out, 3): ViInt32 pointer.
+ * link (out, 4): ViInt32 pointer.
+ * transparentData (out, 5): ViInt32 pointer.
+ * hv2Packets (out, 6): ViInt32 pointer.
+ * hv3Packets (out, 7): ViInt32 pointer.
+ * uLawLog (out, 8): ViInt32 pointer.
+ * aLawLog (out, 9): ViInt32 pointer.
+ * cvsd (out, 10): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTSCOCapabilities(ViSession instrumentHandle,
+                                                            ViInt32 instance, ViInt32 *cqdd,
+                                                            ViInt32 *link, ViInt32 *transparentData,
+                                                            ViInt32 *hv2Packets,
+                                                            ViInt32 *hv3Packets, ViInt32 *uLawLog,
+                                                            ViInt32 *aLawLog, ViInt32 *cvsd);
+/* ==== ondris_QueryEUTPowerSavingModes
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:PSAV?": hold, sniff and park mode support; a missing field:
+ * ONDRIS_ERROR_INSTRUMENT_STATE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:CAP:PSAV?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * holdMode (out, 3): ViInt32 pointer.
+ * sniffMode (out, 4): ViInt32 pointer.
+ * parkMode (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerSavingModes(ViSession instrumentHandle,
+                                                             ViInt32 instance, ViInt32 *holdMode,
+                                                             ViInt32 *sniffMode, ViInt32 *parkMode);
+/* ==== ondris_QueryEUTPagingInformation
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:CONN?": page scan mode 0X00..0X03 (0..3), period mode P0..P2,
+ * repetition mode R0..R2, then five support flags (a missing field:
+ * ONDRIS_ERROR_INCORRECT_RESPONSE); then encryption from "SENS:BLU:SIGN<instance>:EUT:CAP:ENCR?"
+ * (-1 NAV, 0 OFF, 1 ON).
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:CAP:CONN?".
+ * Uses ONDRIS_ATTR_QUERY_EUT_CAPABILITY_ENCRYPTION, "SENS:BLU:SIGN{instance}:EUT:CAP:ENCR?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * pageScanMode (out, 3): ViInt32 pointer.
+ * pageScanPeriodMode (out, 4): ViInt32 pointer.
+ * pageScanRepetitionMode (out, 5): ViInt32 pointer.
+ * pagingScheme (out, 6): ViInt32 pointer.
+ * slotOffset (out, 7): ViInt32 pointer.
+ * timingAccuracy (out, 8): ViInt32 pointer.
+ * switching (out, 9): ViInt32 pointer.
+ * rssi (out, 10): ViInt32 pointer.
+ * encryption (out, 11): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_ENCRYPTION. Values:
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_ENCRYPTION_NAV = -1 ("NAV"),
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_ENCRYPTION_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_EUT_CAPABILITY_ENCRYPTION_ON = 1 ("ON").
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F encryption (11) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPagingInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *pageScanMode,
+    ViInt32 *pageScanPeriodMode, ViInt32 *pageScanRepetitionMode, ViInt32 *pagingScheme,
+    ViInt32 *slotOffset, ViInt32 *timingAccuracy, ViInt32 *switching, ViInt32 *rssi,
+    ViInt32 *encryption);
+/* ==== ondris_QueryEUTPowerControlStates
+ * "SENS:BLU:SIGN<instance>:EUT:PCON:STAT?": for GFSK, DQPSK and DPSK the power change (NNE 0, UP 1,
+ * DOWN 2, MAX 3) and the power limit (NOTS 0, CHAN 1, MAX 2, MIN 3, NNM 4); a missing field:
+ * ONDRIS_ERROR_INSTRUMENT_STATE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:PCON:STAT?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * changeGFSK (out, 3): ViInt32 pointer.
+ * minMaxGFSK (out, 4): ViInt32 pointer.
+ * changeDQPSK (out, 5): ViInt32 pointer.
+ * minMaxDQPSK (out, 6): ViInt32 pointer.
+ * changeDPSK (out, 7): ViInt32 pointer.
+ * minMaxDPSK (out, 8): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlStates(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *changeGFSK, ViInt32 *minMaxGFSK,
+    ViInt32 *changeDQPSK, ViInt32 *minMaxDQPSK, ViInt32 *changeDPSK, ViInt32 *minMaxDPSK);
+/* ==== ondris_QueryEUTPowerControlState
+ * "SENS:BLU:SIGN<instance>:EUT:PCON:STAT:DPSK|DQPS|GFSK?" (type 0..2, refused outside, parameter
+ * 3): the power change and the power limit as above.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:PCON:STAT:{type}?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * type (in, 3): ViInt32.
+ * change (out, 4): ViInt32 pointer.
+ * minMax (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlState(ViSession instrumentHandle,
+                                                              ViInt32 instance, ViInt32 type,
+                                                              ViInt32 *change, ViInt32 *minMax);
+/* ==== ondris_QueryEUTPowerControlling
+ * "SENS:BLU:SIGN<instance>:EUT:PCON:STAT:LEG?": the whole reply, at most 4095 characters and a
+ * terminator; powerChange must hold 4096 bytes.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:PCON:STAT:LEG?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * powerChange (out, 3): ViChar array. Receives the text; give a buffer of at least 256 bytes.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F powerChange (3) a null pointer, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlling(ViSession instrumentHandle,
+                                                             ViInt32 instance,
+                                                             ViChar powerChange[]);
+/* ==== ondris_QueryEUTSignalingInformation
+ * "SENS:BLU:SIGN<instance>:EUT:INF:LES?": the LE device name (bufferSize bytes), the address type
+ * (PUBL 0, RAND 1, PID 2, RSID 3) and four general-mode switches (OFF 0, any other word 1); a
+ * missing field: ONDRIS_ERROR_INSTRUMENT_STATE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:INF:LES?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * deviceName (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * addressType (out, 5): ViInt32 pointer.
+ * gmDiscoverable (out, 6): ViBoolean pointer.
+ * gmLimitDiscovery (out, 7): ViBoolean pointer.
+ * gmConnectable (out, 8): ViBoolean pointer.
+ * gmDirectConnect (out, 9): ViBoolean pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTSignalingInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceName[],
+    ViInt32 *addressType, ViBoolean *gmDiscoverable, ViBoolean *gmLimitDiscovery,
+    ViBoolean *gmConnectable, ViBoolean *gmDirectConnect);
+/* ==== ondris_QueryEUTLESignalingCapabilities
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:LES?" with operation-complete synchronisation (10000 ms), a
+ * reply of any length: the device name (bufferSize bytes), then at most arraySize capability
+ * switches (OFF 0, any other word 1); returnedValues the switches stored. An empty reply returns
+ * ONDRIS_ERROR_INCORRECT_RESPONSE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:CAP:LES?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * deviceName (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * arraySize (in, 5): ViInt32. The number of elements the output can hold.
+ * results (out, 6): ViBoolean array. Receives at most arraySize values; returnedValues tells how
+ *     many.
+ * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F deviceName (4) a null pointer; 0xBFFC000F
+ *     returnedValues (7) a null pointer, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTLESignalingCapabilities(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceName[],
+    ViInt32 arraySize, ViBoolean results[], ViInt32 *returnedValues);
+/* ==== ondris_QueryEUTeSCO
+ * "SENS:BLU:SIGN<instance>:EUT:CAP:ESCO?", a reply of any length: at most arraySize eSCO support
+ * switches; then the status check.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:CAP:ESCO?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * arraySize (in, 3): ViInt32. The number of elements the output can hold.
+ * data (out, 4): ViBoolean array. Receives at most arraySize values.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
+ *     VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTeSCO(ViSession instrumentHandle, ViInt32 instance,
+                                                 ViInt32 arraySize, ViBoolean data[]);
+/* ==== ondris_QueryEUTNormalModeSettings
+ * "SENS:BLU:SIGN<instance>:EUT:CSET:LES?": the LE connection interval and supervision timeout (and
+ * the slave latency); a value the reply lacks, and every value in simulation, is the integer
+ * not-a-number 0x80000000.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * connectionInterval (out, 3): ViInt32 pointer.
+ * supervisionTimeout (out, 4): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTNormalModeSettings(ViSession instrumentHandle,
+                                                               ViInt32 instance,
+                                                               ViInt32 *connectionInterval,
+                                                               ViInt32 *supervisionTimeout);
+/* ==== ondris_QueryEUTNormalModeConnectionSettings (derived summary)
+ * Queries the EUT normal mode connection settings.
+ *
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * connectionInterval (out, 3): ViInt32 pointer.
+ * supervisionTimeout (out, 4): ViInt32 pointer.
+ * slaveLatency (out, 5): ViInt32 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTNormalModeConnectionSettings(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 *connectionInterval,
+    ViInt32 *supervisionTimeout, ViInt32 *slaveLatency);
+/* ==== ondris_QueryAudioLinkInfo
+ * "SENS:BLU:SIGN<instance>:CONN:AUD:LINF?": speechCodec CVSD 0, MSBC 1, ALAW 2, ULAW 3; linkType
+ * SCO 0, ESCO 1; packetType HV1, HV2, HV3, EV3, EV4, EV5, 2EV3, 3EV3, 2EV5, 3EV5 (0..9); then
+ * sampleRate and dataRate, left unchanged when the reply ends before them. A missing first three
+ * fields: ONDRIS_ERROR_INCORRECT_RESPONSE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:CONN:AUD:LINF?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * speechCodec (out, 3): ViInt32 pointer.
+ * linkType (out, 4): ViInt32 pointer.
+ * packetType (out, 5): ViInt32 pointer.
+ * sampleRate (out, 6): ViReal64 pointer.
+ * dataRate (out, 7): ViReal64 pointer.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryAudioLinkInfo(ViSession instrumentHandle, ViInt32 instance,
+                                                       ViInt32 *speechCodec, ViInt32 *linkType,
+                                                       ViInt32 *packetType, ViReal64 *sampleRate,
+                                                       ViReal64 *dataRate);
+/* ==== ondris_QueryEUTDeviceInformation
+ * The EUT's identity, each text into bufferSize bytes: deviceName ("...:EUT:INF:NAME?"), lmpVersion
+ * and lmpSubVersion (fields 1 and 3 of "SENS:BLU:SIGN<instance>:EUT:INF:VERS?"), companyName
+ * ("...:EUT:INF:COMP?"), bdAddress ("...:EUT:INF:BDAD?", the plain 12 digits), majorDeviceClass and
+ * minorDeviceClass (fields 1 and 2 of "...:EUT:INF:CLAS?"). A missing field:
+ * ONDRIS_ERROR_INCORRECT_RESPONSE.
+ *
+ * Sends "SENS:BLU:SIGN{instance}:EUT:INF:VERS?".
+ * Sends "SENS:BLU:SIGN{instance}:EUT:INF:CLAS?".
+ * Uses ONDRIS_ATTR_QUERY_EUT_CAPABILITY_DEVICE_NAME, "SENS:BLU:SIGN{instance}:EUT:INF:NAME?".
+ * Uses ONDRIS_ATTR_QUERY_EUT_CAPABILITY_COMPANY_NAME, "SENS:BLU:SIGN{instance}:EUT:INF:COMP?".
+ * Uses ONDRIS_ATTR_QUERY_EUT_CAPABILITY_BD_ADDRESS, "SENS:BLU:SIGN{instance}:EUT:INF:BDAD?".
+ * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
+ *     command).
+ * bufferSize (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_BD_ADDRESS. The number of elements the output can hold.
+ * deviceName (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * lmpVersion (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * lmpSubVersion (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * companyName (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * bdAddress (out, 8): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * majorDeviceClass (out, 9): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * minorDeviceClass (out, 10): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * Errors: 0xBFFC1190 an unknown session handle.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F deviceName (4) a null pointer; 0xBFFC000F
+ *     companyName (7) a null pointer; 0xBFFC000F bdAddress (8) a null pointer, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
+ *     comes in time.
+ *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
+ *     while instrument-status checking is on.
+ * ==== */
+ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTDeviceInformation(
+    ViSession instrumentHandle, ViInt32 instance, ViInt32 bufferSize, ViChar deviceName[],
+    ViChar lmpVersion[], ViChar lmpSubVersion[], ViChar companyName[], ViChar bdAddress[],
+    ViChar majorDeviceClass[], ViChar minorDeviceClass[]);
 
 #if defined(__cplusplus)
 }

@@ -11,77 +11,28 @@
 #include "ondri_common/frame.h"
 #include "ondri_common/result_readers.h"
 #include "ondris.h"
+#include "type_attributes.h"
 
 using ondri::ExportFrame;
 using ondri::results::checkedIndex;
 using ondri::results::compose;
+using ondris::kLe1M;
+using ondris::kLe2M;
+using ondris::le;
+using ondris::Refusal;
+using ondris::refuseType;
+using ondris::selectedAttribute;
+using ondris::selectsNothing;
+using ondris::setByType;
+using ondris::TypeAttribute;
 
 namespace {
 
 constexpr char kType[] = "Burst And Measurement Type";
 
-// The attribute of one burst-and-measurement type.
-struct TypeAttribute {
-    ViInt32 type;
-    ViAttr id;
-};
-
-// How a type outside its table is reported while range checking is on.
-enum class Refusal {
-    InvalidValue, // the tables of many types
-    OutOfRange,   // the LE 1M / LE 2M functions (types 1 and 5)
-};
-
-constexpr ViInt32 kLe1M = 1;
-constexpr ViInt32 kLe2M = 5;
-
-// A selector value that selects nothing: refused also while range checking is off.
-ViStatus selectsNothing(ViSession io, ViInt32 value) {
-    KvCoreInt_RecordError(io, VI_FALSE, KV_ERROR_INVALID_PARAMETER, 0, KV_ELABORATION_SIZE,
-                          "Value %ld selects no setting", static_cast<long>(value));
-    return KV_ERROR_INVALID_PARAMETER;
-}
-
-// Stops the frame with the refusal of a type that selects nothing.
-void refuseType(ExportFrame &frame, ViInt32 position, const char *name, ViInt32 type,
-                Refusal refusal) {
-    frame.param(position, name, [&] {
-        const ViStatus status = refusal == Refusal::OutOfRange
-                                    ? InvalidViInt32Range(frame.io(), type, kLe1M, kLe2M)
-                                    : InvalidViInt32Value(frame.io(), type);
-        return status != VI_SUCCESS ? status : selectsNothing(frame.io(), type);
-    });
-}
-
-// The attribute `type` selects in `table`, or 0 after the frame has been stopped with the
-// refusal of the parameter.
-ViAttr selectedAttribute(ExportFrame &frame, ViInt32 position, const char *name, ViInt32 type,
-                         std::span<const TypeAttribute> table, Refusal refusal) {
-    for (const TypeAttribute &row : table)
-        if (row.type == type) return row.id;
-    refuseType(frame, position, name, type, refusal);
-    return 0;
-}
-
 ViAttr typeAttribute(ExportFrame &frame, ViInt32 type, std::span<const TypeAttribute> table,
                      Refusal refusal = Refusal::InvalidValue) {
     return selectedAttribute(frame, 3, kType, type, table, refusal);
-}
-
-// One value written to the attribute its type selects: type at position 3, value at 4.
-template <typename Value>
-ViStatus setByType(ViSession io, ViInt32 instance, ViInt32 type,
-                   std::span<const TypeAttribute> table, Refusal refusal, const char *typeName,
-                   const char *name, Value value) {
-    ExportFrame frame(io);
-    frame.instance(instance);
-    const ViAttr id = selectedAttribute(frame, 3, typeName, type, table, refusal);
-    return frame.set(4, name, id, value).result();
-}
-
-// The types 1 (LE 1M) and 5 (LE 2M) and their attributes.
-constexpr std::array<TypeAttribute, 2> le(ViAttr le1M, ViAttr le2M) {
-    return {{{kLe1M, le1M}, {kLe2M, le2M}}};
 }
 
 // An IQ sample count: the type selects the block of four antenna attributes (reference
@@ -214,13 +165,6 @@ constexpr ViInt32 kWriteLimitValue = 2;
 
 // The shapes of the rows of rx_quality_settings.def. The definitions have C linkage, as
 // their declarations in ondris.h, so a row whose parameters differ does not compile.
-#define ONDRIS_RXQ_SETTING(name, Value, displayName, id)                                           \
-    extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, Value value) {          \
-        return ExportFrame(instrumentHandle)                                                       \
-            .instance(instance)                                                                    \
-            .set(3, displayName, id, value)                                                        \
-            .result();                                                                             \
-    }
 #define ONDRIS_RXQ_SETTING_BY_TYPE(name, Value, typeName, displayName, table)                      \
     extern "C" ViStatus name(ViSession instrumentHandle, ViInt32 instance, ViInt32 type,           \
                              Value value) {                                                        \
@@ -239,6 +183,8 @@ constexpr ViInt32 kWriteLimitValue = 2;
         return setSamples(instrumentHandle, instance, type, antenna, numberOfSamples, le1MBlock,   \
                           le2MBlock);                                                              \
     }
+
+#include "setting_exports.inc"
 
 #include "rx_quality_settings.def"
 

@@ -348,6 +348,10 @@ ViStatus incorrectResponse(ViSession io, const std::string &command, const char 
 // Records the instrument-state failure of an unexpected reply to `command`.
 ViStatus unexpectedState(ViSession io, const char *command, const char *reply);
 
+// Copies `field` into a buffer of `size` bytes, cut to fit and terminated (nothing for a
+// size below 1).
+void copyCut(ViChar *buffer, ViInt32 size, std::string_view field);
+
 // A number truncated towards zero to 32 bits; a value outside that range (or not a
 // number) gives -2147483648.
 ViInt32 truncateToInt32(ViReal64 value);

@@ -47,6 +47,7 @@ enum class Form {
     Switches,    // an array, each element ON for any non-zero value ("list")
     SwitchArray, // an array through the core's conversion: ON only for 1 ("array")
     FixedEach,   // an array of numbers with six decimals, each element range-checked
+    IntegerEach, // an array of whole numbers, each element range-checked when ranged
 };
 
 struct Value {
@@ -79,6 +80,9 @@ constexpr Value switchArray(const ViBoolean *array, ViInt32 n, Check c) {
 }
 constexpr Value fixedEach(const ViReal64 *array, ViInt32 n, Check c) {
     return {Form::FixedEach, c, 0, 0, nullptr, array, n};
+}
+constexpr Value integers(const ViInt32 *array, ViInt32 n, Check c) {
+    return {Form::IntegerEach, c, 0, 0, nullptr, array, n};
 }
 
 // Checks the header word (when given) and the values in parameter order, composes the
