@@ -3,7 +3,7 @@
 #include "session/table.h"
 
 #include <algorithm>
-#include <vector>
+#include <type_traits>
 
 #include "kvcore/kvcore.h"
 #include "attrstore/internal.h"
@@ -21,7 +21,19 @@ struct Hold {
     KvSession *session;
     int depth;
 };
-thread_local std::vector<Hold> tHolds;
+// Trivially destructible, so that it is still there for calls made while the process exits
+// (a static object that closes its session after the thread's own objects are gone). A
+// thread's calls hold more than one session at a time only when a callback of one session
+// calls another.
+struct Holds {
+    static constexpr int kCapacity = 64;
+    Hold items[kCapacity];
+    int count;
+    Hold *begin() { return items; }
+    Hold *end() { return items + count; }
+};
+static_assert(std::is_trivially_destructible_v<Holds>);
+thread_local Holds tHolds;
 
 Hold *holdOf(ViSession io) {
     for (Hold &hold : tHolds)
@@ -108,7 +120,8 @@ ViStatus KvCore_EnterSession(ViSession io) {
         ++hold->depth;
         return VI_SUCCESS;
     }
-    tHolds.push_back(Hold{io, session, 1});
+    if (tHolds.count == Holds::kCapacity) return VI_ERROR_SYSTEM_ERROR;
+    tHolds.items[tHolds.count++] = Hold{io, session, 1};
     ++session->activeCalls;
     return VI_SUCCESS;
 }
@@ -121,7 +134,7 @@ void KvCore_LeaveSession(ViSession io) {
         Hold *hold = holdOf(io);
         if (!hold || --hold->depth > 0) return;
         KvSession *session = hold->session;
-        tHolds.erase(tHolds.begin() + (hold - tHolds.data()));
+        *hold = tHolds.items[--tHolds.count];
         --session->activeCalls;
         released = takeIfReleasableLocked(table, session);
     }
