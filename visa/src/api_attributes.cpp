@@ -3,6 +3,12 @@
 #include "export.h"
 #include "objects.h"
 #include "ondri_visa/status_text.h"
+#include "trace.h"
+
+#include <visa/ondri_visa_ext.h>
+
+#include <cstdint>
+#include <cstdio>
 
 using namespace ondri::visa;
 
@@ -13,10 +19,31 @@ ONDRI_VISA_API ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void *attrV
     return getAttribute(*object, attrName, attrValue);
 }
 
-ONDRI_VISA_API ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState attrValue) {
+namespace {
+
+ViStatus setAttributeOf(ViObject vi, ViAttr attrName, ViAttrState attrValue) {
     std::shared_ptr<Object> object = ObjectTable::instance().find(vi);
     if (!object) return VI_ERROR_INV_OBJECT;
+    if (attrName == ONDRI_VISA_ATTR_TRACE) {
+        if (object->kind() != ObjectKind::Instrument) return VI_ERROR_NSUP_ATTR;
+        return trace::setSessionDestination(
+            vi, reinterpret_cast<const char *>(static_cast<std::uintptr_t>(attrValue)));
+    }
     return setAttribute(*object, attrName, attrValue);
+}
+
+} // namespace
+
+ONDRI_VISA_API ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState attrValue) {
+    return trace::traced(
+        vi, "viSetAttribute", [&] { return setAttributeOf(vi, attrName, attrValue); },
+        [&](ViStatus) {
+            char text[64];
+            std::snprintf(text, sizeof text, "attribute=0x%08X value=%llu",
+                          static_cast<unsigned>(attrName),
+                          static_cast<unsigned long long>(attrValue));
+            return trace::Detail{' ', nullptr, 0, text};
+        });
 }
 
 // The texts do not depend on the session, so any handle, also VI_NULL, is accepted.

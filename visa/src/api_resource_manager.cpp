@@ -6,9 +6,11 @@
 #include "objects.h"
 #include "resource_locks.h"
 #include "resource_name.h"
+#include "trace.h"
 #include "transport_table.h"
 
 #include <cstdio>
+#include <cstring>
 
 using namespace ondri::visa;
 
@@ -69,8 +71,10 @@ ONDRI_VISA_API ViStatus viOpenDefaultRM(ViPSession vi) {
     return VI_SUCCESS;
 }
 
-ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mode,
-                               ViUInt32 timeout, ViPSession vi) {
+namespace {
+
+ViStatus openResource(ViSession sesn, ViConstRsrc name, ViAccessMode mode, ViUInt32 timeout,
+                      ViPSession vi) {
     if (!vi) return VI_ERROR_INV_PARAMETER;
     *vi = VI_NULL;
     std::shared_ptr<ResourceManager> manager;
@@ -103,9 +107,34 @@ ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mo
     return (mode & VI_LOAD_CONFIG) ? VI_WARN_CONFIG_NLOADED : VI_SUCCESS;
 }
 
+// An open is traced only by the process-wide destination: the session does not exist before.
+void traceOpen(ViConstRsrc name, ViAccessMode mode, ViUInt32 timeout, ViSession vi,
+               trace::Clock::time_point start, ViStatus status) {
+    std::shared_ptr<trace::Sink> sink = trace::processSink();
+    if (!sink) return;
+    const std::string asked = name ? trace::escapeBytes(name, std::strlen(name), 256) : "(null)";
+    trace::Detail detail;
+    detail.note =
+        "\"" + asked + "\" mode=" + std::to_string(mode) + " timeout=" + std::to_string(timeout);
+    trace::writeLine(*sink, vi, trace::resourceOf(vi), "viOpen", start, trace::Clock::now(), detail,
+                     status);
+}
+
+} // namespace
+
+ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mode,
+                               ViUInt32 timeout, ViPSession vi) {
+    if (!trace::gAnyDestination.load(std::memory_order_relaxed))
+        return openResource(sesn, name, mode, timeout, vi);
+    const trace::Clock::time_point start = trace::Clock::now();
+    const ViStatus status = openResource(sesn, name, mode, timeout, vi);
+    traceOpen(name, mode, timeout, vi ? *vi : VI_NULL, start, status);
+    return status;
+}
+
 ONDRI_VISA_API ViStatus viClose(ViObject vi) {
     if (vi == VI_NULL) return VI_WARN_NULL_OBJECT;
-    return closeObject(vi);
+    return trace::traced(vi, "viClose", [&] { return closeObject(vi); });
 }
 
 ONDRI_VISA_API ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType,

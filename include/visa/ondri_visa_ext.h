@@ -1,0 +1,20 @@
+/* Extensions of the built-in VISA library (libondri_visa) beyond the standard interface.
+ * Another VISA library answers them with VI_ERROR_NSUP_ATTR. */
+#ifndef ONDRI_VISA_EXT_H
+#define ONDRI_VISA_EXT_H
+
+#include "visa.h"
+
+/* The traffic trace of one instrument session, set with viSetAttribute: the value is a
+ * pointer to a NUL-terminated text, read during the call only, that names the trace's
+ * destination: "stderr" (or "-") for standard error, "off" (or "0", or an empty text) to stop
+ * tracing the session, anything else a file that the lines are appended to. A file that
+ * cannot be opened fails with VI_ERROR_FILE_ACCESS and leaves the trace as it was.
+ * The whole process is traced from its start when the environment variable
+ * ONDRI_VISA_TRACE names a destination in the same form. */
+#define ONDRI_VISA_ATTR_TRACE (0x3FFFC001UL)
+
+/* The environment variable that traces every session of the process. */
+#define ONDRI_VISA_TRACE_ENV "ONDRI_VISA_TRACE"
+
+#endif
