@@ -98,7 +98,8 @@ void updateAnyDestination(const SessionSinks &sinks) {
 std::string statusName(ViStatus status) {
     ViChar desc[256] = {};
     if (ondriVisaDescribeStatus(status, desc) == VI_SUCCESS) {
-        if (const char *colon = std::strchr(desc, ':')) return std::string(desc, static_cast<std::size_t>(colon - desc));
+        if (const char *colon = std::strchr(desc, ':'))
+            return std::string(desc, static_cast<std::size_t>(colon - desc));
     }
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(status));
@@ -156,11 +157,21 @@ std::string escapeBytes(const void *data, std::size_t size, std::size_t limit) {
     for (std::size_t i = 0; i < shown; ++i) {
         const unsigned char c = bytes[i];
         switch (c) {
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        case '\t': text += "\\t"; break;
-        case '\\': text += "\\\\"; break;
-        case '"': text += "\\\""; break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        case '\\':
+            text += "\\\\";
+            break;
+        case '"':
+            text += "\\\"";
+            break;
         default:
             if (c >= 0x20 && c < 0x7F) {
                 text.push_back(static_cast<char>(c));
