@@ -74,11 +74,11 @@ TEST_F(OndriToolTest, QueryPrintsEachReplyAndWriteSendsCommands) {
 }
 
 TEST_F(OndriToolTest, ShellSendsQueriesAndCommandsAndGoesOnAfterAFailure) {
-    const ToolRun run = runTool({"--timeout", "300", "shell", resource()},
-                            "*IDN?\n\nFOO:BAR\nSYST:ERR?\nNOSUCH:QUERY?\n*CLS;*OPC?\nexit\n*IDN?\n");
+    const ToolRun run =
+        runTool({"--timeout", "300", "shell", resource()},
+                "*IDN?\n\nFOO:BAR\nSYST:ERR?\nNOSUCH:QUERY?\n*CLS;*OPC?\nexit\n*IDN?\n");
     EXPECT_EQ(run.status, 1) << "a line failed";
-    EXPECT_EQ(run.out,
-              std::string(kIdentity) + "\n-113,\"Undefined header;FOO:BAR\"\n1\n");
+    EXPECT_EQ(run.out, std::string(kIdentity) + "\n-113,\"Undefined header;FOO:BAR\"\n1\n");
     EXPECT_THAT(run.err, HasSubstr("no reply: VI_ERROR_TMO"));
 }
 
@@ -102,8 +102,8 @@ TEST_F(OndriToolTest, TxTestReportsInEachFormat) {
     } cases[] = {
         {"text",
          {"Transmitter test report\n  Instrument: ZARN at " + resource(),
-          "Modulation (LE 1M, current)\n  Reliability: 0 (OK)\n",
-          "Power vs time (LE 1M, current)", "  Nominal power ", "Verdict: PASS (0 value(s) not OK)\n"}},
+          "Modulation (LE 1M, current)\n  Reliability: 0 (OK)\n", "Power vs time (LE 1M, current)",
+          "  Nominal power ", "Verdict: PASS (0 value(s) not OK)\n"}},
         {"csv",
          {"group,reliability,name,value,unit,verdict\n\"Modulation (LE 1M, current)\",0,1,",
           "\nAdjacent channel power (LE 1M),0,Nominal power,", ",dBm,OK\n"}},

@@ -37,7 +37,7 @@ inline std::string scratchPath(const std::string &name) {
 }
 
 inline ToolRun runTool(const std::vector<std::string> &args, const std::string &input = "",
-                   const std::vector<std::string> &environment = {}) {
+                       const std::vector<std::string> &environment = {}) {
     const std::string inPath = scratchPath("in"), outPath = scratchPath("out"),
                       errPath = scratchPath("err");
     std::ofstream(inPath) << input;
@@ -47,7 +47,8 @@ inline ToolRun runTool(const std::vector<std::string> &args, const std::string &
     argv.push_back(nullptr);
     std::vector<char *> envp;
     for (char **e = environ; *e; ++e) envp.push_back(*e);
-    for (const std::string &setting : environment) envp.push_back(const_cast<char *>(setting.c_str()));
+    for (const std::string &setting : environment)
+        envp.push_back(const_cast<char *>(setting.c_str()));
     envp.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {

@@ -20,7 +20,8 @@ std::vector<std::string> discoveredResources(const ResourceManager &rm) {
     ViChar name[256] = {};
     const ViStatus status = viFindRsrc(rm.handle(), "?*", &list, &count, name);
     if (status == VI_ERROR_RSRC_NFOUND) return names;
-    if (status < VI_SUCCESS) throw ToolError("the resource search failed: " + describeStatus(status));
+    if (status < VI_SUCCESS)
+        throw ToolError("the resource search failed: " + describeStatus(status));
     names.emplace_back(name);
     for (ViUInt32 i = 1; i < count && viFindNext(list, name) >= VI_SUCCESS; ++i)
         names.emplace_back(name);
@@ -37,7 +38,7 @@ std::string socketResource(const std::string &host) {
         if (close != std::string::npos && close + 1 < host.size() && host[close + 1] == ':')
             portColon = close + 1;
         else if (close == std::string::npos || close + 1 != host.size())
-            portColon = 0; // malformed
+            portColon = 0;                          // malformed
     } else if (host.find(':') == host.rfind(':')) { // a bare IPv6 address has no port
         portColon = host.find(':');
     }

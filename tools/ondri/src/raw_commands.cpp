@@ -13,9 +13,10 @@ SessionOptions sessionOptions(const CommandLine &line) { return {line.trace, lin
 
 const std::string &resourceArgument(const CommandLine &line, std::size_t minimumWords) {
     if (line.words.size() < minimumWords)
-        throw ToolError("'" + line.command + "' wants " +
-                            (minimumWords == 1 ? "a resource name" : "a resource name and commands"),
-                        kExitUsage);
+        throw ToolError(
+            "'" + line.command + "' wants " +
+                (minimumWords == 1 ? "a resource name" : "a resource name and commands"),
+            kExitUsage);
     return line.words.front();
 }
 

@@ -10,11 +10,21 @@ std::string jsonString(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -72,8 +82,9 @@ void writeCsv(std::FILE *out, const TxReport &report) {
     for (const ResultGroup &group : report.groups)
         for (const ResultValue &v : group.values)
             std::fprintf(out, "%s,%d,%s,%s,%s,%s\n", csvField(group.name).c_str(),
-                         group.reliability, csvField(v.name).c_str(), number(v.value, false).c_str(),
-                         csvField(v.unit).c_str(), verdictText(v.verdict));
+                         group.reliability, csvField(v.name).c_str(),
+                         number(v.value, false).c_str(), csvField(v.unit).c_str(),
+                         verdictText(v.verdict));
 }
 
 void writeJson(std::FILE *out, const TxReport &report) {
@@ -93,18 +104,22 @@ void writeJson(std::FILE *out, const TxReport &report) {
         }
         std::fprintf(out, "]}");
     }
-    std::fprintf(out, "],\"verdict\":%s,\"notOk\":%d}\n", jsonString(overallVerdict(report)).c_str(),
-                 valuesNotOk(report));
+    std::fprintf(out, "],\"verdict\":%s,\"notOk\":%d}\n",
+                 jsonString(overallVerdict(report)).c_str(), valuesNotOk(report));
 }
 
 } // namespace
 
 const char *verdictText(int verdict) {
     switch (verdict) {
-    case 0: return "OK";
-    case 1: return "above upper limit";
-    case 2: return "below lower limit";
-    default: return "no verdict";
+    case 0:
+        return "OK";
+    case 1:
+        return "above upper limit";
+    case 2:
+        return "below lower limit";
+    default:
+        return "no verdict";
     }
 }
 
@@ -118,9 +133,15 @@ int valuesNotOk(const TxReport &report) {
 
 void writeReport(std::FILE *out, const TxReport &report, OutputFormat format) {
     switch (format) {
-    case OutputFormat::Text: writeText(out, report); break;
-    case OutputFormat::Csv: writeCsv(out, report); break;
-    case OutputFormat::Json: writeJson(out, report); break;
+    case OutputFormat::Text:
+        writeText(out, report);
+        break;
+    case OutputFormat::Csv:
+        writeCsv(out, report);
+        break;
+    case OutputFormat::Json:
+        writeJson(out, report);
+        break;
     }
 }
 

@@ -28,8 +28,8 @@ constexpr int kMaxPolls = 400;
 class DriverSession {
 public:
     DriverSession(const std::string &resource, const std::string &options) {
-        const ViStatus status = ondrim_InitWithOptions(resource.c_str(), VI_TRUE, VI_TRUE,
-                                                       options.c_str(), &vi_);
+        const ViStatus status =
+            ondrim_InitWithOptions(resource.c_str(), VI_TRUE, VI_TRUE, options.c_str(), &vi_);
         if (status < VI_SUCCESS) fail("ondrim_InitWithOptions", status);
     }
     ~DriverSession() {
@@ -77,14 +77,16 @@ void configure(const DriverSession &s) {
     const ViSession vi = s.handle();
     ONDRI_CHECK(s, ondrim_ConfigureInputSignalBurstType(vi, kInstance,
                                                         ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_LE));
-    ONDRI_CHECK(s, ondrim_ConfigureInputSignalPHYLE(vi, kInstance, ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE1M));
-    ONDRI_CHECK(s, ondrim_ConfigureInputSignalLowEnergySettings(
-                       vi, kInstance, ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_OTH, kPayloadLength));
+    ONDRI_CHECK(
+        s, ondrim_ConfigureInputSignalPHYLE(vi, kInstance, ONDRIM_VAL_INPUT_SIGNAL_PHY_LE_LE1M));
+    ONDRI_CHECK(s,
+                ondrim_ConfigureInputSignalLowEnergySettings(
+                    vi, kInstance, ONDRIM_VAL_INPUT_SIGNAL_LOW_ENERGY_PATTERN_OTH, kPayloadLength));
     ONDRI_CHECK(s, ondrim_ConfigureAnalyzer(vi, kInstance, kExpectedPowerDbm, kUserMarginDb,
                                             kCenterFrequencyHz));
-    ONDRI_CHECK(s, ondrim_SetAttributeViInt32(vi, "i1",
-                                              ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE,
-                                              ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_REPETITION_MODE_SING));
+    ONDRI_CHECK(
+        s, ondrim_SetAttributeViInt32(vi, "i1", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE,
+                                      ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_REPETITION_MODE_SING));
     ONDRI_CHECK(s, ondrim_SetAttributeViInt32(vi, "i1",
                                               ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STATISTIC_COUNT,
                                               kStatisticCount));
@@ -136,8 +138,8 @@ void readResults(const DriverSession &s, TxReport &report) {
     report.groups.push_back(group(s, "Modulation (LE 1M, current)", reliability));
     addValues(report.groups.back(), values, count, verdicts, verdictCount, "");
 
-    ONDRI_CHECK(s, ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(vi, kInstance, current, kMaxValues,
-                                                                  &reliability, values, &count));
+    ONDRI_CHECK(s, ondrim_FetchMEvalMeasPVTLowEnergyResultsReal64(
+                       vi, kInstance, current, kMaxValues, &reliability, values, &count));
     ONDRI_CHECK(s, ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
                        vi, kInstance, current, kMaxValues, nullptr, verdicts, &verdictCount));
     report.groups.push_back(group(s, "Power vs time (LE 1M, current)", reliability));
@@ -161,8 +163,7 @@ void readResults(const DriverSession &s, TxReport &report) {
 } // namespace
 
 int runTxTest(const CommandLine &line) {
-    if (line.words.size() != 1)
-        throw ToolError("'tx-test' takes one resource name", kExitUsage);
+    if (line.words.size() != 1) throw ToolError("'tx-test' takes one resource name", kExitUsage);
     TxReport report;
     report.resource = line.words.front();
     report.simulated = line.simulate;
