@@ -35,7 +35,6 @@ typedef ViUInt32 ViJobId;
 typedef ViJobId *ViPJobId;
 typedef ViUInt32 ViAccessMode;
 typedef ViAccessMode *ViPAccessMode;
-typedef ViBusAddress *ViPBusAddress;
 typedef ViUInt32 ViEventFilter;
 typedef ViUInt64 ViBusAddress64;
 typedef ViBusAddress64 *ViPBusAddress64;

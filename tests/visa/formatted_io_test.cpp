@@ -30,13 +30,19 @@ TEST_F(FormattedIoTest, PrintFormatsGiveTheirBytes) {
         std::string expected;
     } cases[] = {
         {"integers and flags",
-         [&](ViPBuf b) { return viSPrintf(vi_, b, "%d|%5d|%-4d|%+d|%05d|%x|%#o", 42, 7, 3, 9, -12, 255, 8); },
+         [&](ViPBuf b) {
+             return viSPrintf(vi_, b, "%d|%5d|%-4d|%+d|%05d|%x|%#o", 42, 7, 3, 9, -12, 255, 8);
+         },
          "42|    7|3   |+9|-0012|ff|010"},
-        {"lengths", [&](ViPBuf b) { return viSPrintf(vi_, b, "%hd %ld %lld %hhu", 70000, -5, 1LL << 40, 258); },
+        {"lengths",
+         [&](ViPBuf b) {
+             return viSPrintf(vi_, b, "%hd %ld %lld %hhu", 70000, -5, 1LL << 40, 258);
+         },
          "4464 -5 1099511627776 2"},
-        {"star width and precision", [&](ViPBuf b) { return viSPrintf(vi_, b, "[%*.*f]", 8, 2, 3.14159); },
-         "[    3.14]"},
-        {"floating", [&](ViPBuf b) { return viSPrintf(vi_, b, "%f %e %G %.3lf", 1.5, 2.0e-3, 1e20, 2.0); },
+        {"star width and precision",
+         [&](ViPBuf b) { return viSPrintf(vi_, b, "[%*.*f]", 8, 2, 3.14159); }, "[    3.14]"},
+        {"floating",
+         [&](ViPBuf b) { return viSPrintf(vi_, b, "%f %e %G %.3lf", 1.5, 2.0e-3, 1e20, 2.0); },
          "1.500000 2.000000e-03 1E+20 2.000"},
         {"text", [&](ViPBuf b) { return viSPrintf(vi_, b, "FREQ %s;%c%%", "2.4GHZ", 'X'); },
          "FREQ 2.4GHZ;X%"},
@@ -45,9 +51,13 @@ TEST_F(FormattedIoTest, PrintFormatsGiveTheirBytes) {
         {"array with star count and doubles",
          [&](ViPBuf b) { return viSPrintf(vi_, b, "%,*lf", 2, doubles); }, "0.500000,-1.250000"},
         {"float and short arrays",
-         [&](ViPBuf b) { return viSPrintf(vi_, b, "%,2.1f;%,2hd", floats, shorts); }, "1.5,2.0;258,-1"},
+         [&](ViPBuf b) { return viSPrintf(vi_, b, "%,2.1f;%,2hd", floats, shorts); },
+         "1.5,2.0;258,-1"},
         {"IEEE 488.2 numeric forms",
-         [&](ViPBuf b) { return viSPrintf(vi_, b, "%@1d %@2d %@3d %@Hd %@Qd %@Bd %@1f", 5, 5, 5, 255, 8, 5, 2.6); },
+         [&](ViPBuf b) {
+             return viSPrintf(vi_, b, "%@1d %@2d %@3d %@Hd %@Qd %@Bd %@1f", 5, 5, 5, 255, 8, 5,
+                              2.6);
+         },
          "5 5.000000 5.000000E+00 #HFF #Q10 #B101 3"},
     };
     for (const auto &c : cases) {
@@ -63,9 +73,11 @@ TEST_F(FormattedIoTest, PrintFormatsGiveTheirBytes) {
     } blocks[] = {
         {"byte block", [&](ViPBuf b) { return viSPrintf(vi_, b, "D %*b", 3, bytes); },
          std::string("D #13a\0b", 8)},
-        {"16-bit block, most significant first", [&](ViPBuf b) { return viSPrintf(vi_, b, "%2hb", shorts); },
+        {"16-bit block, most significant first",
+         [&](ViPBuf b) { return viSPrintf(vi_, b, "%2hb", shorts); },
          std::string("#14\x01\x02\xff\xff", 7)},
-        {"16-bit block, least significant first", [&](ViPBuf b) { return viSPrintf(vi_, b, "%2hB", shorts); },
+        {"16-bit block, least significant first",
+         [&](ViPBuf b) { return viSPrintf(vi_, b, "%2hB", shorts); },
          std::string("#14\x02\x01\xff\xff", 7)},
         {"32-bit float block", [&](ViPBuf b) { return viSPrintf(vi_, b, "%#zb", 1, oneFloat); },
          std::string("#14\x3f\x80\x00\x00", 7)},
@@ -99,7 +111,8 @@ TEST_F(FormattedIoTest, ScanFormatsReadTheirValues) {
     ViReal32 f = 0;
     char word[16] = {}, rest[32] = {};
     int n = -1;
-    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("  -17,#H1F,#B101 ; 9.5E-3 2.5 OPC done\n"),
+    ASSERT_EQ(viSScanf(vi_,
+                       reinterpret_cast<ViConstBuf>("  -17,#H1F,#B101 ; 9.5E-3 2.5 OPC done\n"),
                        "%d,%d,%d ;%lf %f %s%n%t", &i, &j, &k, &d, &f, word, &n, rest),
               VI_SUCCESS);
     EXPECT_EQ(i, -17);
@@ -132,17 +145,20 @@ TEST_F(FormattedIoTest, ScanFormatsReadTheirValues) {
 
     char bounded[4] = {};
     int room = sizeof bounded;
-    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("ABCDEFG"), "%#s", &room, bounded), VI_SUCCESS);
+    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("ABCDEFG"), "%#s", &room, bounded),
+              VI_SUCCESS);
     EXPECT_STREQ(bounded, "ABC");
     EXPECT_EQ(room, 3);
 
     char set[8] = {};
-    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("ab12,x"), "%*[a-z]%[0-9]", set), VI_SUCCESS);
+    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("ab12,x"), "%*[a-z]%[0-9]", set),
+              VI_SUCCESS);
     EXPECT_STREQ(set, "12");
 
     ViInt16 words[4] = {};
     int elements = 4;
-    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("#14\x01\x02\x7f\x01"), "%#hb", &elements, words),
+    ASSERT_EQ(viSScanf(vi_, reinterpret_cast<ViConstBuf>("#14\x01\x02\x7f\x01"), "%#hb", &elements,
+                       words),
               VI_SUCCESS);
     EXPECT_EQ(elements, 2);
     EXPECT_THAT(std::vector<ViInt16>(words, words + 2), ElementsAre(0x0102, 0x7f01));
@@ -159,17 +175,23 @@ TEST_F(FormattedIoTest, ScanReportsInputThatDoesNotFit) {
     } cases[] = {
         {"no number", [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("abc"), "%d", &i); },
          VI_ERROR_INP_PROT_VIOL},
-        {"input ends first", [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1"), "%d,%lf", &i, &d); },
+        {"input ends first",
+         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1"), "%d,%lf", &i, &d); },
          VI_ERROR_INP_PROT_VIOL},
-        {"literal differs", [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1;2"), "%d,%lf", &i, &d); },
+        {"literal differs",
+         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1;2"), "%d,%lf", &i, &d); },
          VI_ERROR_INP_PROT_VIOL},
         {"array shorter than its size",
-         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1,2"), "%,3d", three); }, VI_ERROR_INP_PROT_VIOL},
+         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1,2"), "%,3d", three); },
+         VI_ERROR_INP_PROT_VIOL},
         {"block shorter than its header",
-         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("#15ab"), "%3b", three); }, VI_ERROR_INP_PROT_VIOL},
-        {"unknown conversion", [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1"), "%q", &i); },
+         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("#15ab"), "%3b", three); },
+         VI_ERROR_INP_PROT_VIOL},
+        {"unknown conversion",
+         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1"), "%q", &i); },
          VI_ERROR_NSUP_FMT},
-        {"null destination", [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1"), "%d", nullptr); },
+        {"null destination",
+         [&] { return viSScanf(vi_, reinterpret_cast<ViConstBuf>("1"), "%d", nullptr); },
          VI_ERROR_USER_BUF},
     };
     for (const auto &c : cases) EXPECT_EQ(c.scan(), c.expected) << c.name;
@@ -201,8 +223,8 @@ protected:
 };
 
 TEST_F(ScriptedPeerTest, QueryfWritesFlushesAndScansTheReply) {
-    start({"Vexholm,ZARN42,101234/042,3.8.10\n", std::string("#210\x01\x0a\x03\x04\x05\x06\x07\x08\x09\x00\n", 15),
-           "1.5,2.5,3.5\n"});
+    start({"Vexholm,ZARN42,101234/042,3.8.10\n",
+           std::string("#210\x01\x0a\x03\x04\x05\x06\x07\x08\x09\x00\n", 15), "1.5,2.5,3.5\n"});
     char maker[32] = {}, model[32] = {};
     ASSERT_EQ(viQueryf(vi_, "*IDN?\n", "%[^,],%[^,]", maker, model), VI_SUCCESS);
     EXPECT_STREQ(maker, "Vexholm");

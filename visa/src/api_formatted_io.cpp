@@ -27,7 +27,8 @@ ViStatus printToDevice(InstrumentSession &session, ViConstString format, va_list
     ViStatus status = session.bufferedWrite(reinterpret_cast<const ViByte *>(bytes.data()),
                                             static_cast<ViUInt32>(bytes.size()), written);
     if (status < VI_SUCCESS) return status;
-    if (endsWithLineFeed(format) && session.settingsSnapshot().writeBufferMode != VI_FLUSH_ON_ACCESS)
+    if (endsWithLineFeed(format) &&
+        session.settingsSnapshot().writeBufferMode != VI_FLUSH_ON_ACCESS)
         status = session.flush(VI_WRITE_BUF);
     return status;
 }
@@ -50,7 +51,8 @@ ViStatus withInstrument(ViSession vi, const char *name, ViConstString format, Op
         [&](ViStatus) {
             trace::Detail detail;
             if (format)
-                detail.note = "format \"" + trace::escapeBytes(format, std::strlen(format), 256) + "\"";
+                detail.note =
+                    "format \"" + trace::escapeBytes(format, std::strlen(format), 256) + "\"";
             return detail;
         });
 }
@@ -156,8 +158,7 @@ ONDRI_VISA_API ViStatus viVQueryf(ViSession vi, ViConstString writeFmt, ViConstS
     return status;
 }
 
-ONDRI_VISA_API ViStatus viQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt,
-                                 ...) {
+ONDRI_VISA_API ViStatus viQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt, ...) {
     va_list args;
     va_start(args, readFmt);
     const ViStatus status = viVQueryf(vi, writeFmt, readFmt, args);

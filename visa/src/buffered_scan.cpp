@@ -59,9 +59,19 @@ private:
     bool startedWithData_ = session_.readBuffer_.begin < session_.readBuffer_.bytes.size();
 };
 
-ViStatus InstrumentSession::scanBuffered(const std::function<ViStatus(format::InputSource &)> &scan) {
+ViStatus
+InstrumentSession::scanBuffered(const std::function<ViStatus(format::InputSource &)> &scan) {
     if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
     std::lock_guard io(ioMutex_);
+    // What is left of a finished message is its terminator when it is white space only: no
+    // data for this scan, which reads the next message.
+    ReadBuffer &rb = readBuffer_;
+    if (rb.messageEnded &&
+        std::all_of(rb.bytes.begin() + static_cast<std::ptrdiff_t>(rb.begin), rb.bytes.end(),
+                    [](ViByte b) { return b == '\n' || b == '\r' || b == ' ' || b == '\t'; })) {
+        rb.bytes.clear();
+        rb.begin = 0;
+    }
     ReadBufferSource source(*this);
     ViStatus status = scan(source);
     if (settingsSnapshot().readBufferMode == VI_FLUSH_ON_ACCESS) {

@@ -46,12 +46,23 @@ void readFlags(const char *&cursor, Spec &spec, bool scanning) {
     }
     for (;; ++cursor) {
         switch (*cursor) {
-        case '-': spec.leftAlign = true; break;
-        case '+': spec.plus = true; break;
-        case ' ': spec.space = true; break;
-        case '#': spec.alternate = true; break;
-        case '0': spec.zeroPad = true; break;
-        default: return;
+        case '-':
+            spec.leftAlign = true;
+            break;
+        case '+':
+            spec.plus = true;
+            break;
+        case ' ':
+            spec.space = true;
+            break;
+        case '#':
+            spec.alternate = true;
+            break;
+        case '0':
+            spec.zeroPad = true;
+            break;
+        default:
+            return;
         }
     }
 }
@@ -72,10 +83,17 @@ Length readLength(const char *&cursor) {
             return Length::LongLong;
         }
         return Length::Long;
-    case 'L': ++cursor; return Length::LongDouble;
-    case 'z': ++cursor; return Length::Float32;
-    case 'Z': ++cursor; return Length::Float64;
-    default: return Length::None;
+    case 'L':
+        ++cursor;
+        return Length::LongDouble;
+    case 'z':
+        ++cursor;
+        return Length::Float32;
+    case 'Z':
+        ++cursor;
+        return Length::Float64;
+    default:
+        return Length::None;
     }
 }
 
@@ -145,12 +163,18 @@ ViStatus parseSpec(const char *&cursor, Spec &spec, bool scanning) {
 
 std::size_t binaryElementSize(Length length) {
     switch (length) {
-    case Length::Short: return 2;
-    case Length::Long: return 4;
-    case Length::LongLong: return 8;
-    case Length::Float32: return 4;
-    case Length::Float64: return 8;
-    default: return 1;
+    case Length::Short:
+        return 2;
+    case Length::Long:
+        return 4;
+    case Length::LongLong:
+        return 8;
+    case Length::Float32:
+        return 4;
+    case Length::Float64:
+        return 8;
+    default:
+        return 1;
     }
 }
 

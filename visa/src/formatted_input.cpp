@@ -17,7 +17,9 @@ constexpr int kEnd = -1;
 // The longest number text read: far beyond any IEEE 488.2 number.
 constexpr std::size_t kMaxNumberText = 512;
 
-bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isSpace(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 class Scanner {
 public:
@@ -73,7 +75,8 @@ private:
         }
         if (c == 'b' || c == 'B' || c == 'y') return scanBinary(spec);
         if (std::strchr("diouxX", c)) return spec.array ? scanArray(spec, true) : scanInteger(spec);
-        if (std::strchr("fFeEgGaA", c)) return spec.array ? scanArray(spec, false) : scanFloating(spec);
+        if (std::strchr("fFeEgGaA", c))
+            return spec.array ? scanArray(spec, false) : scanFloating(spec);
         return scanText(spec);
     }
 
@@ -95,8 +98,8 @@ private:
         while (text.size() < limit && text.size() < kMaxNumberText) {
             const int d = in_.peek();
             if (d == kEnd) break;
-            const bool digit = base == 16 ? std::isxdigit(d) != 0
-                                          : (d >= '0' && d < '0' + std::min(base, 10));
+            const bool digit =
+                base == 16 ? std::isxdigit(d) != 0 : (d >= '0' && d < '0' + std::min(base, 10));
             if (!digit) break;
             text.push_back(static_cast<char>(get()));
         }
@@ -106,7 +109,8 @@ private:
         const auto [end, error] =
             std::from_chars(text.data() + start, text.data() + text.size(), magnitude, base);
         if (error != std::errc() || end != text.data() + text.size()) return false;
-        value = text[0] == '-' ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+        value =
+            text[0] == '-' ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
         return true;
     }
 
@@ -130,7 +134,8 @@ private:
             }
             if (in_.peek() == 'e' || in_.peek() == 'E') {
                 text.push_back(static_cast<char>(get()));
-                if (in_.peek() == '+' || in_.peek() == '-') text.push_back(static_cast<char>(get()));
+                if (in_.peek() == '+' || in_.peek() == '-')
+                    text.push_back(static_cast<char>(get()));
                 accept([](int ch) { return std::isdigit(ch) != 0; });
             }
         }
@@ -153,13 +158,22 @@ private:
     // Integers: hh ViInt8, h ViInt16, none and l ViInt32, ll ViInt64.
     static ViStatus storeInteger(const Spec &spec, void *to, std::size_t index, long long v) {
         switch (spec.length) {
-        case Length::Char: store(to, index, static_cast<ViInt8>(v)); break;
-        case Length::Short: store(to, index, static_cast<ViInt16>(v)); break;
+        case Length::Char:
+            store(to, index, static_cast<ViInt8>(v));
+            break;
+        case Length::Short:
+            store(to, index, static_cast<ViInt16>(v));
+            break;
         case Length::None:
-        case Length::Long: store(to, index, static_cast<ViInt32>(v)); break;
+        case Length::Long:
+            store(to, index, static_cast<ViInt32>(v));
+            break;
         case Length::LongLong:
-        case Length::LongDouble: store(to, index, static_cast<ViInt64>(v)); break;
-        default: return VI_ERROR_INV_FMT;
+        case Length::LongDouble:
+            store(to, index, static_cast<ViInt64>(v));
+            break;
+        default:
+            return VI_ERROR_INV_FMT;
         }
         return VI_SUCCESS;
     }
@@ -168,11 +182,18 @@ private:
     static ViStatus storeFloating(const Spec &spec, void *to, std::size_t index, double v) {
         switch (spec.length) {
         case Length::None:
-        case Length::Float32: store(to, index, static_cast<ViReal32>(v)); break;
+        case Length::Float32:
+            store(to, index, static_cast<ViReal32>(v));
+            break;
         case Length::Long:
-        case Length::Float64: store(to, index, v); break;
-        case Length::LongDouble: store(to, index, static_cast<long double>(v)); break;
-        default: return VI_ERROR_INV_FMT;
+        case Length::Float64:
+            store(to, index, v);
+            break;
+        case Length::LongDouble:
+            store(to, index, static_cast<long double>(v));
+            break;
+        default:
+            return VI_ERROR_INV_FMT;
         }
         return VI_SUCCESS;
     }
@@ -200,7 +221,9 @@ private:
     ViStatus room(Count count, int number, int *&counter, std::size_t &size) {
         counter = nullptr;
         switch (count) {
-        case Count::Number: size = static_cast<std::size_t>(number); return VI_SUCCESS;
+        case Count::Number:
+            size = static_cast<std::size_t>(number);
+            return VI_SUCCESS;
         case Count::Argument: {
             const int given = va_arg(*args_, int);
             if (given < 0) return VI_ERROR_INV_FMT;
@@ -212,7 +235,8 @@ private:
             if (!counter || *counter < 0) return VI_ERROR_USER_BUF;
             size = static_cast<std::size_t>(*counter);
             return VI_SUCCESS;
-        default: return VI_ERROR_INV_FMT;
+        default:
+            return VI_ERROR_INV_FMT;
         }
     }
 
@@ -245,8 +269,10 @@ private:
             if (stored != VI_SUCCESS) return stored;
             ++read;
         }
-        if (counter) *counter = static_cast<int>(read);
-        else if (read < size) return mismatch();
+        if (counter)
+            *counter = static_cast<int>(read);
+        else if (read < size)
+            return mismatch();
         return VI_SUCCESS;
     }
 
@@ -332,7 +358,8 @@ private:
     // elements is the width, an int for '*', or for '#' an int holding the room that the call
     // overwrites with the elements read. Elements beyond the room are read and dropped.
     ViStatus scanBinary(const Spec &spec) {
-        if (spec.length == Length::Char || spec.length == Length::LongDouble) return VI_ERROR_INV_FMT;
+        if (spec.length == Length::Char || spec.length == Length::LongDouble)
+            return VI_ERROR_INV_FMT;
         int *counter = nullptr;
         std::size_t room_ = 0;
         if (spec.width == Count::None) return VI_ERROR_INV_FMT;
@@ -364,14 +391,15 @@ private:
             if (to) std::memcpy(to, data.data(), got);
         }
         const std::size_t elements = got / size;
-        const bool little =
-            spec.conversion == 'B' || (spec.conversion == 'y' && spec.littleEndian);
+        const bool little = spec.conversion == 'B' || (spec.conversion == 'y' && spec.littleEndian);
         if (to && size > 1 && little != hostIsLittleEndian())
             for (std::size_t e = 0; e < elements; ++e)
                 for (std::size_t b = 0; b < size / 2; ++b)
                     std::swap(to[e * size + b], to[e * size + size - 1 - b]);
-        if (counter) *counter = static_cast<int>(elements);
-        else if (elements < room_) return mismatch();
+        if (counter)
+            *counter = static_cast<int>(elements);
+        else if (elements < room_)
+            return mismatch();
         return VI_SUCCESS;
     }
 

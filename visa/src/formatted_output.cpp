@@ -12,7 +12,8 @@ namespace ondri::visa::format {
 namespace {
 
 // One printf conversion rebuilt from the parsed spec with the C length of the value.
-std::string cSpec(const Spec &spec, const char *cLength, char conversion, int width, int precision) {
+std::string cSpec(const Spec &spec, const char *cLength, char conversion, int width,
+                  int precision) {
     std::string text = "%";
     if (spec.leftAlign) text += '-';
     if (spec.plus) text += '+';
@@ -105,8 +106,10 @@ private:
     long long scalarInteger(const Spec &spec) {
         switch (spec.length) {
         case Length::LongLong:
-        case Length::LongDouble: return va_arg(*args_, long long);
-        default: return va_arg(*args_, int); // char, short and ViInt32 arrive as int
+        case Length::LongDouble:
+            return va_arg(*args_, long long);
+        default:
+            return va_arg(*args_, int); // char, short and ViInt32 arrive as int
         }
     }
 
@@ -152,7 +155,8 @@ private:
             return isSignedValue ? static_cast<unsigned long long>(static_cast<short>(value))
                                  : static_cast<unsigned short>(value);
         case Length::LongLong:
-        case Length::LongDouble: return static_cast<unsigned long long>(value);
+        case Length::LongDouble:
+            return static_cast<unsigned long long>(value);
         default:
             return isSignedValue ? static_cast<unsigned long long>(static_cast<int>(value))
                                  : static_cast<unsigned int>(value);
@@ -181,17 +185,23 @@ private:
 
     ViStatus arraySize(const Spec &spec, int &count) {
         switch (spec.arraySize) {
-        case Count::Number: count = spec.arraySizeValue; break;
+        case Count::Number:
+            count = spec.arraySizeValue;
+            break;
         case Count::Argument:
-        case Count::Pointer: count = va_arg(*args_, int); break;
-        default: return VI_ERROR_INV_FMT;
+        case Count::Pointer:
+            count = va_arg(*args_, int);
+            break;
+        default:
+            return VI_ERROR_INV_FMT;
         }
         return count < 0 ? VI_ERROR_INV_FMT : VI_SUCCESS;
     }
 
     template <class T> static T element(const void *data, int i) {
         T value;
-        std::memcpy(&value, static_cast<const char *>(data) + sizeof(T) * static_cast<std::size_t>(i),
+        std::memcpy(&value,
+                    static_cast<const char *>(data) + sizeof(T) * static_cast<std::size_t>(i),
                     sizeof value);
         return value;
     }
@@ -211,24 +221,40 @@ private:
             if (isInteger(c)) {
                 long long v = 0;
                 switch (spec.length) {
-                case Length::Char: v = element<ViInt8>(data, i); break;
-                case Length::Short: v = element<ViInt16>(data, i); break;
+                case Length::Char:
+                    v = element<ViInt8>(data, i);
+                    break;
+                case Length::Short:
+                    v = element<ViInt16>(data, i);
+                    break;
                 case Length::LongLong:
-                case Length::LongDouble: v = element<ViInt64>(data, i); break;
+                case Length::LongDouble:
+                    v = element<ViInt64>(data, i);
+                    break;
                 case Length::None:
-                case Length::Long: v = element<ViInt32>(data, i); break;
-                default: return VI_ERROR_INV_FMT;
+                case Length::Long:
+                    v = element<ViInt32>(data, i);
+                    break;
+                default:
+                    return VI_ERROR_INV_FMT;
                 }
                 s = printInteger(spec, width, precision, v);
             } else {
                 long double v = 0;
                 switch (spec.length) {
                 case Length::None:
-                case Length::Float32: v = element<ViReal32>(data, i); break;
+                case Length::Float32:
+                    v = element<ViReal32>(data, i);
+                    break;
                 case Length::Long:
-                case Length::Float64: v = element<ViReal64>(data, i); break;
-                case Length::LongDouble: v = element<long double>(data, i); break;
-                default: return VI_ERROR_INV_FMT;
+                case Length::Float64:
+                    v = element<ViReal64>(data, i);
+                    break;
+                case Length::LongDouble:
+                    v = element<long double>(data, i);
+                    break;
+                default:
+                    return VI_ERROR_INV_FMT;
                 }
                 s = printFloating(spec, width, precision, v);
             }
@@ -280,7 +306,8 @@ ViStatus formatOutput(const char *format, va_list *args, std::string &out) {
     for (const char *cursor = format; *cursor;) {
         if (*cursor != '%') {
             const char *next = std::strchr(cursor, '%');
-            const std::size_t run = next ? static_cast<std::size_t>(next - cursor) : std::strlen(cursor);
+            const std::size_t run =
+                next ? static_cast<std::size_t>(next - cursor) : std::strlen(cursor);
             out.append(cursor, run);
             cursor += run;
             continue;
