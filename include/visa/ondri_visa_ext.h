@@ -14,6 +14,13 @@
  * ONDRI_VISA_TRACE names a destination in the same form. */
 #define ONDRI_VISA_ATTR_TRACE (0x3FFFC001UL)
 
+/* Why the calling thread's last viOpen failed, in words, read with viGetAttribute from a
+ * resource manager session into a buffer of 256 bytes: the part of the resource name that is
+ * wrong ("'5025x' is no port number (1 to 65535)"), a transport this library does not have,
+ * or the host, port and the system's reason ("nothing answers at 192.0.2.20 port 5025
+ * (Connection refused)"). Empty after a successful open. */
+#define ONDRI_VISA_ATTR_OPEN_FAILURE (0xBFFFC002UL)
+
 /* The environment variable that traces every session of the process. */
 #define ONDRI_VISA_TRACE_ENV "ONDRI_VISA_TRACE"
 

@@ -88,7 +88,7 @@ TEST_F(OndriToolTest, FindListsTheHostsThatAnswer) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("TCPIP::" + hostPort().replace(9, 1, "::") + "::SOCKET  " +
                                    kIdentity + "\n"));
-    EXPECT_THAT(run.err, HasSubstr("cannot open: VI_ERROR_RSRC_NFOUND"));
+    EXPECT_THAT(run.err, HasSubstr("(Connection refused) (VI_ERROR_RSRC_NFOUND)"));
 
     const ToolRun none = runTool({"find", "127.0.0.1:" + std::to_string(closed.port())});
     EXPECT_EQ(none.status, 1);
@@ -162,7 +162,11 @@ TEST_F(OndriToolTest, FailuresAndWrongCommandLinesHaveTheirExitStatus) {
         {{"--timeout", "0", "identify", resource()}, 2, "--timeout wants a number"},
         {{"tx-test", "--format", "xml", resource()}, 2, "--format wants text, csv or json"},
         {{"find", "host:port"}, 2, "'host:port' is no host or host:port"},
-        {{"identify", nothing}, 1, "cannot open: VI_ERROR_RSRC_NFOUND"},
+        {{"identify", nothing}, 1, "cannot open: nothing answers at 127.0.0.1 port "},
+        // The driver's elaboration carries the VISA library's reason.
+        {{"tx-test", nothing},
+         1,
+         "Make sure you enter a valid resource name.\nnothing answers at 127.0.0.1 port "},
         {{"--timeout", "200", "query", resource(), "NOSUCH?"}, 1, "no reply: VI_ERROR_TMO"},
     };
     for (const auto &c : cases) {

@@ -35,7 +35,9 @@ TEST(CClientTest, AProgramForAnyVisaLibraryRunsAgainstThisOne) {
     LoopbackServer server([&](Peer &peer) {
         const struct {
             std::string reply;
-        } replies[] = {{"Vexholm,ZARN42,101234/042,3.8.10\n"}, {""}, {"1.5,-2.25,3E1\n"},
+        } replies[] = {{"Vexholm,ZARN42,101234/042,3.8.10\n"},
+                       {""},
+                       {"1.5,-2.25,3E1\n"},
                        {std::string("#16\x00\x01\x01\x00\xff\xfe\n", 10)}};
         for (const auto &r : replies) {
             received += peer.receiveUntil('\n');

@@ -2,6 +2,7 @@
 #include "attributes.h"
 #include "export.h"
 #include "objects.h"
+#include "open_failure.h"
 #include "ondri_visa/status_text.h"
 #include "trace.h"
 
@@ -16,6 +17,11 @@ ONDRI_VISA_API ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void *attrV
     std::shared_ptr<Object> object = ObjectTable::instance().find(vi);
     if (!object) return VI_ERROR_INV_OBJECT;
     if (!attrValue) return VI_ERROR_INV_PARAMETER;
+    if (attrName == ONDRI_VISA_ATTR_OPEN_FAILURE) {
+        if (object->kind() != ObjectKind::ResourceManager) return VI_ERROR_NSUP_ATTR;
+        std::snprintf(static_cast<char *>(attrValue), 256, "%s", openFailure().c_str());
+        return VI_SUCCESS;
+    }
     return getAttribute(*object, attrName, attrValue);
 }
 

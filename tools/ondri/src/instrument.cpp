@@ -38,6 +38,12 @@ Instrument::Instrument(const ResourceManager &rm, const std::string &resource,
     const ViStatus opened = viOpen(rm.handle(), resource.c_str(), VI_NULL, options.timeoutMs, &vi_);
     if (opened < VI_SUCCESS) {
         vi_ = VI_NULL;
+        ViChar reason[256] = {};
+        if (viGetAttribute(rm.handle(), ONDRI_VISA_ATTR_OPEN_FAILURE, reason) >= VI_SUCCESS &&
+            reason[0])
+            throw ToolError(resource_ + ": cannot open: " + reason + " (" +
+                            describeStatus(opened).substr(0, describeStatus(opened).find(':')) +
+                            ")");
         fail("cannot open", opened);
     }
     if (!options.trace.empty()) {
