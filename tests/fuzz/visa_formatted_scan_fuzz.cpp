@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     char word[8], rest[8];
     int count = 4, room = sizeof word, restRoom = sizeof rest;
     switch (data[0] % 6) {
-    case 0: expectKnown(scan(text, "%ld,%lf", &i, &d)); break;
+    case 0:
+        expectKnown(scan(text, "%ld,%lf", &i, &d));
+        break;
     case 1:
         expectKnown(scan(text, "%,#lf", &count, values));
         if (count < 0 || count > 4) __builtin_trap();
@@ -55,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         expectKnown(scan(text, "%#[^,],%#t", &room, word, &restRoom, rest));
         if (room < 0 || room > 8 || restRoom < 0 || restRoom > 8) __builtin_trap();
         break;
-    default: expectKnown(scan(text, "%#s %,3d", &room, word, values)); break;
+    default:
+        expectKnown(scan(text, "%#s %,3d", &room, word, values));
+        break;
     }
     return 0;
 }

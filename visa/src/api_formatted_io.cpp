@@ -57,16 +57,23 @@ ViStatus withInstrument(ViSession vi, const char *name, ViConstString format, Op
         });
 }
 
+// Runs `body` with its own copy of the caller's argument list.
+template <class Body> ViStatus withArguments(va_list params, Body body) {
+    va_list args;
+    va_copy(args, params);
+    const ViStatus status = body(&args);
+    va_end(args);
+    return status;
+}
+
 } // namespace
 
 ONDRI_VISA_API ViStatus viVPrintf(ViSession vi, ViConstString writeFmt, ViVAList params) {
-    va_list args;
-    va_copy(args, params);
-    const ViStatus status = withInstrument(vi, "viPrintf", writeFmt, [&](InstrumentSession &s) {
-        return printToDevice(s, writeFmt, &args);
+    return withArguments(params, [&](va_list *args) {
+        return withInstrument(vi, "viPrintf", writeFmt, [&](InstrumentSession &s) {
+            return printToDevice(s, writeFmt, args);
+        });
     });
-    va_end(args);
-    return status;
 }
 
 ONDRI_VISA_API ViStatus viPrintf(ViSession vi, ViConstString writeFmt, ...) {
@@ -82,11 +89,9 @@ ONDRI_VISA_API ViStatus viVSPrintf(ViSession vi, ViPBuf buf, ViConstString write
     std::shared_ptr<InstrumentSession> session;
     if (ViStatus s = lookupInstrument(vi, session); s != VI_SUCCESS) return s;
     if (!buf || !writeFmt) return VI_ERROR_USER_BUF;
-    va_list args;
-    va_copy(args, parms);
     std::string bytes;
-    const ViStatus status = format::formatOutput(writeFmt, &args, bytes);
-    va_end(args);
+    const ViStatus status = withArguments(
+        parms, [&](va_list *args) { return format::formatOutput(writeFmt, args, bytes); });
     // The standard form has no buffer size: the caller's buffer holds the text and a NUL.
     if (status == VI_SUCCESS) {
         std::memcpy(buf, bytes.data(), bytes.size());
@@ -104,13 +109,11 @@ ONDRI_VISA_API ViStatus viSPrintf(ViSession vi, ViPBuf buf, ViConstString writeF
 }
 
 ONDRI_VISA_API ViStatus viVScanf(ViSession vi, ViConstString readFmt, ViVAList arglist) {
-    va_list args;
-    va_copy(args, arglist);
-    const ViStatus status = withInstrument(vi, "viScanf", readFmt, [&](InstrumentSession &s) {
-        return scanFromDevice(s, readFmt, &args);
+    return withArguments(arglist, [&](va_list *args) {
+        return withInstrument(vi, "viScanf", readFmt, [&](InstrumentSession &s) {
+            return scanFromDevice(s, readFmt, args);
+        });
     });
-    va_end(args);
-    return status;
 }
 
 ONDRI_VISA_API ViStatus viScanf(ViSession vi, ViConstString readFmt, ...) {
@@ -126,12 +129,9 @@ ONDRI_VISA_API ViStatus viVSScanf(ViSession vi, ViConstBuf buf, ViConstString re
     std::shared_ptr<InstrumentSession> session;
     if (ViStatus s = lookupInstrument(vi, session); s != VI_SUCCESS) return s;
     if (!buf || !readFmt) return VI_ERROR_USER_BUF;
-    va_list args;
-    va_copy(args, arglist);
     format::StringSource source(reinterpret_cast<const char *>(buf));
-    const ViStatus status = format::scanInput(source, readFmt, &args);
-    va_end(args);
-    return status;
+    return withArguments(arglist,
+                         [&](va_list *args) { return format::scanInput(source, readFmt, args); });
 }
 
 ONDRI_VISA_API ViStatus viSScanf(ViSession vi, ViConstBuf buf, ViConstString readFmt, ...) {
@@ -145,17 +145,15 @@ ONDRI_VISA_API ViStatus viSScanf(ViSession vi, ViConstBuf buf, ViConstString rea
 // The write format's arguments come first, then the read format's, in one list.
 ONDRI_VISA_API ViStatus viVQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt,
                                   ViVAList params) {
-    va_list args;
-    va_copy(args, params);
-    const ViStatus status = withInstrument(vi, "viQueryf", writeFmt, [&](InstrumentSession &s) {
-        if (!readFmt) return VI_ERROR_USER_BUF;
-        ViStatus written = printToDevice(s, writeFmt, &args);
-        if (written < VI_SUCCESS) return written;
-        if (ViStatus flushed = s.flush(VI_WRITE_BUF); flushed < VI_SUCCESS) return flushed;
-        return scanFromDevice(s, readFmt, &args);
+    return withArguments(params, [&](va_list *args) {
+        return withInstrument(vi, "viQueryf", writeFmt, [&](InstrumentSession &s) {
+            if (!readFmt) return VI_ERROR_USER_BUF;
+            ViStatus written = printToDevice(s, writeFmt, args);
+            if (written < VI_SUCCESS) return written;
+            if (ViStatus flushed = s.flush(VI_WRITE_BUF); flushed < VI_SUCCESS) return flushed;
+            return scanFromDevice(s, readFmt, args);
+        });
     });
-    va_end(args);
-    return status;
 }
 
 ONDRI_VISA_API ViStatus viQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt, ...) {

@@ -34,8 +34,9 @@ std::string interfaceList() {
 }
 
 bool isPortNumber(std::string_view text) {
-    if (text.empty() || text.size() > 5 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
         return false;
     const int port = std::stoi(std::string(text));
     return port >= 1 && port <= 65535;
@@ -43,19 +44,25 @@ bool isPortNumber(std::string_view text) {
 
 std::string diagnoseParts(const std::vector<std::string_view> &fields) {
     const std::string_view keyword = fields[0];
-    const bool known = std::any_of(std::begin(kTransports), std::end(kTransports),
-                                   [&](const TransportType &row) { return startsWithIgnoreCase(keyword, row.interfaceKeyword); });
+    const bool known =
+        std::any_of(std::begin(kTransports), std::end(kTransports), [&](const TransportType &row) {
+            return startsWithIgnoreCase(keyword, row.interfaceKeyword);
+        });
     if (!known) {
         for (std::string_view other : {"GPIB-VXI", "GPIB", "VXI", "PXI", "USB"})
             if (startsWithIgnoreCase(keyword, other))
-                return "the " + std::string(other) + " interface is not built into this library (it has " +
-                       interfaceList() + ")";
+                return "the " + std::string(other) +
+                       " interface is not built into this library (it has " + interfaceList() + ")";
         return quoted(keyword) + " is no interface name (this library has " + interfaceList() +
                "; e.g. TCPIP::192.0.2.20::5025::SOCKET)";
     }
     if (startsWithIgnoreCase(keyword, "TCPIP") && equalsIgnoreCase(fields.back(), "SOCKET")) {
-        if (fields.size() < 4) return "a SOCKET resource name is TCPIP[board]::host::port::SOCKET: the port is missing";
-        if (fields.size() > 4) return "a SOCKET resource name is TCPIP[board]::host::port::SOCKET: it has too many parts";
+        if (fields.size() < 4)
+            return "a SOCKET resource name is TCPIP[board]::host::port::SOCKET: the port is "
+                   "missing";
+        if (fields.size() > 4)
+            return "a SOCKET resource name is TCPIP[board]::host::port::SOCKET: it has too many "
+                   "parts";
         if (!isPortNumber(fields[2])) return quoted(fields[2]) + " is no port number (1 to 65535)";
         return quoted(fields[0]) + " or " + quoted(fields[1]) + " is no board number or host";
     }
@@ -67,13 +74,16 @@ std::string diagnoseParts(const std::vector<std::string_view> &fields) {
 std::string diagnoseResourceName(std::string_view name) {
     if (name.empty()) return "the resource name is empty";
     if (name.size() > kMaxResourceNameLength)
-        return "the resource name is longer than " + std::to_string(kMaxResourceNameLength) + " characters";
+        return "the resource name is longer than " + std::to_string(kMaxResourceNameLength) +
+               " characters";
     for (std::size_t i = 0; i < name.size(); ++i)
         if (!std::isgraph(static_cast<unsigned char>(name[i])))
-            return "the resource name holds a blank or control character at position " + std::to_string(i + 1);
+            return "the resource name holds a blank or control character at position " +
+                   std::to_string(i + 1);
     const std::vector<std::string_view> fields = parts(name);
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].empty()) return "part " + std::to_string(i + 1) + " of the resource name is empty";
+        if (fields[i].empty())
+            return "part " + std::to_string(i + 1) + " of the resource name is empty";
     return diagnoseParts(fields);
 }
 
