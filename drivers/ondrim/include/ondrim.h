@@ -252,6 +252,8 @@ extern "C" {
 ONDRIM_API ViStatus ondrim_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean resetDevice,
                                 ViSession *instrumentHandle);
 /* Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
+ * The Driver Setup token "VisaTrace=<file>" (or "VisaTrace=stderr") traces the session's
+ * VISA traffic with the built-in VISA library; a file it cannot open fails the call.
  * *instrumentHandle receives the handle only on success and stays 0 otherwise. */
 ONDRIM_API ViStatus ondrim_InitWithOptions(ViConstRsrc resourceName, ViBoolean idQuery,
                                            ViBoolean resetDevice, ViConstString optionString,
