@@ -47,10 +47,11 @@ function(ondri_driver_library prefix description)
     -Wl,--version-script=${dir}/${library}.map)
 
   install(TARGETS ${library} EXPORT ondriTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${dir}/include/${prefix}.h ${dir}/include/${prefix}_values.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+  install(FILES ${dir}/include/${prefix}.h ${dir}/include/${prefix}_values.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+          COMPONENT dev)
 
   # Relocatable pkg-config file: its prefix is found from where it is installed.
   file(RELATIVE_PATH ONDRI_PC_PREFIX_FROM_PCDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
@@ -59,5 +60,6 @@ function(ondri_driver_library prefix description)
   set(ONDRI_PC_DESCRIPTION "${description}")
   set(ONDRI_PC_LIBRARY ${library})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/driver.pc.in ${CMAKE_CURRENT_BINARY_DIR}/${prefix}.pc @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${prefix}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${prefix}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT dev)
 endfunction()

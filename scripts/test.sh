@@ -27,6 +27,9 @@ step "reference pages (an undocumented export fails the build)"
 cmake -S . -B "$out/plain" -DONDRI_BUILD_DOCS=ON >/dev/null
 cmake --build "$out/plain" -j "$jobs" --target ondri_docs
 
+step "Debian packages (contents and dependencies)"
+bash scripts/check_packages.sh "$out/plain"
+
 step "address and undefined-behaviour sanitizers"
 cmake -S . -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DONDRI_SANITIZE=address,undefined -DONDRI_WERROR=ON >/dev/null

@@ -4,17 +4,21 @@
 //   Exchange     the driver's typical write and two queries ("CONF...", "*OPC?", "*STB?"),
 //                with TCP_NODELAY (the default) and without it (Nagle's algorithm)
 //   Bulk         a 100 MB reply read in one call
-//   *_Paired     plain and VISA client alternating in one loop, with their ratio
+//   *_Paired     plain and VISA client alternating in one loop, with their ratio; Idn_Paired
+//                runs with the traffic trace off (the default), Idn_Paired_Traced with the
+//                session traced to /dev/null, so one run shows what the trace costs
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <visa/ondri_visa_ext.h>
 #include <visa/visa.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -240,9 +244,13 @@ template <class Plain, class Visa> void paired(benchmark::State &state, Plain pl
     state.counters["visa_per_plain"] = median(visaNs) / median(plainNs);
 }
 
-void BM_Idn_Paired(benchmark::State &state) {
+void idnPaired(benchmark::State &state, const char *traceDestination) {
     PlainClient plainClient;
     VisaClient visaClient;
+    if (traceDestination)
+        viSetAttribute(
+            visaClient.session(), ONDRI_VISA_ATTR_TRACE,
+            static_cast<ViAttrState>(reinterpret_cast<std::uintptr_t>(traceDestination)));
     char plainReply[256];
     ViByte visaReply[256];
     paired(
@@ -254,6 +262,9 @@ void BM_Idn_Paired(benchmark::State &state) {
             benchmark::DoNotOptimize(visaClient.query("*IDN?\n", visaReply, sizeof visaReply));
         });
 }
+
+void BM_Idn_Paired(benchmark::State &state) { idnPaired(state, nullptr); }
+void BM_Idn_Paired_Traced(benchmark::State &state) { idnPaired(state, "/dev/null"); }
 
 void BM_Bulk100MB_Paired(benchmark::State &state) {
     PlainClient plainClient;
@@ -283,6 +294,7 @@ void BM_Bulk100MB_Paired(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_Idn_Paired)->Iterations(20000);
+BENCHMARK(BM_Idn_Paired_Traced)->Iterations(20000);
 BENCHMARK(BM_Bulk100MB_Paired)->Iterations(40)->UseRealTime();
 BENCHMARK(BM_Idn_PlainSocket)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Idn_Visa)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -35,7 +35,6 @@ typedef ViUInt32 ViJobId;
 typedef ViJobId *ViPJobId;
 typedef ViUInt32 ViAccessMode;
 typedef ViAccessMode *ViPAccessMode;
-typedef ViBusAddress *ViPBusAddress;
 typedef ViUInt32 ViEventFilter;
 typedef ViUInt64 ViBusAddress64;
 typedef ViBusAddress64 *ViPBusAddress64;
@@ -89,6 +88,24 @@ ViStatus viSetBuf(ViSession vi, ViUInt16 mask, ViUInt32 size);
 ViStatus viFlush(ViSession vi, ViUInt16 mask);
 ViStatus viBufWrite(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViPUInt32 retCnt);
 ViStatus viBufRead(ViSession vi, ViPBuf buf, ViUInt32 cnt, ViPUInt32 retCnt);
+
+/* Formatted I/O. The write forms format into the session's formatted write buffer, which is
+ * sent when full, when the format ends with a line feed, by viFlush(VI_WRITE_BUF) or after
+ * every call (VI_ATTR_WR_BUF_OPER_MODE VI_FLUSH_ON_ACCESS). The read forms read from the
+ * formatted read buffer; with VI_ATTR_RD_BUF_OPER_MODE VI_FLUSH_ON_ACCESS the rest of the
+ * buffer is discarded after every call. viQueryf writes, flushes and then reads. The
+ * viS* forms format into and scan from a NUL-terminated user buffer instead of the device. */
+typedef va_list ViVAList;
+ViStatus viPrintf(ViSession vi, ViConstString writeFmt, ...);
+ViStatus viVPrintf(ViSession vi, ViConstString writeFmt, ViVAList params);
+ViStatus viSPrintf(ViSession vi, ViPBuf buf, ViConstString writeFmt, ...);
+ViStatus viVSPrintf(ViSession vi, ViPBuf buf, ViConstString writeFmt, ViVAList parms);
+ViStatus viScanf(ViSession vi, ViConstString readFmt, ...);
+ViStatus viVScanf(ViSession vi, ViConstString readFmt, ViVAList arglist);
+ViStatus viSScanf(ViSession vi, ViConstBuf buf, ViConstString readFmt, ...);
+ViStatus viVSScanf(ViSession vi, ViConstBuf buf, ViConstString readFmt, ViVAList arglist);
+ViStatus viQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt, ...);
+ViStatus viVQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt, ViVAList params);
 
 /* Attributes */
 #define VI_ATTR_RSRC_CLASS (0xBFFF0001UL)

@@ -217,3 +217,27 @@ TEST(OptionParse, InvalidHandle) {
 }
 
 } // namespace
+
+// "VisaTrace=<destination>" asks the VISA library to trace the session and stays a Driver
+// Setup token; a library without the trace is no failure, one that refuses the file is.
+TEST(OptionParse, VisaTraceTokenAsksTheVisaLibraryToTraceTheSession) {
+    scripted::Script script;
+    testsupport::Session real("", "TCPIP::192.0.2.1::INSTR");
+    testsupport::Session simulated;
+    script.resetLog();
+    ASSERT_EQ(KvCoreInt_ParseOptionString(real.handle(), "VisaTrace=stderr,Foo=1"), VI_SUCCESS);
+    ASSERT_EQ(KvCoreInt_ParseOptionString(simulated.handle(), "VisaTrace=stderr"), VI_SUCCESS);
+    ASSERT_EQ(script.calls().size(), 1u);
+    EXPECT_THAT(script.calls()[0], testing::StartsWith("viSetAttribute 0x3FFFC001 "));
+    EXPECT_EQ(driverSetup(real.handle()), "VisaTrace=stderr,Foo=1");
+
+    script.setAttributeStatus(VI_ERROR_NSUP_ATTR);
+    EXPECT_EQ(KvCoreInt_ParseOptionString(real.handle(), "VisaTrace=stderr"), VI_SUCCESS);
+    script.setAttributeStatus(VI_ERROR_FILE_ACCESS);
+    EXPECT_EQ(KvCoreInt_ParseOptionString(real.handle(), "VisaTrace=/no/such/dir/t.log"),
+              VI_ERROR_FILE_ACCESS);
+    ViStatus primary = 0;
+    ViChar text[KV_ELABORATION_SIZE] = {};
+    ASSERT_EQ(KvCore_GetErrorInfo(real.handle(), &primary, nullptr, text), VI_SUCCESS);
+    EXPECT_THAT(text, testing::HasSubstr("'VisaTrace', value '/no/such/dir/t.log'"));
+}

@@ -32,7 +32,8 @@ function(expect_installed)
 endfunction()
 expect_installed(${lib_dir}/libondrim_64.so ${lib_dir}/libondrim_64.so.4
   ${lib_dir}/libondrim_64.so.4.0.200 ${PREFIX}/include/ondrim.h ${PREFIX}/include/visa/visatype.h
-  ${lib_dir}/cmake/ondri/ondriConfig.cmake ${PREFIX}/bin/ondri_identify
+  ${lib_dir}/cmake/ondri/ondriConfig.cmake ${PREFIX}/bin/ondri-identify
+  ${PREFIX}/bin/ondri-transmitter-test ${PREFIX}/bin/ondri ${lib_dir}/pkgconfig/ondri_visa.pc
   ${PREFIX}/include/ondrim_values.h ${PREFIX}/include/ondris_values.h)
 if(PYTHON_SITE_DIR)
   expect_installed(${PREFIX}/share/ondri/ondrim.json ${PREFIX}/share/ondri/ondris.json
@@ -55,7 +56,13 @@ run(${program})
 if(NOT output STREQUAL "model=ZARN\n")
   message(FATAL_ERROR "unexpected output of the consumer: '${output}'")
 endif()
-run(${PREFIX}/bin/ondri_identify)
+run(${PREFIX}/bin/ondri-identify)
+# A program that uses only the VISA library builds with what ondri_visa.pc gives.
+run(pkg-config --cflags --libs ondri_visa)
+string(STRIP "${output}" visa_flags)
+separate_arguments(visa_flags UNIX_COMMAND "${visa_flags}")
+run(${CC} -std=c99 -Wall -Wextra -pedantic -Werror ${sanitize}
+    ${SOURCE_DIR}/../visa/c_client/vendor_style_client.c ${visa_flags} -o ${PREFIX}/visa_client)
 # The transmitter-test example (value constants, precise result forms) from the prefix only.
 run(${CC} -std=c11 -Wall -Wextra -pedantic -Werror ${sanitize} ${EXAMPLES}/transmitter_test.c
     ${flags} -o ${PREFIX}/transmitter_test_pc)

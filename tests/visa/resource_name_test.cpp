@@ -1,6 +1,8 @@
 // Resource names: what parses, how it expands, and what is refused with which status.
 #include "visa_fixture.h"
 
+#include <visa/ondri_visa_ext.h>
+
 namespace ondri::visa::test {
 namespace {
 
@@ -102,6 +104,62 @@ TEST_F(ResourceNameTest, SearchFindsNothingAndRefusesBadExpressions) {
     EXPECT_EQ(viFindRsrc(rm_, "[", &list, &count, first), VI_ERROR_INV_EXPR);
     EXPECT_EQ(viFindRsrc(rm_, nullptr, &list, &count, first), VI_ERROR_INV_EXPR);
     EXPECT_EQ(viFindNext(rm_, first), VI_ERROR_INV_OBJECT);
+}
+
+} // namespace
+} // namespace ondri::visa::test
+
+namespace ondri::visa::test {
+namespace {
+
+// What viOpen says is wrong, through the resource manager's ONDRI_VISA_ATTR_OPEN_FAILURE.
+TEST_F(VisaTest, OpenFailuresSayWhatIsWrong) {
+    const int closedPort = [] {
+        LoopbackServer server([](Peer &) {});
+        return server.port();
+    }();
+    const std::string refused = "TCPIP::127.0.0.1::" + std::to_string(closedPort) + "::SOCKET";
+    const struct {
+        std::string name;
+        ViStatus status;
+        std::string reason;
+    } cases[] = {
+        {"", VI_ERROR_INV_RSRC_NAME, "the resource name is empty"},
+        {"TCIP::192.0.2.1::5025::SOCKET", VI_ERROR_INV_RSRC_NAME,
+         "'TCIP' is no interface name (this library has TCPIP, ASRL; e.g. "
+         "TCPIP::192.0.2.20::5025::SOCKET)"},
+        {"TCPIP::192.0.2.1::50x::SOCKET", VI_ERROR_INV_RSRC_NAME,
+         "'50x' is no port number (1 to 65535)"},
+        {"TCPIP::192.0.2.1::70000::SOCKET", VI_ERROR_INV_RSRC_NAME,
+         "'70000' is no port number (1 to 65535)"},
+        {"TCPIP::192.0.2.1::SOCKET", VI_ERROR_RSRC_NFOUND,
+         "a SOCKET resource name is TCPIP[board]::host::port::SOCKET: the port is missing"},
+        {"TCPIP::192.0.2.1::5::6::SOCKET", VI_ERROR_INV_RSRC_NAME,
+         "a SOCKET resource name is TCPIP[board]::host::port::SOCKET: it has too many parts"},
+        {"TCPIP:: 1::5::SOCKET", VI_ERROR_INV_RSRC_NAME,
+         "the resource name holds a blank or control character at position 8"},
+        {"TCPIP::::5025::SOCKET", VI_ERROR_INV_RSRC_NAME, "part 2 of the resource name is empty"},
+        {"GPIB0::5::INSTR", VI_ERROR_RSRC_NFOUND,
+         "the GPIB interface is not built into this library (it has TCPIP, ASRL)"},
+        {refused, VI_ERROR_RSRC_NFOUND,
+         "nothing answers at 127.0.0.1 port " + std::to_string(closedPort) +
+             " (Connection refused)"},
+    };
+    for (const auto &c : cases) {
+        ViSession vi = VI_NULL;
+        EXPECT_EQ(viOpen(rm_, c.name.c_str(), VI_NULL, 0, &vi), c.status) << c.name;
+        ViChar reason[256] = {};
+        ASSERT_EQ(viGetAttribute(rm_, ONDRI_VISA_ATTR_OPEN_FAILURE, reason), VI_SUCCESS);
+        EXPECT_EQ(std::string(reason), c.reason) << c.name;
+    }
+    LoopbackServer server([](Peer &peer) { peer.awaitClose(); });
+    ViSession vi = VI_NULL;
+    ASSERT_EQ(viOpen(rm_, server.resource().c_str(), VI_NULL, 0, &vi), VI_SUCCESS);
+    ViChar reason[256] = "stale";
+    ASSERT_EQ(viGetAttribute(rm_, ONDRI_VISA_ATTR_OPEN_FAILURE, reason), VI_SUCCESS);
+    EXPECT_STREQ(reason, "") << "a successful open leaves no reason";
+    EXPECT_EQ(viGetAttribute(vi, ONDRI_VISA_ATTR_OPEN_FAILURE, reason), VI_ERROR_NSUP_ATTR);
+    viClose(vi);
 }
 
 } // namespace

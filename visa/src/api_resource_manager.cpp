@@ -3,12 +3,17 @@
 #include "export.h"
 #include "find_list.h"
 #include "instrument_session.h"
+#include "name_diagnosis.h"
+#include "open_failure.h"
+#include "resource_fields.h"
 #include "objects.h"
 #include "resource_locks.h"
 #include "resource_name.h"
+#include "trace.h"
 #include "transport_table.h"
 
 #include <cstdio>
+#include <cstring>
 
 using namespace ondri::visa;
 
@@ -31,15 +36,25 @@ bool validAccessMode(ViAccessMode mode) {
     return (mode & (VI_EXCLUSIVE_LOCK | VI_SHARED_LOCK)) != (VI_EXCLUSIVE_LOCK | VI_SHARED_LOCK);
 }
 
-ViStatus openTransport(const ParsedResource &resource, const SessionSettings &settings,
-                       const Deadline &deadline, std::unique_ptr<Transport> &transport) {
+ViStatus openTransport(const std::string &name, const ParsedResource &resource,
+                       const SessionSettings &settings, const Deadline &deadline,
+                       std::unique_ptr<Transport> &transport) {
+    // "TCPIP::host::SOCKET" reads as an instrument named SOCKET: most likely a port is missing
+    // (the first reason given is the one kept).
+    const std::string className(resource.transport->resourceClass);
+    if (className != "SOCKET" && name.size() >= 8 &&
+        equalsIgnoreCase(std::string_view(name).substr(name.size() - 8), "::SOCKET"))
+        setOpenFailure(diagnoseResourceName(name));
     const OpenTransport *open = resource.transport->open;
-    return open ? open(resource, settings, deadline, transport) : VI_ERROR_RSRC_NFOUND;
+    if (open) return open(resource, settings, deadline, transport);
+    setOpenFailure(std::string(resource.transport->interfaceKeyword) + " " + className +
+                   " resources are not built into this library");
+    return VI_ERROR_RSRC_NFOUND;
 }
 
 // Takes the lock the access mode asks for, then connects; on failure nothing stays held.
-ViStatus openSession(InstrumentSession &session, ViAccessMode mode, const Deadline &deadline,
-                     ViUInt32 timeoutMs) {
+ViStatus openSession(InstrumentSession &session, const char *requested, ViAccessMode mode,
+                     const Deadline &deadline, ViUInt32 timeoutMs) {
     const std::string &name = session.resource().canonicalName;
     const ViAccessMode lockType = mode & (VI_EXCLUSIVE_LOCK | VI_SHARED_LOCK);
     if (lockType != VI_NO_LOCK) {
@@ -48,8 +63,8 @@ ViStatus openSession(InstrumentSession &session, ViAccessMode mode, const Deadli
         if (locked < VI_SUCCESS) return locked;
     }
     std::unique_ptr<Transport> transport;
-    const ViStatus status =
-        openTransport(session.resource(), session.settingsSnapshot(), deadline, transport);
+    const ViStatus status = openTransport(requested, session.resource(), session.settingsSnapshot(),
+                                          deadline, transport);
     if (status < VI_SUCCESS) {
         ResourceLocks::instance().releaseAll(name, session.handle());
         return status;
@@ -69,8 +84,10 @@ ONDRI_VISA_API ViStatus viOpenDefaultRM(ViPSession vi) {
     return VI_SUCCESS;
 }
 
-ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mode,
-                               ViUInt32 timeout, ViPSession vi) {
+namespace {
+
+ViStatus openResource(ViSession sesn, ViConstRsrc name, ViAccessMode mode, ViUInt32 timeout,
+                      ViPSession vi) {
     if (!vi) return VI_ERROR_INV_PARAMETER;
     *vi = VI_NULL;
     std::shared_ptr<ResourceManager> manager;
@@ -78,7 +95,10 @@ ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mo
     if (!name) return VI_ERROR_INV_RSRC_NAME;
     if (!validAccessMode(mode)) return VI_ERROR_INV_ACC_MODE;
     ParsedResource resource;
-    if (ViStatus status = parseResourceName(name, resource); status != VI_SUCCESS) return status;
+    if (ViStatus status = parseResourceName(name, resource); status != VI_SUCCESS) {
+        setOpenFailure(diagnoseResourceName(name));
+        return status;
+    }
 
     const ViUInt32 timeoutMs = timeout == 0 ? kDefaultOpenTimeoutMs : timeout;
     const Deadline deadline = Deadline::afterMs(timeoutMs);
@@ -87,7 +107,8 @@ ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mo
     const ViObject handle = table.reserveHandle();
     if (handle == VI_NULL) return VI_ERROR_ALLOC;
     session->setHandle(handle);
-    if (ViStatus status = openSession(*session, mode, deadline, timeoutMs); status < VI_SUCCESS) {
+    if (ViStatus status = openSession(*session, name, mode, deadline, timeoutMs);
+        status < VI_SUCCESS) {
         table.release(handle);
         return status;
     }
@@ -103,9 +124,35 @@ ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mo
     return (mode & VI_LOAD_CONFIG) ? VI_WARN_CONFIG_NLOADED : VI_SUCCESS;
 }
 
+// An open is traced only by the process-wide destination: the session does not exist before.
+void traceOpen(ViConstRsrc name, ViAccessMode mode, ViUInt32 timeout, ViSession vi,
+               trace::Clock::time_point start, ViStatus status) {
+    std::shared_ptr<trace::Sink> sink = trace::processSink();
+    if (!sink) return;
+    const std::string asked = name ? trace::escapeBytes(name, std::strlen(name), 256) : "(null)";
+    trace::Detail detail;
+    detail.note =
+        "\"" + asked + "\" mode=" + std::to_string(mode) + " timeout=" + std::to_string(timeout);
+    trace::writeLine(*sink, vi, trace::resourceOf(vi), "viOpen", start, trace::Clock::now(), detail,
+                     status);
+}
+
+} // namespace
+
+ONDRI_VISA_API ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mode,
+                               ViUInt32 timeout, ViPSession vi) {
+    clearOpenFailure();
+    if (!trace::gAnyDestination.load(std::memory_order_relaxed))
+        return openResource(sesn, name, mode, timeout, vi);
+    const trace::Clock::time_point start = trace::Clock::now();
+    const ViStatus status = openResource(sesn, name, mode, timeout, vi);
+    traceOpen(name, mode, timeout, vi ? *vi : VI_NULL, start, status);
+    return status;
+}
+
 ONDRI_VISA_API ViStatus viClose(ViObject vi) {
     if (vi == VI_NULL) return VI_WARN_NULL_OBJECT;
-    return closeObject(vi);
+    return trace::traced(vi, "viClose", [&] { return closeObject(vi); });
 }
 
 ONDRI_VISA_API ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViPUInt16 intfType,

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "events.h"
+#include "formatted_input.h"
 #include "input_buffer.h"
 #include "objects.h"
 #include "resource_name.h"
 #include "transport.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -41,6 +43,10 @@ public:
     ViStatus bufferedRead(ViByte *buf, ViUInt32 count, ViUInt32 &returned);
     ViStatus bufferedWrite(const ViByte *buf, ViUInt32 count, ViUInt32 &returned);
 
+    // Formatted input (viScanf): `scan` reads the formatted read buffer under the I/O lock;
+    // afterwards the buffer is flushed when its mode is VI_FLUSH_ON_ACCESS.
+    ViStatus scanBuffered(const std::function<ViStatus(format::InputSource &)> &scan);
+
     // Asynchronous forms: carried out at once, completion reported as an event.
     ViStatus readAsync(ViByte *buf, ViUInt32 count, ViJobId &job);
     ViStatus writeAsync(const ViByte *buf, ViUInt32 count, ViJobId &job);
@@ -52,6 +58,7 @@ public:
     void onClose() override;
 
 private:
+    friend class ReadBufferSource;
     struct ReadBuffer {
         std::vector<ViByte> bytes;
         std::size_t begin = 0;

@@ -1,4 +1,5 @@
 #include "objects.h"
+#include "trace.h"
 
 #include <algorithm>
 #include <utility>
@@ -88,6 +89,7 @@ ViStatus closeObject(ViObject handle) {
     ObjectTable &table = ObjectTable::instance();
     std::shared_ptr<Object> object = table.erase(handle);
     if (!object) return VI_ERROR_INV_OBJECT;
+    trace::forget(handle);
     object->onClose();
     for (ViObject child : object->takeChildren()) closeObject(child);
     if (object->parent() != VI_NULL) {

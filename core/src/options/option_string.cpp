@@ -8,6 +8,7 @@
 
 #include "format/internal.h"
 #include "kvcore/kvcore.h"
+#include "options/visa_trace.h"
 
 namespace {
 
@@ -212,6 +213,10 @@ ViStatus KvCoreInt_ParseOptionString(ViSession io, ViConstString optionString) {
             if (failure < VI_SUCCESS) return failure;
         }
         if (!known) {
+            if (token.hasKey && token.key == kvoptions::kVisaTraceKey) {
+                failure = kvoptions::applyVisaTrace(io, token.value);
+                if (failure < VI_SUCCESS) return failure;
+            }
             if (!driverSetup.empty()) driverSetup.push_back(',');
             driverSetup += token.whole;
         }

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
+
+#include <visa/ondri_visa_ext.h>
 
 #include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
@@ -25,6 +28,15 @@ struct PendingError {
         if (status < VI_SUCCESS) KvCore_SetErrorInfo(VI_NULL, VI_TRUE, status, 0, elaboration);
     }
 };
+
+// The built-in VISA library's words for why the last open failed, as "\n" and the text;
+// empty for a VISA library without them.
+std::string openFailureReason(ViSession rm) {
+    char text[256] = {};
+    if (viGetAttribute(rm, ONDRI_VISA_ATTR_OPEN_FAILURE, text) < VI_SUCCESS) return {};
+    text[sizeof text - 1] = '\0';
+    return text[0] ? std::string("\n") + text : std::string();
+}
 
 struct PreParsedOptions {
     ViBoolean simulate = VI_FALSE;
@@ -83,17 +95,17 @@ ViStatus openVisa(const char *resourceName, ViSession &io, ViSession &rm, Pendin
                          resourceName);
     status = viOpen(rm, resourceName, VI_NULL, 0, &io);
     // After a failed open the open's status is the result; closing the resource manager
-    // cannot change it.
-    if (status == VI_ERROR_RSRC_NFOUND || status == VI_ERROR_INV_RSRC_NAME) {
-        (void)viClose(rm);
-        return error.set(VI_ERROR_RSRC_NFOUND,
-                         "VISA Open error: The entered resource name '%s' is invalid or not "
-                         "found. Make sure you enter a valid resource name.",
-                         resourceName);
-    }
+    // cannot change it. The VISA library's own words for the failure, where it has them,
+    // follow the message.
     if (status < VI_SUCCESS) {
+        const std::string reason = openFailureReason(rm);
         (void)viClose(rm);
-        return error.set(status, "%s", "");
+        if (status == VI_ERROR_RSRC_NFOUND || status == VI_ERROR_INV_RSRC_NAME)
+            return error.set(VI_ERROR_RSRC_NFOUND,
+                             "VISA Open error: The entered resource name '%s' is invalid or not "
+                             "found. Make sure you enter a valid resource name.%s",
+                             resourceName, reason.c_str());
+        return error.set(status, "%s", reason.c_str());
     }
     return VI_SUCCESS;
 }

@@ -537,26 +537,10 @@ extern "C" {
 ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQuery,
                                          ViBoolean resetDevice, ViSession *instrumentHandle);
 /* ==== ondris_InitWithOptions (derived summary)
- * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0".
- * *instrumentHandle receives the handle only on success and stays 0 otherwise.  Threads:
- * MultiThreadLocking is off by default. Without it the driver does not serialise calls on one
- * session: two threads that call it at the same time interleave their commands and replies on the
- * one connection, so a query may return another thread's reply as its own, with success. Give each
- * thread its own session, serialise the calls yourself, or open with "MultiThreadLocking=1" (or
- * call ondris_ConfigureMultiThreadLocking(handle, VI_TRUE) before sharing the handle): every call
- * then runs whole under the session's lock. A close while other threads are inside calls is safe
- * either way: the calls inside finish, later calls fail with 0xBFFC1190 (invalid session), and the
- * connection closes when the last call has left.  Replies: "MaxReplySize=<bytes>" (default
- * 268435456, 256 MiB) ends a longer reply with 0xBFFC0059 "reply longer than N bytes";
- * "ReplyDeadline=<ms>" (default 60000) ends a reply or a drain of pending output that has not ended
- * that long after its read began with 0xBFFC0059 "reply not complete within N ms" (each read also
- * ends after the VISA timeout without data). A value of 0 or less keeps the default. The rest of a
- * reply cut so is discarded before the next command. On socket and serial sessions, after a query
- * timed out, a reply was cut or refused, or one command held several queries, the driver sends
- * "*IDN?" before the next command and drops every message up to its reply, so that no call takes an
- * earlier query's reply for its own; input that arrived before a query is dropped as well. If the
- * instrument does not answer within the VISA timeout, that call fails with VI_ERROR_TMO and the
- * next one tries again.
+ * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0". The Driver
+ * Setup token "VisaTrace=<file>" (or "VisaTrace=stderr") traces the session's VISA traffic with the
+ * built-in VISA library; a file it cannot open fails the call. *instrumentHandle receives the
+ * handle only on success and stays 0 otherwise. Threads and replies: see the note of this group.
  *
  * resourceName (in, 1): ViConstRsrc.
  * idQuery (in, 2): ViBoolean.

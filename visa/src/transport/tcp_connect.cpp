@@ -1,5 +1,7 @@
 #include "tcp_connect.h"
 
+#include "open_failure.h"
+
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -64,6 +66,10 @@ std::string numericAddress(const sockaddr *address, socklen_t length) {
     return host.data();
 }
 
+// The system's reason why the last address did not answer (see open_failure.h).
+thread_local std::string gConnectReason;
+void noteReason(int error) { gConnectReason = systemReason(error); }
+
 // Connects one address within the deadline; returns the status and the connected socket.
 ViStatus connectOne(const addrinfo &candidate, const SessionSettings &settings,
                     const Deadline &deadline, UniqueFd &out) {
@@ -72,19 +78,27 @@ ViStatus connectOne(const addrinfo &candidate, const SessionSettings &settings,
     if (!fd.valid()) return VI_ERROR_SYSTEM_ERROR;
     if (applyNoDelay(fd.get(), settings) != VI_SUCCESS) return VI_ERROR_SYSTEM_ERROR;
     if (::connect(fd.get(), candidate.ai_addr, candidate.ai_addrlen) != 0) {
-        if (errno != EINPROGRESS) return VI_ERROR_RSRC_NFOUND;
+        if (errno != EINPROGRESS) {
+            noteReason(errno);
+            return VI_ERROR_RSRC_NFOUND;
+        }
         for (;;) {
             pollfd p{fd.get(), POLLOUT, 0};
             const int ready = ::poll(&p, 1, deadline.pollTimeoutMs());
             if (ready < 0 && errno == EINTR) continue;
-            if (ready == 0) return VI_ERROR_TMO;
+            if (ready == 0) {
+                noteReason(ETIMEDOUT);
+                return VI_ERROR_TMO;
+            }
             if (ready < 0) return VI_ERROR_SYSTEM_ERROR;
             break;
         }
         int error = 0;
         socklen_t length = sizeof error;
-        if (::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+        if (::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+            noteReason(error != 0 ? error : errno);
             return error == ETIMEDOUT ? VI_ERROR_TMO : VI_ERROR_RSRC_NFOUND;
+        }
     }
     // Connected: receives block (bounded by SO_RCVTIMEO); sends say MSG_DONTWAIT themselves.
     const int flags = ::fcntl(fd.get(), F_GETFL);
@@ -109,8 +123,12 @@ ViStatus connectTcp(const ParsedResource &resource, std::uint16_t port,
     hints.ai_flags = AI_NUMERICSERV | (resource.hostIsIpv6 ? AI_NUMERICHOST : 0);
     addrinfo *raw = nullptr;
     const std::string service = std::to_string(port);
-    if (::getaddrinfo(resource.host.c_str(), service.c_str(), &hints, &raw) != 0)
+    if (const int error = ::getaddrinfo(resource.host.c_str(), service.c_str(), &hints, &raw);
+        error != 0) {
+        setOpenFailure("the host '" + resource.host + "' is not found (" + ::gai_strerror(error) +
+                       ")");
         return VI_ERROR_RSRC_NFOUND;
+    }
     std::unique_ptr<addrinfo, AddrInfoDeleter> list(raw);
 
     ViStatus status = VI_ERROR_RSRC_NFOUND;
@@ -125,6 +143,8 @@ ViStatus connectTcp(const ParsedResource &resource, std::uint16_t port,
         }
         if (status == VI_ERROR_TMO) break;
     }
+    setOpenFailure("nothing answers at " + resource.host + " port " + service + " (" +
+                   gConnectReason + ")");
     return status;
 }
 
