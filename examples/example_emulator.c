@@ -1,0 +1,124 @@
+/* Starts zarnemu as a child process for the example programs; see example_emulator.h. */
+#define _POSIX_C_SOURCE 200809L
+
+#include "example_emulator.h"
+
+#include <errno.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+/* How long a started emulator may take to announce its resource name. */
+#define EMULATOR_START_MS 10000
+
+/* Runs the first emulator program that can be executed, with its standard output on `out`;
+ * with VXI-11 its portmapper takes a free port too. */
+static void execEmulator(const char *explicitPath, const char *argv0, int out, int vxi11) {
+    char candidate[PATH_MAX];
+    char *const socketArgs[] = {"zarnemu", "--port", "0", NULL};
+    char *const vxi11Args[] = {"zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port",
+                               "0",       NULL};
+    char *const *args = vxi11 ? vxi11Args : socketArgs;
+    const char *slash = strrchr(argv0, '/');
+    int dirLength = slash ? (int)(slash - argv0) : 1;
+    const char *dir = slash ? argv0 : ".";
+
+    if (dup2(out, STDOUT_FILENO) < 0) _exit(127);
+    if (explicitPath) {
+        execv(explicitPath, args);
+        _exit(127);
+    }
+    /* Installed next to this program, then the build tree's emulator folder, then PATH. */
+    snprintf(candidate, sizeof candidate, "%.*s/zarnemu", dirLength, dir);
+    execv(candidate, args);
+    snprintf(candidate, sizeof candidate, "%.*s/../emulator/zarnemu", dirLength, dir);
+    execv(candidate, args);
+    execvp("zarnemu", args);
+    _exit(127);
+}
+
+/* Reads one line the emulator prints (its resource name first) within EMULATOR_START_MS. */
+static int readLine(int in, char *line, size_t size) {
+    size_t length = 0;
+    int waited = 0;
+    while (length + 1 < size && waited < EMULATOR_START_MS) {
+        struct pollfd p = {in, POLLIN, 0};
+        int ready = poll(&p, 1, 100);
+        if (ready < 0 && errno != EINTR) return -1;
+        if (ready <= 0) {
+            waited += 100;
+            continue;
+        }
+        ssize_t got = read(in, line + length, 1);
+        if (got <= 0) return -1;
+        if (line[length] == '\n') {
+            line[length] = '\0';
+            return length > 0 ? 0 : -1;
+        }
+        ++length;
+    }
+    return -1;
+}
+
+void exampleStopEmulator(ExampleEmulator *emulator) {
+    if (emulator->pid <= 0) return;
+    kill(emulator->pid, SIGTERM);
+    waitpid(emulator->pid, NULL, 0);
+    emulator->pid = 0;
+}
+
+/* Over VXI-11 the emulator prints the INSTR name and "portmapper <port>" after the SOCKET
+ * name; the VISA library is pointed at that portmapper. */
+static int readVxi11Lines(int in, ExampleEmulator *emulator) {
+    char line[EXAMPLE_RESOURCE_SIZE];
+    unsigned port = 0;
+    if (readLine(in, emulator->resource, sizeof emulator->resource) != 0 ||
+        readLine(in, line, sizeof line) != 0 || sscanf(line, "portmapper %u", &port) != 1)
+        return -1;
+    snprintf(line, sizeof line, "%u", port);
+    return setenv("ONDRI_VISA_PORTMAPPER_PORT", line, 1);
+}
+
+int exampleStartEmulator(ExampleEmulator *emulator, const char *explicitPath, const char *argv0,
+                         int vxi11) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    emulator->pid = fork();
+    if (emulator->pid < 0) {
+        emulator->pid = 0;
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return -1;
+    }
+    if (emulator->pid == 0) {
+        close(pipeEnds[0]);
+        execEmulator(explicitPath, argv0, pipeEnds[1], vxi11);
+    }
+    close(pipeEnds[1]);
+    int status = readLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
+    if (status == 0 && vxi11) status = readVxi11Lines(pipeEnds[0], emulator);
+    close(pipeEnds[0]);
+    if (status != 0) exampleStopEmulator(emulator);
+    return status;
+}
+
+int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emulator,
+                          const char *explicitPath, const char *argv0, int vxi11,
+                          char resource[EXAMPLE_RESOURCE_SIZE]) {
+    snprintf(resource, EXAMPLE_RESOURCE_SIZE, "%s", "TCPIP::127.0.0.1::5025::SOCKET");
+    if (given) {
+        snprintf(resource, EXAMPLE_RESOURCE_SIZE, "%s", given);
+    } else if (!simulate) {
+        if (exampleStartEmulator(emulator, explicitPath, argv0, vxi11) != 0) {
+            fprintf(stderr, "zarnemu could not be started; give a resource name or --simulate\n");
+            return -1;
+        }
+        snprintf(resource, EXAMPLE_RESOURCE_SIZE, "%s", emulator->resource);
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+/* example_emulator: starts zarnemu, the virtual tester, as a child process on a free loopback
+ * port for the example programs, and stops it again. */
+#ifndef ONDRI_EXAMPLE_EMULATOR_H
+#define ONDRI_EXAMPLE_EMULATOR_H
+
+#include <sys/types.h>
+
+#define EXAMPLE_RESOURCE_SIZE 256
+
+typedef struct {
+    pid_t pid; /* 0 while no emulator runs */
+    char resource[EXAMPLE_RESOURCE_SIZE];
+} ExampleEmulator;
+
+/* Starts the emulator at explicitPath (or, when it is NULL, the one installed next to the
+ * program argv0 names, then the build tree's emulator folder, then the one on PATH) and reads
+ * the resource name it announces within ten seconds. With vxi11 it also serves VXI-11, its
+ * portmapper on a free port too, and ONDRI_VISA_PORTMAPPER_PORT is set to that port; the
+ * resource is then the INSTR name. Returns 0 on success, -1 when no emulator started (none
+ * is left running then). */
+int exampleStartEmulator(ExampleEmulator *emulator, const char *explicitPath, const char *argv0,
+                         int vxi11);
+
+/* Stops a started emulator (SIGTERM) and waits for it; does nothing when none runs. */
+void exampleStopEmulator(ExampleEmulator *emulator);
+
+/* The resource the example connects to, into resource (EXAMPLE_RESOURCE_SIZE bytes): the
+ * given name; with none and without simulation, a zarnemu started as above; in simulation a
+ * loopback SOCKET name that is never opened. Returns 0, or -1 after telling on stderr that the
+ * emulator could not be started. */
+int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emulator,
+                          const char *explicitPath, const char *argv0, int vxi11,
+                          char resource[EXAMPLE_RESOURCE_SIZE]);
+
+#endif
