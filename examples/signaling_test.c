@@ -209,15 +209,21 @@ typedef struct {
 } RxMeasurement;
 
 static const RxMeasurement kBer = {
-    "Bit error rate (BR, test mode)", "BER",
-    ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY, ondris_InitiateRXQBERMeasurement,
-    ondris_QueryRXQualityBERState, ondris_FetchRXQBERValues,
+    "Bit error rate (BR, test mode)",
+    "BER",
+    ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY,
+    ondris_InitiateRXQBERMeasurement,
+    ondris_QueryRXQualityBERState,
+    ondris_FetchRXQBERValues,
     ondris_QueryRXQBERLimitCheckResults,
 };
 static const RxMeasurement kPer = {
-    "Packet error rate (LE 1M)", "PER",
-    ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_RDY, ondris_InitiateRXQPERMeasurement,
-    ondris_QueryRXQualityPERState, ondris_FetchRXQPERValues,
+    "Packet error rate (LE 1M)",
+    "PER",
+    ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_RDY,
+    ondris_InitiateRXQPERMeasurement,
+    ondris_QueryRXQualityPERState,
+    ondris_FetchRXQPERValues,
     ondris_QueryRXQPERLimitCheckResults,
 };
 

@@ -22,8 +22,7 @@ using testing::StartsWith;
 
 constexpr ViInt32 kInstance = 5;
 
-class SignalingControlRoundTrip
-    : public roundtrip::WithEmulator<testing::Test, SignalingSession> {
+class SignalingControlRoundTrip : public roundtrip::WithEmulator<testing::Test, SignalingSession> {
 protected:
     // Every test starts from a reset with transient states that last long enough to be read
     // right after the action that entered them.
@@ -171,8 +170,8 @@ TEST_F(SignalingControlRoundTrip, EventLogEntriesAndClearing) {
     ViChar stamps[kText] = {}, messages[kText] = {};
     ViInt32 categories[kEntries] = {}, entries = -1;
     auto readAll = [&] {
-        return ondris_QueryEventLogAllEntries(io(), kInstance, kEntries, kText, stamps,
-                                              categories, messages, &entries);
+        return ondris_QueryEventLogAllEntries(io(), kInstance, kEntries, kText, stamps, categories,
+                                              messages, &entries);
     };
     ASSERT_EQ(ondris_ConfigureGeneratorState(io(), kInstance, VI_TRUE), VI_SUCCESS);
     ASSERT_EQ(readAll(), VI_SUCCESS);
@@ -182,10 +181,10 @@ TEST_F(SignalingControlRoundTrip, EventLogEntriesAndClearing) {
 
     // A measurement without the link it needs ends with a warning.
     ASSERT_EQ(ondris_InitiateRXQBERMeasurement(io(), kInstance), VI_SUCCESS);
-    EXPECT_EQ(awaitValue(
-                  [](ViInt32 *s) { return ondris_QueryRXQualityBERState(io(), kInstance, s); },
-                  ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY),
-              ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY);
+    EXPECT_EQ(
+        awaitValue([](ViInt32 *s) { return ondris_QueryRXQualityBERState(io(), kInstance, s); },
+                   ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY),
+        ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY);
     ViChar stamp[32] = {}, event[128] = {};
     ViInt32 category = -2;
     ASSERT_EQ(ondris_QueryEventLogLastEntry(io(), kInstance, sizeof stamp, sizeof event, stamp,
