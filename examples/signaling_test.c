@@ -16,16 +16,14 @@
  * state did not appear in time, 2 for a wrong command line or an emulator that could not be
  * started.
  */
-#define _POSIX_C_SOURCE 200809L
 
 #include <stdio.h>
 #include <string.h>
-#include <time.h>
 
 #include <ondris.h>
 #include <ondris_values.h>
 
-#include "example_emulator.h"
+#include "example_support.h"
 
 #define INSTANCE 1
 #define INSTANCE_REPCAP "i1"
@@ -53,33 +51,7 @@
 
 /* ---- Reporting -------------------------------------------------------------------------- */
 
-static ViStatus failure(ViSession vi, ViStatus status, const char *what) {
-    ViStatus code = 0;
-    ViChar description[4096] = "";
-    ondris_GetError(vi, &code, (ViInt32)sizeof description, description);
-    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
-            description);
-    return status;
-}
-
-#define CHECK(call)                                                                                \
-    do {                                                                                           \
-        ViStatus status_ = (call);                                                                 \
-        if (status_ < VI_SUCCESS) return failure(vi, status_, #call);                              \
-    } while (0)
-
-static const char *verdictText(ViInt32 verdict) {
-    switch (verdict) {
-    case ONDRIS_VAL_VERDICT_OK:
-        return "OK";
-    case ONDRIS_VAL_VERDICT_ULEU:
-        return "above upper limit";
-    case ONDRIS_VAL_VERDICT_ULEL:
-        return "below lower limit";
-    default:
-        return "no verdict";
-    }
-}
+#define CHECK(call) EXAMPLE_CHECK(ondris_GetError, call)
 
 static const char *categoryText(ViInt32 category) {
     switch (category) {
@@ -94,17 +66,6 @@ static const char *categoryText(ViInt32 category) {
     default:
         return "?";
     }
-}
-
-static void printReliability(ViSession vi, ViInt32 reliability) {
-    ViChar text[256] = "";
-    ondris_ReliabilityIndicator(vi, reliability, text);
-    printf("  Reliability: %ld (%s)\n", (long)reliability, text);
-}
-
-static void sleepMs(long ms) {
-    struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&pause, NULL);
 }
 
 /* ---- Connection states ------------------------------------------------------------------ */
@@ -126,7 +87,7 @@ static ViStatus awaitState(ViSession vi, ViBoolean simulating, StateQuery query,
             printf("  %s after %d ms\n", what, poll * STATE_POLL_MS);
             return VI_SUCCESS;
         }
-        sleepMs(STATE_POLL_MS);
+        exampleSleepMs(STATE_POLL_MS);
     }
     fprintf(stderr, "%s: the state did not appear within %d ms\n", what,
             STATE_POLL_MS * STATE_POLLS);
@@ -255,16 +216,17 @@ static ViStatus measure(ViSession vi, ViBoolean simulating, const RxMeasurement 
     CHECK(awaitState(vi, simulating, m->state, m->readyState, "Results ready (RDY)"));
     CHECK(m->fetch(vi, INSTANCE, MAX_VALUES, &reliability, values, &count));
     CHECK(m->limitCheck(vi, INSTANCE, MAX_VALUES, &verdictReliability, verdicts, &verdictCount));
-    printReliability(vi, reliability);
+    examplePrintReliability(ondris_ReliabilityIndicator, vi, reliability);
     if (reliability != 0) ++*notOk;
     if (count > MAX_VALUES) count = MAX_VALUES;
     for (ViInt32 i = 0; i < count; ++i) {
         ViInt32 verdict = i < verdictCount ? verdicts[i] : -1;
         if (verdict != ONDRIS_VAL_VERDICT_OK) ++*notOk;
         if (i == 0)
-            printf("  %-8s %14.6g %%  %s\n", m->rateName, values[i], verdictText(verdict));
+            printf("  %-8s %14.6g %%  %s\n", m->rateName, values[i], exampleVerdictText(verdict));
         else
-            printf("  Value %2ld %14.6g    %s\n", (long)(i + 1), values[i], verdictText(verdict));
+            printf("  Value %2ld %14.6g    %s\n", (long)(i + 1), values[i],
+                   exampleVerdictText(verdict));
     }
     return VI_SUCCESS;
 }
@@ -325,7 +287,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
     ViSession vi = VI_NULL;
     ViStatus status =
         ondris_InitWithOptions(resource, VI_TRUE, VI_TRUE, simulate ? simulation : noOptions, &vi);
-    if (status < VI_SUCCESS) return failure(vi, status, "ondris_InitWithOptions");
+    if (status < VI_SUCCESS)
+        return exampleFailure(ondris_GetError, vi, status, "ondris_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
     ondris_GetAttributeViString(vi, repCap, ONDRIS_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,

@@ -21,15 +21,13 @@
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
  * 2 for a wrong command line or an emulator that could not be started.
  */
-#define _POSIX_C_SOURCE 200809L
 
 #include <stdio.h>
 #include <string.h>
-#include <time.h>
 
 #include <ondrim.h>
 
-#include "example_emulator.h"
+#include "example_support.h"
 
 #define INSTANCE 1
 #define MAX_VALUES 64
@@ -64,39 +62,7 @@
 
 /* ---- Reporting -------------------------------------------------------------------------- */
 
-static ViStatus failure(ViSession vi, ViStatus status, const char *what) {
-    ViStatus code = 0;
-    ViChar description[4096] = "";
-    ondrim_GetError(vi, &code, (ViInt32)sizeof description, description);
-    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
-            description);
-    return status;
-}
-
-#define CHECK(call)                                                                                \
-    do {                                                                                           \
-        ViStatus status_ = (call);                                                                 \
-        if (status_ < VI_SUCCESS) return failure(vi, status_, #call);                              \
-    } while (0)
-
-static const char *verdictText(ViInt32 verdict) {
-    switch (verdict) {
-    case 0:
-        return "OK";
-    case 1:
-        return "above upper limit";
-    case 2:
-        return "below lower limit";
-    default:
-        return "no verdict";
-    }
-}
-
-static void printReliability(ViSession vi, ViInt32 reliability) {
-    ViChar text[256] = "";
-    ondrim_ReliabilityIndicator(vi, reliability, text);
-    printf("  Reliability: %ld (%s)\n", (long)reliability, text);
-}
+#define CHECK(call) EXAMPLE_CHECK(ondrim_GetError, call)
 
 /* Counts the verdicts that are not OK; a verdict that is missing counts as not OK. */
 static int printValues(const char *unit, const ViReal64 values[], ViInt32 count,
@@ -106,7 +72,7 @@ static int printValues(const char *unit, const ViReal64 values[], ViInt32 count,
         ViInt32 verdict = i < verdictCount ? verdicts[i] : -1;
         if (verdict != 0) ++notOk;
         printf("  Value %2ld: %14.6g %-4s  %s\n", (long)(i + 1), values[i], unit,
-               verdictText(verdict));
+               exampleVerdictText(verdict));
     }
     return notOk;
 }
@@ -128,11 +94,6 @@ static ViStatus configure(ViSession vi) {
     return VI_SUCCESS;
 }
 
-static void sleepMs(long ms) {
-    struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&pause, NULL);
-}
-
 /* Starts the measurement and waits until the instrument reports it ready. */
 static ViStatus measure(ViSession vi, ViBoolean simulating) {
     CHECK(ondrim_MEvalMeasInit(vi, INSTANCE));
@@ -142,7 +103,7 @@ static ViStatus measure(ViSession vi, ViBoolean simulating) {
         CHECK(ondrim_QueryMEvalMeasurementStatus(vi, INSTANCE, &mainState, &syncState,
                                                  &resourceState));
         if (mainState == MAIN_STATE_READY) return VI_SUCCESS;
-        sleepMs(MEASUREMENT_POLL_MS);
+        exampleSleepMs(MEASUREMENT_POLL_MS);
     }
     fprintf(stderr, "The measurement did not finish within %d ms\n",
             MEASUREMENT_POLL_MS * MEASUREMENT_POLLS);
@@ -159,7 +120,7 @@ static ViStatus report(ViSession vi, int *notOk) {
                                                 &reliability, values, &count));
     CHECK(ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
                                                           NULL, verdicts, &verdictCount));
-    printReliability(vi, reliability);
+    examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
     printf("Power vs time (LE 1M, current)\n");
@@ -167,7 +128,7 @@ static ViStatus report(ViSession vi, int *notOk) {
                                                          &reliability, values, &count));
     CHECK(ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
         vi, INSTANCE, RESULT_CURRENT, MAX_VALUES, NULL, verdicts, &verdictCount));
-    printReliability(vi, reliability);
+    examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
     ViReal64 nominalPower = 0;
@@ -178,10 +139,11 @@ static ViStatus report(ViSession vi, int *notOk) {
     CHECK(ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
         vi, INSTANCE, MAX_VALUES, NULL, &nominalVerdict, &exceptionsVerdict, verdicts,
         &verdictCount));
-    printReliability(vi, reliability);
-    printf("  Nominal power:     %8.2f dBm   %s\n", nominalPower, verdictText(nominalVerdict));
+    examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
+    printf("  Nominal power:     %8.2f dBm   %s\n", nominalPower,
+           exampleVerdictText(nominalVerdict));
     printf("  Exceptions:        %8ld       %s\n", (long)exceptions,
-           verdictText(exceptionsVerdict));
+           exampleVerdictText(exceptionsVerdict));
     *notOk += (nominalVerdict != 0) + (exceptionsVerdict != 0);
     *notOk += printValues("dBm", values, count, verdicts, verdictCount);
     return VI_SUCCESS;
@@ -244,7 +206,7 @@ static ViStatus reportList(ViSession vi, int *failed) {
         CHECK(ondrim_FetchMEvalMeasListSegmentModulation(vi, INSTANCE, segment, RESULT_CURRENT,
                                                          MAX_VALUES, &modulationReliability,
                                                          modulation, &modulationCount));
-        printReliability(vi, reliability);
+        examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
         int pass = reliability == 0 && modulationReliability == 0 && count > 0;
         if (count > 0) {
             ViReal64 deviation = pvt[0] - s->level;
@@ -271,7 +233,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi
     ViSession vi = VI_NULL;
     ViChar *options = simulate ? simulation : vxi11 ? serviceRequests : noOptions;
     ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, options, &vi);
-    if (status < VI_SUCCESS) return failure(vi, status, "ondrim_InitWithOptions");
+    if (status < VI_SUCCESS)
+        return exampleFailure(ondrim_GetError, vi, status, "ondrim_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
     ondrim_GetAttributeViString(vi, repCap, ONDRIM_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,

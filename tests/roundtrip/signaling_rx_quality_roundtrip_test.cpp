@@ -187,7 +187,8 @@ protected:
         for (ViInt32 action : {ONDRIS_VAL_SIGNALING_ACTION_INQ, ONDRIS_VAL_SIGNALING_ACTION_CONN,
                                ONDRIS_VAL_SIGNALING_ACTION_STM})
             ASSERT_EQ(ondris_SignalingAction(io(), kInstance, action), VI_SUCCESS);
-        for (ViInt32 action : {ONDRIS_VAL_SIGNALING_ACTION_LE_INQ, ONDRIS_VAL_SIGNALING_ACTION_LE_CONN})
+        for (ViInt32 action :
+             {ONDRIS_VAL_SIGNALING_ACTION_LE_INQ, ONDRIS_VAL_SIGNALING_ACTION_LE_CONN})
             ASSERT_EQ(ondris_SetAttributeViInt32(io(), text("i2"), ONDRIS_ATTR_SIGNALING_ACTION_LE,
                                                  action),
                       VI_SUCCESS);
@@ -374,14 +375,14 @@ TEST_F(RxQualityConnected, ConfiguredPacketsAndLimitReachTheResults) {
               VI_SUCCESS);
     EXPECT_EQ(values[1], 1234);
     EXPECT_GT(values[0], 0) << "a packet error rate above the limit";
-    ASSERT_EQ(ondris_QueryRXQPERLimitCheckResults(io(), kInstance, 2, &reliability, verdicts,
-                                                  &returned),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        ondris_QueryRXQPERLimitCheckResults(io(), kInstance, 2, &reliability, verdicts, &returned),
+        VI_SUCCESS);
     EXPECT_EQ(verdicts[0], ONDRIS_VAL_VERDICT_ULEU);
     ASSERT_EQ(ondris_ConfigureRFLEPERLimit(io(), kInstance, 100), VI_SUCCESS);
-    ASSERT_EQ(ondris_QueryRXQPERLimitCheckResults(io(), kInstance, 2, &reliability, verdicts,
-                                                  &returned),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        ondris_QueryRXQPERLimitCheckResults(io(), kInstance, 2, &reliability, verdicts, &returned),
+        VI_SUCCESS);
     EXPECT_EQ(verdicts[0], ONDRIS_VAL_VERDICT_OK);
     expectNoQueuedError();
 }

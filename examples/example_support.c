@@ -1,7 +1,7 @@
-/* Starts zarnemu as a child process for the example programs; see example_emulator.h. */
+/* What the example programs share; see example_support.h. */
 #define _POSIX_C_SOURCE 200809L
 
-#include "example_emulator.h"
+#include "example_support.h"
 
 #include <errno.h>
 #include <limits.h>
@@ -11,7 +11,11 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <ondrim_values.h>
+#include <ondris_values.h>
 
 /* How long a started emulator may take to announce its resource name. */
 #define EMULATOR_START_MS 10000
@@ -121,4 +125,43 @@ int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emul
         snprintf(resource, EXAMPLE_RESOURCE_SIZE, "%s", emulator->resource);
     }
     return 0;
+}
+
+ViStatus exampleFailure(ExampleGetError getError, ViSession vi, ViStatus status, const char *what) {
+    ViStatus code = 0;
+    ViChar description[4096] = "";
+    getError(vi, &code, (ViInt32)sizeof description, description);
+    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
+            description);
+    return status;
+}
+
+/* Both drivers read the verdict words into the same numbers. */
+_Static_assert(ONDRIM_VAL_VERDICT_OK == ONDRIS_VAL_VERDICT_OK &&
+                   ONDRIM_VAL_VERDICT_ULEU == ONDRIS_VAL_VERDICT_ULEU &&
+                   ONDRIM_VAL_VERDICT_ULEL == ONDRIS_VAL_VERDICT_ULEL,
+               "the verdict tables of the two drivers differ");
+
+const char *exampleVerdictText(ViInt32 verdict) {
+    switch (verdict) {
+    case ONDRIS_VAL_VERDICT_OK:
+        return "OK";
+    case ONDRIS_VAL_VERDICT_ULEU:
+        return "above upper limit";
+    case ONDRIS_VAL_VERDICT_ULEL:
+        return "below lower limit";
+    default:
+        return "no verdict";
+    }
+}
+
+void examplePrintReliability(ExampleReliabilityText text, ViSession vi, ViInt32 reliability) {
+    ViChar words[256] = "";
+    text(vi, reliability, words);
+    printf("  Reliability: %ld (%s)\n", (long)reliability, words);
+}
+
+void exampleSleepMs(long ms) {
+    struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&pause, NULL);
 }
