@@ -77,7 +77,7 @@ typedef ViStatus(_VI_FUNC *StateQuery)(ViSession, ViInt32, ViInt32 *);
 static ViStatus awaitState(ViSession vi, ViBoolean simulating, StateQuery query, ViInt32 wanted,
                            const char *what) {
     if (simulating) {
-        printf("  %s\n", what);
+        printf("  %s: not awaited in simulation\n", what);
         return VI_SUCCESS;
     }
     for (int poll = 0; poll < STATE_POLLS; ++poll) {
