@@ -165,3 +165,24 @@ void exampleSleepMs(long ms) {
     struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
     nanosleep(&pause, NULL);
 }
+
+int exampleParseArguments(int argc, char *argv[], const char *ownFlag,
+                          ExampleArguments *arguments) {
+    ExampleArguments parsed = {0, 0, 0, NULL, NULL};
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--simulate") == 0)
+            parsed.simulate = 1;
+        else if (strcmp(argv[i], "--vxi11") == 0)
+            parsed.vxi11 = 1;
+        else if (ownFlag && strcmp(argv[i], ownFlag) == 0)
+            parsed.ownFlag = 1;
+        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
+            parsed.emulatorPath = argv[++i];
+        else if (argv[i][0] == '-' || parsed.resource)
+            return -1;
+        else
+            parsed.resource = argv[i];
+    }
+    *arguments = parsed;
+    return 0;
+}

@@ -34,6 +34,18 @@ int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emul
                           const char *explicitPath, const char *argv0, int vxi11,
                           char resource[EXAMPLE_RESOURCE_SIZE]);
 
+/* The command line the examples share: [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE],
+ * and one flag of the program's own. */
+typedef struct {
+    int simulate, vxi11, ownFlag;
+    const char *resource;     /* NULL: none given */
+    const char *emulatorPath; /* NULL: none given */
+} ExampleArguments;
+
+/* Reads argv into arguments; ownFlag (e.g. "--list", or NULL) is the program's own flag.
+ * Returns 0, or -1 for a wrong command line. */
+int exampleParseArguments(int argc, char *argv[], const char *ownFlag, ExampleArguments *arguments);
+
 /* A driver's GetError and ReliabilityIndicator (ondrim_ or ondris_). */
 typedef ViStatus(_VI_FUNC *ExampleGetError)(ViSession, ViStatus *, ViInt32, ViChar[]);
 typedef ViStatus(_VI_FUNC *ExampleReliabilityText)(ViSession, ViInt32, ViChar[]);

@@ -11,6 +11,8 @@
  *   signaling_test TCPIP::192.0.2.20::5025::SOCKET  a tester on the LAN
  *   signaling_test --simulate                       the driver's simulation, no instrument
  *   signaling_test --zarnemu /path/to/zarnemu       the emulator to start
+ *   signaling_test --vxi11                          the started zarnemu over VXI-11
+ *                                                     (TCPIP::127.0.0.1::inst0::INSTR)
  *
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed or a
  * state did not appear in time, 2 for a wrong command line or an emulator that could not be
@@ -311,30 +313,20 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
 }
 
 static int usage(const char *program) {
-    fprintf(stderr, "usage: %s [--simulate] [--zarnemu PATH] [RESOURCE]\n", program);
+    fprintf(stderr, "usage: %s [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE]\n", program);
     return 2;
 }
 
 int main(int argc, char *argv[]) {
-    ViBoolean simulate = VI_FALSE;
-    const char *resource = NULL, *emulatorPath = NULL;
-    for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--simulate") == 0)
-            simulate = VI_TRUE;
-        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
-            emulatorPath = argv[++i];
-        else if (argv[i][0] == '-' || resource)
-            return usage(argv[0]);
-        else
-            resource = argv[i];
-    }
+    ExampleArguments arguments;
+    if (exampleParseArguments(argc, argv, NULL, &arguments) != 0) return usage(argv[0]);
 
     ExampleEmulator emulator = {0, ""};
     char resourceName[EXAMPLE_RESOURCE_SIZE];
-    if (exampleChooseResource(resource, simulate, &emulator, emulatorPath, argv[0], 0,
-                              resourceName) != 0)
+    if (exampleChooseResource(arguments.resource, arguments.simulate, &emulator,
+                              arguments.emulatorPath, argv[0], arguments.vxi11, resourceName) != 0)
         return 2;
-    ViStatus status = run(resourceName, simulate);
+    ViStatus status = run(resourceName, arguments.simulate ? VI_TRUE : VI_FALSE);
     exampleStopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }

@@ -269,31 +269,17 @@ static int usage(const char *program) {
 }
 
 int main(int argc, char *argv[]) {
-    ViBoolean simulate = VI_FALSE, list = VI_FALSE;
-    int vxi11 = 0;
-    const char *resource = NULL, *emulatorPath = NULL;
-    for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--simulate") == 0)
-            simulate = VI_TRUE;
-        else if (strcmp(argv[i], "--list") == 0)
-            list = VI_TRUE;
-        else if (strcmp(argv[i], "--vxi11") == 0)
-            vxi11 = 1;
-        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
-            emulatorPath = argv[++i];
-        else if (argv[i][0] == '-' || resource)
-            return usage(argv[0]);
-        else
-            resource = argv[i];
-    }
+    ExampleArguments arguments;
+    if (exampleParseArguments(argc, argv, "--list", &arguments) != 0) return usage(argv[0]);
 
     ExampleEmulator emulator = {0, ""};
     char resourceName[EXAMPLE_RESOURCE_SIZE];
-    if (exampleChooseResource(resource, simulate, &emulator, emulatorPath, argv[0], vxi11,
-                              resourceName) != 0)
+    if (exampleChooseResource(arguments.resource, arguments.simulate, &emulator,
+                              arguments.emulatorPath, argv[0], arguments.vxi11, resourceName) != 0)
         return 2;
 
-    ViStatus status = run(resourceName, simulate, list, vxi11);
+    ViStatus status = run(resourceName, arguments.simulate ? VI_TRUE : VI_FALSE,
+                          arguments.ownFlag ? VI_TRUE : VI_FALSE, arguments.vxi11);
     exampleStopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }
