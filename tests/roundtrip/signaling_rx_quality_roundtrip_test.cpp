@@ -387,4 +387,31 @@ TEST_F(RxQualityConnected, ConfiguredPacketsAndLimitReachTheResults) {
     expectNoQueuedError();
 }
 
+// The BER limit written and switched through ondris_ConfigureSignalingLimits (limit type 0,
+// state 2 the value, 0 off, 1 on) decides the BER verdict of the BR test-mode connection.
+TEST_F(RxQualityConnected, TheBerLimitDecidesTheBerVerdict) {
+    ASSERT_NE(io(), 0u);
+    constexpr ViInt32 kBerBr = 0, kSwitchOff = 0, kSwitchOn = 1, kValue = 2;
+    ViReal64 values[10] = {};
+    ViInt32 verdicts[10] = {}, reliability = -1, returned = -1;
+    ASSERT_EQ(ondris_ReadRXQBERValues(io(), kInstance, 10, &reliability, values, &returned),
+              VI_SUCCESS);
+    ASSERT_GT(values[0], 0.0001) << "a bit error rate above the strict limit below";
+    auto berVerdict = [&] {
+        EXPECT_EQ(ondris_QueryRXQBERLimitCheckResults(io(), kInstance, 10, &reliability, verdicts,
+                                                      &returned),
+                  VI_SUCCESS);
+        return verdicts[0];
+    };
+    ASSERT_EQ(ondris_ConfigureSignalingLimits(io(), kInstance, kBerBr, kValue, 0.0001), VI_SUCCESS);
+    EXPECT_EQ(berVerdict(), ONDRIS_VAL_VERDICT_ULEU);
+    ASSERT_EQ(ondris_ConfigureSignalingLimits(io(), kInstance, kBerBr, kSwitchOff, 0), VI_SUCCESS);
+    EXPECT_EQ(berVerdict(), ONDRIS_VAL_VERDICT_OK);
+    ASSERT_EQ(ondris_ConfigureSignalingLimits(io(), kInstance, kBerBr, kSwitchOn, 0), VI_SUCCESS);
+    EXPECT_EQ(berVerdict(), ONDRIS_VAL_VERDICT_ULEU) << "on again with the value kept";
+    ASSERT_EQ(ondris_ConfigureSignalingLimits(io(), kInstance, kBerBr, kValue, 100), VI_SUCCESS);
+    EXPECT_EQ(berVerdict(), ONDRIS_VAL_VERDICT_OK);
+    expectNoQueuedError();
+}
+
 } // namespace
