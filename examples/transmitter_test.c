@@ -21,25 +21,16 @@
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
  * 2 for a wrong command line or an emulator that could not be started.
  */
-#define _POSIX_C_SOURCE 200809L
 
-#include <errno.h>
-#include <limits.h>
-#include <poll.h>
-#include <signal.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <ondrim.h>
 
+#include "example_support.h"
+
 #define INSTANCE 1
 #define MAX_VALUES 64
-#define RESOURCE_SIZE 256
 
 /* The test settings: an LE 1M burst on 2402 MHz (advertising channel 37). */
 #define BURST_TYPE_LE ONDRIM_VAL_INPUT_SIGNAL_BURST_TYPE_LE
@@ -57,149 +48,21 @@
  * may lie from its level. */
 #define LIST_STATISTIC_COUNT 5
 #define LIST_POWER_TOLERANCE_DB 2.0
-#define PHY_CODING_S8 0
-#define FILTER_NARROW 0
+#define LIST_PHY_LE_1M ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_PHYSICAL_LAYER_LE1M
+#define LIST_PATTERN_OTHER ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_PATTERN_OTH
+#define LIST_FILTER_NARROW ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_FILTER_BANDWIDTH_NARR
+/* The extended set-up's own coding words: 0 S8, 1 S2 (unused for LE 1M). */
+#define LIST_CODING_S8 0
 
 /* How long the measurement may take before the test gives up. */
 #define MEASUREMENT_POLL_MS 50
 #define MEASUREMENT_POLLS 400
-/* How long a started emulator may take to announce its resource name. */
-#define EMULATOR_START_MS 10000
 
 #define MAIN_STATE_READY ONDRIM_VAL_MAIN_STATE_RDY
 
-/* ---- The emulator as a child process ---------------------------------------------------- */
-
-typedef struct {
-    pid_t pid;
-    char resource[RESOURCE_SIZE];
-} Emulator;
-
-/* Runs the first emulator program that can be executed, with its standard output on `out`;
- * with VXI-11 its portmapper takes a free port too. */
-static void execEmulator(const char *explicitPath, const char *argv0, int out, int vxi11) {
-    char candidate[PATH_MAX];
-    char *const socketArgs[] = {"zarnemu", "--port", "0", NULL};
-    char *const vxi11Args[] = {"zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port",
-                               "0",       NULL};
-    char *const *args = vxi11 ? vxi11Args : socketArgs;
-    const char *slash = strrchr(argv0, '/');
-    int dirLength = slash ? (int)(slash - argv0) : 1;
-    const char *dir = slash ? argv0 : ".";
-
-    if (dup2(out, STDOUT_FILENO) < 0) _exit(127);
-    if (explicitPath) {
-        execv(explicitPath, args);
-        _exit(127);
-    }
-    /* Installed next to this program, then the build tree's emulator folder, then PATH. */
-    snprintf(candidate, sizeof candidate, "%.*s/zarnemu", dirLength, dir);
-    execv(candidate, args);
-    snprintf(candidate, sizeof candidate, "%.*s/../emulator/zarnemu", dirLength, dir);
-    execv(candidate, args);
-    execvp("zarnemu", args);
-    _exit(127);
-}
-
-/* Reads one line the emulator prints (its resource name first) within EMULATOR_START_MS. */
-static int readLine(int in, char *line, size_t size) {
-    size_t length = 0;
-    int waited = 0;
-    while (length + 1 < size && waited < EMULATOR_START_MS) {
-        struct pollfd p = {in, POLLIN, 0};
-        int ready = poll(&p, 1, 100);
-        if (ready < 0 && errno != EINTR) return -1;
-        if (ready <= 0) {
-            waited += 100;
-            continue;
-        }
-        ssize_t got = read(in, line + length, 1);
-        if (got <= 0) return -1;
-        if (line[length] == '\n') {
-            line[length] = '\0';
-            return length > 0 ? 0 : -1;
-        }
-        ++length;
-    }
-    return -1;
-}
-
-static void stopEmulator(Emulator *emulator) {
-    if (emulator->pid <= 0) return;
-    kill(emulator->pid, SIGTERM);
-    waitpid(emulator->pid, NULL, 0);
-    emulator->pid = 0;
-}
-
-/* Over VXI-11 the emulator prints the INSTR name and "portmapper <port>" after the SOCKET
- * name; the VISA library is pointed at that portmapper. */
-static int readVxi11Lines(int in, Emulator *emulator) {
-    char line[RESOURCE_SIZE];
-    unsigned port = 0;
-    if (readLine(in, emulator->resource, sizeof emulator->resource) != 0 ||
-        readLine(in, line, sizeof line) != 0 || sscanf(line, "portmapper %u", &port) != 1)
-        return -1;
-    snprintf(line, sizeof line, "%u", port);
-    return setenv("ONDRI_VISA_PORTMAPPER_PORT", line, 1);
-}
-
-static int startEmulator(Emulator *emulator, const char *explicitPath, const char *argv0,
-                         int vxi11) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
-    emulator->pid = fork();
-    if (emulator->pid < 0) {
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        return -1;
-    }
-    if (emulator->pid == 0) {
-        close(pipeEnds[0]);
-        execEmulator(explicitPath, argv0, pipeEnds[1], vxi11);
-    }
-    close(pipeEnds[1]);
-    int status = readLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
-    if (status == 0 && vxi11) status = readVxi11Lines(pipeEnds[0], emulator);
-    close(pipeEnds[0]);
-    if (status != 0) stopEmulator(emulator);
-    return status;
-}
-
 /* ---- Reporting -------------------------------------------------------------------------- */
 
-static ViStatus failure(ViSession vi, ViStatus status, const char *what) {
-    ViStatus code = 0;
-    ViChar description[4096] = "";
-    ondrim_GetError(vi, &code, (ViInt32)sizeof description, description);
-    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
-            description);
-    return status;
-}
-
-#define CHECK(call)                                                                                \
-    do {                                                                                           \
-        ViStatus status_ = (call);                                                                 \
-        if (status_ < VI_SUCCESS) return failure(vi, status_, #call);                              \
-    } while (0)
-
-static const char *verdictText(ViInt32 verdict) {
-    switch (verdict) {
-    case 0:
-        return "OK";
-    case 1:
-        return "above upper limit";
-    case 2:
-        return "below lower limit";
-    default:
-        return "no verdict";
-    }
-}
-
-static void printReliability(ViSession vi, ViInt32 reliability) {
-    ViChar text[256] = "";
-    ondrim_ReliabilityIndicator(vi, reliability, text);
-    printf("  Reliability: %ld (%s)\n", (long)reliability, text);
-}
+#define CHECK(call) EXAMPLE_CHECK(ondrim_GetError, call)
 
 /* Counts the verdicts that are not OK; a verdict that is missing counts as not OK. */
 static int printValues(const char *unit, const ViReal64 values[], ViInt32 count,
@@ -209,7 +72,7 @@ static int printValues(const char *unit, const ViReal64 values[], ViInt32 count,
         ViInt32 verdict = i < verdictCount ? verdicts[i] : -1;
         if (verdict != 0) ++notOk;
         printf("  Value %2ld: %14.6g %-4s  %s\n", (long)(i + 1), values[i], unit,
-               verdictText(verdict));
+               exampleVerdictText(verdict));
     }
     return notOk;
 }
@@ -231,11 +94,6 @@ static ViStatus configure(ViSession vi) {
     return VI_SUCCESS;
 }
 
-static void sleepMs(long ms) {
-    struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&pause, NULL);
-}
-
 /* Starts the measurement and waits until the instrument reports it ready. */
 static ViStatus measure(ViSession vi, ViBoolean simulating) {
     CHECK(ondrim_MEvalMeasInit(vi, INSTANCE));
@@ -245,7 +103,7 @@ static ViStatus measure(ViSession vi, ViBoolean simulating) {
         CHECK(ondrim_QueryMEvalMeasurementStatus(vi, INSTANCE, &mainState, &syncState,
                                                  &resourceState));
         if (mainState == MAIN_STATE_READY) return VI_SUCCESS;
-        sleepMs(MEASUREMENT_POLL_MS);
+        exampleSleepMs(MEASUREMENT_POLL_MS);
     }
     fprintf(stderr, "The measurement did not finish within %d ms\n",
             MEASUREMENT_POLL_MS * MEASUREMENT_POLLS);
@@ -262,7 +120,7 @@ static ViStatus report(ViSession vi, int *notOk) {
                                                 &reliability, values, &count));
     CHECK(ondrim_QueryMEvalMeasLowEnergyLimitCheckResults(vi, INSTANCE, RESULT_CURRENT, MAX_VALUES,
                                                           NULL, verdicts, &verdictCount));
-    printReliability(vi, reliability);
+    examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
     printf("Power vs time (LE 1M, current)\n");
@@ -270,7 +128,7 @@ static ViStatus report(ViSession vi, int *notOk) {
                                                          &reliability, values, &count));
     CHECK(ondrim_QueryMEvalMeasPVTLowEnergyLimitCheckResults(
         vi, INSTANCE, RESULT_CURRENT, MAX_VALUES, NULL, verdicts, &verdictCount));
-    printReliability(vi, reliability);
+    examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
     *notOk += printValues("", values, count, verdicts, verdictCount);
 
     ViReal64 nominalPower = 0;
@@ -281,10 +139,11 @@ static ViStatus report(ViSession vi, int *notOk) {
     CHECK(ondrim_QueryMEvalMeasSpectrumACPLowEnergyLimitCheckResults(
         vi, INSTANCE, MAX_VALUES, NULL, &nominalVerdict, &exceptionsVerdict, verdicts,
         &verdictCount));
-    printReliability(vi, reliability);
-    printf("  Nominal power:     %8.2f dBm   %s\n", nominalPower, verdictText(nominalVerdict));
+    examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
+    printf("  Nominal power:     %8.2f dBm   %s\n", nominalPower,
+           exampleVerdictText(nominalVerdict));
     printf("  Exceptions:        %8ld       %s\n", (long)exceptions,
-           verdictText(exceptionsVerdict));
+           exampleVerdictText(exceptionsVerdict));
     *notOk += (nominalVerdict != 0) + (exceptionsVerdict != 0);
     *notOk += printValues("dBm", values, count, verdicts, verdictCount);
     return VI_SUCCESS;
@@ -298,11 +157,13 @@ typedef struct {
     ViReal64 level, frequency;
 } Segment;
 
-/* Burst types 0 BR, 1 EDR, 2 LE; packet types 2 DH5, 8 E35P, 9 RFPH (LE test packet). */
 static const Segment kSegments[] = {
-    {"BR DH5", 0, 2, 339, 5, 5.0, 2402e6},
-    {"EDR 3-DH5", 1, 8, 1021, 5, -5.0, 2441e6},
-    {"LE 1M test packet", 2, 9, 37, 1, 0.0, 2480e6},
+    {"BR DH5", ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE_BR,
+     ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_PACKET_TYPE_DH5, 339, 5, 5.0, 2402e6},
+    {"EDR 3-DH5", ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE_EDR,
+     ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_PACKET_TYPE_E35P, 1021, 5, -5.0, 2441e6},
+    {"LE 1M test packet", ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE_LE,
+     ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_PACKET_TYPE_RFPH, 37, 1, 0.0, 2480e6},
 };
 #define SEGMENT_COUNT ((ViInt32)(sizeof kSegments / sizeof kSegments[0]))
 
@@ -310,16 +171,16 @@ static ViStatus configureList(ViSession vi) {
     for (ViInt32 i = 0; i < SEGMENT_COUNT; ++i) {
         const Segment *s = &kSegments[i];
         ViInt32 segment = i + 1;
-        if (s->burstType == BURST_TYPE_LE)
+        if (s->burstType == ONDRIM_VAL_MULTI_EVAL_MEASUREMENT_LIST_BURST_TYPE_LE)
             CHECK(ondrim_ConfigureMEvalMeasListSegmentExtendedSetup(
-                vi, INSTANCE, segment, s->burstType, PHY_LE_1M, PHY_CODING_S8, s->packetType,
-                PATTERN_OTHER, s->payloadLength, s->slots, LIST_STATISTIC_COUNT, VI_FALSE, s->level,
-                s->frequency, FILTER_NARROW, VI_FALSE));
+                vi, INSTANCE, segment, s->burstType, LIST_PHY_LE_1M, LIST_CODING_S8, s->packetType,
+                LIST_PATTERN_OTHER, s->payloadLength, s->slots, LIST_STATISTIC_COUNT, VI_FALSE,
+                s->level, s->frequency, LIST_FILTER_NARROW, VI_FALSE));
         else
             CHECK(ondrim_ConfigureMEvalMeasListSegmentSetup(
-                vi, INSTANCE, segment, s->burstType, s->packetType, PATTERN_OTHER, s->payloadLength,
-                s->slots, LIST_STATISTIC_COUNT, VI_FALSE, s->level, s->frequency, FILTER_NARROW,
-                VI_FALSE));
+                vi, INSTANCE, segment, s->burstType, s->packetType, LIST_PATTERN_OTHER,
+                s->payloadLength, s->slots, LIST_STATISTIC_COUNT, VI_FALSE, s->level, s->frequency,
+                LIST_FILTER_NARROW, VI_FALSE));
         CHECK(ondrim_ConfigureMEvalMeasListStatisticCount(
             vi, INSTANCE, segment, LIST_STATISTIC_COUNT, LIST_STATISTIC_COUNT, LIST_STATISTIC_COUNT,
             LIST_STATISTIC_COUNT, LIST_STATISTIC_COUNT));
@@ -345,7 +206,7 @@ static ViStatus reportList(ViSession vi, int *failed) {
         CHECK(ondrim_FetchMEvalMeasListSegmentModulation(vi, INSTANCE, segment, RESULT_CURRENT,
                                                          MAX_VALUES, &modulationReliability,
                                                          modulation, &modulationCount));
-        printReliability(vi, reliability);
+        examplePrintReliability(ondrim_ReliabilityIndicator, vi, reliability);
         int pass = reliability == 0 && modulationReliability == 0 && count > 0;
         if (count > 0) {
             ViReal64 deviation = pvt[0] - s->level;
@@ -372,7 +233,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi
     ViSession vi = VI_NULL;
     ViChar *options = simulate ? simulation : vxi11 ? serviceRequests : noOptions;
     ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, options, &vi);
-    if (status < VI_SUCCESS) return failure(vi, status, "ondrim_InitWithOptions");
+    if (status < VI_SUCCESS)
+        return exampleFailure(ondrim_GetError, vi, status, "ondrim_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
     ondrim_GetAttributeViString(vi, repCap, ONDRIM_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,
@@ -407,37 +269,17 @@ static int usage(const char *program) {
 }
 
 int main(int argc, char *argv[]) {
-    ViBoolean simulate = VI_FALSE, list = VI_FALSE;
-    int vxi11 = 0;
-    const char *resource = NULL, *emulatorPath = NULL;
-    for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--simulate") == 0)
-            simulate = VI_TRUE;
-        else if (strcmp(argv[i], "--list") == 0)
-            list = VI_TRUE;
-        else if (strcmp(argv[i], "--vxi11") == 0)
-            vxi11 = 1;
-        else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
-            emulatorPath = argv[++i];
-        else if (argv[i][0] == '-' || resource)
-            return usage(argv[0]);
-        else
-            resource = argv[i];
-    }
+    ExampleArguments arguments;
+    if (exampleParseArguments(argc, argv, "--list", &arguments) != 0) return usage(argv[0]);
 
-    Emulator emulator = {0, ""};
-    char resourceName[RESOURCE_SIZE] = "TCPIP::127.0.0.1::5025::SOCKET";
-    if (resource) {
-        snprintf(resourceName, sizeof resourceName, "%s", resource);
-    } else if (!simulate) {
-        if (startEmulator(&emulator, emulatorPath, argv[0], vxi11) != 0) {
-            fprintf(stderr, "zarnemu could not be started; give a resource name or --simulate\n");
-            return 2;
-        }
-        snprintf(resourceName, sizeof resourceName, "%s", emulator.resource);
-    }
+    ExampleEmulator emulator = {0, ""};
+    char resourceName[EXAMPLE_RESOURCE_SIZE];
+    if (exampleChooseResource(arguments.resource, arguments.simulate, &emulator,
+                              arguments.emulatorPath, argv[0], arguments.vxi11, resourceName) != 0)
+        return 2;
 
-    ViStatus status = run(resourceName, simulate, list, vxi11);
-    stopEmulator(&emulator);
+    ViStatus status = run(resourceName, arguments.simulate ? VI_TRUE : VI_FALSE,
+                          arguments.ownFlag ? VI_TRUE : VI_FALSE, arguments.vxi11);
+    exampleStopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }

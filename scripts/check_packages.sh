@@ -28,7 +28,7 @@ check() {
 
 check libondri4 "lib/libondri_visa.so.4 lib/libondrim_64.so.4 lib/libondris_64.so.4 share/ondri/ondrim.json share/doc/ondri/LICENSE" "libc6 libstdc++6"
 check libondri-dev "include/visa/visa.h include/ondrim.h include/ondris.h lib/libondri_visa.so lib/pkgconfig/ondri_visa.pc lib/pkgconfig/ondrim.pc lib/cmake/ondri/ondriConfig.cmake" "libondri4"
-check ondri-tools "bin/ondri bin/zarnemu bin/ondri-transmitter-test bin/ondri-identify share/man/man1/ondri.1" "libondri4"
+check ondri-tools "bin/ondri bin/zarnemu bin/ondri-transmitter-test bin/ondri-signaling-test bin/ondri-identify share/man/man1/ondri.1" "libondri4"
 if ls python3-ondri_*.deb >/dev/null 2>&1; then
     check python3-ondri "" "libondri4 python3"
 fi

@@ -65,11 +65,23 @@ run(${CC} -std=c99 -Wall -Wextra -pedantic -Werror ${sanitize}
     ${SOURCE_DIR}/../visa/c_client/vendor_style_client.c ${visa_flags} -o ${PREFIX}/visa_client)
 # The transmitter-test example (value constants, precise result forms) from the prefix only.
 run(${CC} -std=c11 -Wall -Wextra -pedantic -Werror ${sanitize} ${EXAMPLES}/transmitter_test.c
+    ${EXAMPLES}/example_support.c
     ${flags} -o ${PREFIX}/transmitter_test_pc)
 run(${PREFIX}/transmitter_test_pc --simulate)
 string(FIND "${output}" "Verdict: none in simulation" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "unexpected report of the example: '${output}'")
+endif()
+# The signaling-test example likewise, with the signaling driver's package.
+run(pkg-config --cflags --libs ondris)
+string(STRIP "${output}" signaling_flags)
+separate_arguments(signaling_flags UNIX_COMMAND "${signaling_flags}")
+run(${CC} -std=c11 -Wall -Wextra -pedantic -Werror ${sanitize} ${EXAMPLES}/signaling_test.c
+    ${EXAMPLES}/example_support.c ${signaling_flags} -o ${PREFIX}/signaling_test_pc)
+run(${PREFIX}/signaling_test_pc --simulate)
+string(FIND "${output}" "Verdict: none in simulation" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "unexpected report of the signaling example: '${output}'")
 endif()
 
 # The CMake package: a project that finds it and links its library.
@@ -79,7 +91,7 @@ file(WRITE ${PREFIX}/cmake-consumer/CMakeLists.txt
   "find_package(ondri 4.0 REQUIRED)\n"
   "add_executable(consumer ${SOURCE_DIR}/install_consumer.c)\n"
   "target_link_libraries(consumer PRIVATE ondri::ondrim_64)\n"
-  "add_executable(transmitter_test ${EXAMPLES}/transmitter_test.c)\n"
+  "add_executable(transmitter_test ${EXAMPLES}/transmitter_test.c ${EXAMPLES}/example_support.c)\n"
   "target_compile_options(transmitter_test PRIVATE -Wall -Wextra -Werror)\n"
   "target_link_libraries(transmitter_test PRIVATE ondri::ondrim_64)\n")
 run(${CMAKE_COMMAND} -S ${PREFIX}/cmake-consumer -B ${PREFIX}/cmake-consumer/build

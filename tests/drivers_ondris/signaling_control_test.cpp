@@ -133,6 +133,20 @@ const GeneratorCase kGeneratorReplies[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, OndrisGeneratorState, testing::ValuesIn(kGeneratorReplies),
                          [](const auto &test) { return std::string(test.param.name); });
 
+// A simulated instrument answers the combined generator state as off, as its state
+// attributes read, instead of refusing the simulated reply; nothing is sent.
+TEST(OndrisGeneratorStateSimulation, ReportsTheGeneratorOff) {
+    scripted::Script script;
+    Session session("Simulate=1");
+    ViBoolean main = 7;
+    ViInt32 sub = -99, brEdr = -99;
+    EXPECT_EQ(ondris_QueryGeneratorState(session.handle(), 1, &main, &sub), VI_SUCCESS);
+    EXPECT_EQ(main, VI_FALSE);
+    EXPECT_EQ(ondris_QuerySignalingBREDRState(session.handle(), 1, &brEdr), VI_SUCCESS);
+    EXPECT_EQ(sub, brEdr) << "the sub-state reads as the BR/EDR state does";
+    EXPECT_TRUE(script.calls().empty());
+}
+
 // The event log of three entries, separated by line ends.
 constexpr char kThreeEntries[] = "\"12:00:01\",INFO,\"Connected\"\r\n\"12:00:02\",WARN,\"Level "
                                  "low\"\n\"12:00:03\",ERR,\"Lost\"\n";

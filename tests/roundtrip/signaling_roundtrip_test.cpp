@@ -15,6 +15,7 @@
 #include "attribute_round_trip.h"
 #include "emulator_session.h"
 #include "ondris.h"
+#include "signaling_session.h"
 
 // The records name the library's write callbacks, which stay inside the library; the table
 // compiled in here is only read, so these stand-ins are never reached by a write.
@@ -42,22 +43,8 @@ constexpr ViAttr kBrEdrState = 1150121;
 constexpr ViAttr kBerState = 1150131;
 constexpr ViAttr kLeConnectionState = 1150254;
 
-struct SignalingDriver {
-    static constexpr auto initWithOptions = ondris_InitWithOptions;
-    static constexpr auto close = ondris_close;
-    static constexpr auto getError = ondris_GetError;
-    static constexpr auto errorQuery = ondris_error_query;
-    static constexpr auto setInt32 = ondris_SetAttributeViInt32;
-    static constexpr auto getInt32 = ondris_GetAttributeViInt32;
-    static constexpr auto setReal64 = ondris_SetAttributeViReal64;
-    static constexpr auto getReal64 = ondris_GetAttributeViReal64;
-    static constexpr auto setBoolean = ondris_SetAttributeViBoolean;
-    static constexpr auto getBoolean = ondris_GetAttributeViBoolean;
-    static constexpr auto setString = ondris_SetAttributeViString;
-    static constexpr auto getString = ondris_GetAttributeViString;
-    static constexpr bool kInt64 = false; // the Int64 records have no exported access
-};
-using SignalingSession = roundtrip::DriverSession<SignalingDriver>;
+using roundtrip::SignalingDriver;
+using roundtrip::SignalingSession;
 
 std::vector<const KvAttrProperties *> writableRecords() {
     return roundtrip::writableRecords<SignalingDriver>(ondris::attr::kAttributeTable);

@@ -47,6 +47,13 @@ ViStatus ondris_QueryGeneratorState(ViSession instrumentHandle, ViInt32 instance
     const std::string command = compose("FETC:BLU:SIGN{instance}:CONN:STAT:ALL?", {instance});
     return frame
         .run([&] {
+            // A simulated instrument has no state to answer: its generator is off, as the
+            // state attributes read in simulation.
+            if (KvCore_Simulating(instrumentHandle)) {
+                *mainState = VI_FALSE;
+                *subState = 0;
+                return static_cast<ViStatus>(VI_SUCCESS);
+            }
             char reply[KV_ATTR_RESPONSE_SIZE] = {};
             ViInt32 length = 0;
             ViStatus status = KvCore_Query(instrumentHandle, command.c_str(), VI_TRUE, sizeof reply,

@@ -36,6 +36,10 @@ struct RxqCall {
     const char *word;    // the word the call selects, or null
     Reader reader;
     ViInt32 maximum; // the most elements kept (0: as many as the array holds)
+    // A selected row's selector and its call with any selector value; null for the others.
+    const ondri::results::Selector *selector = nullptr;
+    ViStatus (*callWith)(ViSession io, ViInt32 instance, ViInt32 value,
+                         const RxqBuffers &b) = nullptr;
 };
 
 constexpr const char *withoutPrefix(const char *name) { return name + sizeof("ondris_") - 1; }
@@ -52,6 +56,21 @@ constexpr const char *firstWord(const ondri::results::Selector &selector) {
      word,                                                                                         \
      reader,                                                                                       \
      maximum},
+// A selected row: the first value's call, then the selector and the call with any value.
+#define ONDRIS_RXQ_SELECTED_ROW(name, command, selector, reader, maximum, ...)                     \
+    {withoutPrefix(#name),                                                                         \
+     [](ViSession io, ViInt32 instance, const RxqBuffers &b) {                                     \
+         const ViInt32 value = firstValue(selector);                                               \
+         return name(__VA_ARGS__);                                                                 \
+     },                                                                                            \
+     command,                                                                                      \
+     firstWord(selector),                                                                          \
+     reader,                                                                                       \
+     maximum,                                                                                      \
+     &selector,                                                                                    \
+     [](ViSession io, ViInt32 instance, ViInt32 value, const RxqBuffers &b) {                      \
+         return name(__VA_ARGS__);                                                                 \
+     }},
 #define ONDRIS_RXQ_VALUES(name, command, maximum)                                                  \
     ONDRIS_RXQ_ROW(name, command, nullptr, Reader::Values, maximum, io, instance, b.size,          \
                    b.reliability, b.values, b.returned)
@@ -59,20 +78,21 @@ constexpr const char *firstWord(const ondri::results::Selector &selector) {
     ONDRIS_RXQ_ROW(name, command, nullptr, Reader::Verdicts, maximum, io, instance, b.size,        \
                    b.reliability, b.verdicts, b.returned)
 #define ONDRIS_RXQ_SELECTED_VALUES(name, command, selector, maximum)                               \
-    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Values, maximum, io, instance,      \
-                   firstValue(selector), b.size, b.reliability, b.values, b.returned)
+    ONDRIS_RXQ_SELECTED_ROW(name, command, selector, Reader::Values, maximum, io, instance, value, \
+                            b.size, b.reliability, b.values, b.returned)
 #define ONDRIS_RXQ_SELECTED_VERDICTS(name, command, selector, maximum)                             \
-    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Verdicts, maximum, io, instance,    \
-                   firstValue(selector), b.size, b.reliability, b.verdicts, b.returned)
+    ONDRIS_RXQ_SELECTED_ROW(name, command, selector, Reader::Verdicts, maximum, io, instance,      \
+                            value, b.size, b.reliability, b.verdicts, b.returned)
 #define ONDRIS_RXQ_TRACE(name, command, selector)                                                  \
-    ONDRIS_RXQ_ROW(name, command, firstWord(selector), Reader::Trace, 0, io, instance,             \
-                   firstValue(selector), b.size, b.reliability, b.values, b.returned)
+    ONDRIS_RXQ_SELECTED_ROW(name, command, selector, Reader::Trace, 0, io, instance, value,        \
+                            b.size, b.reliability, b.values, b.returned)
 
 inline const RxqCall kRxqCalls[] = {
 #include "results_rx_quality.def"
 };
 
 #undef ONDRIS_RXQ_ROW
+#undef ONDRIS_RXQ_SELECTED_ROW
 #undef ONDRIS_RXQ_VALUES
 #undef ONDRIS_RXQ_VERDICTS
 #undef ONDRIS_RXQ_SELECTED_VALUES

@@ -1,12 +1,12 @@
-# Runs the transmitter test example and checks its exit status and report lines.
-#   cmake -DPROGRAM=<transmitter_test> -DARGS="--zarnemu;<path>" -DEXPECT="line;line" -P this
+# Runs an example program and checks its exit status and report lines.
+#   cmake -DPROGRAM=<example> -DARGS="--zarnemu;<path>" -DEXPECT="line;line" -P this
 # With -DSAME_AS_ARGS="<args>" the report must also equal that of a run with those arguments,
 # but for the line that names the instrument's resource.
 execute_process(COMMAND ${PROGRAM} ${ARGS}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors
                 TIMEOUT 60)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "transmitter_test ${ARGS} ended with '${result}'\n${output}\n${errors}")
+  message(FATAL_ERROR "${PROGRAM} ${ARGS} ended with '${result}'\n${output}\n${errors}")
 endif()
 foreach(line IN LISTS EXPECT)
   string(FIND "${output}" "${line}" at)
