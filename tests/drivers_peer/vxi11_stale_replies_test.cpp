@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "instrument_peer.h"
-#include "zarnemu/server.h"
+#include "testsupport/vxi11_emulator.h"
 
 namespace peertest {
 namespace {
@@ -18,14 +17,7 @@ namespace {
 class Vxi11StaleReplies : public testing::Test {
 protected:
     void SetUp() override {
-        zarnemu::Options options;
-        options.port = 0;
-        options.vxi11 = true;
-        options.vxi11PortmapperPort = 0;
-        server_ = std::make_unique<zarnemu::Server>(options);
-        server_->start();
-        ::setenv("ONDRI_VISA_PORTMAPPER_PORT",
-                 std::to_string(server_->vxi11PortmapperPort()).c_str(), 1);
+        server_ = testsupport::startVxi11Emulator();
         const std::string resource = server_->vxi11ResourceName();
         ASSERT_EQ(ondrim_InitWithOptions(text(resource.c_str()), VI_TRUE, VI_FALSE,
                                          text("VisaTimeout=300"), &io_),
