@@ -135,4 +135,18 @@ TEST(RepliesInStep, FailedDeviceClearFailsTheCommandAndTheNextCommandClearsAgain
     EXPECT_TRUE(in.script.pending().empty());
 }
 
+// A device clear the caller asked for brings the session in step as well: no second one.
+TEST(RepliesInStep, DeviceClearOfTheCallerBringsAnEndDelimitedSessionInStep) {
+    Instrument in(iotest::kInstr);
+    queryTimesOut(in);
+    in.script.resetLog();
+    in.script.clear().write("N?").read("5\n");
+    ASSERT_EQ(KvCore_DeviceClear(in.io()), VI_SUCCESS);
+    ViInt32 value = 0;
+    EXPECT_EQ(KvCore_QueryViInt32(in.io(), "N?", &value), VI_SUCCESS) << in.elaboration();
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(in.script.calls("viClear").size(), 1u);
+    EXPECT_TRUE(in.script.pending().empty());
+}
+
 } // namespace

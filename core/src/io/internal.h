@@ -45,5 +45,8 @@ KV_NODISCARD ViStatus KvCoreInt_KeepRepliesInStep(ViSession io, KvSession *sessi
 // of several program messages with queries puts the replies out of step (the caller reads
 // one).
 void KvCoreInt_NoteCommandWritten(KvSession *session, const char *command);
+// Called after a successful viClear: on END-delimited interfaces the instrument's output is
+// empty, so nothing of an earlier query can come any more.
+void KvCoreInt_NoteDeviceCleared(KvSession *session);
 // Called when a read has reached the end of a reply message.
 void KvCoreInt_NoteReplyEnd(ViSession io);

@@ -133,7 +133,7 @@ ViStatus clearDevice(ViSession io, KvSession *session) {
                               "failed; replies of earlier queries may still be on their way. "
                               "The command was not sent; the next command tries again.",
                               kResynchronising);
-    session->repliesOutOfStep = false;
+    KvCoreInt_NoteDeviceCleared(session);
     return VI_SUCCESS;
 }
 
@@ -160,6 +160,12 @@ void KvCoreInt_NoteCommandWritten(KvSession *session, const char *command) {
     const int queries = queryMessages(command);
     session->replyExpected = queries > 0;
     if (queries > 1) session->repliesOutOfStep = true;
+}
+
+void KvCoreInt_NoteDeviceCleared(KvSession *session) {
+    if (!session->vxiCapable) return; // a socket's or serial line's clear reaches no instrument
+    session->replyExpected = false;
+    session->repliesOutOfStep = false;
 }
 
 void KvCoreInt_NoteReplyEnd(ViSession io) {
