@@ -129,11 +129,12 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
     for (;;) {
         const auto now = std::chrono::steady_clock::now();
         ready = stopping_ || cut_ || abortRead_ || outputDue(now);
-        if (ready || now >= deadline) break;
+        if (ready) break;
         if (!executing_ && !pending_.empty()) {
             executeFront(lock); // the reply this read waits for, made in this thread
             continue;
         }
+        if (now >= deadline) break;
         // A reply held back by the delay fault wakes the read when it is due.
         const auto wake = output_.empty() ? deadline : std::min(deadline, output_.front().due);
         changed_.wait_until(lock, wake);
