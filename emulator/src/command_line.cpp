@@ -214,9 +214,11 @@ Instrument:
   --eut-address HEX    BD address of the simulated EUT, twelve hexadecimal digits
                        (default 123456789012): signaling inquiries find it, pages reach it
 
-Faults (also switched at run time by the EMULator commands below):
+Faults (also switched at run time by the EMULator commands below; they act on raw
+socket connections and VXI-11 links alike):
   --reply-delay MS     hold every reply back for MS milliseconds
-  --drop-after N       close the connection after N bytes of each reply
+  --drop-after N       close the connection (end the VXI-11 link) after N bytes of each
+                       reply
   --garbage-replies C  replace the next C replies by garbage ("all": every reply)
   --truncate-replies C cut the next C replies to half their length; a block keeps its
                        header and loses half its data ("all": every reply)

@@ -40,7 +40,7 @@ TEST(ElaborateIoError, KeepsTheFirstTimeout) {
 
 TEST(ElaborateIoError, TwoTimeoutsInARowKeepTheFirst) {
     Instrument in;
-    in.script.write("A?").readStatus(VI_ERROR_TMO).write("B?").readStatus(VI_ERROR_TMO);
+    in.script.write("A?").readStatus(VI_ERROR_TMO).clear().write("B?").readStatus(VI_ERROR_TMO);
     char buffer[16];
     EXPECT_EQ(KvCore_QueryViStringUnknownLength(in.io(), "A?", sizeof buffer, buffer, nullptr),
               VI_ERROR_TMO);

@@ -147,7 +147,8 @@ constexpr char kNoError[] = "0,\"No error\"\n";
 constexpr char kNotFound[] = "-256,\"File name not found\"\n";
 
 // A transfer that fails: the instrument's reply to the query, and what its error queue
-// then holds (one entry, or nothing).
+// then holds (one entry, or nothing). A reply that timed out, was cut or was refused is
+// followed by a device clear before the error query.
 struct FailedTransfer {
     const char *name;
     ViStatus readStatus;
@@ -155,19 +156,20 @@ struct FailedTransfer {
     const char *queued;
     ViStatus result;
     const char *elaboration;
+    bool clearedFirst;
 };
 
 const FailedTransfer kFailedTransfers[] = {
     {"NoReplyAndAQueuedError", VI_ERROR_TMO, "", kNotFound, KV_ERROR_INSTRUMENT_STATUS,
-     "File name not found"},
+     "File name not found", true},
     {"TextReplyAndAQueuedError", VI_SUCCESS, "-256,\"File name not found\"\n", kNotFound,
-     KV_ERROR_INSTRUMENT_STATUS, "File name not found"},
+     KV_ERROR_INSTRUMENT_STATUS, "File name not found", false},
     {"TextReplyAndNoQueuedError", VI_SUCCESS, "NAN\n", nullptr, KV_ERROR_UNEXPECTED_RESPONSE,
-     "received data 'NAN'"},
+     "received data 'NAN'", true},
     {"ShortBlock", VI_SUCCESS, "#220short", nullptr, KV_ERROR_UNEXPECTED_RESPONSE,
-     "Expected 20 bytes, read 5 bytes"},
+     "Expected 20 bytes, read 5 bytes", true},
     {"NoReplyAndNoQueuedError", VI_ERROR_TMO, "", nullptr, VI_ERROR_TMO,
-     "VISA Read resulted in timeout"},
+     "VISA Read resulted in timeout", true},
 };
 
 class OndrimReadToFileFailure : public OndrimRawIo,
@@ -181,6 +183,7 @@ TEST_P(OndrimReadToFileFailure, KeepsTheDestinationAndReportsTheCause) {
         script.read(c.reply);
     else
         script.readStatus(c.readStatus);
+    if (c.clearedFirst) script.clear();
     if (c.queued) script.write("SYST:ERR?").read(c.queued);
     script.write("SYST:ERR?").read(kNoError);
     EXPECT_EQ(ondrim_ReadToFileFromInstrument(io(), text("missing.txt"), text(destination.path())),

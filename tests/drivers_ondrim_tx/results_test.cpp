@@ -320,6 +320,7 @@ TEST_F(OndrimResults, PlainNumbersAndOtherFormsMixInOneReply) {
     EXPECT_EQ(results[1], 2);
     EXPECT_EQ(results[2], kUntouched);
 
+    script.clear(); // after the refused reply
     script.write(query).read("0,1,2,\n");
     EXPECT_EQ(ondrim_FetchMEvalMeasLowEnergyResults(io(), 1, 0, 12, nullptr, results, &returned),
               ONDRIM_ERROR_INCORRECT_RESPONSE);
@@ -558,6 +559,7 @@ TEST_F(OndrimResults, AcpReaderSplitsTheFixedFieldsFromTheArray) {
 
 TEST_F(OndrimResults, AcpReadersNeedTheirFixedFields) {
     script.write("FETC:BLU:MEAS1:MEV:SACP:BRAT?").read("0,1.5\n");
+    script.clear(); // after the refused reply
     script.write("CALC:BLU:MEAS1:MEV:SACP:LEN?").read("0,OK\n");
     ViReal64 tolerance = 0, nominal = kUntouched, results[2] = {};
     ViInt32 exceptions = 9;

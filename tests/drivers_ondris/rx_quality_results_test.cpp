@@ -219,8 +219,11 @@ TEST_F(OndrisRxq, VerdictsAreIndexesAndOtherWordsMinusOne) {
 }
 
 TEST_F(OndrisRxq, EmptyOrGarbageRepliesAreIncorrectResponses) {
+    // Each refused reply is followed by a device clear before the next command.
     expectSynchronisedQuery("CALC:BLU:SIGN1:RXQ:PER:LEN?", "\n");
+    script.clear();
     expectSynchronisedQuery("READ:BLU:SIGN1:RXQ:PER:LEN?", "0,1.5,abc\n");
+    script.clear();
     script.query("READ:BLU:SIGN1:RXQ:TRAC:IQC:A0R?", "Vexholm,1\n");
     ViInt32 verdicts[2] = {}, reliability = 0, returned = 0;
     ViReal64 values[2] = {};

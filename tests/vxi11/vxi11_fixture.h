@@ -2,10 +2,10 @@
 // portmapper.
 #pragma once
 
+#include "testsupport/vxi11_emulator.h"
 #include "visa_fixture.h"
 #include "zarnemu/server.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,22 +13,13 @@ namespace vxi11test {
 
 inline constexpr const char *kResource = "TCPIP::127.0.0.1::inst0::INSTR";
 
-// Points the library's portmapper look-up at `port` (tests never use the system's 111).
-inline void usePortmapperPort(int port) {
-    ::setenv("ONDRI_VISA_PORTMAPPER_PORT", std::to_string(port).c_str(), 1);
-}
+using testsupport::usePortmapperPort;
 
 class EmulatorTest : public ondri::visa::test::VisaTest {
 protected:
     void SetUp() override {
         VisaTest::SetUp();
-        zarnemu::Options options;
-        options.port = 0;
-        options.vxi11 = true;
-        options.vxi11PortmapperPort = 0;
-        server_ = std::make_unique<zarnemu::Server>(options);
-        server_->start();
-        usePortmapperPort(server_->vxi11PortmapperPort());
+        server_ = testsupport::startVxi11Emulator();
     }
     void TearDown() override {
         VisaTest::TearDown();

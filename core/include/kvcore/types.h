@@ -339,9 +339,9 @@ struct KvSession {
     // Reply accounting: whether the last command written asked for a reply that no read has
     // finished yet; whether replies may be out of step with their queries (a query timed
     // out or was cut, a command held further queries, a reply was refused as not being the
-    // answer); and the resynchronisation queries sent whose reply has not come yet. On
-    // termination-character interfaces the session is resynchronised before the next
-    // command is written.
+    // answer); and the resynchronisation queries sent whose reply has not come yet. Before
+    // the next command is written the session is resynchronised: with the marker query on
+    // termination-character interfaces, with a device clear on END-delimited ones.
     bool replyExpected = false;
     bool repliesOutOfStep = false;
     ViInt32 pendingMarkers = 0;

@@ -144,7 +144,11 @@ ViStatus classifyNonBlock(ViSession io, const KvSession *session, const HeaderBy
     ViUInt32 statusByte = 0;
     ViStatus status = KvCore_ReadStatusByte(io, &statusByte, VI_FALSE);
     if (status < VI_SUCCESS) return status;
-    if (statusByte & KV_STB_MESSAGE_AVAILABLE) *kind = KV_BLOCK_TEXT;
+    if (statusByte & KV_STB_MESSAGE_AVAILABLE) {
+        *kind = KV_BLOCK_TEXT;
+    } else if (bytes.lastStatus != VI_SUCCESS_MAX_CNT) {
+        KvCoreInt_NoteReplyEnd(io); // the empty response was the whole reply
+    }
     return VI_SUCCESS;
 }
 

@@ -34,15 +34,19 @@ private:
 };
 
 // Reply accounting (see KvSession::replyExpected, repliesOutOfStep and pendingMarkers).
-// Called before a command is written on a real session. On termination-character
-// interfaces: a session whose replies may be out of step with their queries (a reply still
-// expected counts as that) is resynchronised with the marker query; otherwise input that
-// arrived before a query is dropped.
+// Called before a command is written on a real session. A session whose replies may be out
+// of step with their queries (a reply still expected counts as that) is resynchronised: on
+// termination-character interfaces with the marker query, on END-delimited interfaces with
+// viClear. Otherwise, on termination-character interfaces, input that arrived before a
+// query is dropped.
 KV_NODISCARD ViStatus KvCoreInt_KeepRepliesInStep(ViSession io, KvSession *session,
                                                   const char *command);
 // Called after a command is written: it expects a reply when it holds a query; a command
 // of several program messages with queries puts the replies out of step (the caller reads
 // one).
 void KvCoreInt_NoteCommandWritten(KvSession *session, const char *command);
+// Called after a successful viClear: on END-delimited interfaces the instrument's output is
+// empty, so nothing of an earlier query can come any more.
+void KvCoreInt_NoteDeviceCleared(KvSession *session);
 // Called when a read has reached the end of a reply message.
 void KvCoreInt_NoteReplyEnd(ViSession io);

@@ -10,6 +10,11 @@
 // marker's reply does not come in time the write fails and the session stays out of step;
 // the next command sends another marker and reads up to the reply of the last one sent, so
 // a reply that never comes costs one time-out and a very late one is still dropped.
+// Interfaces that end a message with END (VXI-11, HiSLIP, GPIB, USB) have the device
+// clear for this: it empties the instrument's input and output and ends the message it is
+// executing, so the session is cleared before the next command instead. When the clear
+// fails the command is not sent and the session stays out of step; the next command clears
+// again.
 #include <cstring>
 #include <string>
 
@@ -120,6 +125,18 @@ ViStatus resynchronise(ViSession io, KvSession *session) {
     return VI_SUCCESS;
 }
 
+ViStatus clearDevice(ViSession io, KvSession *session) {
+    const ViStatus status = viClear(io);
+    if (status < VI_SUCCESS)
+        return kverrors::fail(io, kverrors::Earlier::Replace, status,
+                              "%s: the device clear after an unfinished or refused reply "
+                              "failed; replies of earlier queries may still be on their way. "
+                              "The command was not sent; the next command tries again.",
+                              kResynchronising);
+    KvCoreInt_NoteDeviceCleared(session);
+    return VI_SUCCESS;
+}
+
 } // namespace
 
 ViStatus KvCoreInt_KeepRepliesInStep(ViSession io, KvSession *session, const char *command) {
@@ -127,11 +144,10 @@ ViStatus KvCoreInt_KeepRepliesInStep(ViSession io, KvSession *session, const cha
         session->replyExpected = false;
         session->repliesOutOfStep = true;
     }
-    // END-delimited interfaces end a message in the VISA library; the marker is not theirs.
+    // END-delimited interfaces take a device clear; the marker is not theirs.
     if (session->vxiCapable) {
-        session->repliesOutOfStep = false;
         session->pendingMarkers = 0;
-        return VI_SUCCESS;
+        return session->repliesOutOfStep ? clearDevice(io, session) : VI_SUCCESS;
     }
     if (session->repliesOutOfStep || session->pendingMarkers > 0) return resynchronise(io, session);
     // What has arrived before a query is written cannot be its reply: an extra line of the
@@ -144,6 +160,12 @@ void KvCoreInt_NoteCommandWritten(KvSession *session, const char *command) {
     const int queries = queryMessages(command);
     session->replyExpected = queries > 0;
     if (queries > 1) session->repliesOutOfStep = true;
+}
+
+void KvCoreInt_NoteDeviceCleared(KvSession *session) {
+    if (!session->vxiCapable) return; // a socket's or serial line's clear reaches no instrument
+    session->replyExpected = false;
+    session->repliesOutOfStep = false;
 }
 
 void KvCoreInt_NoteReplyEnd(ViSession io) {

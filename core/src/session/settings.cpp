@@ -2,6 +2,7 @@
 // the VISA timeout.
 #include <cstring>
 
+#include "io/internal.h"
 #include "kvcore/kvcore.h"
 
 namespace {
@@ -65,7 +66,9 @@ ViStatus KvCore_DeviceClear(ViSession io) {
     ViStatus status = KvCore_GetSession(io, &session);
     if (status != VI_SUCCESS) return status;
     if (KvCore_Simulating(io) || !session->deviceClearEnabled) return VI_SUCCESS;
-    return viClear(io);
+    status = viClear(io);
+    if (status >= VI_SUCCESS) KvCoreInt_NoteDeviceCleared(session);
+    return status;
 }
 
 ViStatus KvCore_SetVisaTimeout(ViSession io, ViUInt32 timeoutMs) {

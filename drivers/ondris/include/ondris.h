@@ -523,7 +523,12 @@ extern "C" {
  * "*IDN?" before the next command and drops every message up to its reply, so that no call
  * takes an earlier query's reply for its own; input that arrived before a query is dropped
  * as well. If the instrument does not answer within the VISA timeout, that call fails with
- * VI_ERROR_TMO and the next one tries again. */
+ * VI_ERROR_TMO and the next one tries again. On VXI-11, HiSLIP, GPIB and USB sessions, where
+ * each message ends with END, the driver instead issues a device clear (viClear) before the
+ * next command, which empties the instrument's input and output and ends the command it is
+ * executing; if the clear fails, that call fails with the clear's status and the next one
+ * clears again. */
+
 /* ==== ondris_init (derived summary)
  * Opens a session with an empty option string.
  *

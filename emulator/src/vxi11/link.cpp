@@ -2,6 +2,7 @@
 
 #include <oncrpc/vxi11.h>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -45,15 +46,17 @@ void Link::interruptExecution(std::unique_lock<std::mutex> &lock) {
     lock.lock();
 }
 
-void Link::write(std::string_view data, bool end) {
+bool Link::write(std::string_view data, bool end) {
     std::vector<ProgramMessage> messages;
     std::lock_guard lock(mutex_);
+    if (cut_) return false;
     framer_.feed(data, messages);
     // END ends the message even without its line feed.
     if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
     const auto now = std::chrono::steady_clock::now();
     for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now});
     if (!messages.empty()) changed_.notify_all();
+    return true;
 }
 
 void Link::runMessages() {
@@ -78,11 +81,13 @@ void Link::executeFront(std::unique_lock<std::mutex> &lock) {
     const bool unread = !output_.empty();
     lock.unlock();
     Reply reply;
+    ReplyPlan plan;
     bool requestService = true;
     try {
         std::unique_lock instrumentLock(instrument_.mutex());
         session_.setUnreadOutput(unread);
         reply = session_.execute(message, instrumentLock);
+        if (!reply.empty()) plan = instrument_.faults().takeReplyPlan();
         requestService = instrument_.status().statusByte(
                              unread, instrument_.faults().settings().stuckStatusBits) &
                          stb::kRequestService;
@@ -94,8 +99,26 @@ void Link::executeFront(std::unique_lock<std::mutex> &lock) {
     // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
     // service request at once, before the next poll of the server could see it.
     if (!requestService) lastRequestService_ = false;
-    if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
+    if (!reply.empty() && clearCount == clearCount_) queueOutput(std::move(reply), plan);
     changed_.notify_all();
+}
+
+// The fault switches act on a link's reply as on the raw socket's: garbage and truncation
+// change its bytes, the delay holds it back, the drop fault keeps its first bytes and then
+// cuts the link.
+void Link::queueOutput(Reply reply, const ReplyPlan &plan) {
+    mangleReply(plan, reply);
+    Output output{std::move(reply.bytes), std::chrono::steady_clock::now() + plan.delay};
+    if (plan.dropAfterBytes >= 0) {
+        output.bytes.resize(
+            std::min(output.bytes.size(), static_cast<std::size_t>(plan.dropAfterBytes)));
+        output.cutsLink = true;
+    }
+    output_.push_back(std::move(output));
+}
+
+bool Link::outputDue(std::chrono::steady_clock::time_point now) const {
+    return !output_.empty() && output_.front().due <= now;
 }
 
 LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
@@ -104,22 +127,27 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
     abortRead_ = false;
     bool ready = false;
     for (;;) {
-        ready = stopping_ || abortRead_ || !output_.empty();
+        const auto now = std::chrono::steady_clock::now();
+        ready = stopping_ || cut_ || abortRead_ || outputDue(now);
         if (ready) break;
         if (!executing_ && !pending_.empty()) {
             executeFront(lock); // the reply this read waits for, made in this thread
             continue;
         }
-        if (changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
-            ready = stopping_ || abortRead_ || !output_.empty();
-            break;
-        }
+        if (now >= deadline) break;
+        // A reply held back by the delay fault wakes the read when it is due.
+        const auto wake = output_.empty() ? deadline : std::min(deadline, output_.front().due);
+        changed_.wait_until(lock, wake);
     }
     if (abortRead_) return {vxi11::error::kAbort, 0, {}};
-    if (stopping_) return {vxi11::error::kIoError, 0, {}};
+    if (stopping_ || cut_) return {vxi11::error::kIoError, 0, {}};
     if (!ready) return {vxi11::error::kIoTimeout, 0, {}};
+    return takeOutput(requestSize, termChar);
+}
 
-    const std::string &front = output_.front();
+LinkRead Link::takeOutput(std::uint32_t requestSize, std::optional<char> termChar) {
+    Output &output = output_.front();
+    const std::string &front = output.bytes;
     std::size_t take = std::min<std::size_t>(requestSize, front.size() - frontOffset_);
     LinkRead result;
     if (termChar) {
@@ -130,12 +158,19 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
         }
     }
     const bool endsReply = frontOffset_ + take == front.size();
+    const bool cutsLink = endsReply && output.cutsLink;
     if (frontOffset_ == 0 && endsReply)
-        result.data = std::move(output_.front()); // a whole reply: handed over, not copied
+        result.data = std::move(output.bytes); // a whole reply: handed over, not copied
     else
         result.data.assign(front, frontOffset_, take);
     frontOffset_ += take;
-    if (endsReply) {
+    if (cutsLink) {
+        // The bytes before the cut, without END; the next call finds the link gone.
+        output_.clear();
+        frontOffset_ = 0;
+        cut_ = true;
+        result.reason &= ~vxi11::reason::kEnd;
+    } else if (endsReply) {
         output_.pop_front();
         frontOffset_ = 0;
         result.reason |= vxi11::reason::kEnd;
@@ -171,7 +206,7 @@ void Link::clear() {
 
 bool Link::hasOutput() {
     std::lock_guard lock(mutex_);
-    return !output_.empty();
+    return outputDue(std::chrono::steady_clock::now());
 }
 
 void Link::enableServiceRequest(bool enable, std::string handle) {

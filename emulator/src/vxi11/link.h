@@ -5,6 +5,7 @@
 #pragma once
 
 #include "command_tree.h"
+#include "faults.h"
 #include "input_framer.h"
 #include "instrument.h"
 #include "session.h"
@@ -40,8 +41,9 @@ public:
 
     std::int32_t id() const { return id_; }
 
-    // Takes the bytes of a device_write; `end` ends the program message.
-    void write(std::string_view data, bool end);
+    // Takes the bytes of a device_write; `end` ends the program message. False once the
+    // link was cut by the drop fault.
+    bool write(std::string_view data, bool end);
     // Waits until output is there (or the deadline, an abort, the link's end) and returns
     // at most requestSize bytes, stopping after termChar when one is given.
     LinkRead read(std::uint32_t requestSize, std::optional<char> termChar,
@@ -55,8 +57,9 @@ public:
     void clear();
     // Ends the worker's waits and every read for good (link destroyed, server stopping).
     void stop();
-    // Unread output waits (the MAV bit of this link's status byte). Takes the link's lock,
-    // so it may be called under the instrument lock.
+    // Unread output waits (the MAV bit of this link's status byte); a reply the delay fault
+    // holds back counts once it is due. Takes the link's lock, so it may be called under
+    // the instrument lock.
     bool hasOutput();
 
     // Service requests: the handle device_enable_srq gave, and the last RQS state seen.
@@ -69,11 +72,21 @@ private:
         ProgramMessage message;
         std::chrono::steady_clock::time_point queued;
     };
+    // A reply as the instrument's fault switches let it out: readable from `due` on, and
+    // with the link cut after its bytes when `cutsLink` (the drop fault kept only those).
+    struct Output {
+        std::string bytes;
+        std::chrono::steady_clock::time_point due;
+        bool cutsLink = false;
+    };
 
     void runMessages();
     // Runs the first queued message; `lock` (the link's) is held on entry and on return.
     void executeFront(std::unique_lock<std::mutex> &lock);
     void interruptExecution(std::unique_lock<std::mutex> &lock);
+    void queueOutput(Reply reply, const ReplyPlan &plan);
+    bool outputDue(std::chrono::steady_clock::time_point now) const;
+    LinkRead takeOutput(std::uint32_t requestSize, std::optional<char> termChar);
 
     const std::int32_t id_;
     Instrument &instrument_;
@@ -87,9 +100,10 @@ private:
     std::deque<Pending> pending_;
     bool executing_ = false;
     std::uint64_t clearCount_ = 0; // a reply of a message executed before a clear is dropped
-    std::deque<std::string> output_;
+    std::deque<Output> output_;
     std::size_t frontOffset_ = 0;
     bool abortRead_ = false;
+    bool cut_ = false; // the drop fault ended the link: reads and writes fail from now on
     bool stopping_ = false;
     bool srqEnabled_ = false;
     bool lastRequestService_ = false;

@@ -208,10 +208,9 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
              std::shared_ptr<Link> link;
              vxi11::WriteResult result;
              result.error = usable(p.link, p.flags, p.lockTimeout, link);
-             if (result.error == 0) {
-                 link->write(p.data, (p.flags & vxi11::flag::kEnd) != 0);
-                 result.size = static_cast<std::uint32_t>(p.data.size());
-             }
+             if (result.error == 0 && !link->write(p.data, (p.flags & vxi11::flag::kEnd) != 0))
+                 result.error = vxi11::error::kIoError; // the drop fault cut the link
+             if (result.error == 0) result.size = static_cast<std::uint32_t>(p.data.size());
              result.encode(w);
              return true;
          }},
@@ -249,8 +248,8 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
             }),
         generic(vxi11::proc::kTrigger,
                 [](Link &link) {
-                    link.write("*TRG\n", true);
-                    return vxi11::error::kNone;
+                    return link.write("*TRG\n", true) ? vxi11::error::kNone
+                                                        : vxi11::error::kIoError;
                 }),
         generic(vxi11::proc::kClear,
                 [](Link &link) {
