@@ -159,8 +159,8 @@ TEST_F(SignalingComposedSettings, DirtyTransmitterValueSetsFollowTheBurstType) {
             << c.query;
     EXPECT_EQ(client->errors(), "");
     // The burst types without a set of their kind have no query.
-    for (const char *missing : {":MIND:EDR?", ":MIND:LEN?", ":MIND:STAB:BRAT?",
-                                ":MIND:STAB:NMOD:LEN:LE1M?"}) {
+    for (const char *missing :
+         {":MIND:EDR?", ":MIND:LEN?", ":MIND:STAB:BRAT?", ":MIND:STAB:NMOD:LEN:LE1M?"}) {
         client->write(sign("CONF", 4, std::string(":RFS:DTX:STAB") + missing));
         EXPECT_EQ(client->errors().substr(0, 4), "-113") << missing;
     }

@@ -86,8 +86,8 @@ TEST_F(SignalingEutInformation, BrEdrQueriesAnswerWhatTheFoundEutReports) {
     EXPECT_EQ(sense(":EUT:PCON:STAT?"), "NNE,NOTS,NNE,NOTS,NNE,NOTS");
     EXPECT_EQ(sense(":EUT:PCON:STAT:DQPS?"), "NNE,NOTS");
     EXPECT_EQ(sense(":CONN:AUD:LINF?"), "CVSD,SCO,HV1,8000,64000");
-    client->write(sign("CONF", 1, ":CONN:AUD:COD MSBC;:CONF:BLU:SIGN1:CONN:PACK:PTYP:ESCO EV5"));
-    EXPECT_EQ(sense(":CONN:AUD:LINF?"), "MSBC,ESCO,EV5,16000,64000") << "mSBC runs on eSCO";
+    client->write(sign("CONF", 1, ":CONN:AUD:COD MSBC;:CONF:BLU:SIGN1:CONN:PACK:PTYP:ESCO 2EV3"));
+    EXPECT_EQ(sense(":CONN:AUD:LINF?"), "MSBC,ESCO,2EV3,16000,64000") << "mSBC runs on eSCO";
     EXPECT_EQ(client->errors(), "");
     // Each query of the link answers something.
     for (const char *query : kClassicQueries) EXPECT_NE(sense(query), "") << query;
@@ -102,7 +102,8 @@ TEST_F(SignalingEutInformation, LeQueriesAnswerTheEutAndTheAcceptedParameters) {
     EXPECT_EQ(sense(":EUT:INF:LES?"), "\"ZARNEMU EUT\",PUBL,ON,OFF,ON,OFF");
     EXPECT_EQ(sense(":EUT:CSET:LES?"), "80,2000,4");
     EXPECT_EQ(sense(":EUT:PCON:STAT:LES?"), "NONE,3,3,OK") << "one step up of 3 dB";
-    client->write(sign("CONF", 1, ":CONN:PCON:STEP:ACT:LES DOWN;:CONF:BLU:SIGN1:CONN:PCON:SSIZ:LES 2"));
+    client->write(
+        sign("CONF", 1, ":CONN:PCON:STEP:ACT:LES DOWN;:CONF:BLU:SIGN1:CONN:PCON:SSIZ:LES 2"));
     EXPECT_EQ(sense(":EUT:PCON:STAT:LES?"), "NONE,-2,-2,OK");
     client->write(sign("CONF", 1, ":CONN:PCON:STEP:ACT:LES MAX"));
     EXPECT_EQ(sense(":EUT:PCON:STAT:LES?"), "MAX,0,10,OK");

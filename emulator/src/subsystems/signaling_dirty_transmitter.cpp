@@ -56,8 +56,8 @@ std::string valueList(const ValueSet &set) {
     return text;
 }
 
-void addQueries(CommandTree &tree, const std::string &node,
-                const std::vector<const char *> &bursts, const ValueSet *set) {
+void addQueries(CommandTree &tree, const std::string &node, const std::vector<const char *> &bursts,
+                const ValueSet *set) {
     for (const char *burst : bursts)
         tree.add(node + burst + "?", {}, [set](CommandContext &c) { c.respond(valueList(*set)); });
 }
