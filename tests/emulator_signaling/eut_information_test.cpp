@@ -23,13 +23,10 @@ const char *const kLeQueries[] = {
     ":EUT:INF:LES?", ":EUT:CAP:LES?", ":EUT:CSET:LES?", ":EUT:PCON:STAT:LES?"};
 // clang-format on
 
-class SignalingEutInformation : public EmulatorTest {
+class SignalingEutInformation : public WithSimulatedEut {
 protected:
     void SetUp() override {
-        Options options;
-        options.eutAddress = 0x00AA12BB34CCULL;
-        startServer(options);
-        client = connect();
+        WithSimulatedEut::SetUp();
         client->write("EMUL:TIME:SIGN 1");
         client->write(sign("SOUR", 1, ":STAT ON"));
     }
@@ -51,8 +48,6 @@ protected:
         return all;
     }
     std::string sense(const char *query) { return client->query(sign("SENS", 1, query)); }
-
-    std::unique_ptr<ScpiClient> client;
 };
 
 std::string repeated(const std::string &line, std::size_t count) {
