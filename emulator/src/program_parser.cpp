@@ -15,6 +15,20 @@ bool isWhitespace(char c) {
     return u <= 0x20 && u != '\n';
 }
 bool endsUnit(char c) { return c == ';' || c == '\0'; }
+bool isWordCharacter(char c) { return isAlpha(c) || isDigit(c) || c == '_'; }
+
+// Character data that begins with a digit, as the instrument's packet-type mnemonics do
+// ("2EV3", "3DH5"): a word of letters and digits that reads as no number and ends in a
+// digit after a letter, so that a number cut short ("12e") stays a numeric error.
+bool isDigitMnemonic(std::string_view msg, std::size_t pos) {
+    std::size_t end = pos;
+    bool letter = false;
+    for (; end < msg.size() && isWordCharacter(msg[end]); ++end)
+        letter = letter || isAlpha(msg[end]);
+    if (!letter || !isDigit(msg[end - 1])) return false;
+    double ignored = 0;
+    return scanDecimal(msg.substr(0, end), pos, ignored) == err::kInvalidCharacterInNumber;
+}
 } // namespace
 
 ProgramParser::Result ProgramParser::failWith(int code) {
@@ -83,7 +97,7 @@ bool ProgramParser::parseMnemonic(std::string &out) {
         return false;
     }
     std::size_t start = pos_;
-    while (!atEnd() && (isAlpha(msg_[pos_]) || isDigit(msg_[pos_]) || msg_[pos_] == '_')) ++pos_;
+    while (!atEnd() && isWordCharacter(msg_[pos_])) ++pos_;
     out.assign(msg_.substr(start, pos_ - start));
     std::size_t alphaLength = out.size();
     while (alphaLength > 0 && isDigit(out[alphaLength - 1])) --alphaLength;
@@ -121,7 +135,7 @@ bool ProgramParser::parseToken(Token &token) {
     if (c == '\'' || c == '"') return parseString(token);
     if (c == '#') return parseHashData(token);
     if (c == '(') return parseExpression(token);
-    if (isAlpha(c)) return parseCharacterData(token);
+    if (isAlpha(c) || (isDigit(c) && isDigitMnemonic(msg_, pos_))) return parseCharacterData(token);
     if (isDigit(c) || c == '+' || c == '-' || c == '.') return parseDecimal(token);
     failWith(c == ',' ? err::kSyntaxError : err::kInvalidCharacter);
     return false;
@@ -248,7 +262,7 @@ bool ProgramParser::parseExpression(Token &token) {
 
 bool ProgramParser::parseCharacterData(Token &token) {
     std::size_t start = pos_;
-    while (!atEnd() && (isAlpha(msg_[pos_]) || isDigit(msg_[pos_]) || msg_[pos_] == '_')) ++pos_;
+    while (!atEnd() && isWordCharacter(msg_[pos_])) ++pos_;
     if (pos_ - start > kMaxMnemonicLength) {
         failWith(err::kCharacterDataTooLong);
         return false;

@@ -10,14 +10,8 @@
 namespace zarnemu::test {
 namespace {
 
-class SignalingConnection : public EmulatorTest {
+class SignalingConnection : public WithSimulatedEut {
 protected:
-    void SetUp() override {
-        Options options;
-        options.eutAddress = 0x00AA12BB34CCULL;
-        startServer(options);
-        client = connect();
-    }
     std::string classic(int instance = 1) {
         return client->query(sign("FETC", instance, ":CONN:STAT?"));
     }
@@ -33,8 +27,6 @@ protected:
         return client->query(sign("CALL", instance, ":CONN:ACT ") + mnemonic + ";" +
                              sign(":FETC", instance, ":CONN:STAT?"));
     }
-
-    std::unique_ptr<ScpiClient> client;
 };
 
 TEST_F(SignalingConnection, GeneratorSwitchesBothLinksBetweenOffAndStandby) {

@@ -28,6 +28,7 @@ TEST_F(SignalingSettings, StoredPerInstanceAndAnsweredInTheInstrumentsForms) {
         {":RXQ:SEAR:LIM:MPER:LEN:LRAN", "3.08000000000E+01", "2.5", "2.50000000000E+00"},
         {":RFS:DTX:SING:MIND:STAN:LEN:LRAN", "5.00000000000E-01", "0.45", "4.50000000000E-01"},
         {":CONN:PACK:PTYP:LENergy:LE1M", "RFPH", "RFCT", "RFCT"},
+        {":CONN:PACK:PTYP:ESCO", "EV3", "2EV3", "2EV3"}, // a mnemonic that begins with a digit
         {":CONN:AUD:PINC", "\"0000\"", "'4711'", "\"4711\""},
         {":RXQ:IBL:LEN:LE2M", "0,0", "ON,10", "1,10"},
         {":RXQ:IQDR:ANTM:LIM:LEN:LE1M", "1,1,1", "OFF,ON,OFF", "0,1,0"},

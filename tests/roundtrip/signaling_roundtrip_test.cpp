@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "attr_table.h"
@@ -190,50 +191,112 @@ TEST_F(SignalingRoundTrip, ConnectionStatesThroughTheDriversAttributes) {
     expectNoQueuedError();
 }
 
+// Reads a read-only record through the generic attribute functions, checking that a state
+// is a mnemonic of the record's table and a frequency or rate is positive.
+ViStatus readRecord(ViSession io, ViString repCap, const KvAttrProperties &r) {
+    char textValue[1024] = {};
+    ViInt32 whole = 0;
+    ViReal64 real = 0;
+    ViBoolean flag = 0;
+    ViStatus status = VI_ERROR_NSUP_OPER;
+    switch (r.dataType) {
+    case KV_VAL_INT32:
+        status = ondris_GetAttributeViInt32(io, repCap, r.attributeId, &whole);
+        EXPECT_GE(whole, 0) << "a mnemonic of the record's table";
+        break;
+    case KV_VAL_REAL64:
+        status = ondris_GetAttributeViReal64(io, repCap, r.attributeId, &real);
+        EXPECT_GT(real, 0);
+        break;
+    case KV_VAL_BOOLEAN:
+        status = ondris_GetAttributeViBoolean(io, repCap, r.attributeId, &flag);
+        break;
+    case KV_VAL_STRING:
+        status =
+            ondris_GetAttributeViString(io, repCap, r.attributeId, sizeof textValue, textValue);
+        break;
+    default:
+        ADD_FAILURE() << "no read for data type " << r.dataType;
+    }
+    return status;
+}
+
+// The records that ask the instrument about the connected EUT or the USB-attached one.
+bool asksTheEut(const KvAttrProperties &r) {
+    const std::string command = r.command ? r.command : "";
+    return r.access == KV_VAL_READ_ONLY && (command.find("SENS:BLU:SIGN{instance}:EUT:") == 0 ||
+                                            command.find(":USBD:INF:") != std::string::npos);
+}
+
 // Every read-only record of the signaling application is answered in a form the driver
 // reads: states, catalogs, frequencies, the A2DP bit rate, the system queries. The EUT
-// and USB device information queries are left out: zarnemu does not answer them yet.
+// and USB device information queries need a connected EUT (below).
 TEST_F(SignalingRoundTrip, EveryReadOnlyRecordIsAnswered) {
     ASSERT_NE(io(), 0u);
     ViString repCap = text(kRepCap);
     std::size_t read = 0;
     for (const KvAttrProperties *record : ondris::attr::kAttributeTable) {
         const KvAttrProperties &r = *record;
-        const std::string command = r.command ? r.command : "";
         if (r.attributeId < roundtrip::kFirstDriverAttribute || r.access != KV_VAL_READ_ONLY ||
-            r.dataType == KV_VAL_INT64 || command.find(":EUT:") != std::string::npos ||
-            command.find(":USBD:INF:") != std::string::npos)
+            r.dataType == KV_VAL_INT64 || asksTheEut(r))
             continue;
         SCOPED_TRACE(r.attributeName);
-        ViStatus status = VI_ERROR_NSUP_OPER;
-        char textValue[1024] = {};
-        ViInt32 whole = 0;
-        ViReal64 real = 0;
-        ViBoolean flag = 0;
-        switch (r.dataType) {
-        case KV_VAL_INT32:
-            status = ondris_GetAttributeViInt32(io(), repCap, r.attributeId, &whole);
-            EXPECT_GE(whole, 0) << "a mnemonic of the record's table";
-            break;
-        case KV_VAL_REAL64:
-            status = ondris_GetAttributeViReal64(io(), repCap, r.attributeId, &real);
-            EXPECT_GT(real, 0);
-            break;
-        case KV_VAL_BOOLEAN:
-            status = ondris_GetAttributeViBoolean(io(), repCap, r.attributeId, &flag);
-            break;
-        case KV_VAL_STRING:
-            status = ondris_GetAttributeViString(io(), repCap, r.attributeId, sizeof textValue,
-                                                 textValue);
-            break;
-        default:
-            ADD_FAILURE() << "no read for data type " << r.dataType;
-        }
+        ViStatus status = readRecord(io(), repCap, r);
         EXPECT_EQ(status, VI_SUCCESS) << describe(status);
         expectNoQueuedError();
         ++read;
     }
     EXPECT_GT(read, 30u);
+}
+
+// Once both links of instance 3 are connected to the simulated EUT and an interface set is
+// a USB interface, every EUT and USB information record is answered in a form the driver
+// reads, with the EUT's own address and name.
+TEST_F(SignalingRoundTrip, EveryEutInformationRecordIsAnsweredOnceConnected) {
+    ASSERT_NE(io(), 0u);
+    ASSERT_EQ(ondris_reset(io()), VI_SUCCESS);
+    ASSERT_EQ(ondris_WriteInstrData(io(), text("EMUL:TIME:SIGN 1")), VI_SUCCESS);
+    ViString repCap = text("i3,set1");
+    ASSERT_EQ(ondris_SetAttributeViBoolean(io(), repCap, kGeneratorState, VI_TRUE), VI_SUCCESS);
+    constexpr ViInt32 kInquiry = 0, kConnect = 2, kUsb = 2;
+    constexpr ViInt32 kBrEdrConnected = 6, kLeConnected = 4;
+    for (auto [action, stateRecord, connected] :
+         {std::tuple{kActions[0], kBrEdrState, kBrEdrConnected},
+          std::tuple{kActions[1], kLeConnectionState, kLeConnected}}) {
+        ASSERT_EQ(ondris_SetAttributeViInt32(io(), repCap, action, kInquiry), VI_SUCCESS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_EQ(ondris_SetAttributeViInt32(io(), repCap, action, kConnect), VI_SUCCESS);
+        ViInt32 state = -1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (state != connected && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_EQ(ondris_GetAttributeViInt32(io(), repCap, stateRecord, &state), VI_SUCCESS);
+        }
+        ASSERT_EQ(state, connected);
+    }
+    ASSERT_EQ(ondris_SetAttributeViInt32(io(), repCap, ONDRIS_ATTR_CONNECTION_INTERFACE, kUsb),
+              VI_SUCCESS);
+
+    std::size_t read = 0;
+    for (const KvAttrProperties *record : ondris::attr::kAttributeTable) {
+        if (!asksTheEut(*record)) continue;
+        SCOPED_TRACE(record->attributeName);
+        ViStatus status = readRecord(io(), repCap, *record);
+        EXPECT_EQ(status, VI_SUCCESS) << describe(status);
+        ++read;
+    }
+    EXPECT_GT(read, 10u);
+    char address[32] = {};
+    char name[64] = {};
+    EXPECT_EQ(ondris_GetAttributeViString(io(), repCap, ONDRIS_ATTR_QUERY_EUT_CAPABILITY_BD_ADDRESS,
+                                          sizeof address, address),
+              VI_SUCCESS);
+    EXPECT_STREQ(address, "123456789012");
+    EXPECT_EQ(ondris_GetAttributeViString(
+                  io(), repCap, ONDRIS_ATTR_QUERY_EUT_CAPABILITY_DEVICE_NAME, sizeof name, name),
+              VI_SUCCESS);
+    EXPECT_STREQ(name, "ZARNEMU EUT");
+    expectNoQueuedError();
 }
 
 // Every event record's command, for instance 3, is one the instrument accepts.

@@ -2,6 +2,13 @@
 
 namespace zarnemu::signaling {
 
+std::vector<int> allChannels() {
+    constexpr int kChannels = 79;
+    std::vector<int> channels(kChannels);
+    for (int k = 0; k < kChannels; ++k) channels[static_cast<std::size_t>(k)] = k;
+    return channels;
+}
+
 Value Instance::setting(std::string_view header, const std::vector<int> &suffixes) const {
     return settings.get(settingIndex(header), suffixes).at(0);
 }

@@ -39,8 +39,12 @@ struct RxMeasurement {
     int reliability = 0;          // of the last completed run
 };
 
+// The 79 BR/EDR channels, 0 to 78, in order: the AFH user channels after *RST.
+std::vector<int> allChannels();
+
 struct Instance {
     measurement::SettingsStore settings{defaultValues};
+    std::vector<int> afhUserChannels = allChannels(); // as the last AFH:UCH command gave them
     bool generator = false;
     Connection classic;
     Connection le;

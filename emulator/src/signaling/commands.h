@@ -11,6 +11,9 @@ namespace zarnemu::signaling {
 void registerSettingCommands(CommandTree &tree);
 void registerConnectionCommands(CommandTree &tree);
 void registerRxQualityCommands(CommandTree &tree);
+void registerEutCommands(CommandTree &tree);
+void registerAfhCommands(CommandTree &tree);
+void registerDirtyTransmitterValueSets(CommandTree &tree);
 
 inline Application &application(CommandContext &c) { return c.state<Application>(); }
 // The instance number of a header whose first node with a suffix is SIGNaling<1..16>.

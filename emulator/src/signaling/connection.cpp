@@ -44,12 +44,13 @@ const std::vector<ActionRule> kClassicRules = {
     {"ADEX", {"ACON", "AENM"},        "",     "AEXM", false},
     {"ADEN", {"AEXM"},                "",     "AENM", false},
 };
+const std::vector<std::string> kLeConnected = {"CONN", "TCON"};
 const std::vector<ActionRule> kLeRules = {
     {"INQ",  {"SBY"},                 "INQ",  "SBY",  false},
     {"SINQ", {"INQ"},                 "",     "SBY",  false},
     {"CONN", {"SBY"},                 "CNN",  "CONN", true},
     {"SCON", {"CNN", "TCNN"},         "",     "SBY",  false},
-    {"DET",  {"CONN", "TCON"},        "DET",  "SBY",  false},
+    {"DET",  kLeConnected,            "DET",  "SBY",  false},
     {"TMC",  {"SBY"},                 "TCNN", "TCON", true},
 };
 // clang-format on
@@ -162,6 +163,12 @@ std::string scenarioState(const Connection &classic) {
     for (const auto &[link, scenario] : kAudio)
         if (classic.state == link) return scenario;
     return classic.state;
+}
+
+bool eutConnected(const Connection &connection, Link link) {
+    const std::vector<std::string> &states =
+        link == Link::Classic ? kClassicConnected : kLeConnected;
+    return std::find(states.begin(), states.end(), connection.state) != states.end();
 }
 
 std::string leTestState(const Instance &instance) { return instance.generator ? "IDLE" : "OFF"; }

@@ -32,6 +32,9 @@ bool performAction(Instrument &instrument, Application &app, int instance, Link 
 // The BR/EDR state as the overall signaling state reports it (the audio profile states
 // have names of their own there).
 std::string scenarioState(const Connection &classic);
+// True while `link` holds a connection to the EUT (normal, test or profile connection).
+bool eutConnected(const Connection &connection, Link link);
+
 // The LE test state of the EUT control interface.
 std::string leTestState(const Instance &instance);
 

@@ -9,6 +9,7 @@ namespace zarnemu::signaling {
 
 namespace {
 const std::string kConf = "CONFigure:BLUetooth:SIGNaling<1..16>:";
+const std::string kRoute = "ROUTe:BLUetooth:SIGNaling<1..16>:";
 
 Setting row(std::string tail, ParamRule rule, double def) {
     Setting s;
@@ -43,6 +44,29 @@ Setting hexWord(std::string tail, int64_t min, int64_t max, int64_t def, int dig
     s.hexDigits = digits;
     return s;
 }
+// Several values on one header, set and answered together.
+Setting values(std::string tail, std::vector<ParamRule> rules, std::vector<double> defaults) {
+    Setting s;
+    s.header = kConf + std::move(tail);
+    s.rules = std::move(rules);
+    s.defaults = std::move(defaults);
+    return s;
+}
+// Three antenna values of one range, zero after *RST.
+Setting antennas(std::string tail, double min, double max) {
+    return values(std::move(tail), {number(min, max, 0), number(min, max, 0), number(min, max, 0)},
+                  {0, 0, 0});
+}
+// Payload lengths of a packet family, each from 0 up to its packet's maximum (the value
+// after *RST).
+Setting payloadLengths(std::string tail, const std::vector<int64_t> &maxima) {
+    Setting s = values(std::move(tail), {}, {});
+    for (int64_t maximum : maxima) {
+        s.rules.push_back(integer(0, maximum, maximum));
+        s.defaults.push_back(static_cast<double>(maximum));
+    }
+    return s;
+}
 // A BD address: 48 bits answered as twelve hexadecimal digits.
 Setting address(std::string tail, int64_t def) {
     return hexWord(std::move(tail), 0, 0xFFFFFFFFFFFFLL, def, 12);
@@ -73,6 +97,35 @@ void addRf(std::vector<Setting> &t) {
     t.push_back(whole("RFSettings:CHANnel:TMODe", 0, 39, 0));
     t.push_back(pick("RFSettings:NMODe:HMODe:LENergy", {"CH2", "ALL"}, 0));
     t.push_back(whole("RFSettings:NMODe:MCHannel:LENergy", 1, 38, 1));
+}
+
+// The routing of the signaling scenario: RF input connector, RX converter, RF output
+// connector and TX converter.
+void addRouting(std::vector<Setting> &t) {
+    const std::vector<std::string> outputs = {
+        "RF1C", "RF1O", "RF2C", "RF3C",  "RF3O",  "RF4C",  "RFAO",  "RFBC", "IQ2O", "IQ4O", "IQ6O",
+        "IQ8O", "R118", "R218", "R214",  "R258",  "R318",  "R418",  "R11C", "R11O", "R12C", "R13C",
+        "R13O", "R14C", "I12O", "I14O",  "I16O",  "I18O",  "R21C",  "R21O", "R22C", "R23C", "R23O",
+        "R24C", "I22O", "I24O", "I26O",  "I28O",  "R31C",  "R31O",  "R32C", "R33C", "R33O", "R34C",
+        "I32O", "I34O", "I36O", "I38O",  "R41C",  "R41O",  "R42C",  "R43C", "R43O", "R44C", "I42O",
+        "I44O", "I46O", "I48O", "R1183", "R1184", "R11O3", "R11O4", "RFAC", "RA18", "RB14", "RB18"};
+    Setting route = values("",
+                           {choice({"RF1C", "RF2C", "RF3C", "RF4C", "RFAC", "RFBC"}),
+                            choice({"RX1", "RX2", "RX3", "RX4"}), choice(outputs),
+                            choice({"TX1", "TX2", "TX3", "TX4"})},
+                           {0, 0, 0, 0});
+    route.header = kRoute + "SCENario:OTRX";
+    t.push_back(std::move(route));
+}
+
+// Settings of several values each: loopback channels, CTE antenna offsets and gains, AFH.
+void addComposedRf(std::vector<Setting> &t) {
+    t.push_back(values("RFSettings:CHANnel:LOOP", {integer(0, 78, 0), integer(0, 78, 0)}, {0, 0}));
+    t.push_back(antennas("RFSettings:AOFFset:INPut:CTE:LENergy", -3, 3));
+    t.push_back(antennas("RFSettings:AOFFset:OUTPut:CTE:LENergy", -3, 3));
+    t.push_back(antennas("RFSettings:GOFFset:CTE:LENergy:LE1M", -20, 6));
+    t.push_back(antennas("RFSettings:GOFFset:CTE:LENergy:LE2M", -20, 6));
+    t.push_back(values("RFSettings:AFH", {boolean(), choice({"EUT", "NORMal", "USER"})}, {0, 1}));
 }
 
 void addDirtyTransmitter(std::vector<Setting> &t) {
@@ -193,6 +246,8 @@ void addConnection(std::vector<Setting> &t) {
     }
     t.push_back(whole("RFSettings:NANTenna:CTE:LENergy", 2, 4, 4));
     t.push_back(pick(c + "PCONtrol:STEP:ACTion", kPowerSteps, 0));
+    t.push_back(payloadLengths(c + "PACKets:PLENgth:BRATe", {27, 183, 339}));
+    t.push_back(payloadLengths(c + "PACKets:PLENgth:EDR", {54, 367, 679, 83, 552, 1021}));
     for (const char *v : {"LENergy", "LENergy:LRANge", "LENergy:LE2M"})
         t.push_back(whole(c + "PACKets:PLENgth:" + v, 0, 255, 37));
     for (const char *v : {"LENergy:LE1M", "LENergy:LRANge", "LENergy:LE2M"})
@@ -322,6 +377,8 @@ void addRxQualityConfiguration(std::vector<Setting> &t) {
 std::vector<Setting> buildTable() {
     std::vector<Setting> table;
     addRf(table);
+    addComposedRf(table);
+    addRouting(table);
     addDirtyTransmitter(table);
     addModesAndInterface(table);
     addAudio(table);
@@ -329,6 +386,12 @@ std::vector<Setting> buildTable() {
     addRxQualityLimits(table);
     addRxQualityConfiguration(table);
     return table;
+}
+
+// The key of a header: the part below the configuration node, or a header of another
+// root in full.
+std::string tailOf(const std::string &header) {
+    return header.starts_with(kConf) ? header.substr(kConf.size()) : header;
 }
 
 std::string nr3(double value) {
@@ -347,8 +410,7 @@ std::size_t settingIndex(std::string_view header) {
     static const std::unordered_map<std::string, std::size_t> byHeader = [] {
         std::unordered_map<std::string, std::size_t> map;
         const std::vector<Setting> &table = settingsTable();
-        for (std::size_t i = 0; i < table.size(); ++i)
-            map.emplace(table[i].header.substr(kConf.size()), i);
+        for (std::size_t i = 0; i < table.size(); ++i) map.emplace(tailOf(table[i].header), i);
         return map;
     }();
     return byHeader.at(std::string(header));

@@ -1,5 +1,6 @@
 // The Bluetooth signaling application: the stored settings of its sixteen instances, the
-// generator, signaling actions and connection states, and the RX-quality measurements;
+// generator, signaling actions and connection states, the RX-quality measurements, the
+// EUT sense queries, AFH and the dirty transmitter's value sets;
 // and the instance lookup every handler of theirs starts with.
 #include "signaling/commands.h"
 #include "signaling/connection.h"
@@ -16,6 +17,9 @@ void registerSignalingCommands(CommandTree &tree) {
     signaling::registerSettingCommands(tree);
     signaling::registerConnectionCommands(tree);
     signaling::registerRxQualityCommands(tree);
+    signaling::registerEutCommands(tree);
+    signaling::registerAfhCommands(tree);
+    signaling::registerDirtyTransmitterValueSets(tree);
 }
 
 } // namespace zarnemu

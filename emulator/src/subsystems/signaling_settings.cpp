@@ -1,8 +1,8 @@
 // The stored settings of the signaling instances: one set command and one query per row of
 // the signaling settings table, over the generic per-instance store; and the read-only
-// values that follow from them or from the instrument: channel frequencies, the A2DP bit
-// rate of the SBC settings, the dirty transmitter's stable-index frequency drift, the
-// interface catalogs and the instrument's generated LE address.
+// values that follow from them or from the instrument: channel frequencies (loopback too), the A2DP
+// bit rate of the SBC settings, the dirty transmitter's stable-index frequency drift, the interface
+// catalogs and the instrument's generated LE address.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,12 +25,31 @@ void answer(CommandContext &c, std::size_t index) {
         setting, instanceState(c).settings.get(index, measurement::settingSuffixes(c, setting))));
 }
 
+constexpr double kClassicSpacing = 1e6;
+constexpr double kLeSpacing = 2e6;
+
 // The centre frequency of a channel: BR/EDR channels are 1 MHz apart, LE channels 2 MHz.
+double channelFrequency(int64_t channel, double spacing) {
+    return 2402e6 + spacing * static_cast<double>(channel);
+}
+
 void addFrequency(CommandTree &tree, const char *node, const char *channel, double spacing) {
     std::string header = signalingNode("CONFigure") + ":RFSettings:FREQuency:" + node + "?";
     tree.add(header, {}, [channel, spacing](CommandContext &c) {
-        double number = static_cast<double>(instanceState(c).setting(channel).integer);
-        c.respond(formatReal(2402e6 + spacing * number));
+        c.respond(formatReal(channelFrequency(instanceState(c).setting(channel).integer, spacing)));
+    });
+}
+
+// The loopback frequencies: the tester receives on the EUT's TX channel and sends on the
+// EUT's RX channel, answered in that order.
+void addLoopbackFrequencies(CommandTree &tree) {
+    std::string header = signalingNode("CONFigure") + ":RFSettings:FREQuency:LOOP?";
+    tree.add(header, {}, [](CommandContext &c) {
+        const Instance &instance = instanceState(c);
+        const std::vector<Value> channels =
+            instance.settings.get(settingIndex("RFSettings:CHANnel:LOOP"));
+        c.respond(formatReal(channelFrequency(channels.at(0).integer, kClassicSpacing)) + "," +
+                  formatReal(channelFrequency(channels.at(1).integer, kClassicSpacing)));
     });
 }
 // The SBC bit rate of the A2DP settings: frame length in bytes (header, scale factors,
@@ -85,9 +104,10 @@ void addReadOnlyValues(CommandTree &tree) {
 
 void registerSettingCommands(CommandTree &tree) {
     measurement::addSettingCommands(tree, settingsTable(), store, answer);
-    addFrequency(tree, "TXT", "RFSettings:CHANnel:TXT", 1e6);
-    addFrequency(tree, "DTM", "RFSettings:CHANnel:DTM", 2e6);
-    addFrequency(tree, "TMODe", "RFSettings:CHANnel:TMODe", 2e6);
+    addFrequency(tree, "TXT", "RFSettings:CHANnel:TXT", kClassicSpacing);
+    addFrequency(tree, "DTM", "RFSettings:CHANnel:DTM", kLeSpacing);
+    addFrequency(tree, "TMODe", "RFSettings:CHANnel:TMODe", kLeSpacing);
+    addLoopbackFrequencies(tree);
     addReadOnlyValues(tree);
 }
 
