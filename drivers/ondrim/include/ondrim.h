@@ -918,9 +918,10 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32
  * Uses ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, "ROUT:BLU:MEAS{instance}:SCEN:CSP".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * master (in, 3): ViConstString.
+ * master (in, 3): ViConstString. Sets or reads the attribute
+ *     ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) null or of a refused length,
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) a value the attribute refuses,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1115,10 +1116,11 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instru
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, "CONF:BLU:MEAS{instance}:ISIG:LEN:SYNW".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * synchWord (in, 3): ViUInt32.
+ * synchWord (in, 3): ViUInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) a value the attribute refuses,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1498,8 +1500,41 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
  * Sends "ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * rxConnector (in, 3): ViInt32.
- * rfConverter (in, 4): ViInt32.
+ * rxConnector (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RX_CONNECTOR_RF1C = 0 ("RF1C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RF2C = 1 ("RF2C"), ONDRIM_VAL_RX_CONNECTOR_RF3C = 2 ("RF3C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RF4C = 3 ("RF4C"), ONDRIM_VAL_RX_CONNECTOR_RFAC = 4 ("RFAC"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RFBC = 5 ("RFBC"), ONDRIM_VAL_RX_CONNECTOR_R11 = 6 ("R11"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R12 = 7 ("R12"), ONDRIM_VAL_RX_CONNECTOR_R13 = 8 ("R13"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R14 = 9 ("R14"), ONDRIM_VAL_RX_CONNECTOR_R15 = 10 ("R15"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R16 = 11 ("R16"), ONDRIM_VAL_RX_CONNECTOR_R17 = 12 ("R17"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R18 = 13 ("R18"), ONDRIM_VAL_RX_CONNECTOR_R21 = 14 ("R21"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R22 = 15 ("R22"), ONDRIM_VAL_RX_CONNECTOR_R23 = 16 ("R23"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R24 = 17 ("R24"), ONDRIM_VAL_RX_CONNECTOR_R25 = 18 ("R25"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R26 = 19 ("R26"), ONDRIM_VAL_RX_CONNECTOR_R27 = 20 ("R27"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R28 = 21 ("R28"), ONDRIM_VAL_RX_CONNECTOR_R31 = 22 ("R31"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R32 = 23 ("R32"), ONDRIM_VAL_RX_CONNECTOR_R33 = 24 ("R33"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R34 = 25 ("R34"), ONDRIM_VAL_RX_CONNECTOR_R35 = 26 ("R35"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R36 = 27 ("R36"), ONDRIM_VAL_RX_CONNECTOR_R37 = 28 ("R37"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R38 = 29 ("R38"), ONDRIM_VAL_RX_CONNECTOR_RA1 = 30 ("RA1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA2 = 31 ("RA2"), ONDRIM_VAL_RX_CONNECTOR_RA3 = 32 ("RA3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA4 = 33 ("RA4"), ONDRIM_VAL_RX_CONNECTOR_RA5 = 34 ("RA5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA6 = 35 ("RA6"), ONDRIM_VAL_RX_CONNECTOR_RA7 = 36 ("RA7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA8 = 37 ("RA8"), ONDRIM_VAL_RX_CONNECTOR_RB1 = 38 ("RB1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB2 = 39 ("RB2"), ONDRIM_VAL_RX_CONNECTOR_RB3 = 40 ("RB3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB4 = 41 ("RB4"), ONDRIM_VAL_RX_CONNECTOR_RB5 = 42 ("RB5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB6 = 43 ("RB6"), ONDRIM_VAL_RX_CONNECTOR_RB7 = 44 ("RB7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB8 = 45 ("RB8"), ONDRIM_VAL_RX_CONNECTOR_RC1 = 46 ("RC1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC2 = 47 ("RC2"), ONDRIM_VAL_RX_CONNECTOR_RC3 = 48 ("RC3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC4 = 49 ("RC4"), ONDRIM_VAL_RX_CONNECTOR_RC5 = 50 ("RC5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC6 = 51 ("RC6"), ONDRIM_VAL_RX_CONNECTOR_RC7 = 52 ("RC7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC8 = 53 ("RC8"), ONDRIM_VAL_RX_CONNECTOR_RD1 = 54 ("RD1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD2 = 55 ("RD2"), ONDRIM_VAL_RX_CONNECTOR_RD3 = 56 ("RD3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD4 = 57 ("RD4"), ONDRIM_VAL_RX_CONNECTOR_RD5 = 58 ("RD5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD6 = 59 ("RD6"), ONDRIM_VAL_RX_CONNECTOR_RD7 = 60 ("RD7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD8 = 61 ("RD8").
+ * rfConverter (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RX_CONVERTER_RX1 = 0 ("RX1"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX2 = 1 ("RX2"), ONDRIM_VAL_RX_CONVERTER_RX3 = 2 ("RX3"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX4 = 3 ("RX4").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1539,8 +1574,72 @@ ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt3
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT {connector},{converter}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * txConnector (in, 3): ViInt32.
- * rfConverter (in, 4): ViInt32.
+ * txConnector (in, 3): ViInt32. Allowed values: ONDRIM_VAL_TX_CONNECTOR_R11 = 0 ("R11"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R12 = 1 ("R12"), ONDRIM_VAL_TX_CONNECTOR_R13 = 2 ("R13"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R14 = 3 ("R14"), ONDRIM_VAL_TX_CONNECTOR_R15 = 4 ("R15"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R16 = 5 ("R16"), ONDRIM_VAL_TX_CONNECTOR_R17 = 6 ("R17"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R18 = 7 ("R18"), ONDRIM_VAL_TX_CONNECTOR_R21 = 8 ("R21"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R22 = 9 ("R22"), ONDRIM_VAL_TX_CONNECTOR_R23 = 10 ("R23"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R24 = 11 ("R24"), ONDRIM_VAL_TX_CONNECTOR_R25 = 12 ("R25"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R26 = 13 ("R26"), ONDRIM_VAL_TX_CONNECTOR_R27 = 14 ("R27"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R28 = 15 ("R28"), ONDRIM_VAL_TX_CONNECTOR_R31 = 16 ("R31"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R32 = 17 ("R32"), ONDRIM_VAL_TX_CONNECTOR_R33 = 18 ("R33"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R34 = 19 ("R34"), ONDRIM_VAL_TX_CONNECTOR_R35 = 20 ("R35"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R36 = 21 ("R36"), ONDRIM_VAL_TX_CONNECTOR_R37 = 22 ("R37"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R38 = 23 ("R38"), ONDRIM_VAL_TX_CONNECTOR_R41 = 24 ("R41"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R42 = 25 ("R42"), ONDRIM_VAL_TX_CONNECTOR_R43 = 26 ("R43"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R44 = 27 ("R44"), ONDRIM_VAL_TX_CONNECTOR_R45 = 28 ("R45"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R46 = 29 ("R46"), ONDRIM_VAL_TX_CONNECTOR_R47 = 30 ("R47"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R48 = 31 ("R48"), ONDRIM_VAL_TX_CONNECTOR_RA1 = 32 ("RA1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA2 = 33 ("RA2"), ONDRIM_VAL_TX_CONNECTOR_RA3 = 34 ("RA3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA4 = 35 ("RA4"), ONDRIM_VAL_TX_CONNECTOR_RA5 = 36 ("RA5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA6 = 37 ("RA6"), ONDRIM_VAL_TX_CONNECTOR_RA7 = 38 ("RA7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA8 = 39 ("RA8"), ONDRIM_VAL_TX_CONNECTOR_RB1 = 40 ("RB1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB2 = 41 ("RB2"), ONDRIM_VAL_TX_CONNECTOR_RB3 = 42 ("RB3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB4 = 43 ("RB4"), ONDRIM_VAL_TX_CONNECTOR_RB5 = 44 ("RB5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB6 = 45 ("RB6"), ONDRIM_VAL_TX_CONNECTOR_RB7 = 46 ("RB7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB8 = 47 ("RB8"), ONDRIM_VAL_TX_CONNECTOR_RC1 = 48 ("RC1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC2 = 49 ("RC2"), ONDRIM_VAL_TX_CONNECTOR_RC3 = 50 ("RC3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC4 = 51 ("RC4"), ONDRIM_VAL_TX_CONNECTOR_RC5 = 52 ("RC5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC6 = 53 ("RC6"), ONDRIM_VAL_TX_CONNECTOR_RC7 = 54 ("RC7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC8 = 55 ("RC8"), ONDRIM_VAL_TX_CONNECTOR_RD1 = 56 ("RD1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD2 = 57 ("RD2"), ONDRIM_VAL_TX_CONNECTOR_RD3 = 58 ("RD3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD4 = 59 ("RD4"), ONDRIM_VAL_TX_CONNECTOR_RD5 = 60 ("RD5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD6 = 61 ("RD6"), ONDRIM_VAL_TX_CONNECTOR_RD7 = 62 ("RD7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD8 = 63 ("RD8"), ONDRIM_VAL_TX_CONNECTOR_RF1C = 64 ("RF1C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF2C = 65 ("RF2C"), ONDRIM_VAL_TX_CONNECTOR_RF3C = 66 ("RF3C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF4C = 67 ("RF4C"), ONDRIM_VAL_TX_CONNECTOR_RFAC = 68 ("RFAC"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RFBC = 69 ("RFBC"), ONDRIM_VAL_TX_CONNECTOR_RF1O = 70 ("RF1O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF3O = 71 ("RF3O"), ONDRIM_VAL_TX_CONNECTOR_RFAO = 72 ("RFAO"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R11C = 73 ("R11C"), ONDRIM_VAL_TX_CONNECTOR_R12C = 74 ("R12C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13C = 75 ("R13C"), ONDRIM_VAL_TX_CONNECTOR_R14C = 76 ("R14C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R21C = 77 ("R21C"), ONDRIM_VAL_TX_CONNECTOR_R22C = 78 ("R22C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23C = 79 ("R23C"), ONDRIM_VAL_TX_CONNECTOR_R24C = 80 ("R24C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R31C = 81 ("R31C"), ONDRIM_VAL_TX_CONNECTOR_R32C = 82 ("R32C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33C = 83 ("R33C"), ONDRIM_VAL_TX_CONNECTOR_R34C = 84 ("R34C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R41C = 85 ("R41C"), ONDRIM_VAL_TX_CONNECTOR_R42C = 86 ("R42C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43C = 87 ("R43C"), ONDRIM_VAL_TX_CONNECTOR_R44C = 88 ("R44C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R118 = 89 ("R118"), ONDRIM_VAL_TX_CONNECTOR_R218 = 90 ("R218"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R318 = 91 ("R318"), ONDRIM_VAL_TX_CONNECTOR_R418 = 92 ("R418"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R214 = 93 ("R214"), ONDRIM_VAL_TX_CONNECTOR_R258 = 94 ("R258"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA18 = 95 ("RA18"), ONDRIM_VAL_TX_CONNECTOR_RB18 = 96 ("RB18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC18 = 97 ("RC18"), ONDRIM_VAL_TX_CONNECTOR_RD18 = 98 ("RD18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB14 = 99 ("RB14"), ONDRIM_VAL_TX_CONNECTOR_R11O = 100 ("R11O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13O = 101 ("R13O"), ONDRIM_VAL_TX_CONNECTOR_R21O = 102 ("R21O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23O = 103 ("R23O"), ONDRIM_VAL_TX_CONNECTOR_R31O = 104 ("R31O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33O = 105 ("R33O"), ONDRIM_VAL_TX_CONNECTOR_R41O = 106 ("R41O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43O = 107 ("R43O").
+ * rfConverter (in, 4): ViInt32. Allowed values: ONDRIM_VAL_TX_CONVERTER_TX1 = 0 ("TX1"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX2 = 1 ("TX2"), ONDRIM_VAL_TX_CONVERTER_TX3 = 2 ("TX3"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX4 = 3 ("TX4"), ONDRIM_VAL_TX_CONVERTER_TX11 = 4 ("TX11"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX12 = 5 ("TX12"), ONDRIM_VAL_TX_CONVERTER_TX13 = 6 ("TX13"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX14 = 7 ("TX14"), ONDRIM_VAL_TX_CONVERTER_TX21 = 8 ("TX21"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX22 = 9 ("TX22"), ONDRIM_VAL_TX_CONVERTER_TX23 = 10 ("TX23"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX24 = 11 ("TX24"), ONDRIM_VAL_TX_CONVERTER_TX31 = 12 ("TX31"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX32 = 13 ("TX32"), ONDRIM_VAL_TX_CONVERTER_TX33 = 14 ("TX33"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX34 = 15 ("TX34"), ONDRIM_VAL_TX_CONVERTER_TX41 = 16 ("TX41"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX42 = 17 ("TX42"), ONDRIM_VAL_TX_CONVERTER_TX43 = 18 ("TX43"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX44 = 19 ("TX44").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1556,13 +1655,67 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHan
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * txConnectorBench (in, 3): ViInt32.
+ * txConnectorBench (in, 3): ViInt32. Allowed values: ONDRIM_VAL_TX_CONNECTOR_R11 = 0 ("R11"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R12 = 1 ("R12"), ONDRIM_VAL_TX_CONNECTOR_R13 = 2 ("R13"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R14 = 3 ("R14"), ONDRIM_VAL_TX_CONNECTOR_R15 = 4 ("R15"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R16 = 5 ("R16"), ONDRIM_VAL_TX_CONNECTOR_R17 = 6 ("R17"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R18 = 7 ("R18"), ONDRIM_VAL_TX_CONNECTOR_R21 = 8 ("R21"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R22 = 9 ("R22"), ONDRIM_VAL_TX_CONNECTOR_R23 = 10 ("R23"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R24 = 11 ("R24"), ONDRIM_VAL_TX_CONNECTOR_R25 = 12 ("R25"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R26 = 13 ("R26"), ONDRIM_VAL_TX_CONNECTOR_R27 = 14 ("R27"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R28 = 15 ("R28"), ONDRIM_VAL_TX_CONNECTOR_R31 = 16 ("R31"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R32 = 17 ("R32"), ONDRIM_VAL_TX_CONNECTOR_R33 = 18 ("R33"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R34 = 19 ("R34"), ONDRIM_VAL_TX_CONNECTOR_R35 = 20 ("R35"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R36 = 21 ("R36"), ONDRIM_VAL_TX_CONNECTOR_R37 = 22 ("R37"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R38 = 23 ("R38"), ONDRIM_VAL_TX_CONNECTOR_R41 = 24 ("R41"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R42 = 25 ("R42"), ONDRIM_VAL_TX_CONNECTOR_R43 = 26 ("R43"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R44 = 27 ("R44"), ONDRIM_VAL_TX_CONNECTOR_R45 = 28 ("R45"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R46 = 29 ("R46"), ONDRIM_VAL_TX_CONNECTOR_R47 = 30 ("R47"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R48 = 31 ("R48"), ONDRIM_VAL_TX_CONNECTOR_RA1 = 32 ("RA1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA2 = 33 ("RA2"), ONDRIM_VAL_TX_CONNECTOR_RA3 = 34 ("RA3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA4 = 35 ("RA4"), ONDRIM_VAL_TX_CONNECTOR_RA5 = 36 ("RA5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA6 = 37 ("RA6"), ONDRIM_VAL_TX_CONNECTOR_RA7 = 38 ("RA7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA8 = 39 ("RA8"), ONDRIM_VAL_TX_CONNECTOR_RB1 = 40 ("RB1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB2 = 41 ("RB2"), ONDRIM_VAL_TX_CONNECTOR_RB3 = 42 ("RB3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB4 = 43 ("RB4"), ONDRIM_VAL_TX_CONNECTOR_RB5 = 44 ("RB5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB6 = 45 ("RB6"), ONDRIM_VAL_TX_CONNECTOR_RB7 = 46 ("RB7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB8 = 47 ("RB8"), ONDRIM_VAL_TX_CONNECTOR_RC1 = 48 ("RC1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC2 = 49 ("RC2"), ONDRIM_VAL_TX_CONNECTOR_RC3 = 50 ("RC3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC4 = 51 ("RC4"), ONDRIM_VAL_TX_CONNECTOR_RC5 = 52 ("RC5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC6 = 53 ("RC6"), ONDRIM_VAL_TX_CONNECTOR_RC7 = 54 ("RC7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC8 = 55 ("RC8"), ONDRIM_VAL_TX_CONNECTOR_RD1 = 56 ("RD1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD2 = 57 ("RD2"), ONDRIM_VAL_TX_CONNECTOR_RD3 = 58 ("RD3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD4 = 59 ("RD4"), ONDRIM_VAL_TX_CONNECTOR_RD5 = 60 ("RD5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD6 = 61 ("RD6"), ONDRIM_VAL_TX_CONNECTOR_RD7 = 62 ("RD7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD8 = 63 ("RD8"), ONDRIM_VAL_TX_CONNECTOR_RF1C = 64 ("RF1C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF2C = 65 ("RF2C"), ONDRIM_VAL_TX_CONNECTOR_RF3C = 66 ("RF3C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF4C = 67 ("RF4C"), ONDRIM_VAL_TX_CONNECTOR_RFAC = 68 ("RFAC"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RFBC = 69 ("RFBC"), ONDRIM_VAL_TX_CONNECTOR_RF1O = 70 ("RF1O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF3O = 71 ("RF3O"), ONDRIM_VAL_TX_CONNECTOR_RFAO = 72 ("RFAO"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R11C = 73 ("R11C"), ONDRIM_VAL_TX_CONNECTOR_R12C = 74 ("R12C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13C = 75 ("R13C"), ONDRIM_VAL_TX_CONNECTOR_R14C = 76 ("R14C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R21C = 77 ("R21C"), ONDRIM_VAL_TX_CONNECTOR_R22C = 78 ("R22C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23C = 79 ("R23C"), ONDRIM_VAL_TX_CONNECTOR_R24C = 80 ("R24C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R31C = 81 ("R31C"), ONDRIM_VAL_TX_CONNECTOR_R32C = 82 ("R32C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33C = 83 ("R33C"), ONDRIM_VAL_TX_CONNECTOR_R34C = 84 ("R34C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R41C = 85 ("R41C"), ONDRIM_VAL_TX_CONNECTOR_R42C = 86 ("R42C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43C = 87 ("R43C"), ONDRIM_VAL_TX_CONNECTOR_R44C = 88 ("R44C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R118 = 89 ("R118"), ONDRIM_VAL_TX_CONNECTOR_R218 = 90 ("R218"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R318 = 91 ("R318"), ONDRIM_VAL_TX_CONNECTOR_R418 = 92 ("R418"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R214 = 93 ("R214"), ONDRIM_VAL_TX_CONNECTOR_R258 = 94 ("R258"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA18 = 95 ("RA18"), ONDRIM_VAL_TX_CONNECTOR_RB18 = 96 ("RB18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC18 = 97 ("RC18"), ONDRIM_VAL_TX_CONNECTOR_RD18 = 98 ("RD18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB14 = 99 ("RB14"), ONDRIM_VAL_TX_CONNECTOR_R11O = 100 ("R11O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13O = 101 ("R13O"), ONDRIM_VAL_TX_CONNECTOR_R21O = 102 ("R21O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23O = 103 ("R23O"), ONDRIM_VAL_TX_CONNECTOR_R31O = 104 ("R31O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33O = 105 ("R33O"), ONDRIM_VAL_TX_CONNECTOR_R41O = 106 ("R41O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43O = 107 ("R43O").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * usage (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F txConnectorBench (3) out of range; 0xBFFC000F
- *     arraySize (4) out of range; 0xBFFC000F usage (5) null or of a refused length, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F txConnectorBench (3) not an allowed value;
+ *     0xBFFC000F arraySize (4) out of range; 0xBFFC000F usage (5) null or of a refused length,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1899,10 +2052,17 @@ ONDRIM_API ViStatus ondrim_ConfigureMultiEvalMeasurementFilterBandwidth(ViSessio
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ASSIGN_VIEW, "CONF:BLU:MEAS{instance}:MEV:RES:{Result}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * assignedView (in, 3): ViInt32.
+ * assignedView (in, 3): ViInt32. Allowed values: ONDRIM_VAL_VIEW_RESDEVM = 0 ("resDEVM"),
+ *     ONDRIM_VAL_VIEW_RESPSC = 1 ("resPSC"), ONDRIM_VAL_VIEW_RESPDIF = 2 ("resPDIF"),
+ *     ONDRIM_VAL_VIEW_RESMSC = 3 ("resMSC"), ONDRIM_VAL_VIEW_RESIQAB = 4 ("resIQAB"),
+ *     ONDRIM_VAL_VIEW_RESIQD = 5 ("resIQD"), ONDRIM_VAL_VIEW_RESIQER = 6 ("resIQER"),
+ *     ONDRIM_VAL_VIEW_RESFDEV = 7 ("resFDEV"), ONDRIM_VAL_VIEW_RESPVT = 8 ("resPVT"),
+ *     ONDRIM_VAL_VIEW_RESSOBW = 9 ("resSOBW"), ONDRIM_VAL_VIEW_RESSACP = 10 ("resSACP"),
+ *     ONDRIM_VAL_VIEW_RESSGACP = 11 ("resSGACP"), ONDRIM_VAL_VIEW_RESFRAN = 12 ("resFRAN"),
+ *     ONDRIM_VAL_VIEW_RESPENC = 13 ("resPENC").
  * status (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F assignedView (3) out of range, before
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F assignedView (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -2105,16 +2265,26 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasList(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
- * burstType (in, 4): ViInt32.
- * packetType (in, 5): ViInt32.
- * patternType (in, 6): ViInt32.
+ * burstType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIM_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIM_VAL_BURST_TYPE_LE = 2 ("LE").
+ * packetType (in, 5): ViInt32. Allowed values: ONDRIM_VAL_PACKET_TYPE_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_PACKET_TYPE_DH3 = 1 ("DH3"), ONDRIM_VAL_PACKET_TYPE_DH5 = 2 ("DH5"),
+ *     ONDRIM_VAL_PACKET_TYPE_E21P = 3 ("E21P"), ONDRIM_VAL_PACKET_TYPE_E23P = 4 ("E23P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E25P = 5 ("E25P"), ONDRIM_VAL_PACKET_TYPE_E31P = 6 ("E31P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E33P = 7 ("E33P"), ONDRIM_VAL_PACKET_TYPE_E35P = 8 ("E35P"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFPH = 9 ("RFPH"), ONDRIM_VAL_PACKET_TYPE_ADV = 10 ("ADV"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFCTE = 11 ("RFCTE").
+ * patternType (in, 6): ViInt32. Allowed values: ONDRIM_VAL_PATTERN_TYPE_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_TYPE_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_TYPE_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_TYPE_ALT = 3 ("ALT"), ONDRIM_VAL_PATTERN_TYPE_ALL1 = 4 ("ALL1").
  * payloadLength (in, 7): ViInt32.
  * slots (in, 8): ViInt32.
  * segmentLength (in, 9): ViInt32.
  * measOnException (in, 10): ViBoolean.
  * level (in, 11): ViReal64.
  * frequency (in, 12): ViReal64.
- * filter (in, 13): ViInt32.
+ * filter (in, 13): ViInt32. Allowed values: ONDRIM_VAL_FILTER_NARR = 0 ("NARR"),
+ *     ONDRIM_VAL_FILTER_WIDE = 1 ("WIDE").
  * retrigger (in, 14): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -2136,18 +2306,30 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentSetup(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
- * burstType (in, 4): ViInt32.
- * physicalLayer (in, 5): ViInt32.
- * coding (in, 6): ViInt32.
- * packetType (in, 7): ViInt32.
- * patternType (in, 8): ViInt32.
+ * burstType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIM_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIM_VAL_BURST_TYPE_LE = 2 ("LE").
+ * physicalLayer (in, 5): ViInt32. Allowed values: ONDRIM_VAL_PHYSICAL_LAYER_LE1M = 0 ("LE1M"),
+ *     ONDRIM_VAL_PHYSICAL_LAYER_LE2M = 1 ("LE2M"), ONDRIM_VAL_PHYSICAL_LAYER_LELR = 2 ("LELR").
+ * coding (in, 6): ViInt32. Allowed values: ONDRIM_VAL_CODING_S8 = 0 ("S8"), ONDRIM_VAL_CODING_S2 =
+ *     1 ("S2").
+ * packetType (in, 7): ViInt32. Allowed values: ONDRIM_VAL_PACKET_TYPE_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_PACKET_TYPE_DH3 = 1 ("DH3"), ONDRIM_VAL_PACKET_TYPE_DH5 = 2 ("DH5"),
+ *     ONDRIM_VAL_PACKET_TYPE_E21P = 3 ("E21P"), ONDRIM_VAL_PACKET_TYPE_E23P = 4 ("E23P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E25P = 5 ("E25P"), ONDRIM_VAL_PACKET_TYPE_E31P = 6 ("E31P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E33P = 7 ("E33P"), ONDRIM_VAL_PACKET_TYPE_E35P = 8 ("E35P"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFPH = 9 ("RFPH"), ONDRIM_VAL_PACKET_TYPE_ADV = 10 ("ADV"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFCTE = 11 ("RFCTE").
+ * patternType (in, 8): ViInt32. Allowed values: ONDRIM_VAL_PATTERN_TYPE_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_TYPE_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_TYPE_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_TYPE_ALT = 3 ("ALT"), ONDRIM_VAL_PATTERN_TYPE_ALL1 = 4 ("ALL1").
  * payloadLength (in, 9): ViInt32.
  * slots (in, 10): ViInt32.
  * segmentLength (in, 11): ViInt32.
  * measOnException (in, 12): ViBoolean.
  * level (in, 13): ViReal64.
  * frequency (in, 14): ViReal64.
- * filter (in, 15): ViInt32.
+ * filter (in, 15): ViInt32. Allowed values: ONDRIM_VAL_FILTER_NARR = 0 ("NARR"),
+ *     ONDRIM_VAL_FILTER_WIDE = 1 ("WIDE").
  * retrigger (in, 16): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -2378,12 +2560,13 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyAccuracy(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:BRAT:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
  * frequencyDeviationLimits (in, 4): ViReal64 array.
  * limitStatus (in, 5): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -2477,14 +2660,15 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:EDR:{type}:DEVM".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * modulation (in, 3): ViInt32.
+ * modulation (in, 3): ViInt32. Allowed values: ONDRIM_VAL_EDR_MODULATION_DQPS = 0 ("DQPS"),
+ *     ONDRIM_VAL_EDR_MODULATION_DPSK = 1 ("DPSK").
  * rmsLimit (in, 4): ViReal64.
  * peakLimit (in, 5): ViReal64.
  * _999PercentLimit (in, 6): ViReal64.
  * limitStatus (in, 7): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F modulation (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -2744,12 +2928,13 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
  * frequencyDeviationLimits (in, 4): ViReal64 array.
  * limitStatus (in, 5): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -2763,12 +2948,13 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:{type}:DF2S".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
  * frequencyDeviationLimits (in, 4): ViReal64 array.
  * limitStatus (in, 5): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -2917,12 +3103,13 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:LE2M:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
  * frequencyDeviationLimits (in, 4): ViReal64 array.
  * limitStatus (in, 5): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -2936,12 +3123,13 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:LE2M:{type}:DF2S".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
  * frequencyDeviationLimits (in, 4): ViReal64 array.
  * limitStatus (in, 5): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -3090,12 +3278,13 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:LRAN:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
  * frequencyDeviationLimits (in, 4): ViReal64 array.
  * limitStatus (in, 5): ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -8657,7 +8846,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentSpectrumOBW(
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_BASIC_RATE_PACKET_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_BASIC_RATE_PACKET_DH3 = 1 ("DH3"), ONDRIM_VAL_BASIC_RATE_PACKET_DH5 = 2 ("DH5").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8681,7 +8871,10 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedBasicRatePacketType(ViSession i
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_EDR_PACKET_E21P = 0 ("E21P"),
+ *     ONDRIM_VAL_EDR_PACKET_E23P = 1 ("E23P"), ONDRIM_VAL_EDR_PACKET_E25P = 2 ("E25P"),
+ *     ONDRIM_VAL_EDR_PACKET_E31P = 3 ("E31P"), ONDRIM_VAL_EDR_PACKET_E33P = 4 ("E33P"),
+ *     ONDRIM_VAL_EDR_PACKET_E35P = 5 ("E35P").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8705,7 +8898,8 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedEDRPacketType(ViSession instrum
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_LE_PACKET_RFPH = 0 ("RFPH"),
+ *     ONDRIM_VAL_LE_PACKET_ADV = 1 ("ADV"), ONDRIM_VAL_LE_PACKET_DATA = 2 ("DATA").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8729,7 +8923,8 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyPacketType(ViSession i
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_LE_LONG_RANGE_PACKET_RFPH = 0 ("RFPH"),
+ *     ONDRIM_VAL_LE_LONG_RANGE_PACKET_ADV = 1 ("ADV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8753,7 +8948,8 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyLRPacketType(ViSession
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_LE2M_PACKET_RFPH = 0 ("RFPH"),
+ *     ONDRIM_VAL_LE2M_PACKET_ADV = 1 ("ADV"), ONDRIM_VAL_LE2M_PACKET_RFCT = 2 ("RFCT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8777,7 +8973,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MPacketType(ViSession
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8800,7 +8998,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPatternType(ViSession instrumen
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8824,7 +9024,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyPatternType(ViSession 
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8848,7 +9050,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyLRPatternType(ViSessio
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8872,7 +9076,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MPatternType(ViSessio
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * cteType (out, 4): ViInt32 pointer.
+ * cteType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_CTE_TYPE_AOA = 0 ("AOA"),
+ *     ONDRIM_VAL_CTE_TYPE_AOA2 = 1 ("AOA2"), ONDRIM_VAL_CTE_TYPE_AOD1 = 2 ("AOD1"),
+ *     ONDRIM_VAL_CTE_TYPE_AOD2 = 3 ("AOD2"), ONDRIM_VAL_CTE_TYPE_AOA1 = 4 ("AOA1").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8896,7 +9102,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyCTEType(ViSession inst
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * cteType (out, 4): ViInt32 pointer.
+ * cteType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_CTE_TYPE_AOA = 0 ("AOA"),
+ *     ONDRIM_VAL_CTE_TYPE_AOA2 = 1 ("AOA2"), ONDRIM_VAL_CTE_TYPE_AOD1 = 2 ("AOD1"),
+ *     ONDRIM_VAL_CTE_TYPE_AOD2 = 3 ("AOD2"), ONDRIM_VAL_CTE_TYPE_AOA1 = 4 ("AOA1").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8965,13 +9173,14 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MCTEUnits(ViSession i
  * Reply: The same with the packet's kind as parameter 3, its word in the command; the output is 5.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_PACKET_KIND_BRAT = 0 ("BRAT"),
+ *     ONDRIM_VAL_PACKET_KIND_EDR = 1 ("EDR").
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * offSlotsCount (out, 5): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -8989,13 +9198,16 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedOffSlotsCount(ViSession instrum
  * Reply: The same with the packet's kind as parameter 3, its word in the command; the output is 5.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_PACKET_KIND_BRAT = 0 ("BRAT"),
+ *     ONDRIM_VAL_PACKET_KIND_EDR = 1 ("EDR"), ONDRIM_VAL_PACKET_KIND_LEN = 2 ("LEN"),
+ *     ONDRIM_VAL_PACKET_KIND_LEN_LRAN = 3 ("LEN:LRAN"), ONDRIM_VAL_PACKET_KIND_LEN_LE2M = 4
+ *     ("LEN:LE2M").
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * payloadLength (out, 5): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -9013,13 +9225,14 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPayloadLength(ViSession instrum
  * Reply: The same with the packet's kind as parameter 3, its word in the command; the output is 5.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_PACKET_KIND_LEN_LRAN = 3 ("LEN:LRAN").
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * coding (out, 5): ViInt32 pointer.
+ * coding (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_CODING_S8 = 0 ("S8"), ONDRIM_VAL_CODING_S2 =
+ *     1 ("S2").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -9217,7 +9430,8 @@ ONDRIM_API ViStatus ondrim_FetchRXQualitySensitivity(ViSession instrumentHandle,
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * verdict (out, 4): ViInt32 pointer.
+ * verdict (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SPOT_CHECK_FAIL = 0 ("FAIL"),
+ *     ONDRIM_VAL_SPOT_CHECK_PASS = 1 ("PASS").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -9782,7 +9996,8 @@ ONDRIM_API ViStatus ondrim_FetchTRXMeasurementSpectrumACP(ViSession instrumentHa
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * verdict (out, 4): ViInt32 pointer.
+ * verdict (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SPOT_CHECK_FAIL = 0 ("FAIL"),
+ *     ONDRIM_VAL_SPOT_CHECK_PASS = 1 ("PASS").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.

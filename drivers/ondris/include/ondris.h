@@ -1141,9 +1141,32 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureGeneratorState(ViSession instrument
  * Sends "FETC:BLU:SIGN{instance}:CONN:STAT:ALL?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * mainState (out, 3): ViBoolean pointer. Values: ONDRIS_VAL_MAIN_STATE_OFF = 0 ("OFF"),
- *     ONDRIS_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIS_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * subState (out, 4): ViInt32 pointer.
+ * mainState (out, 3): ViBoolean pointer. Values: ONDRIS_VAL_GENERATOR_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_GENERATOR_MAIN_STATE_ON = 1 ("ON").
+ * subState (out, 4): ViInt32 pointer. Values: ONDRIS_VAL_BR_EDR_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SBY = 1 ("SBY"), ONDRIS_VAL_BR_EDR_STATE_INQ = 2 ("INQ"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SINQ = 3 ("SINQ"), ONDRIS_VAL_BR_EDR_STATE_CNN = 4 ("CNN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SCON = 5 ("SCON"), ONDRIS_VAL_BR_EDR_STATE_CONN = 6 ("CONN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_DET = 7 ("DET"), ONDRIS_VAL_BR_EDR_STATE_TCNN = 8 ("TCNN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_TCON = 9 ("TCON"), ONDRIS_VAL_BR_EDR_STATE_ECR = 10 ("ECR"),
+ *     ONDRIS_VAL_BR_EDR_STATE_ECNN = 11 ("ECNN"), ONDRIS_VAL_BR_EDR_STATE_ECON = 12 ("ECON"),
+ *     ONDRIS_VAL_BR_EDR_STATE_EXEM = 13 ("EXEM"), ONDRIS_VAL_BR_EDR_STATE_ENEM = 14 ("ENEM"),
+ *     ONDRIS_VAL_BR_EDR_STATE_HFCN = 15 ("HFCN"), ONDRIS_VAL_BR_EDR_STATE_HFC = 16 ("HFC"),
+ *     ONDRIS_VAL_BR_EDR_STATE_EXHF = 17 ("EXHF"), ONDRIS_VAL_BR_EDR_STATE_ENHF = 18 ("ENHF"),
+ *     ONDRIS_VAL_BR_EDR_STATE_AGCN = 19 ("AGCN"), ONDRIS_VAL_BR_EDR_STATE_AGC = 20 ("AGC"),
+ *     ONDRIS_VAL_BR_EDR_STATE_EXAG = 21 ("EXAG"), ONDRIS_VAL_BR_EDR_STATE_ENAG = 22 ("ENAG"),
+ *     ONDRIS_VAL_BR_EDR_STATE_ENHS = 23 ("ENHS"), ONDRIS_VAL_BR_EDR_STATE_EXHS = 24 ("EXHS"),
+ *     ONDRIS_VAL_BR_EDR_STATE_CNAS = 25 ("CNAS"), ONDRIS_VAL_BR_EDR_STATE_CHAS = 26 ("CHAS"),
+ *     ONDRIS_VAL_BR_EDR_STATE_DHAS = 27 ("DHAS"), ONDRIS_VAL_BR_EDR_STATE_EHAS = 28 ("EHAS"),
+ *     ONDRIS_VAL_BR_EDR_STATE_XHAS = 29 ("XHAS"), ONDRIS_VAL_BR_EDR_STATE_SMID = 30 ("SMID"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SMCN = 31 ("SMCN"), ONDRIS_VAL_BR_EDR_STATE_SMC = 32 ("SMC"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SMD = 33 ("SMD"), ONDRIS_VAL_BR_EDR_STATE_HSCN = 34 ("HSCN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_HSC = 35 ("HSC"), ONDRIS_VAL_BR_EDR_STATE_HSD = 36 ("HSD"),
+ *     ONDRIS_VAL_BR_EDR_STATE_A2CN = 37 ("A2CN"), ONDRIS_VAL_BR_EDR_STATE_A2C = 38 ("A2C"),
+ *     ONDRIS_VAL_BR_EDR_STATE_A2D = 39 ("A2D"), ONDRIS_VAL_BR_EDR_STATE_A2SN = 40 ("A2SN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_A2SC = 41 ("A2SC"), ONDRIS_VAL_BR_EDR_STATE_A2SD = 42 ("A2SD"),
+ *     ONDRIS_VAL_BR_EDR_STATE_ACNN = 43 ("ACNN"), ONDRIS_VAL_BR_EDR_STATE_ACON = 44 ("ACON"),
+ *     ONDRIS_VAL_BR_EDR_STATE_AEXM = 45 ("AEXM"), ONDRIS_VAL_BR_EDR_STATE_AENM = 46 ("AENM").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F mainState (3) a null pointer; 0xBFFC000F
  *     subState (4) a null pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn
@@ -1190,7 +1213,36 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SignalingAction(ViSession instrumentHandle, 
  * Uses ONDRIS_ATTR_QUERY_SIGNALING_STATE, "ROUT:BLU:SIGN{instance}:SCEN:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute ONDRIS_ATTR_QUERY_SIGNALING_STATE.
+ *     Values: ONDRIS_VAL_QUERY_SIGNALING_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_SBY = 1 ("SBY"), ONDRIS_VAL_QUERY_SIGNALING_STATE_INQ = 2
+ *     ("INQ"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SINQ = 3 ("SINQ"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_CNN = 4 ("CNN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SCON = 5
+ *     ("SCON"), ONDRIS_VAL_QUERY_SIGNALING_STATE_CONN = 6 ("CONN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_DET = 7 ("DET"), ONDRIS_VAL_QUERY_SIGNALING_STATE_TCNN = 8
+ *     ("TCNN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_TCON = 9 ("TCON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_ECR = 10 ("ECR"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ECNN = 11
+ *     ("ECNN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ECON = 12 ("ECON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EXEM = 13 ("EXEM"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENEM =
+ *     14 ("ENEM"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HFCN = 15 ("HFCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EXHF = 16 ("EXHF"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENHF =
+ *     17 ("ENHF"), ONDRIS_VAL_QUERY_SIGNALING_STATE_AGCN = 18 ("AGCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_AGC = 19 ("AGC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_EXAG = 20
+ *     ("EXAG"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENAG = 21 ("ENAG"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_CNAS = 22 ("CNAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_CHAS =
+ *     23 ("CHAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_DHAS = 24 ("DHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EHAS = 25 ("EHAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_XHAS =
+ *     26 ("XHAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SMID = 27 ("SMID"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_SMCN = 28 ("SMCN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SMC =
+ *     29 ("SMC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SMD = 30 ("SMD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_HSCN = 31 ("HSCN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HSC =
+ *     32 ("HSC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENHS = 33 ("ENHS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EXHS = 34 ("EXHS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HSD =
+ *     35 ("HSD"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HFC = 36 ("HFC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_A2CN = 37 ("A2CN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2C =
+ *     38 ("A2C"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2D = 39 ("A2D"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_A2SN = 40 ("A2SN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2SC =
+ *     41 ("A2SC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2SD = 42 ("A2SD").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1203,7 +1255,54 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingState(ViSession instrumentHand
  * Uses ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE, "FETC:BLU:SIGN{instance}:CONN:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE. Values: ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_OFF
+ *     = 0 ("OFF"), ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SBY = 1 ("SBY"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_INQ = 2 ("INQ"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SINQ = 3 ("SINQ"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CNN = 4 ("CNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SCON = 5 ("SCON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CONN = 6 ("CONN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_DET = 7 ("DET"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_TCNN = 8 ("TCNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_TCON = 9 ("TCON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ECR = 10 ("ECR"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ECNN = 11 ("ECNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ECON = 12 ("ECON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXEM = 13 ("EXEM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENEM = 14 ("ENEM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HFCN = 15 ("HFCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HFC = 16 ("HFC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXHF = 17 ("EXHF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENHF = 18 ("ENHF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AGCN = 19 ("AGCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AGC = 20 ("AGC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXAG = 21 ("EXAG"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENAG = 22 ("ENAG"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENHS = 23 ("ENHS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXHS = 24 ("EXHS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CNAS = 25 ("CNAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CHAS = 26 ("CHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_DHAS = 27 ("DHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EHAS = 28 ("EHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_XHAS = 29 ("XHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMID = 30 ("SMID"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMCN = 31 ("SMCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMC = 32 ("SMC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMD = 33 ("SMD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HSCN = 34 ("HSCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HSC = 35 ("HSC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HSD = 36 ("HSD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2CN = 37 ("A2CN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2C = 38 ("A2C"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2D = 39 ("A2D"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2SN = 40 ("A2SN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2SC = 41 ("A2SC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2SD = 42 ("A2SD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ACNN = 43 ("ACNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ACON = 44 ("ACON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AEXM = 45 ("AEXM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AENM = 46 ("AENM").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1216,7 +1315,17 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingBREDRState(ViSession instrumen
  * Uses ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE, "FETC:BLU:SIGN{instance}:LEN:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE. Values: ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_IDLE = 0
+ *     ("IDLE"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_OFF = 1 ("OFF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_SPCM = 2 ("SPCM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_STCM = 3 ("STCM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_CMR = 4 ("CMR"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_STTX
+ *     = 5 ("STTX"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_TXR = 6 ("TXR"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_SPTX = 7 ("SPTX"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_STRX = 8 ("STRX"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_RXR = 9 ("RXR"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_SPRX
+ *     = 10 ("SPRX"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_RCOM = 11 ("RCOM").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1229,7 +1338,17 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingLEState(ViSession instrumentHa
  * Uses ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE, "FETC:BLU:SIGN{instance}:CONN:STAT:LES?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE. Values: ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_OFF = 0
+ *     ("OFF"), ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_SBY = 1 ("SBY"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_INQ = 2 ("INQ"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_CNN = 3 ("CNN"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_CONN = 4 ("CONN"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_DET = 5 ("DET"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_TCON = 6 ("TCON"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_TCNN = 7 ("TCNN"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_CPOW = 8 ("CPOW"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_PAIR = 9 ("PAIR").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1319,10 +1438,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
  * Uses ONDRIS_ATTR_RXQ_CONDITION, "CONF:BLU:SIGN{instance}:RXQ:SCON".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * condition (in, 3): ViInt32.
+ * condition (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_RXQ_CONDITION. Allowed
+ *     values: ONDRIS_VAL_RXQ_CONDITION_NONE = 0 ("NONE"), ONDRIS_VAL_RXQ_CONDITION_SLF = 1 ("SLF").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F condition (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1334,7 +1454,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQCondition(ViSession instrumentHa
  * Uses ONDRIS_ATTR_RXQ_TIMEOUT, "CONF:BLU:SIGN{instance}:RXQ:TOUT".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * timeout (in, 3): ViReal64.
+ * timeout (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RXQ_TIMEOUT.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1349,7 +1469,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQTimeout(ViSession instrumentHand
  * Uses ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT, "CONF:BLU:SIGN{instance}:RXQ:SEAR:TOUT".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * timeout (in, 3): ViReal64.
+ * timeout (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1364,7 +1484,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQSearchTimeout(ViSession instrume
  * Uses ONDRIS_ATTR_RXQ_DUMP_IQ_PAIRS, "CONF:BLU:SIGN{instance}:RXQ:IQSD".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * dumpIQPairs (in, 3): ViBoolean.
+ * dumpIQPairs (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_RXQ_DUMP_IQ_PAIRS.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1380,10 +1500,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQDumpIQPairs(ViSession instrument
  * Uses ONDRIS_ATTR_RXQ_LE_PER_LIMIT, "CONF:BLU:SIGN{instance}:RXQ:LIM:MPER:LEN".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * perLimit (in, 3): ViReal64.
+ * perLimit (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RXQ_LE_PER_LIMIT. Range
+ *     0..100.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F perLimit (3) outside 0..100, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1396,11 +1517,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLEPERLimit(ViSession instrumentHa
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_TYPE_LE_LONG_RANGE = 3 ("LE long range"), ONDRIS_VAL_BURST_TYPE_LE_2M = 4
+ *     ("LE 2M"), ONDRIS_VAL_BURST_TYPE_NORMAL_MODE_LE_1M = 5 ("normal-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_TYPE_NORMAL_MODE_LE_2M = 6 ("normal-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_TYPE_NORMAL_MODE_LE_LONG_RANGE = 7 ("normal-mode LE long range").
  * perLimit (in, 4): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1413,11 +1538,33 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLExPERLimit(ViSession instrumentH
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR_SEARCH = 2 ("BR search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE = 4 ("LE long range"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE_SEARCH = 6 ("LE long range search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M_SEARCH = 7 ("LE 2M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M = 8 ("normal-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M_SEARCH = 9 ("normal-mode LE 1M
+ *     search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_2M = 10 ("normal-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_LONG_RANGE = 11 ("normal-mode LE long
+ *     range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_2M_SEARCH = 12 ("normal-mode LE
+ *     2M search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_LONG_RANGE_SEARCH = 13
+ *     ("normal-mode LE long range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M =
+ *     14 ("test-mode LE 1M"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE = 15
+ *     ("test-mode LE long range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M = 16
+ *     ("test-mode LE 2M"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17
+ *     ("test-mode LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE_SEARCH = 18 ("test-mode LE long
+ *     range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M_SEARCH = 19 ("test-mode
+ *     LE 2M search").
  * dataPackets (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1431,11 +1578,24 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQNumberOfDataPackets(ViSession in
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE = 4 ("LE long range"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE_SEARCH = 6 ("LE long range search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M_SEARCH = 7 ("LE 2M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M = 14 ("test-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE = 15 ("test-mode LE long
+ *     range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M = 16 ("test-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17 ("test-mode LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE_SEARCH = 18 ("test-mode LE long
+ *     range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M_SEARCH = 19 ("test-mode
+ *     LE 2M search").
  * packetsRatio (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1449,11 +1609,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLEIntegrity(ViSession instrument
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR_SEARCH = 2 ("BR search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M_SEARCH = 9 ("normal-mode LE 1M
+ *     search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17 ("test-mode LE 1M
+ *     search").
  * levelStep (in, 4): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1468,11 +1633,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLevelStep(ViSession instrumentHa
  * Uses ONDRIS_ATTR_RXQ_LE2M_IGNORE_TEST_END, "CONF:BLU:SIGN{instance}:RXQ:ITEN:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * ignoreTestEnd (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1489,11 +1656,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIgnoreTestEnd(ViSession instrume
  *     "CONF:BLU:SIGN{instance}:RXQ:IQC:PACK:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * numberOfPackets (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1509,11 +1678,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyPacketsNumber(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQC:MOEX:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * measureOnException (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1531,12 +1702,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyMeasureOnException(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQC:NOM:LEN:LE2M:A0R".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * antenna (in, 4): ViInt32.
  * numberOfSamples (in, 5): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1552,11 +1725,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesNumber(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:PACK:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * numberOfPackets (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1572,11 +1747,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangePacketsNumber(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:MOEX:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * measureOnException (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1593,12 +1770,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeMeasureOnException
  *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:NOM:LEN:LE2M:A0R".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * antenna (in, 4): ViInt32.
  * numberOfSamples (in, 5): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1616,7 +1795,27 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeSamplesNumber(
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_LIMIT_TYPE_BER_BR = 0 ("BER
+ *     BR"), ONDRIS_VAL_LIMIT_TYPE_BER_EDR = 1 ("BER EDR"), ONDRIS_VAL_LIMIT_TYPE_BER_BR_SEARCH = 3
+ *     ("BER BR search"), ONDRIS_VAL_LIMIT_TYPE_BER_EDR_SEARCH = 4 ("BER EDR search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_LE_SEARCH = 5 ("PER LE search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_LE_LONG_RANGE_SEARCH = 6 ("PER LE long range search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_LE_2M_SEARCH = 7 ("PER LE 2M search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_NORMAL_MODE_LE_SEARCH = 8 ("PER normal-mode LE search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_NORMAL_MODE_LE_2M_SEARCH = 9 ("PER normal-mode LE 2M search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_NORMAL_MODE_LE_LONG_RANGE_SEARCH = 10 ("PER normal-mode LE long
+ *     range search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_SEARCH = 11 ("BER test-mode LE
+ *     search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_LONG_RANGE_SEARCH = 12 ("BER test-mode LE
+ *     long range search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_2M_SEARCH = 13 ("BER test-mode LE
+ *     2M search"), ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_SEARCH = 14 ("PER test-mode LE search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_LONG_RANGE_SEARCH = 15 ("PER test-mode LE long range
+ *     search"), ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_2M_SEARCH = 16 ("PER test-mode LE 2M
+ *     search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE = 17 ("BER test-mode LE"),
+ *     ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_LONG_RANGE = 18 ("BER test-mode LE long range"),
+ *     ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_2M = 19 ("BER test-mode LE 2M"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE = 20 ("PER test-mode LE"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_LONG_RANGE = 21 ("PER test-mode LE long range"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_2M = 22 ("PER test-mode LE 2M").
  * state (in, 4): ViInt32.
  * limitValue (in, 5): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1635,7 +1834,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureSignalingLimits(ViSession instrumen
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IBL:LEN:{phy} {state},{length}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * enabled (in, 4): ViBoolean.
  * interBurstLength (in, 5): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1654,7 +1855,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQInterBurstLength(ViSession instr
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:A0R {limit},{state}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * limit (in, 4): ViReal64.
  * enable (in, 5): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1672,8 +1875,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesLimit(
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:{antenna} {limit},{state}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
- * antenna (in, 4): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
+ * antenna (in, 4): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * limit (in, 5): ViReal64.
  * enable (in, 6): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1690,7 +1896,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLi
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQDR:LIM:LEN:{phy} {ref},{a1},{a2},{a3}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * referenceAntenna (in, 4): ViBoolean.
  * antenna1 (in, 5): ViBoolean.
  * antenna2 (in, 6): ViBoolean.
@@ -1709,7 +1917,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeLimitCheckState(
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LIM:LEN:{phy} {a32},{a2r},{ar1}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * antenna3Antenna2 (in, 4): ViBoolean.
  * antenna2RefAntenna (in, 5): ViBoolean.
  * refAntennaAntenna1 (in, 6): ViBoolean.
@@ -1982,7 +2192,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQIQDynamicRangeMeasurement(ViSession 
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_PER_STATE, "FETC:BLU:SIGN{instance}:RXQ:PER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_PER_STATE. Values: ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_OFF = 0
+ *     ("OFF"), ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1997,7 +2215,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERState(ViSession instrumentH
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_BER_STATE, "FETC:BLU:SIGN{instance}:RXQ:BER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_BER_STATE. Values: ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_OFF = 0
+ *     ("OFF"), ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2012,7 +2238,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERState(ViSession instrumentH
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_BER_SEARCH_STATE, "FETC:BLU:SIGN{instance}:RXQ:SEAR:BER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_BER_SEARCH_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2028,7 +2263,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERSearchState(ViSession instr
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_PER_SEARCH_STATE, "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_PER_SEARCH_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2044,7 +2288,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERSearchState(ViSession instr
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_COHERENCY_STATE, "FETC:BLU:SIGN{instance}:RXQ:IQC:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_COHERENCY_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2061,7 +2314,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityIQCoherencyState(ViSession ins
  *     "FETC:BLU:SIGN{instance}:RXQ:IQDR:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3578,10 +3840,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyLimitCheckResults(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3610,10 +3870,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3642,10 +3900,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3674,10 +3930,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyNonReferenceLimitCheckRes
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3706,10 +3960,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3738,10 +3990,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3770,7 +4020,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckR
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3778,8 +4032,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckR
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3799,7 +4053,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3807,8 +4065,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3828,7 +4086,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3836,8 +4098,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3857,7 +4119,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3865,8 +4131,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3886,7 +4152,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3894,8 +4164,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3915,7 +4185,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3923,8 +4197,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -4108,7 +4382,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitude
  * Reply: A trace of any length: as many values as arraySize, then one more status check.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_TRACE_ANTENNA_A0R = 0 ("A0R"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A1NR = 1 ("A1NR"), ONDRIS_VAL_TRACE_ANTENNA_A2NR = 2 ("A2NR"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A3NR = 3 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4116,8 +4392,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitude
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -4133,7 +4409,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
  * Reply: A trace of any length: as many values as arraySize, then one more status check.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_TRACE_ANTENNA_A0R = 0 ("A0R"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A1NR = 1 ("A1NR"), ONDRIS_VAL_TRACE_ANTENNA_A2NR = 2 ("A2NR"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A3NR = 3 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4141,8 +4419,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
