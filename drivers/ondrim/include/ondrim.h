@@ -2078,7 +2078,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHan
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
- * assignViewsStatus (in, 4): ViBoolean array.
+ * assignViewsStatus (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F arraySize (3) out of range, before anything
  *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -2087,7 +2087,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHan
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViewsAll(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 arraySize,
-                                                            ViBoolean assignViewsStatus[]);
+                                                            const ViBoolean assignViewsStatus[]);
 /* ==== ondrim_ConfigureMEvalMeasFrequencyRange
  * CONF:BLU:MEAS<i>:MEV:FRAN:BRAT:MEAS <left>,<right>,<threshold>: channels 1..5, threshold -80..30
  * dB. Closing status check.
@@ -2562,8 +2562,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyAccuracy(
  *     command).
  * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
  *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -2572,7 +2572,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyAccuracy(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsBasicFrequencyDrift
  * CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FDR %f,%f,6 x ON|OFF (only 1 is ON) frequencyDriftLimit
  * 0..250000; maxDriftRateLimit 0..250000.
@@ -2582,7 +2582,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(
  *     command).
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
- * limitStatus (in, 5): ViBoolean array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2593,7 +2593,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDrift(ViSession ins
                                                                    ViInt32 instance,
                                                                    ViReal64 frequencyDriftLimit,
                                                                    ViReal64 maxDriftRateLimit,
-                                                                   ViBoolean limitStatus[]);
+                                                                   const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsBasicModulationRatio
  * CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:MRAT %f,ON|OFF modulationRatioLimit 0..2.
  *
@@ -2622,8 +2622,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicModulationRatio(ViSession in
  * nominalPowerLower (in, 3): ViReal64.
  * nominalPowerUpper (in, 4): ViReal64.
  * peakPower (in, 5): ViReal64.
- * nominalPowerLimitStatus (in, 6): ViBoolean array.
- * peakPowerLimitStatus (in, 7): ViBoolean array.
+ * nominalPowerLimitStatus (in, 6): const ViBoolean array.
+ * peakPowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2632,8 +2632,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicModulationRatio(ViSession in
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 nominalPowerLower,
-    ViReal64 nominalPowerUpper, ViReal64 peakPower, ViBoolean nominalPowerLimitStatus[],
-    ViBoolean peakPowerLimitStatus[]);
+    ViReal64 nominalPowerUpper, ViReal64 peakPower, const ViBoolean nominalPowerLimitStatus[],
+    const ViBoolean peakPowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift
  * CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FDR:APAC 3 x %f,%f,12 x ON|OFF frequencyDriftLimits
  * 0..250000 each.
@@ -2641,9 +2641,9 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:BRAT:FDR:APAC".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * frequencyDriftLimits (in, 3): ViReal64 array.
+ * frequencyDriftLimits (in, 3): const ViReal64 array.
  * maxDriftRateLimit (in, 4): ViReal64.
- * limitStatus (in, 5): ViBoolean array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2651,8 +2651,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
-    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimits[],
-    ViReal64 maxDriftRateLimit, ViBoolean limitStatus[]);
+    ViSession instrumentHandle, ViInt32 instance, const ViReal64 frequencyDriftLimits[],
+    ViReal64 maxDriftRateLimit, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsEDRDifferentialEVM
  * CONF:BLU:MEAS<instance>:MEV:LIM:EDR:<type>:DEVM %f,%f,%f,7 x ON|OFF (only 1 is ON) modulation 0
  * "DQPS", 1 "DPSK" (in the header); rmsLimit 0..1; peakLimit 0..1; _999PercentLimit 0..1.
@@ -2665,7 +2665,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
  * rmsLimit (in, 4): ViReal64.
  * peakLimit (in, 5): ViReal64.
  * _999PercentLimit (in, 6): ViReal64.
- * limitStatus (in, 7): ViBoolean array.
+ * limitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F modulation (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -2674,7 +2674,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialEVM(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 modulation, ViReal64 rmsLimit,
-    ViReal64 peakLimit, ViReal64 _999PercentLimit, ViBoolean limitStatus[]);
+    ViReal64 peakLimit, ViReal64 _999PercentLimit, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding
  * CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PENC:SSEQ %ld,%ld,ON|OFF,ON|OFF syncBitErrors 0..1000;
  * trailerBitErrors 0..1000.
@@ -2705,7 +2705,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding(
  * initialCFErrorLimit (in, 3): ViReal64.
  * overallFrequencyErrorLimit (in, 4): ViReal64.
  * maxFrequencyErrorLimit (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2714,7 +2714,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRFrequencyStability(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 initialCFErrorLimit,
-    ViReal64 overallFrequencyErrorLimit, ViReal64 maxFrequencyErrorLimit, ViBoolean limitStatus[]);
+    ViReal64 overallFrequencyErrorLimit, ViReal64 maxFrequencyErrorLimit,
+    const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsEDRPhaseEncoding
  * CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PENC %.12G,ON|OFF phaseEncoding 0..1.
  *
@@ -2745,8 +2746,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPhaseEncoding(ViSession instru
  * dpskGFSKUpper (in, 4): ViReal64.
  * guardPeriodLower (in, 5): ViReal64.
  * guardPeriodUpper (in, 6): ViReal64.
- * dpskGFSKLimitStatus (in, 7): ViBoolean array.
- * guardPeriodLimitStatus (in, 8): ViBoolean array.
+ * dpskGFSKLimitStatus (in, 7): const ViBoolean array.
+ * guardPeriodLimitStatus (in, 8): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2755,8 +2756,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPhaseEncoding(ViSession instru
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 dpskGFSKLower, ViReal64 dpskGFSKUpper,
-    ViReal64 guardPeriodLower, ViReal64 guardPeriodUpper, ViBoolean dpskGFSKLimitStatus[],
-    ViBoolean guardPeriodLimitStatus[]);
+    ViReal64 guardPeriodLower, ViReal64 guardPeriodUpper, const ViBoolean dpskGFSKLimitStatus[],
+    const ViBoolean guardPeriodLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsSpectrumOBW
  * CONF:BLU:MEAS<instance>:MEV:LIM:SOBW %f,%f,%f,ON|OFF,ON|OFF tresholdLimit -80..40; highPeakLimit
  * 1000..2000000; lowPeakLimit 0.001..4000000.
@@ -2854,7 +2855,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyRange(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAccuracy (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2864,7 +2865,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyRange(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyAccuracy(ViSession instrumentHandle,
                                                                          ViInt32 instance,
                                                                          ViReal64 frequencyAccuracy,
-                                                                         ViBoolean enabled[]);
+                                                                         const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy99Percent
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:DELT %f,ON|OFF limit 150000..250000.
  *
@@ -2911,7 +2912,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2920,7 +2921,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:<type> 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -2930,8 +2931,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
  *     command).
  * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
  *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -2940,7 +2941,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyFrequency2Deviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:<type>:DF2S 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -2950,8 +2951,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
  *     command).
  * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
  *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -2960,7 +2961,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequency2Deviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:MRAT %f,ON|OFF modulationRatioLimit 0..2.
  *
@@ -2988,8 +2989,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio(
  * averagePowerLower (in, 3): ViReal64.
  * averagePowerUpper (in, 4): ViReal64.
  * peakAveragePower (in, 5): ViReal64.
- * averagePowerLimitStatus (in, 6): ViBoolean array.
- * peakAveragePowerLimitStatus (in, 7): ViBoolean array.
+ * averagePowerLimitStatus (in, 6): const ViBoolean array.
+ * peakAveragePowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2998,8 +2999,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
-    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
-    ViBoolean peakAveragePowerLimitStatus[]);
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower,
+    const ViBoolean averagePowerLimitStatus[], const ViBoolean peakAveragePowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:SACP %f,%f,%lu,ON|OFF,ON|OFF ptxLimit -80..-10;
  * exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16.
@@ -3028,7 +3029,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAcc (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3038,7 +3039,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyAcc(ViSession instrumentHandle,
                                                                      ViInt32 instance,
                                                                      ViReal64 frequencyAcc,
-                                                                     ViBoolean enabled[]);
+                                                                     const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2M99Percent
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:DELT %f,ON|OFF limit 150000..250000.
  *
@@ -3086,7 +3087,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3095,7 +3096,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:<type> 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -3105,8 +3106,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
  *     command).
  * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
  *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -3115,7 +3116,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MFrequency2Deviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:<type>:DF2S 2 x %f,4 x ON|OFF limitType 1 "DAV", 2
  * "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -3125,8 +3126,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
  *     command).
  * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
  *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -3135,7 +3136,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequency2Deviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:MRAT %f,ON|OFF modulationRatioLimit 0..2.
  *
@@ -3163,8 +3164,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio(
  * averagePowerLower (in, 3): ViReal64.
  * averagePowerUpper (in, 4): ViReal64.
  * peakAveragePower (in, 5): ViReal64.
- * averagePowerLimitStatus (in, 6): ViBoolean array.
- * peakAveragePowerLimitStatus (in, 7): ViBoolean array.
+ * averagePowerLimitStatus (in, 6): const ViBoolean array.
+ * peakAveragePowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3173,8 +3174,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
-    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
-    ViBoolean peakAveragePowerLimitStatus[]);
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower,
+    const ViBoolean averagePowerLimitStatus[], const ViBoolean peakAveragePowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:SACP %f,%f,%lu,ON|OFF,ON|OFF ptxLimit -80..-10;
  * exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16.
@@ -3203,7 +3204,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAcc (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3213,7 +3214,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyAcc(ViSession instrumentHandle,
                                                                        ViInt32 instance,
                                                                        ViReal64 frequencyAcc,
-                                                                       ViBoolean enabled[]);
+                                                                       const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLR99Percent
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:DELT %f,ON|OFF limit 150000..250000.
  *
@@ -3261,7 +3262,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3270,7 +3271,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:<type> 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -3280,8 +3281,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
  *     command).
  * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
  *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -3290,7 +3291,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLRPowerVsTime
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:PVT %f,%f,%f,4 x ON|OFF,4 x ON|OFF averagePowerLower
  * -99.99..99.99; averagePowerUpper -99.99..99.99; peakAveragePower -99.99..99.99.
@@ -3301,8 +3302,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
  * averagePowerLower (in, 3): ViReal64.
  * averagePowerUpper (in, 4): ViReal64.
  * peakAveragePower (in, 5): ViReal64.
- * averagePowerLimitStatus (in, 6): ViBoolean array.
- * peakAveragePowerLimitStatus (in, 7): ViBoolean array.
+ * averagePowerLimitStatus (in, 6): const ViBoolean array.
+ * peakAveragePowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3311,8 +3312,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
-    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
-    ViBoolean peakAveragePowerLimitStatus[]);
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower,
+    const ViBoolean averagePowerLimitStatus[], const ViBoolean peakAveragePowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:SACP %f,%f,%lu,ON|OFF,ON|OFF ptxLimit -80..-10;
  * exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16.
@@ -3341,7 +3342,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAcc (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3351,7 +3352,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyAcc(ViSession instrumentHandle,
                                                                        ViInt32 instance,
                                                                        ViReal64 frequencyAcc,
-                                                                       ViBoolean enabled[]);
+                                                                       const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset
  * CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:FOFF %f,ON|OFF,ON|OFF,ON|OFF limit 0..250000.
  *
@@ -3381,7 +3382,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3390,7 +3391,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyCTEPowerDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:PDEV %f,%f,ON|OFF,ON|OFF refdevLimit 0.01..1;
  * txdevLimit 0.01..1.
@@ -3440,7 +3441,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3449,7 +3450,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyCTE2MPowerDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE2M:PDEV %f,%f,ON|OFF,ON|OFF refdevLimit 0.01..1;
  * txdevLimit 0.01..1.

@@ -148,7 +148,8 @@ ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHandle, ViInt3
 }
 
 ViStatus ondrim_ConfigureMEvalMeasAssignViewsAll(ViSession instrumentHandle, ViInt32 instance,
-                                                 ViInt32 arraySize, ViBoolean assignViewsStatus[]) {
+                                                 ViInt32 arraySize,
+                                                 const ViBoolean assignViewsStatus[]) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance).range(3, "Array Size", arraySize, 1, kViewCount);
     return send(frame, "CONF:BLU:MEAS{instance}:MEV:RES", {instance},
