@@ -101,6 +101,17 @@ class MeasurementSession(unittest.TestCase):
         self.assertEqual(tester.handle, 0)
         self.assertNotEqual(handle, 0)
 
+    def test_parameter_constants_choose_the_command(self):
+        # The limit type of the deviation limits is a word table of its own, numbered from 1.
+        self.assertEqual([(v.name, int(v)) for v in M.DEVIATION_TYPE],
+                         [("DAV", 1), ("DMAX", 2), ("DMIN", 3)])
+        self.assertEqual(M.VAL_DEVIATION_TYPE_DMIN, M.DEVIATION_TYPE.DMIN)
+        with ondri.Measurement(self.emulator.resource, reset=True) as tester:
+            tester.ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
+                1, M.DEVIATION_TYPE.DMIN, [123000.0, 234000.0], [1, 0, 1, 1])
+            stored = tester.QueryViString("CONF:BLU:MEAS1:MEV:LIM:LEN:DMIN?").strip().split(",")
+            self.assertEqual([float(v) for v in stored], [123000.0, 234000.0, 1, 0, 1, 1])
+
     def test_input_arrays_and_wrong_calls(self):
         with ondri.Measurement(self.emulator.resource) as tester:
             tester.ConfigureInputSignalBasicBurstSettings(
