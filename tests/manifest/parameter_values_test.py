@@ -30,6 +30,7 @@ inline constexpr ViConstString kModeNames[] = {"BR", "LE 1M", "BR search", "LE 2
 constexpr ViInt32 kLeModes[] = {1, 3};
 constexpr TypeAttribute kCounts[] = {{0, XDRV_ATTR_A}, {2, XDRV_ATTR_B}};
 constexpr Limit kLimitTypes[] = {{0, "BER BR", XDRV_ATTR_C}, {1, "PER LE 2M", XDRV_ATTR_D}};
+constexpr Selected kStepTypes[] = {{0, "Fine", XDRV_ATTR_E}, {2, "Coarse", XDRV_ATTR_F}};
 inline constexpr KvDiscreteEntry kGeneratorEntries[] = {{0, "OFF"}, {1, "ON"}};
 inline constexpr KvDiscreteRangeTable kGenerator = discrete(kGeneratorEntries);
 
@@ -83,6 +84,10 @@ ViStatus xdrv_SetLimit(ViSession instrumentHandle, ViInt32 instance, ViInt32 mod
     const ViAttr id = typeAttribute(frame, mode, kLimitTypes);
 }
 
+ViStatus xdrv_SetStep(ViSession instrumentHandle, ViInt32 instance, ViInt32 step) {
+    const ViAttr id = selected(kStepTypes, step);
+}
+
 ViStatus xdrv_QueryGenerator(ViSession instrumentHandle, ViInt32 instance, ViInt32 *state) {
     *state = discreteValue(xdrv::attr::kGenerator, text);
 }
@@ -101,6 +106,7 @@ XDRV_API ViStatus xdrv_SetDeviation(ViSession instrumentHandle, ViInt32 instance
 XDRV_API ViStatus xdrv_SetRoute(ViSession instrumentHandle, ViInt32 instance, ViInt32 connector);
 XDRV_API ViStatus xdrv_SetLeMode(ViSession instrumentHandle, ViInt32 instance, ViInt32 mode);
 XDRV_API ViStatus xdrv_SetLimit(ViSession instrumentHandle, ViInt32 instance, ViInt32 mode);
+XDRV_API ViStatus xdrv_SetStep(ViSession instrumentHandle, ViInt32 instance, ViInt32 step);
 XDRV_API ViStatus xdrv_QueryGenerator(ViSession instrumentHandle, ViInt32 instance, ViInt32 *state);
 XDRV_API ViStatus xdrv_SetCount(ViSession instrumentHandle, ViInt32 instance, ViInt32 mode,
                                 ViInt32 count);
@@ -140,6 +146,7 @@ class ParameterTables(unittest.TestCase):
             ("xdrv_SetRoute", "connector", "CONNECTOR", [(0, "RF1C"), (1, "RF2C")]),
             ("xdrv_SetLeMode", "mode", "MODE", [(1, "LE 1M"), (3, "LE 2M")]),
             ("xdrv_SetLimit", "mode", "LIMIT_TYPE", [(0, "BER BR"), (1, "PER LE 2M")]),
+            ("xdrv_SetStep", "step", "STEP_TYPE", [(0, "Fine"), (2, "Coarse")]),
             ("xdrv_QueryGenerator", "state", "GENERATOR", [(0, "OFF"), (1, "ON")]),
             ("xdrv_SetCount", "mode", "MODE", [(0, "BR"), (2, "BR search")]),
             ("xdrv_ReadAntenna", "antenna", "ANTENNA", [(1, "A1"), (2, "A1NR"), (3, "A2")]),

@@ -11,6 +11,7 @@ body or row, the shape macro the row expands to, and the helper functions they c
   a table of rows {<value>, ...}  (or a flat ViInt32 table) that a parameter with a names
                                   table k<Parameter>Names selects through; rows that carry a
                                   name {<value>, "Name", ...} name their values themselves
+  f(kRows, <param>), f(..., <param>, kRows)   named rows that the parameter selects
 
 Each table becomes one group of value constants, named after the table (kBurstTypes ->
 BURST_TYPE, kLimitTypes -> LIMIT_TYPE, kBurstAndMeasurementTypeNames ->
@@ -297,6 +298,15 @@ class Scanner:
                         table = self.fields[field]
                         bind(by_position.get(local["value"]), table, self.word_entries(table, 0))
                         break
+            # A table of named rows given together with the parameter that selects a row.
+            if in_own:
+                for table in set(re.findall(r"\b(k\w+)\b", text)):
+                    rows = self.rows.get(table)
+                    if not rows or not all(n for _, n in rows):
+                        continue
+                    pattern = r"\(\s*%s\s*,\s*(\w+)\s*\)|,\s*(\w+)\s*,\s*%s\b" % (table, table)
+                    for m in re.finditer(pattern, text):
+                        bind(parameter(m.group(1) or m.group(2), None, True), table, rows)
             # An output given the index of a reply word in a discrete table.
             for m in re.finditer(r"\*\s*(\w+)\s*=[^;]*?\bdiscreteValue\(\s*[\w:]*?(k\w+)\s*,", text):
                 if m.group(2) in self.rows and m.group(1) in names:

@@ -2004,7 +2004,12 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasTrigger(ViSession instrumentHandle,
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * type (in, 3): ViInt32.
+ * type (in, 3): ViInt32. Allowed values: ONDRIM_VAL_STATISTIC_COUNT_TYPE_PVT = 0 ("PVT"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_MODULATION = 1 ("Modulation"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_SPECTRUM_OBW = 2 ("Spectrum OBW"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_ACP = 3 ("ACP"), ONDRIM_VAL_STATISTIC_COUNT_TYPE_GATED_ACP =
+ *     4 ("Gated ACP"), ONDRIM_VAL_STATISTIC_COUNT_TYPE_FREQUENCY_RANGE = 5 ("Frequency Range"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_PHASE_ENCODING = 6 ("Phase Encoding").
  * statisticCount (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 statisticCount (4) out of range, before
@@ -2021,7 +2026,10 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasStatisticsCount(ViSession instrumen
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_ACP_MODE_PACKET_TYPE_BASIC_RATE = 0
+ *     ("Basic Rate"), ONDRIM_VAL_ACP_MODE_PACKET_TYPE_EDR = 1 ("EDR"),
+ *     ONDRIM_VAL_ACP_MODE_PACKET_TYPE_LE = 2 ("LE"), ONDRIM_VAL_ACP_MODE_PACKET_TYPE_LE_2M = 4 ("LE
+ *     2M").
  * mode (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 mode (4) out of range, before anything is
@@ -2035,7 +2043,11 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasACPMode(ViSession instrumentHandle,
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_BASIC_RATE =
+ *     0 ("Basic Rate"), ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_EDR = 1 ("EDR"),
+ *     ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_LE = 2 ("LE"),
+ *     ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_LE_LONG_RANGE = 3 ("LE long range"),
+ *     ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_LE_2M = 4 ("LE 2M").
  * filterBandwidth (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 filterBandwidth (4) out of range, before
