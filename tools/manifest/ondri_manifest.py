@@ -24,6 +24,7 @@ import re
 import sys
 
 from parameter_values import Scanner
+from parameter_values import strip_comments as strip_comments_keep_strings
 
 SCPI_ROOTS = ("CONF:", "FETC:", "READ:", "CALC:", "INIT:", "STOP:", "ABOR:", "CALL:", "ROUT:",
               "TRIG:", "SENS:", "SOUR:", "SYST:", "DIAG:", "MMEM:", "*")
@@ -344,17 +345,6 @@ def call_arguments(body):
                 current += c
         calls.append((m.group(1), args + [current.strip()]))
     return calls
-
-
-def strip_comments_keep_strings(text):
-    out, i = [], 0
-    pattern = re.compile(r'"(?:[^"\\\n]|\\.)*"|/\*.*?\*/|//[^\n]*', re.S)
-    for m in pattern.finditer(text):
-        out.append(text[i:m.start()])
-        out.append(m.group(0) if m.group(0).startswith('"') else " ")
-        i = m.end()
-    out.append(text[i:])
-    return "".join(out)
 
 
 def body_facts(bodies, prefix, names):
