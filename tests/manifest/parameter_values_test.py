@@ -84,6 +84,14 @@ ViStatus xdrv_SetLimit(ViSession instrumentHandle, ViInt32 instance, ViInt32 mod
     const ViAttr id = typeAttribute(frame, mode, kLimitTypes);
 }
 
+ViStatus parseRoute(ViSession io, std::string_view reply, ViInt32 *connector) {
+    return routingWord(io, kConnectors, reply, connector);
+}
+
+ViStatus xdrv_QueryRoute(ViSession instrumentHandle, ViInt32 instance, ViInt32 *connector) {
+    return parseRoute(instrumentHandle, reply, connector);
+}
+
 ViStatus xdrv_SetStep(ViSession instrumentHandle, ViInt32 instance, ViInt32 step) {
     const ViAttr id = selected(kStepTypes, step);
 }
@@ -106,6 +114,8 @@ XDRV_API ViStatus xdrv_SetDeviation(ViSession instrumentHandle, ViInt32 instance
 XDRV_API ViStatus xdrv_SetRoute(ViSession instrumentHandle, ViInt32 instance, ViInt32 connector);
 XDRV_API ViStatus xdrv_SetLeMode(ViSession instrumentHandle, ViInt32 instance, ViInt32 mode);
 XDRV_API ViStatus xdrv_SetLimit(ViSession instrumentHandle, ViInt32 instance, ViInt32 mode);
+XDRV_API ViStatus xdrv_QueryRoute(ViSession instrumentHandle, ViInt32 instance,
+                                  ViInt32 *connector);
 XDRV_API ViStatus xdrv_SetStep(ViSession instrumentHandle, ViInt32 instance, ViInt32 step);
 XDRV_API ViStatus xdrv_QueryGenerator(ViSession instrumentHandle, ViInt32 instance, ViInt32 *state);
 XDRV_API ViStatus xdrv_SetCount(ViSession instrumentHandle, ViInt32 instance, ViInt32 mode,
@@ -146,6 +156,8 @@ class ParameterTables(unittest.TestCase):
             ("xdrv_SetRoute", "connector", "CONNECTOR", [(0, "RF1C"), (1, "RF2C")]),
             ("xdrv_SetLeMode", "mode", "MODE", [(1, "LE 1M"), (3, "LE 2M")]),
             ("xdrv_SetLimit", "mode", "LIMIT_TYPE", [(0, "BER BR"), (1, "PER LE 2M")]),
+            ("xdrv_QueryRoute", "connector", "CONNECTOR",
+             [(0, "RF1C"), (1, "RF2C"), (2, "RF3C"), (3, "RF4C")]),
             ("xdrv_SetStep", "step", "STEP_TYPE", [(0, "Fine"), (2, "Coarse")]),
             ("xdrv_QueryGenerator", "state", "GENERATOR", [(0, "OFF"), (1, "ON")]),
             ("xdrv_SetCount", "mode", "MODE", [(0, "BR"), (2, "BR search")]),

@@ -532,7 +532,11 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
     bindings, table_groups, row_attributes = table_bindings(prefix, declarations, rows, bodies,
                                                             source_dirs, common_dir)
     groups = value_constants(facts, attr_ids, prefix, table_groups)
-    constants_of = {g["group"]: {c["value"]: c["name"] for c in g["constants"]} for g in groups}
+    # A table whose stem another group has (an attribute of the same name) shares its names.
+    constants_of = {}
+    for g in groups:
+        for c in g["constants"]:
+            constants_of.setdefault(g["group"], {}).setdefault(c["value"], c["name"])
     by_id = {a["id"]: a for a in facts["attributes"]}
     attributes = {}
     for name, value in attr_ids.items():

@@ -12,6 +12,7 @@ body or row, the shape macro the row expands to, and the helper functions they c
                                   table k<Parameter>Names selects through; rows that carry a
                                   name {<value>, "Name", ...} name their values themselves
   f(kRows, <param>), f(..., <param>, kRows)   named rows that the parameter selects
+  f(io, kTable, <word>, <output>) an output receiving the index of a reply word
 
 Each table becomes one group of value constants, named after the table (kBurstTypes ->
 BURST_TYPE, kLimitTypes -> LIMIT_TYPE, kBurstAndMeasurementTypeNames ->
@@ -298,6 +299,10 @@ class Scanner:
                         table = self.fields[field]
                         bind(by_position.get(local["value"]), table, self.word_entries(table, 0))
                         break
+            # A helper given a word table, the reply word and the output receiving its index.
+            for m in re.finditer(r"\(\s*[^,()]+,\s*(k\w+)\s*,\s*[^,()]+,\s*&?(\w+)\s*\)", text):
+                if m.group(1) in self.words and m.group(2) in names:
+                    bind(m.group(2), m.group(1), self.word_entries(m.group(1), 0))
             # A table of named rows given together with the parameter that selects a row.
             if in_own:
                 for table in set(re.findall(r"\b(k\w+)\b", text)):
