@@ -134,6 +134,28 @@ class SignalingSession(unittest.TestCase):
             self.assertEqual(len(text), 4)
             self.assertTrue(any(isinstance(w.message, ondri.OndriWarning) for w in caught))
 
+    def test_type_parameters_accept_exactly_their_value_constants(self):
+        # The values the manifest lists for a type chosen through the driver's own table are
+        # the ones the driver takes; every other type is refused.
+        exports = {e["name"]: e for e in ondri._manifest.load("ondris")[0]["exports"]}
+        cases = (("ConfigureRXQLevelStep", 1.0), ("ConfigureRXQIgnoreTestEnd", True),
+                 ("ConfigureRXQLEIntegrity", True), ("ConfigureSignalingLimits", 1))
+        with Emulator() as emulator, ondri.Signaling(emulator.resource) as signaling:
+            for name, value in cases:
+                parameter = exports["ondris_" + name]["params"][2]
+                allowed = {v["value"] for v in parameter["values"]}
+                for selector in range(-1, 24):
+                    with self.subTest(export=name, type=selector):
+                        call = getattr(signaling, name)
+                        arguments = (1, selector, value) + ((50.0,) if "Limits" in name else ())
+                        if selector in allowed:
+                            call(*arguments)
+                        else:
+                            with self.assertRaises(ondri.OndriError):
+                                call(*arguments)
+        self.assertEqual(allowed, set(range(23)) - {2})
+        self.assertEqual(ondri.ondris.BURST_AND_MEASUREMENT_TYPE.LE_2M, 5)
+
 
 if __name__ == "__main__":
     M = ondri.ondrim
