@@ -101,6 +101,17 @@ class MeasurementSession(unittest.TestCase):
         self.assertEqual(tester.handle, 0)
         self.assertNotEqual(handle, 0)
 
+    def test_parameter_constants_choose_the_command(self):
+        # The limit type of the deviation limits is a word table of its own, numbered from 1.
+        self.assertEqual([(v.name, int(v)) for v in M.DEVIATION_TYPE],
+                         [("DAV", 1), ("DMAX", 2), ("DMIN", 3)])
+        self.assertEqual(M.VAL_DEVIATION_TYPE_DMIN, M.DEVIATION_TYPE.DMIN)
+        with ondri.Measurement(self.emulator.resource, reset=True) as tester:
+            tester.ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
+                1, M.DEVIATION_TYPE.DMIN, [123000.0, 234000.0], [1, 0, 1, 1])
+            stored = tester.QueryViString("CONF:BLU:MEAS1:MEV:LIM:LEN:DMIN?").strip().split(",")
+            self.assertEqual([float(v) for v in stored], [123000.0, 234000.0, 1, 0, 1, 1])
+
     def test_input_arrays_and_wrong_calls(self):
         with ondri.Measurement(self.emulator.resource) as tester:
             tester.ConfigureInputSignalBasicBurstSettings(
@@ -122,6 +133,28 @@ class SignalingSession(unittest.TestCase):
                 text = signaling.IDQueryResponse(bufferSize=5)
             self.assertEqual(len(text), 4)
             self.assertTrue(any(isinstance(w.message, ondri.OndriWarning) for w in caught))
+
+    def test_type_parameters_accept_exactly_their_value_constants(self):
+        # The values the manifest lists for a type chosen through the driver's own table are
+        # the ones the driver takes; every other type is refused.
+        exports = {e["name"]: e for e in ondri._manifest.load("ondris")[0]["exports"]}
+        cases = (("ConfigureRXQLevelStep", 1.0), ("ConfigureRXQIgnoreTestEnd", True),
+                 ("ConfigureRXQLEIntegrity", True), ("ConfigureSignalingLimits", 1))
+        with Emulator() as emulator, ondri.Signaling(emulator.resource) as signaling:
+            for name, value in cases:
+                parameter = exports["ondris_" + name]["params"][2]
+                allowed = {v["value"] for v in parameter["values"]}
+                for selector in range(-1, 24):
+                    with self.subTest(export=name, type=selector):
+                        call = getattr(signaling, name)
+                        arguments = (1, selector, value) + ((50.0,) if "Limits" in name else ())
+                        if selector in allowed:
+                            call(*arguments)
+                        else:
+                            with self.assertRaises(ondri.OndriError):
+                                call(*arguments)
+        self.assertEqual(allowed, set(range(23)) - {2})
+        self.assertEqual(ondri.ondris.BURST_AND_MEASUREMENT_TYPE.LE_2M, 5)
 
 
 if __name__ == "__main__":

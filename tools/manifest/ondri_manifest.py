@@ -8,8 +8,10 @@ codes, the declarations of the exports and their comments), the rows of the driv
 
   ondri_manifest.py manifest --prefix ondrim --facts F --header H --sources D... \\
       [--common drivers/common] --out M
-  ondri_manifest.py values   --prefix ondrim --facts F --header H --out V
-  ondri_manifest.py check-values --prefix ondrim --facts F --header H --values V
+  ondri_manifest.py values   --prefix ondrim --facts F --header H --sources D... \\
+      [--common drivers/common] --out V
+  ondri_manifest.py check-values --prefix ondrim --facts F --header H --sources D... \\
+      [--common drivers/common] --values V
 
 "values" writes the value-constant header; "check-values" fails naming every constant that
 the checked-in header lacks or gives another value (the fix: run the regenerate target).
@@ -20,6 +22,9 @@ import json
 import os
 import re
 import sys
+
+from parameter_values import Scanner
+from parameter_values import strip_comments as strip_comments_keep_strings
 
 SCPI_ROOTS = ("CONF:", "FETC:", "READ:", "CALC:", "INIT:", "STOP:", "ABOR:", "CALL:", "ROUT:",
               "TRIG:", "SENS:", "SOUR:", "SYST:", "DIAG:", "MMEM:", "*")
@@ -229,13 +234,14 @@ def source_files(source_dirs, suffix):
     for directory in source_dirs:
         for file in sorted(os.listdir(directory)):
             if file.endswith(suffix):
-                yield file, open(os.path.join(directory, file), encoding="utf-8").read()
+                with open(os.path.join(directory, file), encoding="utf-8") as f:
+                    yield file, f.read()
 
 
 def def_rows(source_dirs, prefix):
     """Rows of the drivers' tables: SHAPE(name, "template", ...) with the full export name."""
     rows = {}
-    row = re.compile(r"^\s*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)\s*(?://[^\n]*)?$" % prefix,
+    row = re.compile(r"^[ \t]*([A-Z][A-Z0-9_]*)\(\s*(%s_\w+)\s*,(.*)\)[ \t]*(?://[^\n]*)?$" % prefix,
                      re.M)
     for file, text in source_files(source_dirs, ".def"):
         for m in row.finditer(text):
@@ -244,6 +250,7 @@ def def_rows(source_dirs, prefix):
             allowed = re.search(r"allow\(([^)]*)\)", rest)
             rows[m.group(2)] = {
                 "shape": m.group(1),
+                "text": m.group(0),
                 "commands": [t for t in templates if t.startswith(SCPI_ROOTS)],
                 "allowed": [int(v) for v in allowed.group(1).split(",")] if allowed else None,
                 "attributes": re.findall(r"\b%s_ATTR_\w+" % prefix.upper(), rest),
@@ -344,17 +351,6 @@ def call_arguments(body):
     return calls
 
 
-def strip_comments_keep_strings(text):
-    out, i = [], 0
-    pattern = re.compile(r'"(?:[^"\\\n]|\\.)*"|/\*.*?\*/|//[^\n]*', re.S)
-    for m in pattern.finditer(text):
-        out.append(text[i:m.start()])
-        out.append(m.group(0) if m.group(0).startswith('"') else " ")
-        i = m.end()
-    out.append(text[i:])
-    return "".join(out)
-
-
 def body_facts(bodies, prefix, names):
     """What an export's body uses: `bodies` is (own body, body with the functions it calls);
     commands and attributes come from both, the parameter checks from its own only (a
@@ -371,6 +367,10 @@ def body_facts(bodies, prefix, names):
     for m in call.finditer(body):
         if m.group(3) in names:
             parameter_attributes[m.group(3)] = m.group(2)
+    # A helper given an attribute and then the parameter it writes or reads.
+    for m in re.finditer(r"\b(%s_ATTR_\w+)\s*,\s*&?(\w+)\s*[,)]" % prefix.upper(), own):
+        if m.group(2) in names:
+            parameter_attributes.setdefault(m.group(2), m.group(1))
     return attributes, commands, parameter_attributes, frame_checks(own), session_unchecked(own)
 
 
@@ -407,9 +407,10 @@ def session_unchecked(body):
 
 # ---- Value constants ----------------------------------------------------------------------
 
-def value_constants(facts, attr_ids, prefix):
-    """Every discrete value of every attribute and of the word-table parameters, named
-    <PREFIX>_VAL_<attribute or parameter>_<mnemonic>, in table order."""
+def value_constants(facts, attr_ids, prefix, table_groups=()):
+    """Every discrete value of every attribute, of the word-table parameters and of the
+    parameters chosen through tables of their own (`table_groups`: (stem, values, title)),
+    named <PREFIX>_VAL_<attribute, parameter or table>_<mnemonic>, in table order."""
     by_id = {a["id"]: a for a in facts["attributes"]}
     names_by_id = {}
     for name, value in attr_ids.items():
@@ -422,6 +423,7 @@ def value_constants(facts, attr_ids, prefix):
         constants.append((stem, record["values"], record["name"]))
     for kind, words in facts["words"].items():
         constants.append((kind, words, kind.replace("_", " ").title()))
+    constants += list(table_groups)
     result = []
     seen = {}
     for stem, values, title in constants:
@@ -461,6 +463,52 @@ def values_header(prefix, groups):
     return "\n".join(lines)
 
 
+# ---- Parameters chosen through tables of their own ----------------------------------------
+
+def export_sources(prefix, source_dirs, common_dir):
+    """The rows of the .def files, the exports' bodies (own, with callees) and the names of
+    the shared utility exports."""
+    rows = def_rows(source_dirs, prefix)
+    bodies = common_bodies(common_dir, prefix)
+    shared = set(bodies)
+    bodies.update({name: (body, body)
+                   for name, body in function_bodies(source_dirs, prefix).items()})
+    return rows, bodies, shared
+
+
+def table_bindings(prefix, declarations, rows, bodies, source_dirs, common_dir):
+    """Export name -> {parameter -> binding} (parameter_values.Scanner) and the value-constant
+    groups of the bound tables, in the order the exports first use them."""
+    folders = list(source_dirs)
+    if common_dir:
+        folders.append(os.path.join(common_dir, "include", "ondri_common"))
+    scanner = Scanner(folders)
+    bindings, groups, attributes = {}, {}, {}
+    for declaration in declarations:
+        name = declaration["name"]
+        row = rows.get(name)
+        params = [{"name": p["name"], "position": p["position"]} for p in declaration["params"]]
+        found = scanner.bindings(bodies.get(name, ("", ""))[0], row["text"] if row else "",
+                                 params)
+        bindings[name] = found
+        attributes[name] = scanner.attributes(bodies.get(name, ("", ""))[0],
+                                              row["text"] if row else "", params, prefix)
+        for binding in found.values():
+            group = groups.setdefault(binding["group"], {"entries": {}, "title": None})
+            group["title"] = binding["group"].replace("_", " ").title()
+            for value, mnemonic in binding["all"]:
+                group["entries"].setdefault(value, mnemonic)
+    table_groups = [(stem, [{"value": v, "mnemonic": m} for v, m in sorted(g["entries"].items())],
+                     g["title"]) for stem, g in groups.items()]
+    return bindings, table_groups, attributes
+
+
+def parameter_tables(prefix, header_text, source_dirs, common_dir):
+    declarations, _ = parse_declarations(header_text, prefix)
+    rows, bodies, _ = export_sources(prefix, source_dirs, common_dir)
+    return table_bindings(prefix, declarations, rows, bodies, source_dirs, common_dir)[:2]
+
+
 # ---- The manifest -------------------------------------------------------------------------
 
 def attribute_entry(record, name, constants_by_value):
@@ -483,8 +531,16 @@ def attribute_entry(record, name, constants_by_value):
 
 def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=None):
     attr_ids = header_defines(header_text, prefix, "ATTR")
-    groups = value_constants(facts, attr_ids, prefix)
-    constants_of = {g["group"]: {c["value"]: c["name"] for c in g["constants"]} for g in groups}
+    declarations, notes = parse_declarations(header_text, prefix)
+    rows, bodies, shared = export_sources(prefix, source_dirs, common_dir)
+    bindings, table_groups, row_attributes = table_bindings(prefix, declarations, rows, bodies,
+                                                            source_dirs, common_dir)
+    groups = value_constants(facts, attr_ids, prefix, table_groups)
+    # A table whose stem another group has (an attribute of the same name) shares its names.
+    constants_of = {}
+    for g in groups:
+        for c in g["constants"]:
+            constants_of.setdefault(g["group"], {}).setdefault(c["value"], c["name"])
     by_id = {a["id"]: a for a in facts["attributes"]}
     attributes = {}
     for name, value in attr_ids.items():
@@ -494,14 +550,8 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
         stem = name[len(prefix.upper() + "_ATTR_"):]
         attributes[name] = attribute_entry(record, name, constants_of.get(stem, {}))
 
-    rows = def_rows(source_dirs, prefix)
     shapes = shape_descriptions(source_dirs)
-    bodies = common_bodies(common_dir, prefix)
-    shared = set(bodies)
-    bodies.update({name: (body, body)
-                   for name, body in function_bodies(source_dirs, prefix).items()})
     exports = []
-    declarations, notes = parse_declarations(header_text, prefix)
     for declaration in declarations:
         params = classify(declaration)
         names = {p["name"] for p in params}
@@ -526,6 +576,8 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
                 export["row"]["layout"] = shapes[row["shape"]]
             if row["status_check"]:
                 export["status_check"] = True
+        for name, attribute in row_attributes[declaration["name"]].items():
+            parameter_attributes.setdefault(name, attribute)
         for p in params:
             attribute = parameter_attributes.get(p["name"])
             if attribute in attributes:
@@ -536,7 +588,14 @@ def build_manifest(prefix, facts, header_text, source_dirs, version, common_dir=
                         p[key] = record[key]
             words = PARAMETER_WORDS.get(p["name"])
             words = words if words in facts["words"] else None
-            if words and row and "UNUSED_TYPE" in row["shape"] and p["name"] == "resultType":
+            table = bindings[declaration["name"]].get(p["name"])
+            if "values" in p:
+                pass
+            elif table:
+                p["values"] = [{"value": v, "mnemonic": m,
+                                "constant": constants_of[table["group"]][v]}
+                               for v, m in table["values"]]
+            elif words and row and "UNUSED_TYPE" in row["shape"] and p["name"] == "resultType":
                 p["unused"] = True
             elif words:
                 allowed = row["allowed"] if row and p["name"] == "resultType" else None
@@ -591,7 +650,9 @@ def main():
                                   args.common)
         write_if_changed(args.out, json.dumps(manifest, indent=1) + "\n")
         return 0
-    groups = value_constants(facts, header_defines(header, args.prefix, "ATTR"), args.prefix)
+    _, table_groups = parameter_tables(args.prefix, header, args.sources, args.common)
+    groups = value_constants(facts, header_defines(header, args.prefix, "ATTR"), args.prefix,
+                             table_groups)
     if args.mode == "values":
         write_if_changed(args.out, values_header(args.prefix, groups))
         return 0

@@ -928,9 +928,10 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzer(ViSession instrumentHandle, ViInt32
  * Uses ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH, "ROUT:BLU:MEAS{instance}:SCEN:CSP".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * master (in, 3): ViConstString.
+ * master (in, 3): ViConstString. Sets or reads the attribute
+ *     ONDRIM_ATTR_ANALYZER_COMBINED_SIGNAL_PATH.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) null or of a refused length,
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F master (3) a value the attribute refuses,
  *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1125,10 +1126,11 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLELRCodingScheme(ViSession instru
  * Uses ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD, "CONF:BLU:MEAS{instance}:ISIG:LEN:SYNW".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * synchWord (in, 3): ViUInt32.
+ * synchWord (in, 3): ViUInt32. Sets or reads the attribute
+ *     ONDRIM_ATTR_INPUT_SIGNAL_TEST_PACKET_SYNCH_WORD.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) a value the attribute refuses,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1508,8 +1510,41 @@ ONDRIM_API ViStatus ondrim_ConfigureInputSignalLowEnergyCTEAntennaSettings(
  * Sends "ROUT:BLU:MEAS{instance}:SCEN:SAL {connector},{converter}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * rxConnector (in, 3): ViInt32.
- * rfConverter (in, 4): ViInt32.
+ * rxConnector (in, 3): ViInt32. Allowed values: ONDRIM_VAL_RX_CONNECTOR_RF1C = 0 ("RF1C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RF2C = 1 ("RF2C"), ONDRIM_VAL_RX_CONNECTOR_RF3C = 2 ("RF3C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RF4C = 3 ("RF4C"), ONDRIM_VAL_RX_CONNECTOR_RFAC = 4 ("RFAC"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RFBC = 5 ("RFBC"), ONDRIM_VAL_RX_CONNECTOR_R11 = 6 ("R11"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R12 = 7 ("R12"), ONDRIM_VAL_RX_CONNECTOR_R13 = 8 ("R13"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R14 = 9 ("R14"), ONDRIM_VAL_RX_CONNECTOR_R15 = 10 ("R15"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R16 = 11 ("R16"), ONDRIM_VAL_RX_CONNECTOR_R17 = 12 ("R17"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R18 = 13 ("R18"), ONDRIM_VAL_RX_CONNECTOR_R21 = 14 ("R21"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R22 = 15 ("R22"), ONDRIM_VAL_RX_CONNECTOR_R23 = 16 ("R23"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R24 = 17 ("R24"), ONDRIM_VAL_RX_CONNECTOR_R25 = 18 ("R25"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R26 = 19 ("R26"), ONDRIM_VAL_RX_CONNECTOR_R27 = 20 ("R27"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R28 = 21 ("R28"), ONDRIM_VAL_RX_CONNECTOR_R31 = 22 ("R31"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R32 = 23 ("R32"), ONDRIM_VAL_RX_CONNECTOR_R33 = 24 ("R33"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R34 = 25 ("R34"), ONDRIM_VAL_RX_CONNECTOR_R35 = 26 ("R35"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R36 = 27 ("R36"), ONDRIM_VAL_RX_CONNECTOR_R37 = 28 ("R37"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R38 = 29 ("R38"), ONDRIM_VAL_RX_CONNECTOR_RA1 = 30 ("RA1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA2 = 31 ("RA2"), ONDRIM_VAL_RX_CONNECTOR_RA3 = 32 ("RA3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA4 = 33 ("RA4"), ONDRIM_VAL_RX_CONNECTOR_RA5 = 34 ("RA5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA6 = 35 ("RA6"), ONDRIM_VAL_RX_CONNECTOR_RA7 = 36 ("RA7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA8 = 37 ("RA8"), ONDRIM_VAL_RX_CONNECTOR_RB1 = 38 ("RB1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB2 = 39 ("RB2"), ONDRIM_VAL_RX_CONNECTOR_RB3 = 40 ("RB3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB4 = 41 ("RB4"), ONDRIM_VAL_RX_CONNECTOR_RB5 = 42 ("RB5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB6 = 43 ("RB6"), ONDRIM_VAL_RX_CONNECTOR_RB7 = 44 ("RB7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB8 = 45 ("RB8"), ONDRIM_VAL_RX_CONNECTOR_RC1 = 46 ("RC1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC2 = 47 ("RC2"), ONDRIM_VAL_RX_CONNECTOR_RC3 = 48 ("RC3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC4 = 49 ("RC4"), ONDRIM_VAL_RX_CONNECTOR_RC5 = 50 ("RC5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC6 = 51 ("RC6"), ONDRIM_VAL_RX_CONNECTOR_RC7 = 52 ("RC7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC8 = 53 ("RC8"), ONDRIM_VAL_RX_CONNECTOR_RD1 = 54 ("RD1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD2 = 55 ("RD2"), ONDRIM_VAL_RX_CONNECTOR_RD3 = 56 ("RD3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD4 = 57 ("RD4"), ONDRIM_VAL_RX_CONNECTOR_RD5 = 58 ("RD5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD6 = 59 ("RD6"), ONDRIM_VAL_RX_CONNECTOR_RD7 = 60 ("RD7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD8 = 61 ("RD8").
+ * rfConverter (in, 4): ViInt32. Allowed values: ONDRIM_VAL_RX_CONVERTER_RX1 = 0 ("RX1"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX2 = 1 ("RX2"), ONDRIM_VAL_RX_CONVERTER_RX3 = 2 ("RX3"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX4 = 3 ("RX4").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1526,10 +1561,60 @@ ONDRIM_API ViStatus ondrim_ConfigureAnalyzerStandAloneScenario(ViSession instrum
  * Sends "ROUT:BLU:MEAS{instance}?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * scenario (out, 3): ViInt32 pointer.
+ * scenario (out, 3): ViInt32 pointer. Values: ONDRIM_VAL_SCENARIO_UND = 0 ("UND"),
+ *     ONDRIM_VAL_SCENARIO_SAL = 1 ("SAL").
  * controller (out, 4): ViChar array. Receives the text; give a buffer of at least 256 bytes.
- * rxConnector (out, 5): ViInt32 pointer.
- * rfConverter (out, 6): ViInt32 pointer.
+ * rxConnector (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_RX_CONNECTOR_RF1C = 0 ("RF1C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RF2C = 1 ("RF2C"), ONDRIM_VAL_RX_CONNECTOR_RF3C = 2 ("RF3C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RF4C = 3 ("RF4C"), ONDRIM_VAL_RX_CONNECTOR_RFAC = 4 ("RFAC"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RFBC = 5 ("RFBC"), ONDRIM_VAL_RX_CONNECTOR_R11 = 6 ("R11"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R12 = 7 ("R12"), ONDRIM_VAL_RX_CONNECTOR_R13 = 8 ("R13"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R14 = 9 ("R14"), ONDRIM_VAL_RX_CONNECTOR_R15 = 10 ("R15"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R16 = 11 ("R16"), ONDRIM_VAL_RX_CONNECTOR_R17 = 12 ("R17"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R18 = 13 ("R18"), ONDRIM_VAL_RX_CONNECTOR_R21 = 14 ("R21"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R22 = 15 ("R22"), ONDRIM_VAL_RX_CONNECTOR_R23 = 16 ("R23"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R24 = 17 ("R24"), ONDRIM_VAL_RX_CONNECTOR_R25 = 18 ("R25"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R26 = 19 ("R26"), ONDRIM_VAL_RX_CONNECTOR_R27 = 20 ("R27"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R28 = 21 ("R28"), ONDRIM_VAL_RX_CONNECTOR_R31 = 22 ("R31"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R32 = 23 ("R32"), ONDRIM_VAL_RX_CONNECTOR_R33 = 24 ("R33"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R34 = 25 ("R34"), ONDRIM_VAL_RX_CONNECTOR_R35 = 26 ("R35"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R36 = 27 ("R36"), ONDRIM_VAL_RX_CONNECTOR_R37 = 28 ("R37"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R38 = 29 ("R38"), ONDRIM_VAL_RX_CONNECTOR_RA1 = 30 ("RA1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA2 = 31 ("RA2"), ONDRIM_VAL_RX_CONNECTOR_RA3 = 32 ("RA3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA4 = 33 ("RA4"), ONDRIM_VAL_RX_CONNECTOR_RA5 = 34 ("RA5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA6 = 35 ("RA6"), ONDRIM_VAL_RX_CONNECTOR_RA7 = 36 ("RA7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RA8 = 37 ("RA8"), ONDRIM_VAL_RX_CONNECTOR_RB1 = 38 ("RB1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB2 = 39 ("RB2"), ONDRIM_VAL_RX_CONNECTOR_RB3 = 40 ("RB3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB4 = 41 ("RB4"), ONDRIM_VAL_RX_CONNECTOR_RB5 = 42 ("RB5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB6 = 43 ("RB6"), ONDRIM_VAL_RX_CONNECTOR_RB7 = 44 ("RB7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RB8 = 45 ("RB8"), ONDRIM_VAL_RX_CONNECTOR_RC1 = 46 ("RC1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC2 = 47 ("RC2"), ONDRIM_VAL_RX_CONNECTOR_RC3 = 48 ("RC3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC4 = 49 ("RC4"), ONDRIM_VAL_RX_CONNECTOR_RC5 = 50 ("RC5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC6 = 51 ("RC6"), ONDRIM_VAL_RX_CONNECTOR_RC7 = 52 ("RC7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RC8 = 53 ("RC8"), ONDRIM_VAL_RX_CONNECTOR_RD1 = 54 ("RD1"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD2 = 55 ("RD2"), ONDRIM_VAL_RX_CONNECTOR_RD3 = 56 ("RD3"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD4 = 57 ("RD4"), ONDRIM_VAL_RX_CONNECTOR_RD5 = 58 ("RD5"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD6 = 59 ("RD6"), ONDRIM_VAL_RX_CONNECTOR_RD7 = 60 ("RD7"),
+ *     ONDRIM_VAL_RX_CONNECTOR_RD8 = 61 ("RD8"), ONDRIM_VAL_RX_CONNECTOR_R11C = 62 ("R11C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R12C = 63 ("R12C"), ONDRIM_VAL_RX_CONNECTOR_R13C = 64 ("R13C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R14C = 65 ("R14C"), ONDRIM_VAL_RX_CONNECTOR_R21C = 66 ("R21C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R22C = 67 ("R22C"), ONDRIM_VAL_RX_CONNECTOR_R23C = 68 ("R23C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R24C = 69 ("R24C"), ONDRIM_VAL_RX_CONNECTOR_R31C = 70 ("R31C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R32C = 71 ("R32C"), ONDRIM_VAL_RX_CONNECTOR_R33C = 72 ("R33C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R34C = 73 ("R34C"), ONDRIM_VAL_RX_CONNECTOR_R41C = 74 ("R41C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R42C = 75 ("R42C"), ONDRIM_VAL_RX_CONNECTOR_R43C = 76 ("R43C"),
+ *     ONDRIM_VAL_RX_CONNECTOR_R44C = 77 ("R44C").
+ * rfConverter (out, 6): ViInt32 pointer. Values: ONDRIM_VAL_RX_CONVERTER_RX1 = 0 ("RX1"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX2 = 1 ("RX2"), ONDRIM_VAL_RX_CONVERTER_RX3 = 2 ("RX3"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX4 = 3 ("RX4"), ONDRIM_VAL_RX_CONVERTER_RX11 = 4 ("RX11"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX12 = 5 ("RX12"), ONDRIM_VAL_RX_CONVERTER_RX13 = 6 ("RX13"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX14 = 7 ("RX14"), ONDRIM_VAL_RX_CONVERTER_RX21 = 8 ("RX21"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX22 = 9 ("RX22"), ONDRIM_VAL_RX_CONVERTER_RX23 = 10 ("RX23"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX24 = 11 ("RX24"), ONDRIM_VAL_RX_CONVERTER_RX31 = 12 ("RX31"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX32 = 13 ("RX32"), ONDRIM_VAL_RX_CONVERTER_RX33 = 14 ("RX33"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX34 = 15 ("RX34"), ONDRIM_VAL_RX_CONVERTER_RX41 = 16 ("RX41"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX42 = 17 ("RX42"), ONDRIM_VAL_RX_CONVERTER_RX43 = 18 ("RX43"),
+ *     ONDRIM_VAL_RX_CONVERTER_RX44 = 19 ("RX44").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F scenario (3) a null pointer; 0xBFFC000F
  *     controller (4) a null pointer; 0xBFFC000F rxConnector (5) a null pointer; 0xBFFC000F
@@ -1549,8 +1634,72 @@ ONDRIM_API ViStatus ondrim_QuerySignalRouting(ViSession instrumentHandle, ViInt3
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT {connector},{converter}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * txConnector (in, 3): ViInt32.
- * rfConverter (in, 4): ViInt32.
+ * txConnector (in, 3): ViInt32. Allowed values: ONDRIM_VAL_TX_CONNECTOR_R11 = 0 ("R11"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R12 = 1 ("R12"), ONDRIM_VAL_TX_CONNECTOR_R13 = 2 ("R13"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R14 = 3 ("R14"), ONDRIM_VAL_TX_CONNECTOR_R15 = 4 ("R15"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R16 = 5 ("R16"), ONDRIM_VAL_TX_CONNECTOR_R17 = 6 ("R17"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R18 = 7 ("R18"), ONDRIM_VAL_TX_CONNECTOR_R21 = 8 ("R21"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R22 = 9 ("R22"), ONDRIM_VAL_TX_CONNECTOR_R23 = 10 ("R23"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R24 = 11 ("R24"), ONDRIM_VAL_TX_CONNECTOR_R25 = 12 ("R25"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R26 = 13 ("R26"), ONDRIM_VAL_TX_CONNECTOR_R27 = 14 ("R27"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R28 = 15 ("R28"), ONDRIM_VAL_TX_CONNECTOR_R31 = 16 ("R31"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R32 = 17 ("R32"), ONDRIM_VAL_TX_CONNECTOR_R33 = 18 ("R33"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R34 = 19 ("R34"), ONDRIM_VAL_TX_CONNECTOR_R35 = 20 ("R35"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R36 = 21 ("R36"), ONDRIM_VAL_TX_CONNECTOR_R37 = 22 ("R37"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R38 = 23 ("R38"), ONDRIM_VAL_TX_CONNECTOR_R41 = 24 ("R41"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R42 = 25 ("R42"), ONDRIM_VAL_TX_CONNECTOR_R43 = 26 ("R43"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R44 = 27 ("R44"), ONDRIM_VAL_TX_CONNECTOR_R45 = 28 ("R45"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R46 = 29 ("R46"), ONDRIM_VAL_TX_CONNECTOR_R47 = 30 ("R47"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R48 = 31 ("R48"), ONDRIM_VAL_TX_CONNECTOR_RA1 = 32 ("RA1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA2 = 33 ("RA2"), ONDRIM_VAL_TX_CONNECTOR_RA3 = 34 ("RA3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA4 = 35 ("RA4"), ONDRIM_VAL_TX_CONNECTOR_RA5 = 36 ("RA5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA6 = 37 ("RA6"), ONDRIM_VAL_TX_CONNECTOR_RA7 = 38 ("RA7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA8 = 39 ("RA8"), ONDRIM_VAL_TX_CONNECTOR_RB1 = 40 ("RB1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB2 = 41 ("RB2"), ONDRIM_VAL_TX_CONNECTOR_RB3 = 42 ("RB3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB4 = 43 ("RB4"), ONDRIM_VAL_TX_CONNECTOR_RB5 = 44 ("RB5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB6 = 45 ("RB6"), ONDRIM_VAL_TX_CONNECTOR_RB7 = 46 ("RB7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB8 = 47 ("RB8"), ONDRIM_VAL_TX_CONNECTOR_RC1 = 48 ("RC1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC2 = 49 ("RC2"), ONDRIM_VAL_TX_CONNECTOR_RC3 = 50 ("RC3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC4 = 51 ("RC4"), ONDRIM_VAL_TX_CONNECTOR_RC5 = 52 ("RC5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC6 = 53 ("RC6"), ONDRIM_VAL_TX_CONNECTOR_RC7 = 54 ("RC7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC8 = 55 ("RC8"), ONDRIM_VAL_TX_CONNECTOR_RD1 = 56 ("RD1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD2 = 57 ("RD2"), ONDRIM_VAL_TX_CONNECTOR_RD3 = 58 ("RD3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD4 = 59 ("RD4"), ONDRIM_VAL_TX_CONNECTOR_RD5 = 60 ("RD5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD6 = 61 ("RD6"), ONDRIM_VAL_TX_CONNECTOR_RD7 = 62 ("RD7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD8 = 63 ("RD8"), ONDRIM_VAL_TX_CONNECTOR_RF1C = 64 ("RF1C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF2C = 65 ("RF2C"), ONDRIM_VAL_TX_CONNECTOR_RF3C = 66 ("RF3C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF4C = 67 ("RF4C"), ONDRIM_VAL_TX_CONNECTOR_RFAC = 68 ("RFAC"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RFBC = 69 ("RFBC"), ONDRIM_VAL_TX_CONNECTOR_RF1O = 70 ("RF1O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF3O = 71 ("RF3O"), ONDRIM_VAL_TX_CONNECTOR_RFAO = 72 ("RFAO"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R11C = 73 ("R11C"), ONDRIM_VAL_TX_CONNECTOR_R12C = 74 ("R12C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13C = 75 ("R13C"), ONDRIM_VAL_TX_CONNECTOR_R14C = 76 ("R14C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R21C = 77 ("R21C"), ONDRIM_VAL_TX_CONNECTOR_R22C = 78 ("R22C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23C = 79 ("R23C"), ONDRIM_VAL_TX_CONNECTOR_R24C = 80 ("R24C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R31C = 81 ("R31C"), ONDRIM_VAL_TX_CONNECTOR_R32C = 82 ("R32C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33C = 83 ("R33C"), ONDRIM_VAL_TX_CONNECTOR_R34C = 84 ("R34C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R41C = 85 ("R41C"), ONDRIM_VAL_TX_CONNECTOR_R42C = 86 ("R42C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43C = 87 ("R43C"), ONDRIM_VAL_TX_CONNECTOR_R44C = 88 ("R44C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R118 = 89 ("R118"), ONDRIM_VAL_TX_CONNECTOR_R218 = 90 ("R218"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R318 = 91 ("R318"), ONDRIM_VAL_TX_CONNECTOR_R418 = 92 ("R418"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R214 = 93 ("R214"), ONDRIM_VAL_TX_CONNECTOR_R258 = 94 ("R258"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA18 = 95 ("RA18"), ONDRIM_VAL_TX_CONNECTOR_RB18 = 96 ("RB18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC18 = 97 ("RC18"), ONDRIM_VAL_TX_CONNECTOR_RD18 = 98 ("RD18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB14 = 99 ("RB14"), ONDRIM_VAL_TX_CONNECTOR_R11O = 100 ("R11O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13O = 101 ("R13O"), ONDRIM_VAL_TX_CONNECTOR_R21O = 102 ("R21O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23O = 103 ("R23O"), ONDRIM_VAL_TX_CONNECTOR_R31O = 104 ("R31O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33O = 105 ("R33O"), ONDRIM_VAL_TX_CONNECTOR_R41O = 106 ("R41O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43O = 107 ("R43O").
+ * rfConverter (in, 4): ViInt32. Allowed values: ONDRIM_VAL_TX_CONVERTER_TX1 = 0 ("TX1"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX2 = 1 ("TX2"), ONDRIM_VAL_TX_CONVERTER_TX3 = 2 ("TX3"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX4 = 3 ("TX4"), ONDRIM_VAL_TX_CONVERTER_TX11 = 4 ("TX11"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX12 = 5 ("TX12"), ONDRIM_VAL_TX_CONVERTER_TX13 = 6 ("TX13"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX14 = 7 ("TX14"), ONDRIM_VAL_TX_CONVERTER_TX21 = 8 ("TX21"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX22 = 9 ("TX22"), ONDRIM_VAL_TX_CONVERTER_TX23 = 10 ("TX23"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX24 = 11 ("TX24"), ONDRIM_VAL_TX_CONVERTER_TX31 = 12 ("TX31"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX32 = 13 ("TX32"), ONDRIM_VAL_TX_CONVERTER_TX33 = 14 ("TX33"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX34 = 15 ("TX34"), ONDRIM_VAL_TX_CONVERTER_TX41 = 16 ("TX41"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX42 = 17 ("TX42"), ONDRIM_VAL_TX_CONVERTER_TX43 = 18 ("TX43"),
+ *     ONDRIM_VAL_TX_CONVERTER_TX44 = 19 ("TX44").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1566,13 +1715,67 @@ ONDRIM_API ViStatus ondrim_ConfigureRXQualitySignalRoute(ViSession instrumentHan
  * Sends "CONF:BLU:MEAS{instance}:RXQ:ROUT:USAG:ALL {connector},".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * txConnectorBench (in, 3): ViInt32.
+ * txConnectorBench (in, 3): ViInt32. Allowed values: ONDRIM_VAL_TX_CONNECTOR_R11 = 0 ("R11"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R12 = 1 ("R12"), ONDRIM_VAL_TX_CONNECTOR_R13 = 2 ("R13"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R14 = 3 ("R14"), ONDRIM_VAL_TX_CONNECTOR_R15 = 4 ("R15"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R16 = 5 ("R16"), ONDRIM_VAL_TX_CONNECTOR_R17 = 6 ("R17"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R18 = 7 ("R18"), ONDRIM_VAL_TX_CONNECTOR_R21 = 8 ("R21"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R22 = 9 ("R22"), ONDRIM_VAL_TX_CONNECTOR_R23 = 10 ("R23"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R24 = 11 ("R24"), ONDRIM_VAL_TX_CONNECTOR_R25 = 12 ("R25"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R26 = 13 ("R26"), ONDRIM_VAL_TX_CONNECTOR_R27 = 14 ("R27"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R28 = 15 ("R28"), ONDRIM_VAL_TX_CONNECTOR_R31 = 16 ("R31"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R32 = 17 ("R32"), ONDRIM_VAL_TX_CONNECTOR_R33 = 18 ("R33"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R34 = 19 ("R34"), ONDRIM_VAL_TX_CONNECTOR_R35 = 20 ("R35"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R36 = 21 ("R36"), ONDRIM_VAL_TX_CONNECTOR_R37 = 22 ("R37"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R38 = 23 ("R38"), ONDRIM_VAL_TX_CONNECTOR_R41 = 24 ("R41"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R42 = 25 ("R42"), ONDRIM_VAL_TX_CONNECTOR_R43 = 26 ("R43"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R44 = 27 ("R44"), ONDRIM_VAL_TX_CONNECTOR_R45 = 28 ("R45"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R46 = 29 ("R46"), ONDRIM_VAL_TX_CONNECTOR_R47 = 30 ("R47"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R48 = 31 ("R48"), ONDRIM_VAL_TX_CONNECTOR_RA1 = 32 ("RA1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA2 = 33 ("RA2"), ONDRIM_VAL_TX_CONNECTOR_RA3 = 34 ("RA3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA4 = 35 ("RA4"), ONDRIM_VAL_TX_CONNECTOR_RA5 = 36 ("RA5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA6 = 37 ("RA6"), ONDRIM_VAL_TX_CONNECTOR_RA7 = 38 ("RA7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA8 = 39 ("RA8"), ONDRIM_VAL_TX_CONNECTOR_RB1 = 40 ("RB1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB2 = 41 ("RB2"), ONDRIM_VAL_TX_CONNECTOR_RB3 = 42 ("RB3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB4 = 43 ("RB4"), ONDRIM_VAL_TX_CONNECTOR_RB5 = 44 ("RB5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB6 = 45 ("RB6"), ONDRIM_VAL_TX_CONNECTOR_RB7 = 46 ("RB7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB8 = 47 ("RB8"), ONDRIM_VAL_TX_CONNECTOR_RC1 = 48 ("RC1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC2 = 49 ("RC2"), ONDRIM_VAL_TX_CONNECTOR_RC3 = 50 ("RC3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC4 = 51 ("RC4"), ONDRIM_VAL_TX_CONNECTOR_RC5 = 52 ("RC5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC6 = 53 ("RC6"), ONDRIM_VAL_TX_CONNECTOR_RC7 = 54 ("RC7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC8 = 55 ("RC8"), ONDRIM_VAL_TX_CONNECTOR_RD1 = 56 ("RD1"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD2 = 57 ("RD2"), ONDRIM_VAL_TX_CONNECTOR_RD3 = 58 ("RD3"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD4 = 59 ("RD4"), ONDRIM_VAL_TX_CONNECTOR_RD5 = 60 ("RD5"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD6 = 61 ("RD6"), ONDRIM_VAL_TX_CONNECTOR_RD7 = 62 ("RD7"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RD8 = 63 ("RD8"), ONDRIM_VAL_TX_CONNECTOR_RF1C = 64 ("RF1C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF2C = 65 ("RF2C"), ONDRIM_VAL_TX_CONNECTOR_RF3C = 66 ("RF3C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF4C = 67 ("RF4C"), ONDRIM_VAL_TX_CONNECTOR_RFAC = 68 ("RFAC"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RFBC = 69 ("RFBC"), ONDRIM_VAL_TX_CONNECTOR_RF1O = 70 ("RF1O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RF3O = 71 ("RF3O"), ONDRIM_VAL_TX_CONNECTOR_RFAO = 72 ("RFAO"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R11C = 73 ("R11C"), ONDRIM_VAL_TX_CONNECTOR_R12C = 74 ("R12C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13C = 75 ("R13C"), ONDRIM_VAL_TX_CONNECTOR_R14C = 76 ("R14C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R21C = 77 ("R21C"), ONDRIM_VAL_TX_CONNECTOR_R22C = 78 ("R22C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23C = 79 ("R23C"), ONDRIM_VAL_TX_CONNECTOR_R24C = 80 ("R24C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R31C = 81 ("R31C"), ONDRIM_VAL_TX_CONNECTOR_R32C = 82 ("R32C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33C = 83 ("R33C"), ONDRIM_VAL_TX_CONNECTOR_R34C = 84 ("R34C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R41C = 85 ("R41C"), ONDRIM_VAL_TX_CONNECTOR_R42C = 86 ("R42C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43C = 87 ("R43C"), ONDRIM_VAL_TX_CONNECTOR_R44C = 88 ("R44C"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R118 = 89 ("R118"), ONDRIM_VAL_TX_CONNECTOR_R218 = 90 ("R218"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R318 = 91 ("R318"), ONDRIM_VAL_TX_CONNECTOR_R418 = 92 ("R418"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R214 = 93 ("R214"), ONDRIM_VAL_TX_CONNECTOR_R258 = 94 ("R258"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RA18 = 95 ("RA18"), ONDRIM_VAL_TX_CONNECTOR_RB18 = 96 ("RB18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RC18 = 97 ("RC18"), ONDRIM_VAL_TX_CONNECTOR_RD18 = 98 ("RD18"),
+ *     ONDRIM_VAL_TX_CONNECTOR_RB14 = 99 ("RB14"), ONDRIM_VAL_TX_CONNECTOR_R11O = 100 ("R11O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R13O = 101 ("R13O"), ONDRIM_VAL_TX_CONNECTOR_R21O = 102 ("R21O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R23O = 103 ("R23O"), ONDRIM_VAL_TX_CONNECTOR_R31O = 104 ("R31O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R33O = 105 ("R33O"), ONDRIM_VAL_TX_CONNECTOR_R41O = 106 ("R41O"),
+ *     ONDRIM_VAL_TX_CONNECTOR_R43O = 107 ("R43O").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * usage (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F txConnectorBench (3) out of range; 0xBFFC000F
- *     arraySize (4) out of range; 0xBFFC000F usage (5) null or of a refused length, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F txConnectorBench (3) not an allowed value;
+ *     0xBFFC000F arraySize (4) out of range; 0xBFFC000F usage (5) null or of a refused length,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1861,7 +2064,12 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasTrigger(ViSession instrumentHandle,
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * type (in, 3): ViInt32.
+ * type (in, 3): ViInt32. Allowed values: ONDRIM_VAL_STATISTIC_COUNT_TYPE_PVT = 0 ("PVT"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_MODULATION = 1 ("Modulation"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_SPECTRUM_OBW = 2 ("Spectrum OBW"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_ACP = 3 ("ACP"), ONDRIM_VAL_STATISTIC_COUNT_TYPE_GATED_ACP =
+ *     4 ("Gated ACP"), ONDRIM_VAL_STATISTIC_COUNT_TYPE_FREQUENCY_RANGE = 5 ("Frequency Range"),
+ *     ONDRIM_VAL_STATISTIC_COUNT_TYPE_PHASE_ENCODING = 6 ("Phase Encoding").
  * statisticCount (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 statisticCount (4) out of range, before
@@ -1878,7 +2086,10 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasStatisticsCount(ViSession instrumen
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_ACP_MODE_PACKET_TYPE_BASIC_RATE = 0
+ *     ("Basic Rate"), ONDRIM_VAL_ACP_MODE_PACKET_TYPE_EDR = 1 ("EDR"),
+ *     ONDRIM_VAL_ACP_MODE_PACKET_TYPE_LE = 2 ("LE"), ONDRIM_VAL_ACP_MODE_PACKET_TYPE_LE_2M = 4 ("LE
+ *     2M").
  * mode (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 mode (4) out of range, before anything is
@@ -1892,7 +2103,11 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasACPMode(ViSession instrumentHandle,
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_BASIC_RATE =
+ *     0 ("Basic Rate"), ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_EDR = 1 ("EDR"),
+ *     ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_LE = 2 ("LE"),
+ *     ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_LE_LONG_RANGE = 3 ("LE long range"),
+ *     ONDRIM_VAL_FILTER_BANDWIDTH_PACKET_TYPE_LE_2M = 4 ("LE 2M").
  * filterBandwidth (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 filterBandwidth (4) out of range, before
@@ -1909,10 +2124,17 @@ ONDRIM_API ViStatus ondrim_ConfigureMultiEvalMeasurementFilterBandwidth(ViSessio
  * Uses ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ASSIGN_VIEW, "CONF:BLU:MEAS{instance}:MEV:RES:{Result}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * assignedView (in, 3): ViInt32.
+ * assignedView (in, 3): ViInt32. Allowed values: ONDRIM_VAL_VIEW_RESDEVM = 0 ("resDEVM"),
+ *     ONDRIM_VAL_VIEW_RESPSC = 1 ("resPSC"), ONDRIM_VAL_VIEW_RESPDIF = 2 ("resPDIF"),
+ *     ONDRIM_VAL_VIEW_RESMSC = 3 ("resMSC"), ONDRIM_VAL_VIEW_RESIQAB = 4 ("resIQAB"),
+ *     ONDRIM_VAL_VIEW_RESIQD = 5 ("resIQD"), ONDRIM_VAL_VIEW_RESIQER = 6 ("resIQER"),
+ *     ONDRIM_VAL_VIEW_RESFDEV = 7 ("resFDEV"), ONDRIM_VAL_VIEW_RESPVT = 8 ("resPVT"),
+ *     ONDRIM_VAL_VIEW_RESSOBW = 9 ("resSOBW"), ONDRIM_VAL_VIEW_RESSACP = 10 ("resSACP"),
+ *     ONDRIM_VAL_VIEW_RESSGACP = 11 ("resSGACP"), ONDRIM_VAL_VIEW_RESFRAN = 12 ("resFRAN"),
+ *     ONDRIM_VAL_VIEW_RESPENC = 13 ("resPENC").
  * status (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F assignedView (3) out of range, before
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F assignedView (3) not an allowed value, before
  *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1928,7 +2150,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHan
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
- * assignViewsStatus (in, 4): ViBoolean array.
+ * assignViewsStatus (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F arraySize (3) out of range, before anything
  *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
@@ -1937,7 +2159,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHan
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasAssignViewsAll(ViSession instrumentHandle,
                                                             ViInt32 instance, ViInt32 arraySize,
-                                                            ViBoolean assignViewsStatus[]);
+                                                            const ViBoolean assignViewsStatus[]);
 /* ==== ondrim_ConfigureMEvalMeasFrequencyRange
  * CONF:BLU:MEAS<i>:MEV:FRAN:BRAT:MEAS <left>,<right>,<threshold>: channels 1..5, threshold -80..30
  * dB. Closing status check.
@@ -2115,16 +2337,26 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasList(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
- * burstType (in, 4): ViInt32.
- * packetType (in, 5): ViInt32.
- * patternType (in, 6): ViInt32.
+ * burstType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIM_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIM_VAL_BURST_TYPE_LE = 2 ("LE").
+ * packetType (in, 5): ViInt32. Allowed values: ONDRIM_VAL_PACKET_TYPE_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_PACKET_TYPE_DH3 = 1 ("DH3"), ONDRIM_VAL_PACKET_TYPE_DH5 = 2 ("DH5"),
+ *     ONDRIM_VAL_PACKET_TYPE_E21P = 3 ("E21P"), ONDRIM_VAL_PACKET_TYPE_E23P = 4 ("E23P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E25P = 5 ("E25P"), ONDRIM_VAL_PACKET_TYPE_E31P = 6 ("E31P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E33P = 7 ("E33P"), ONDRIM_VAL_PACKET_TYPE_E35P = 8 ("E35P"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFPH = 9 ("RFPH"), ONDRIM_VAL_PACKET_TYPE_ADV = 10 ("ADV"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFCTE = 11 ("RFCTE").
+ * patternType (in, 6): ViInt32. Allowed values: ONDRIM_VAL_PATTERN_TYPE_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_TYPE_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_TYPE_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_TYPE_ALT = 3 ("ALT"), ONDRIM_VAL_PATTERN_TYPE_ALL1 = 4 ("ALL1").
  * payloadLength (in, 7): ViInt32.
  * slots (in, 8): ViInt32.
  * segmentLength (in, 9): ViInt32.
  * measOnException (in, 10): ViBoolean.
  * level (in, 11): ViReal64.
  * frequency (in, 12): ViReal64.
- * filter (in, 13): ViInt32.
+ * filter (in, 13): ViInt32. Allowed values: ONDRIM_VAL_FILTER_NARR = 0 ("NARR"),
+ *     ONDRIM_VAL_FILTER_WIDE = 1 ("WIDE").
  * retrigger (in, 14): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -2146,18 +2378,30 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalMeasListSegmentSetup(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * segment (in, 3): ViInt32. Range 1..48, the list-mode segment (the {Segment} of the command).
- * burstType (in, 4): ViInt32.
- * physicalLayer (in, 5): ViInt32.
- * coding (in, 6): ViInt32.
- * packetType (in, 7): ViInt32.
- * patternType (in, 8): ViInt32.
+ * burstType (in, 4): ViInt32. Allowed values: ONDRIM_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIM_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIM_VAL_BURST_TYPE_LE = 2 ("LE").
+ * physicalLayer (in, 5): ViInt32. Allowed values: ONDRIM_VAL_PHYSICAL_LAYER_LE1M = 0 ("LE1M"),
+ *     ONDRIM_VAL_PHYSICAL_LAYER_LE2M = 1 ("LE2M"), ONDRIM_VAL_PHYSICAL_LAYER_LELR = 2 ("LELR").
+ * coding (in, 6): ViInt32. Allowed values: ONDRIM_VAL_CODING_S8 = 0 ("S8"), ONDRIM_VAL_CODING_S2 =
+ *     1 ("S2").
+ * packetType (in, 7): ViInt32. Allowed values: ONDRIM_VAL_PACKET_TYPE_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_PACKET_TYPE_DH3 = 1 ("DH3"), ONDRIM_VAL_PACKET_TYPE_DH5 = 2 ("DH5"),
+ *     ONDRIM_VAL_PACKET_TYPE_E21P = 3 ("E21P"), ONDRIM_VAL_PACKET_TYPE_E23P = 4 ("E23P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E25P = 5 ("E25P"), ONDRIM_VAL_PACKET_TYPE_E31P = 6 ("E31P"),
+ *     ONDRIM_VAL_PACKET_TYPE_E33P = 7 ("E33P"), ONDRIM_VAL_PACKET_TYPE_E35P = 8 ("E35P"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFPH = 9 ("RFPH"), ONDRIM_VAL_PACKET_TYPE_ADV = 10 ("ADV"),
+ *     ONDRIM_VAL_PACKET_TYPE_RFCTE = 11 ("RFCTE").
+ * patternType (in, 8): ViInt32. Allowed values: ONDRIM_VAL_PATTERN_TYPE_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_TYPE_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_TYPE_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_TYPE_ALT = 3 ("ALT"), ONDRIM_VAL_PATTERN_TYPE_ALL1 = 4 ("ALL1").
  * payloadLength (in, 9): ViInt32.
  * slots (in, 10): ViInt32.
  * segmentLength (in, 11): ViInt32.
  * measOnException (in, 12): ViBoolean.
  * level (in, 13): ViReal64.
  * frequency (in, 14): ViReal64.
- * filter (in, 15): ViInt32.
+ * filter (in, 15): ViInt32. Allowed values: ONDRIM_VAL_FILTER_NARR = 0 ("NARR"),
+ *     ONDRIM_VAL_FILTER_WIDE = 1 ("WIDE").
  * retrigger (in, 16): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -2388,18 +2632,19 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyAccuracy(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:BRAT:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsBasicFrequencyDrift
  * CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FDR %f,%f,6 x ON|OFF (only 1 is ON) frequencyDriftLimit
  * 0..250000; maxDriftRateLimit 0..250000.
@@ -2409,7 +2654,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDeviation(
  *     command).
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
- * limitStatus (in, 5): ViBoolean array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2420,7 +2665,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicFrequencyDrift(ViSession ins
                                                                    ViInt32 instance,
                                                                    ViReal64 frequencyDriftLimit,
                                                                    ViReal64 maxDriftRateLimit,
-                                                                   ViBoolean limitStatus[]);
+                                                                   const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsBasicModulationRatio
  * CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:MRAT %f,ON|OFF modulationRatioLimit 0..2.
  *
@@ -2449,8 +2694,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicModulationRatio(ViSession in
  * nominalPowerLower (in, 3): ViReal64.
  * nominalPowerUpper (in, 4): ViReal64.
  * peakPower (in, 5): ViReal64.
- * nominalPowerLimitStatus (in, 6): ViBoolean array.
- * peakPowerLimitStatus (in, 7): ViBoolean array.
+ * nominalPowerLimitStatus (in, 6): const ViBoolean array.
+ * peakPowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2459,8 +2704,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicModulationRatio(ViSession in
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 nominalPowerLower,
-    ViReal64 nominalPowerUpper, ViReal64 peakPower, ViBoolean nominalPowerLimitStatus[],
-    ViBoolean peakPowerLimitStatus[]);
+    ViReal64 nominalPowerUpper, ViReal64 peakPower, const ViBoolean nominalPowerLimitStatus[],
+    const ViBoolean peakPowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift
  * CONF:BLU:MEAS<instance>:MEV:LIM:BRAT:FDR:APAC 3 x %f,%f,12 x ON|OFF frequencyDriftLimits
  * 0..250000 each.
@@ -2468,9 +2713,9 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:BRAT:FDR:APAC".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * frequencyDriftLimits (in, 3): ViReal64 array.
+ * frequencyDriftLimits (in, 3): const ViReal64 array.
  * maxDriftRateLimit (in, 4): ViReal64.
- * limitStatus (in, 5): ViBoolean array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2478,8 +2723,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsBasicPowerVsTime(
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
-    ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimits[],
-    ViReal64 maxDriftRateLimit, ViBoolean limitStatus[]);
+    ViSession instrumentHandle, ViInt32 instance, const ViReal64 frequencyDriftLimits[],
+    ViReal64 maxDriftRateLimit, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsEDRDifferentialEVM
  * CONF:BLU:MEAS<instance>:MEV:LIM:EDR:<type>:DEVM %f,%f,%f,7 x ON|OFF (only 1 is ON) modulation 0
  * "DQPS", 1 "DPSK" (in the header); rmsLimit 0..1; peakLimit 0..1; _999PercentLimit 0..1.
@@ -2487,20 +2732,21 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsPacketTypeBasicFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:EDR:{type}:DEVM".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * modulation (in, 3): ViInt32.
+ * modulation (in, 3): ViInt32. Allowed values: ONDRIM_VAL_EDR_MODULATION_DQPS = 0 ("DQPS"),
+ *     ONDRIM_VAL_EDR_MODULATION_DPSK = 1 ("DPSK").
  * rmsLimit (in, 4): ViReal64.
  * peakLimit (in, 5): ViReal64.
  * _999PercentLimit (in, 6): ViReal64.
- * limitStatus (in, 7): ViBoolean array.
+ * limitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F modulation (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialEVM(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 modulation, ViReal64 rmsLimit,
-    ViReal64 peakLimit, ViReal64 _999PercentLimit, ViBoolean limitStatus[]);
+    ViReal64 peakLimit, ViReal64 _999PercentLimit, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding
  * CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PENC:SSEQ %ld,%ld,ON|OFF,ON|OFF syncBitErrors 0..1000;
  * trailerBitErrors 0..1000.
@@ -2531,7 +2777,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding(
  * initialCFErrorLimit (in, 3): ViReal64.
  * overallFrequencyErrorLimit (in, 4): ViReal64.
  * maxFrequencyErrorLimit (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2540,7 +2786,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRDifferentialPhaseEncoding(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRFrequencyStability(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 initialCFErrorLimit,
-    ViReal64 overallFrequencyErrorLimit, ViReal64 maxFrequencyErrorLimit, ViBoolean limitStatus[]);
+    ViReal64 overallFrequencyErrorLimit, ViReal64 maxFrequencyErrorLimit,
+    const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsEDRPhaseEncoding
  * CONF:BLU:MEAS<instance>:MEV:LIM:EDR:PENC %.12G,ON|OFF phaseEncoding 0..1.
  *
@@ -2571,8 +2818,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPhaseEncoding(ViSession instru
  * dpskGFSKUpper (in, 4): ViReal64.
  * guardPeriodLower (in, 5): ViReal64.
  * guardPeriodUpper (in, 6): ViReal64.
- * dpskGFSKLimitStatus (in, 7): ViBoolean array.
- * guardPeriodLimitStatus (in, 8): ViBoolean array.
+ * dpskGFSKLimitStatus (in, 7): const ViBoolean array.
+ * guardPeriodLimitStatus (in, 8): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2581,8 +2828,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPhaseEncoding(ViSession instru
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsEDRPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 dpskGFSKLower, ViReal64 dpskGFSKUpper,
-    ViReal64 guardPeriodLower, ViReal64 guardPeriodUpper, ViBoolean dpskGFSKLimitStatus[],
-    ViBoolean guardPeriodLimitStatus[]);
+    ViReal64 guardPeriodLower, ViReal64 guardPeriodUpper, const ViBoolean dpskGFSKLimitStatus[],
+    const ViBoolean guardPeriodLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsSpectrumOBW
  * CONF:BLU:MEAS<instance>:MEV:LIM:SOBW %f,%f,%f,ON|OFF,ON|OFF tresholdLimit -80..40; highPeakLimit
  * 1000..2000000; lowPeakLimit 0.001..4000000.
@@ -2680,7 +2927,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyRange(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAccuracy (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2690,7 +2937,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyRange(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsSpectrumFrequencyAccuracy(ViSession instrumentHandle,
                                                                          ViInt32 instance,
                                                                          ViReal64 frequencyAccuracy,
-                                                                         ViBoolean enabled[]);
+                                                                         const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy99Percent
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:DELT %f,ON|OFF limit 150000..250000.
  *
@@ -2737,7 +2984,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2746,7 +2993,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:<type> 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -2754,18 +3001,19 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyFrequency2Deviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:<type>:DF2S 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -2773,18 +3021,19 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyDeviation(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:{type}:DF2S".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequency2Deviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:MRAT %f,ON|OFF modulationRatioLimit 0..2.
  *
@@ -2812,8 +3061,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio(
  * averagePowerLower (in, 3): ViReal64.
  * averagePowerUpper (in, 4): ViReal64.
  * peakAveragePower (in, 5): ViReal64.
- * averagePowerLimitStatus (in, 6): ViBoolean array.
- * peakAveragePowerLimitStatus (in, 7): ViBoolean array.
+ * averagePowerLimitStatus (in, 6): const ViBoolean array.
+ * peakAveragePowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2822,8 +3071,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyModulationRatio(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
-    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
-    ViBoolean peakAveragePowerLimitStatus[]);
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower,
+    const ViBoolean averagePowerLimitStatus[], const ViBoolean peakAveragePowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:SACP %f,%f,%lu,ON|OFF,ON|OFF ptxLimit -80..-10;
  * exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16.
@@ -2852,7 +3101,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAcc (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2862,7 +3111,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergySpectrumACP(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyFrequencyAcc(ViSession instrumentHandle,
                                                                      ViInt32 instance,
                                                                      ViReal64 frequencyAcc,
-                                                                     ViBoolean enabled[]);
+                                                                     const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2M99Percent
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:DELT %f,ON|OFF limit 150000..250000.
  *
@@ -2910,7 +3159,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2919,7 +3168,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:<type> 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -2927,18 +3176,19 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:LE2M:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MFrequency2Deviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:<type>:DF2S 2 x %f,4 x ON|OFF limitType 1 "DAV", 2
  * "DMAX", 3 "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -2946,18 +3196,19 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyDeviation(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:LE2M:{type}:DF2S".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequency2Deviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:MRAT %f,ON|OFF modulationRatioLimit 0..2.
  *
@@ -2985,8 +3236,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio(
  * averagePowerLower (in, 3): ViReal64.
  * averagePowerUpper (in, 4): ViReal64.
  * peakAveragePower (in, 5): ViReal64.
- * averagePowerLimitStatus (in, 6): ViBoolean array.
- * peakAveragePowerLimitStatus (in, 7): ViBoolean array.
+ * averagePowerLimitStatus (in, 6): const ViBoolean array.
+ * peakAveragePowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2995,8 +3246,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MModulationRatio(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
-    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
-    ViBoolean peakAveragePowerLimitStatus[]);
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower,
+    const ViBoolean averagePowerLimitStatus[], const ViBoolean peakAveragePowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LE2M:SACP %f,%f,%lu,ON|OFF,ON|OFF ptxLimit -80..-10;
  * exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16.
@@ -3025,7 +3276,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAcc (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3035,7 +3286,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MSpectrumACP(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergy2MFrequencyAcc(ViSession instrumentHandle,
                                                                        ViInt32 instance,
                                                                        ViReal64 frequencyAcc,
-                                                                       ViBoolean enabled[]);
+                                                                       const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLR99Percent
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:DELT %f,ON|OFF limit 150000..250000.
  *
@@ -3083,7 +3334,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3092,7 +3343,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:<type> 2 x %f,4 x ON|OFF limitType 1 "DAV", 2 "DMAX", 3
  * "DMIN" (in the header); frequencyDeviationLimits 0..500000 each.
@@ -3100,18 +3351,19 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDrift(
  * Sends "CONF:BLU:MEAS{instance}:MEV:LIM:LEN:LRAN:{type}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * limitType (in, 3): ViInt32.
- * frequencyDeviationLimits (in, 4): ViReal64 array.
- * limitStatus (in, 5): ViBoolean array.
+ * limitType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_DEVIATION_TYPE_DAV = 1 ("DAV"),
+ *     ONDRIM_VAL_DEVIATION_TYPE_DMAX = 2 ("DMAX"), ONDRIM_VAL_DEVIATION_TYPE_DMIN = 3 ("DMIN").
+ * frequencyDeviationLimits (in, 4): const ViReal64 array.
+ * limitStatus (in, 5): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F limitType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 limitType,
-    ViReal64 frequencyDeviationLimits[], ViBoolean limitStatus[]);
+    const ViReal64 frequencyDeviationLimits[], const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLRPowerVsTime
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:PVT %f,%f,%f,4 x ON|OFF,4 x ON|OFF averagePowerLower
  * -99.99..99.99; averagePowerUpper -99.99..99.99; peakAveragePower -99.99..99.99.
@@ -3122,8 +3374,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
  * averagePowerLower (in, 3): ViReal64.
  * averagePowerUpper (in, 4): ViReal64.
  * peakAveragePower (in, 5): ViReal64.
- * averagePowerLimitStatus (in, 6): ViBoolean array.
- * peakAveragePowerLimitStatus (in, 7): ViBoolean array.
+ * averagePowerLimitStatus (in, 6): const ViBoolean array.
+ * peakAveragePowerLimitStatus (in, 7): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3132,8 +3384,8 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyDeviation(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRPowerVsTime(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 averagePowerLower,
-    ViReal64 averagePowerUpper, ViReal64 peakAveragePower, ViBoolean averagePowerLimitStatus[],
-    ViBoolean peakAveragePowerLimitStatus[]);
+    ViReal64 averagePowerUpper, ViReal64 peakAveragePower,
+    const ViBoolean averagePowerLimitStatus[], const ViBoolean peakAveragePowerLimitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP
  * CONF:BLU:MEAS<instance>:MEV:LIM:LEN:LRAN:SACP %f,%f,%lu,ON|OFF,ON|OFF ptxLimit -80..-10;
  * exceptionsPTxLimit -80..-10; numberofExceptionsLimit 0..16.
@@ -3162,7 +3414,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP(
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * frequencyAcc (in, 3): ViReal64.
- * enabled (in, 4): ViBoolean array.
+ * enabled (in, 4): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3172,7 +3424,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRSpectrumACP(
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyLRFrequencyAcc(ViSession instrumentHandle,
                                                                        ViInt32 instance,
                                                                        ViReal64 frequencyAcc,
-                                                                       ViBoolean enabled[]);
+                                                                       const ViBoolean enabled[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset
  * CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:FOFF %f,ON|OFF,ON|OFF,ON|OFF limit 0..250000.
  *
@@ -3202,7 +3454,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3211,7 +3463,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTEFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyCTEPowerDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE1M:PDEV %f,%f,ON|OFF,ON|OFF refdevLimit 0.01..1;
  * txdevLimit 0.01..1.
@@ -3261,7 +3513,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyOffset(
  * frequencyDriftLimit (in, 3): ViReal64.
  * maxDriftRateLimit (in, 4): ViReal64.
  * initialFrequencyDrift (in, 5): ViReal64.
- * limitStatus (in, 6): ViBoolean array.
+ * limitStatus (in, 6): const ViBoolean array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3270,7 +3522,7 @@ ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyOffset(
  * ==== */
 ONDRIM_API ViStatus ondrim_ConfigureMEvalLimitsLowEnergyCTE2MFrequencyDrift(
     ViSession instrumentHandle, ViInt32 instance, ViReal64 frequencyDriftLimit,
-    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, ViBoolean limitStatus[]);
+    ViReal64 maxDriftRateLimit, ViReal64 initialFrequencyDrift, const ViBoolean limitStatus[]);
 /* ==== ondrim_ConfigureMEvalLimitsLowEnergyCTE2MPowerDeviation
  * CONF:BLU:MEAS<instance>:MEV:LIM:CTE:LEN:LE2M:PDEV %f,%f,ON|OFF,ON|OFF refdevLimit 0.01..1;
  * txdevLimit 0.01..1.
@@ -8667,7 +8919,8 @@ ONDRIM_API ViStatus ondrim_FetchMEvalMeasListSegmentSpectrumOBW(
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_BASIC_RATE_PACKET_DH1 = 0 ("DH1"),
+ *     ONDRIM_VAL_BASIC_RATE_PACKET_DH3 = 1 ("DH3"), ONDRIM_VAL_BASIC_RATE_PACKET_DH5 = 2 ("DH5").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8691,7 +8944,10 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedBasicRatePacketType(ViSession i
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_EDR_PACKET_E21P = 0 ("E21P"),
+ *     ONDRIM_VAL_EDR_PACKET_E23P = 1 ("E23P"), ONDRIM_VAL_EDR_PACKET_E25P = 2 ("E25P"),
+ *     ONDRIM_VAL_EDR_PACKET_E31P = 3 ("E31P"), ONDRIM_VAL_EDR_PACKET_E33P = 4 ("E33P"),
+ *     ONDRIM_VAL_EDR_PACKET_E35P = 5 ("E35P").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8715,7 +8971,8 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedEDRPacketType(ViSession instrum
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_LE_PACKET_RFPH = 0 ("RFPH"),
+ *     ONDRIM_VAL_LE_PACKET_ADV = 1 ("ADV"), ONDRIM_VAL_LE_PACKET_DATA = 2 ("DATA").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8739,7 +8996,8 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyPacketType(ViSession i
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_LE_LONG_RANGE_PACKET_RFPH = 0 ("RFPH"),
+ *     ONDRIM_VAL_LE_LONG_RANGE_PACKET_ADV = 1 ("ADV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8763,7 +9021,8 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyLRPacketType(ViSession
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * packetType (out, 4): ViInt32 pointer.
+ * packetType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_LE2M_PACKET_RFPH = 0 ("RFPH"),
+ *     ONDRIM_VAL_LE2M_PACKET_ADV = 1 ("ADV"), ONDRIM_VAL_LE2M_PACKET_RFCT = 2 ("RFCT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8787,7 +9046,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MPacketType(ViSession
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8810,7 +9071,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPatternType(ViSession instrumen
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8834,7 +9097,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyPatternType(ViSession 
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8858,7 +9123,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyLRPatternType(ViSessio
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * patternType (out, 4): ViInt32 pointer.
+ * patternType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_PATTERN_P11 = 0 ("P11"),
+ *     ONDRIM_VAL_PATTERN_P44 = 1 ("P44"), ONDRIM_VAL_PATTERN_OTH = 2 ("OTH"),
+ *     ONDRIM_VAL_PATTERN_ALT = 3 ("ALT").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8882,7 +9149,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MPatternType(ViSessio
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * cteType (out, 4): ViInt32 pointer.
+ * cteType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_CTE_TYPE_AOA = 0 ("AOA"),
+ *     ONDRIM_VAL_CTE_TYPE_AOA2 = 1 ("AOA2"), ONDRIM_VAL_CTE_TYPE_AOD1 = 2 ("AOD1"),
+ *     ONDRIM_VAL_CTE_TYPE_AOD2 = 3 ("AOD2"), ONDRIM_VAL_CTE_TYPE_AOA1 = 4 ("AOA1").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8906,7 +9175,9 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergyCTEType(ViSession inst
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * cteType (out, 4): ViInt32 pointer.
+ * cteType (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_CTE_TYPE_AOA = 0 ("AOA"),
+ *     ONDRIM_VAL_CTE_TYPE_AOA2 = 1 ("AOA2"), ONDRIM_VAL_CTE_TYPE_AOD1 = 2 ("AOD1"),
+ *     ONDRIM_VAL_CTE_TYPE_AOD2 = 3 ("AOD2"), ONDRIM_VAL_CTE_TYPE_AOA1 = 4 ("AOA1").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -8975,13 +9246,14 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedLowEnergy2MCTEUnits(ViSession i
  * Reply: The same with the packet's kind as parameter 3, its word in the command; the output is 5.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_PACKET_KIND_BRAT = 0 ("BRAT"),
+ *     ONDRIM_VAL_PACKET_KIND_EDR = 1 ("EDR").
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * offSlotsCount (out, 5): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -8999,13 +9271,16 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedOffSlotsCount(ViSession instrum
  * Reply: The same with the packet's kind as parameter 3, its word in the command; the output is 5.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_PACKET_KIND_BRAT = 0 ("BRAT"),
+ *     ONDRIM_VAL_PACKET_KIND_EDR = 1 ("EDR"), ONDRIM_VAL_PACKET_KIND_LEN = 2 ("LEN"),
+ *     ONDRIM_VAL_PACKET_KIND_LEN_LRAN = 3 ("LEN:LRAN"), ONDRIM_VAL_PACKET_KIND_LEN_LE2M = 4
+ *     ("LEN:LE2M").
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
  * payloadLength (out, 5): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -9023,13 +9298,14 @@ ONDRIM_API ViStatus ondrim_FetchMultiEvalDetectedPayloadLength(ViSession instrum
  * Reply: The same with the packet's kind as parameter 3, its word in the command; the output is 5.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetType (in, 3): ViInt32.
+ * packetType (in, 3): ViInt32. Allowed values: ONDRIM_VAL_PACKET_KIND_LEN_LRAN = 3 ("LEN:LRAN").
  * reliability (out, 4): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * coding (out, 5): ViInt32 pointer.
+ * coding (out, 5): ViInt32 pointer. Values: ONDRIM_VAL_CODING_S8 = 0 ("S8"), ONDRIM_VAL_CODING_S2 =
+ *     1 ("S2").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIM_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -9227,7 +9503,8 @@ ONDRIM_API ViStatus ondrim_FetchRXQualitySensitivity(ViSession instrumentHandle,
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * verdict (out, 4): ViInt32 pointer.
+ * verdict (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SPOT_CHECK_FAIL = 0 ("FAIL"),
+ *     ONDRIM_VAL_SPOT_CHECK_PASS = 1 ("PASS").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -9792,7 +10069,8 @@ ONDRIM_API ViStatus ondrim_FetchTRXMeasurementSpectrumACP(ViSession instrumentHa
  *     command).
  * reliability (out, 3): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
- * verdict (out, 4): ViInt32 pointer.
+ * verdict (out, 4): ViInt32 pointer. Values: ONDRIM_VAL_SPOT_CHECK_FAIL = 0 ("FAIL"),
+ *     ONDRIM_VAL_SPOT_CHECK_PASS = 1 ("PASS").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.

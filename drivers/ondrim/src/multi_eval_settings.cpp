@@ -11,40 +11,47 @@ using namespace ondri::values;
 
 namespace {
 
-// The attribute a selector chooses: its index in the table, 0 (an unknown id) for any other.
-template <std::size_t N> ViAttr selected(const ViAttr (&table)[N], ViInt32 selector) {
-    return selector >= 0 && static_cast<std::size_t>(selector) < N
-               ? table[static_cast<std::size_t>(selector)]
-               : 0;
+// A selector value, its name and the attribute it chooses.
+struct Selected {
+    ViInt32 value;
+    const char *name;
+    ViAttr id;
+};
+
+// The attribute a selector value chooses, 0 (an unknown id) for a value the table lacks.
+template <std::size_t N> ViAttr selected(const Selected (&table)[N], ViInt32 value) {
+    for (const Selected &row : table)
+        if (row.value == value) return row.id;
+    return 0;
 }
 
-// By result type: PVT, modulation, spectrum OBW, ACP, gated ACP, frequency range, phase
-// encoding.
-constexpr ViAttr kStatisticCounts[] = {
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_PVT_STATISTIC_COUNT,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STATISTIC_COUNT,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_SPECTRUM_OBW_STATISTIC_COUNT,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_STATISTIC_COUNT,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_GATED_ACP_STATISTIC_COUNT,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_FREQUENCY_RANGE_STATISTIC_COUNT,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_PHASE_ENC_STATISTIC_COUNT,
+// clang-format off
+// By result type.
+constexpr Selected kStatisticCountTypes[] = {
+    {0, "PVT", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_PVT_STATISTIC_COUNT},
+    {1, "Modulation", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_STATISTIC_COUNT},
+    {2, "Spectrum OBW", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_SPECTRUM_OBW_STATISTIC_COUNT},
+    {3, "ACP", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_STATISTIC_COUNT},
+    {4, "Gated ACP", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_GATED_ACP_STATISTIC_COUNT},
+    {5, "Frequency Range", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_FREQUENCY_RANGE_STATISTIC_COUNT},
+    {6, "Phase Encoding", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_PHASE_ENC_STATISTIC_COUNT},
 };
-// By packet type: basic rate, EDR, LE, (no LE long range mode), LE 2M.
-constexpr ViAttr kAcpModes[] = {
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_BASIC_RATE,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_EDR,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY,
-    0,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY_2M,
+// By packet type; LE long range (3) has no ACP mode.
+constexpr Selected kAcpModePacketTypes[] = {
+    {0, "Basic Rate", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_BASIC_RATE},
+    {1, "EDR", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_EDR},
+    {2, "LE", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY},
+    {4, "LE 2M", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_ACP_MODE_LOW_ENERGY_2M},
 };
-// By packet type: basic rate, EDR, LE, LE long range, LE 2M.
-constexpr ViAttr kFilterBandwidths[] = {
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_BASIC_FILTER_BANDWIDTH,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_EDR_FILTER_BANDWIDTH,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_FILTER_BANDWIDTH,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_LR_FILTER_BANDWIDTH,
-    ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_2M_FILTER_BANDWIDTH,
+// By packet type.
+constexpr Selected kFilterBandwidthPacketTypes[] = {
+    {0, "Basic Rate", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_BASIC_FILTER_BANDWIDTH},
+    {1, "EDR", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_EDR_FILTER_BANDWIDTH},
+    {2, "LE", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_FILTER_BANDWIDTH},
+    {3, "LE long range", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_LR_FILTER_BANDWIDTH},
+    {4, "LE 2M", ONDRIM_ATTR_MULTI_EVAL_MEASUREMENT_LOW_ENERGY_2M_FILTER_BANDWIDTH},
 };
+// clang-format on
 // The identifiers of the "Result" repeated capability, in its order.
 constexpr ViConstString kViews[] = {"resDEVM", "resPSC",   "resPDIF", "resMSC",  "resIQAB",
                                     "resIQD",  "resIQER",  "resFDEV", "resPVT",  "resSOBW",
@@ -101,7 +108,7 @@ ViStatus ondrim_ConfigureMEvalMeasTrigger(ViSession instrumentHandle, ViInt32 in
 ViStatus ondrim_ConfigureMEvalMeasStatisticsCount(ViSession instrumentHandle, ViInt32 instance,
                                                   ViInt32 type, ViInt32 statisticCount) {
     // With range checking off an unknown type writes nothing; the status check still runs.
-    const ViAttr id = selected(kStatisticCounts, type);
+    const ViAttr id = selected(kStatisticCountTypes, type);
     ExportFrame frame(instrumentHandle);
     selector(frame.instance(instance), 3, "Type", id, type);
     if (id != 0) frame.set(4, "Statistic Count", id, statisticCount);
@@ -111,7 +118,7 @@ ViStatus ondrim_ConfigureMEvalMeasStatisticsCount(ViSession instrumentHandle, Vi
 ViStatus ondrim_ConfigureMEvalMeasACPMode(ViSession instrumentHandle, ViInt32 instance,
                                           ViInt32 packetType, ViInt32 mode) {
     // With range checking off an unknown packet type reaches the engine as id 0.
-    const ViAttr id = selected(kAcpModes, packetType);
+    const ViAttr id = selected(kAcpModePacketTypes, packetType);
     ExportFrame frame(instrumentHandle);
     selector(frame.instance(instance), 3, "Packet Type", id, packetType);
     return frame.set(4, "Mode", id, mode).result();
@@ -120,7 +127,7 @@ ViStatus ondrim_ConfigureMEvalMeasACPMode(ViSession instrumentHandle, ViInt32 in
 ViStatus ondrim_ConfigureMultiEvalMeasurementFilterBandwidth(ViSession instrumentHandle,
                                                              ViInt32 instance, ViInt32 packetType,
                                                              ViInt32 filterBandwidth) {
-    const ViAttr id = selected(kFilterBandwidths, packetType);
+    const ViAttr id = selected(kFilterBandwidthPacketTypes, packetType);
     ExportFrame frame(instrumentHandle);
     selector(frame.instance(instance), 3, "Packet Type", id, packetType);
     return frame.set(4, "Filter Bandwidth", id, filterBandwidth).result();
@@ -148,7 +155,8 @@ ViStatus ondrim_ConfigureMEvalMeasAssignViews(ViSession instrumentHandle, ViInt3
 }
 
 ViStatus ondrim_ConfigureMEvalMeasAssignViewsAll(ViSession instrumentHandle, ViInt32 instance,
-                                                 ViInt32 arraySize, ViBoolean assignViewsStatus[]) {
+                                                 ViInt32 arraySize,
+                                                 const ViBoolean assignViewsStatus[]) {
     ExportFrame frame(instrumentHandle);
     frame.instanceNumber(instance).range(3, "Array Size", arraySize, 1, kViewCount);
     return send(frame, "CONF:BLU:MEAS{instance}:MEV:RES", {instance},

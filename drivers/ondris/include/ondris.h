@@ -1133,9 +1133,32 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureGeneratorState(ViSession instrument
  * Sends "FETC:BLU:SIGN{instance}:CONN:STAT:ALL?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * mainState (out, 3): ViBoolean pointer. Values: ONDRIS_VAL_MAIN_STATE_OFF = 0 ("OFF"),
- *     ONDRIS_VAL_MAIN_STATE_RDY = 1 ("RDY"), ONDRIS_VAL_MAIN_STATE_RUN = 2 ("RUN").
- * subState (out, 4): ViInt32 pointer.
+ * mainState (out, 3): ViBoolean pointer. Values: ONDRIS_VAL_GENERATOR_MAIN_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_GENERATOR_MAIN_STATE_ON = 1 ("ON").
+ * subState (out, 4): ViInt32 pointer. Values: ONDRIS_VAL_BR_EDR_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SBY = 1 ("SBY"), ONDRIS_VAL_BR_EDR_STATE_INQ = 2 ("INQ"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SINQ = 3 ("SINQ"), ONDRIS_VAL_BR_EDR_STATE_CNN = 4 ("CNN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SCON = 5 ("SCON"), ONDRIS_VAL_BR_EDR_STATE_CONN = 6 ("CONN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_DET = 7 ("DET"), ONDRIS_VAL_BR_EDR_STATE_TCNN = 8 ("TCNN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_TCON = 9 ("TCON"), ONDRIS_VAL_BR_EDR_STATE_ECR = 10 ("ECR"),
+ *     ONDRIS_VAL_BR_EDR_STATE_ECNN = 11 ("ECNN"), ONDRIS_VAL_BR_EDR_STATE_ECON = 12 ("ECON"),
+ *     ONDRIS_VAL_BR_EDR_STATE_EXEM = 13 ("EXEM"), ONDRIS_VAL_BR_EDR_STATE_ENEM = 14 ("ENEM"),
+ *     ONDRIS_VAL_BR_EDR_STATE_HFCN = 15 ("HFCN"), ONDRIS_VAL_BR_EDR_STATE_HFC = 16 ("HFC"),
+ *     ONDRIS_VAL_BR_EDR_STATE_EXHF = 17 ("EXHF"), ONDRIS_VAL_BR_EDR_STATE_ENHF = 18 ("ENHF"),
+ *     ONDRIS_VAL_BR_EDR_STATE_AGCN = 19 ("AGCN"), ONDRIS_VAL_BR_EDR_STATE_AGC = 20 ("AGC"),
+ *     ONDRIS_VAL_BR_EDR_STATE_EXAG = 21 ("EXAG"), ONDRIS_VAL_BR_EDR_STATE_ENAG = 22 ("ENAG"),
+ *     ONDRIS_VAL_BR_EDR_STATE_ENHS = 23 ("ENHS"), ONDRIS_VAL_BR_EDR_STATE_EXHS = 24 ("EXHS"),
+ *     ONDRIS_VAL_BR_EDR_STATE_CNAS = 25 ("CNAS"), ONDRIS_VAL_BR_EDR_STATE_CHAS = 26 ("CHAS"),
+ *     ONDRIS_VAL_BR_EDR_STATE_DHAS = 27 ("DHAS"), ONDRIS_VAL_BR_EDR_STATE_EHAS = 28 ("EHAS"),
+ *     ONDRIS_VAL_BR_EDR_STATE_XHAS = 29 ("XHAS"), ONDRIS_VAL_BR_EDR_STATE_SMID = 30 ("SMID"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SMCN = 31 ("SMCN"), ONDRIS_VAL_BR_EDR_STATE_SMC = 32 ("SMC"),
+ *     ONDRIS_VAL_BR_EDR_STATE_SMD = 33 ("SMD"), ONDRIS_VAL_BR_EDR_STATE_HSCN = 34 ("HSCN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_HSC = 35 ("HSC"), ONDRIS_VAL_BR_EDR_STATE_HSD = 36 ("HSD"),
+ *     ONDRIS_VAL_BR_EDR_STATE_A2CN = 37 ("A2CN"), ONDRIS_VAL_BR_EDR_STATE_A2C = 38 ("A2C"),
+ *     ONDRIS_VAL_BR_EDR_STATE_A2D = 39 ("A2D"), ONDRIS_VAL_BR_EDR_STATE_A2SN = 40 ("A2SN"),
+ *     ONDRIS_VAL_BR_EDR_STATE_A2SC = 41 ("A2SC"), ONDRIS_VAL_BR_EDR_STATE_A2SD = 42 ("A2SD"),
+ *     ONDRIS_VAL_BR_EDR_STATE_ACNN = 43 ("ACNN"), ONDRIS_VAL_BR_EDR_STATE_ACON = 44 ("ACON"),
+ *     ONDRIS_VAL_BR_EDR_STATE_AEXM = 45 ("AEXM"), ONDRIS_VAL_BR_EDR_STATE_AENM = 46 ("AENM").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F mainState (3) a null pointer; 0xBFFC000F
  *     subState (4) a null pointer, before anything is sent; the secondary error VI_ERROR_PARAMETERn
@@ -1182,7 +1205,36 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SignalingAction(ViSession instrumentHandle, 
  * Uses ONDRIS_ATTR_QUERY_SIGNALING_STATE, "ROUT:BLU:SIGN{instance}:SCEN:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute ONDRIS_ATTR_QUERY_SIGNALING_STATE.
+ *     Values: ONDRIS_VAL_QUERY_SIGNALING_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_SBY = 1 ("SBY"), ONDRIS_VAL_QUERY_SIGNALING_STATE_INQ = 2
+ *     ("INQ"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SINQ = 3 ("SINQ"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_CNN = 4 ("CNN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SCON = 5
+ *     ("SCON"), ONDRIS_VAL_QUERY_SIGNALING_STATE_CONN = 6 ("CONN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_DET = 7 ("DET"), ONDRIS_VAL_QUERY_SIGNALING_STATE_TCNN = 8
+ *     ("TCNN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_TCON = 9 ("TCON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_ECR = 10 ("ECR"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ECNN = 11
+ *     ("ECNN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ECON = 12 ("ECON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EXEM = 13 ("EXEM"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENEM =
+ *     14 ("ENEM"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HFCN = 15 ("HFCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EXHF = 16 ("EXHF"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENHF =
+ *     17 ("ENHF"), ONDRIS_VAL_QUERY_SIGNALING_STATE_AGCN = 18 ("AGCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_AGC = 19 ("AGC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_EXAG = 20
+ *     ("EXAG"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENAG = 21 ("ENAG"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_CNAS = 22 ("CNAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_CHAS =
+ *     23 ("CHAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_DHAS = 24 ("DHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EHAS = 25 ("EHAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_XHAS =
+ *     26 ("XHAS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SMID = 27 ("SMID"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_SMCN = 28 ("SMCN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SMC =
+ *     29 ("SMC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_SMD = 30 ("SMD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_HSCN = 31 ("HSCN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HSC =
+ *     32 ("HSC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_ENHS = 33 ("ENHS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_EXHS = 34 ("EXHS"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HSD =
+ *     35 ("HSD"), ONDRIS_VAL_QUERY_SIGNALING_STATE_HFC = 36 ("HFC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_A2CN = 37 ("A2CN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2C =
+ *     38 ("A2C"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2D = 39 ("A2D"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_STATE_A2SN = 40 ("A2SN"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2SC =
+ *     41 ("A2SC"), ONDRIS_VAL_QUERY_SIGNALING_STATE_A2SD = 42 ("A2SD").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1195,7 +1247,54 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingState(ViSession instrumentHand
  * Uses ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE, "FETC:BLU:SIGN{instance}:CONN:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_SIGNALING_BR_EDR_STATE. Values: ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_OFF
+ *     = 0 ("OFF"), ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SBY = 1 ("SBY"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_INQ = 2 ("INQ"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SINQ = 3 ("SINQ"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CNN = 4 ("CNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SCON = 5 ("SCON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CONN = 6 ("CONN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_DET = 7 ("DET"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_TCNN = 8 ("TCNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_TCON = 9 ("TCON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ECR = 10 ("ECR"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ECNN = 11 ("ECNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ECON = 12 ("ECON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXEM = 13 ("EXEM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENEM = 14 ("ENEM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HFCN = 15 ("HFCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HFC = 16 ("HFC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXHF = 17 ("EXHF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENHF = 18 ("ENHF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AGCN = 19 ("AGCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AGC = 20 ("AGC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXAG = 21 ("EXAG"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENAG = 22 ("ENAG"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ENHS = 23 ("ENHS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EXHS = 24 ("EXHS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CNAS = 25 ("CNAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CHAS = 26 ("CHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_DHAS = 27 ("DHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_EHAS = 28 ("EHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_XHAS = 29 ("XHAS"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMID = 30 ("SMID"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMCN = 31 ("SMCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMC = 32 ("SMC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SMD = 33 ("SMD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HSCN = 34 ("HSCN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HSC = 35 ("HSC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_HSD = 36 ("HSD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2CN = 37 ("A2CN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2C = 38 ("A2C"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2D = 39 ("A2D"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2SN = 40 ("A2SN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2SC = 41 ("A2SC"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_A2SD = 42 ("A2SD"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ACNN = 43 ("ACNN"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_ACON = 44 ("ACON"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AEXM = 45 ("AEXM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_AENM = 46 ("AENM").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1208,7 +1307,17 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingBREDRState(ViSession instrumen
  * Uses ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE, "FETC:BLU:SIGN{instance}:LEN:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_SIGNALING_LE_STATE. Values: ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_IDLE = 0
+ *     ("IDLE"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_OFF = 1 ("OFF"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_SPCM = 2 ("SPCM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_STCM = 3 ("STCM"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_CMR = 4 ("CMR"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_STTX
+ *     = 5 ("STTX"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_TXR = 6 ("TXR"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_SPTX = 7 ("SPTX"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_STRX = 8 ("STRX"),
+ *     ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_RXR = 9 ("RXR"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_SPRX
+ *     = 10 ("SPRX"), ONDRIS_VAL_QUERY_SIGNALING_LE_STATE_RCOM = 11 ("RCOM").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1221,7 +1330,17 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QuerySignalingLEState(ViSession instrumentHa
  * Uses ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE, "FETC:BLU:SIGN{instance}:CONN:STAT:LES?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * state (out, 3): ViInt32 pointer.
+ * state (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_CONNECTION_LE_STATE. Values: ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_OFF = 0
+ *     ("OFF"), ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_SBY = 1 ("SBY"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_INQ = 2 ("INQ"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_CNN = 3 ("CNN"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_CONN = 4 ("CONN"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_DET = 5 ("DET"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_TCON = 6 ("TCON"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_TCNN = 7 ("TCNN"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_CPOW = 8 ("CPOW"),
+ *     ONDRIS_VAL_QUERY_CONNECTION_LE_STATE_PAIR = 9 ("PAIR").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
@@ -1312,10 +1431,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEventLogAllEntries(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * condition (in, 3): ViInt32.
+ * condition (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_RXQ_CONDITION. Allowed
+ *     values: ONDRIS_VAL_RXQ_CONDITION_NONE = 0 ("NONE"), ONDRIS_VAL_RXQ_CONDITION_SLF = 1 ("SLF").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F condition (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1328,7 +1448,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQCondition(ViSession instrumentHa
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * timeout (in, 3): ViReal64.
+ * timeout (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RXQ_TIMEOUT.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1344,7 +1464,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQTimeout(ViSession instrumentHand
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * timeout (in, 3): ViReal64.
+ * timeout (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RXQ_SEARCH_TIMEOUT.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1360,7 +1480,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQSearchTimeout(ViSession instrume
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * dumpIQPairs (in, 3): ViBoolean.
+ * dumpIQPairs (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_RXQ_DUMP_IQ_PAIRS.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1377,10 +1497,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQDumpIQPairs(ViSession instrument
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * perLimit (in, 3): ViReal64.
+ * perLimit (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RXQ_LE_PER_LIMIT. Range
+ *     0..100.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F perLimit (3) outside 0..100, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1393,11 +1514,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLEPERLimit(ViSession instrumentHa
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_TYPE_LE_LONG_RANGE = 3 ("LE long range"), ONDRIS_VAL_BURST_TYPE_LE_2M = 4
+ *     ("LE 2M"), ONDRIS_VAL_BURST_TYPE_NORMAL_MODE_LE_1M = 5 ("normal-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_TYPE_NORMAL_MODE_LE_2M = 6 ("normal-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_TYPE_NORMAL_MODE_LE_LONG_RANGE = 7 ("normal-mode LE long range").
  * perLimit (in, 4): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1410,11 +1535,33 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFLExPERLimit(ViSession instrumentH
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR_SEARCH = 2 ("BR search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE = 4 ("LE long range"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE_SEARCH = 6 ("LE long range search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M_SEARCH = 7 ("LE 2M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M = 8 ("normal-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M_SEARCH = 9 ("normal-mode LE 1M
+ *     search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_2M = 10 ("normal-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_LONG_RANGE = 11 ("normal-mode LE long
+ *     range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_2M_SEARCH = 12 ("normal-mode LE
+ *     2M search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_LONG_RANGE_SEARCH = 13
+ *     ("normal-mode LE long range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M =
+ *     14 ("test-mode LE 1M"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE = 15
+ *     ("test-mode LE long range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M = 16
+ *     ("test-mode LE 2M"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17
+ *     ("test-mode LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE_SEARCH = 18 ("test-mode LE long
+ *     range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M_SEARCH = 19 ("test-mode
+ *     LE 2M search").
  * dataPackets (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1428,11 +1575,24 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQNumberOfDataPackets(ViSession in
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE = 4 ("LE long range"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE_SEARCH = 6 ("LE long range search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M_SEARCH = 7 ("LE 2M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M = 14 ("test-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE = 15 ("test-mode LE long
+ *     range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M = 16 ("test-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17 ("test-mode LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE_SEARCH = 18 ("test-mode LE long
+ *     range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M_SEARCH = 19 ("test-mode
+ *     LE 2M search").
  * packetsRatio (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1446,11 +1606,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLEIntegrity(ViSession instrument
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR_SEARCH = 2 ("BR search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M_SEARCH = 9 ("normal-mode LE 1M
+ *     search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17 ("test-mode LE 1M
+ *     search").
  * levelStep (in, 4): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1465,11 +1630,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQLevelStep(ViSession instrumentHa
  * Uses ONDRIS_ATTR_RXQ_LE2M_IGNORE_TEST_END, "CONF:BLU:SIGN{instance}:RXQ:ITEN:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * ignoreTestEnd (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1486,11 +1653,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIgnoreTestEnd(ViSession instrume
  *     "CONF:BLU:SIGN{instance}:RXQ:IQC:PACK:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * numberOfPackets (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1506,11 +1675,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyPacketsNumber(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQC:MOEX:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * measureOnException (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1528,12 +1699,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyMeasureOnException(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQC:NOM:LEN:LE2M:A0R".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * antenna (in, 4): ViInt32.
  * numberOfSamples (in, 5): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1549,11 +1722,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesNumber(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:PACK:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * numberOfPackets (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1569,11 +1744,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangePacketsNumber(
  *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:MOEX:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * measureOnException (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1590,12 +1767,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeMeasureOnException
  *     "CONF:BLU:SIGN{instance}:RXQ:IQDR:NOM:LEN:LE2M:A0R".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * antenna (in, 4): ViInt32.
  * numberOfSamples (in, 5): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstAndMeasurementType (3) not an allowed
+ *     value, before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -1613,7 +1792,27 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeSamplesNumber(
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_LIMIT_TYPE_BER_BR = 0 ("BER
+ *     BR"), ONDRIS_VAL_LIMIT_TYPE_BER_EDR = 1 ("BER EDR"), ONDRIS_VAL_LIMIT_TYPE_BER_BR_SEARCH = 3
+ *     ("BER BR search"), ONDRIS_VAL_LIMIT_TYPE_BER_EDR_SEARCH = 4 ("BER EDR search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_LE_SEARCH = 5 ("PER LE search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_LE_LONG_RANGE_SEARCH = 6 ("PER LE long range search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_LE_2M_SEARCH = 7 ("PER LE 2M search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_NORMAL_MODE_LE_SEARCH = 8 ("PER normal-mode LE search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_NORMAL_MODE_LE_2M_SEARCH = 9 ("PER normal-mode LE 2M search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_NORMAL_MODE_LE_LONG_RANGE_SEARCH = 10 ("PER normal-mode LE long
+ *     range search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_SEARCH = 11 ("BER test-mode LE
+ *     search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_LONG_RANGE_SEARCH = 12 ("BER test-mode LE
+ *     long range search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_2M_SEARCH = 13 ("BER test-mode LE
+ *     2M search"), ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_SEARCH = 14 ("PER test-mode LE search"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_LONG_RANGE_SEARCH = 15 ("PER test-mode LE long range
+ *     search"), ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_2M_SEARCH = 16 ("PER test-mode LE 2M
+ *     search"), ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE = 17 ("BER test-mode LE"),
+ *     ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_LONG_RANGE = 18 ("BER test-mode LE long range"),
+ *     ONDRIS_VAL_LIMIT_TYPE_BER_TEST_MODE_LE_2M = 19 ("BER test-mode LE 2M"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE = 20 ("PER test-mode LE"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_LONG_RANGE = 21 ("PER test-mode LE long range"),
+ *     ONDRIS_VAL_LIMIT_TYPE_PER_TEST_MODE_LE_2M = 22 ("PER test-mode LE 2M").
  * state (in, 4): ViInt32.
  * limitValue (in, 5): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1632,7 +1831,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureSignalingLimits(ViSession instrumen
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IBL:LEN:{phy} {state},{length}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * enabled (in, 4): ViBoolean.
  * interBurstLength (in, 5): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1651,7 +1852,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQInterBurstLength(ViSession instr
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:A0R {limit},{state}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * limit (in, 4): ViReal64.
  * enable (in, 5): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1669,8 +1872,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencySamplesLimit(
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:{antenna} {limit},{state}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
- * antenna (in, 4): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
+ * antenna (in, 4): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * limit (in, 5): ViReal64.
  * enable (in, 6): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -1687,7 +1893,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLi
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQDR:LIM:LEN:{phy} {ref},{a1},{a2},{a3}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * referenceAntenna (in, 4): ViBoolean.
  * antenna1 (in, 5): ViBoolean.
  * antenna2 (in, 6): ViBoolean.
@@ -1706,7 +1914,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRXQIQDynamicRangeLimitCheckState(
  * Sends "CONF:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LIM:LEN:{phy} {a32},{a2r},{ar1}".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * antenna3Antenna2 (in, 4): ViBoolean.
  * antenna2RefAntenna (in, 5): ViBoolean.
  * refAntennaAntenna1 (in, 6): ViBoolean.
@@ -1980,7 +2190,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_AbortRXQIQDynamicRangeMeasurement(ViSession 
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_PER_STATE, "FETC:BLU:SIGN{instance}:RXQ:PER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_PER_STATE. Values: ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_OFF = 0
+ *     ("OFF"), ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -1995,7 +2213,15 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERState(ViSession instrumentH
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_BER_STATE, "FETC:BLU:SIGN{instance}:RXQ:BER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_BER_STATE. Values: ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_OFF = 0
+ *     ("OFF"), ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2010,7 +2236,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERState(ViSession instrumentH
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_BER_SEARCH_STATE, "FETC:BLU:SIGN{instance}:RXQ:SEAR:BER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_BER_SEARCH_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_BER_SEARCH_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2026,7 +2261,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERSearchState(ViSession instr
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_PER_SEARCH_STATE, "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_PER_SEARCH_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_PER_SEARCH_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2042,7 +2286,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityPERSearchState(ViSession instr
  * Uses ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_COHERENCY_STATE, "FETC:BLU:SIGN{instance}:RXQ:IQC:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_COHERENCY_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_COHERENCY_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -2059,7 +2312,16 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityIQCoherencyState(ViSession ins
  *     "FETC:BLU:SIGN{instance}:RXQ:IQDR:STAT?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * measStatus (out, 3): ViInt32 pointer.
+ * measStatus (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE. Values:
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_RUN = 1 ("RUN"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_RDY = 2 ("RDY"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_PEND = 3 ("PEND"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_ADJ = 4 ("ADJ"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_QUE = 5 ("QUE"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_ACT = 6 ("ACT"),
+ *     ONDRIS_VAL_QUERY_RX_QUALITY_IQ_DYNAMIC_RANGE_STATE_INV = 7 ("INV").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -3576,10 +3838,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyLimitCheckResults(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3608,10 +3868,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3640,10 +3898,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3672,10 +3928,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyNonReferenceLimitCheckRes
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3704,10 +3958,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3736,10 +3988,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyNonReferenceValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RESULT_TYPE_CURR = 0 ("CURR"),
- *     ONDRIS_VAL_RESULT_TYPE_AVER = 1 ("AVER"), ONDRIS_VAL_RESULT_TYPE_MAX = 2 ("MAX"),
- *     ONDRIS_VAL_RESULT_TYPE_MIN = 3 ("MIN"), ONDRIS_VAL_RESULT_TYPE_SDEV = 4 ("SDEV"),
- *     ONDRIS_VAL_RESULT_TYPE_XMAX = 5 ("XMAX"), ONDRIS_VAL_RESULT_TYPE_XMIN = 6 ("XMIN").
+ * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
+ *     ONDRIS_VAL_NON_REFERENCE_A2NR = 1 ("A2NR"), ONDRIS_VAL_NON_REFERENCE_A3NR = 2 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3768,7 +4018,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckR
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3776,8 +4030,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckR
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3797,7 +4051,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3805,8 +4063,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3826,7 +4084,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3834,8 +4096,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3855,7 +4117,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3863,8 +4129,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3884,7 +4150,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3892,8 +4162,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -3913,7 +4183,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
  *     parameter 5; a selector is parameter 3 and moves them to 6.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1NR = 2 ("A1NR"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2 = 3
+ *     ("A2"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A2NR = 4 ("A2NR"),
+ *     ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3 = 5 ("A3"), ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A3NR = 6
+ *     ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -3921,8 +4195,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -4106,7 +4380,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitude
  * Reply: A trace of any length: as many values as arraySize, then one more status check.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_TRACE_ANTENNA_A0R = 0 ("A0R"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A1NR = 1 ("A1NR"), ONDRIS_VAL_TRACE_ANTENNA_A2NR = 2 ("A2NR"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A3NR = 3 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4114,8 +4390,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitude
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -4131,7 +4407,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
  * Reply: A trace of any length: as many values as arraySize, then one more status check.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * antenna (in, 3): ViInt32.
+ * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_TRACE_ANTENNA_A0R = 0 ("A0R"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A1NR = 1 ("A1NR"), ONDRIS_VAL_TRACE_ANTENNA_A2NR = 2 ("A2NR"),
+ *     ONDRIS_VAL_TRACE_ANTENNA_A3NR = 3 ("A3NR").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * reliability (out, 5): ViInt32 pointer. Receives the reliability indicator of the reply (0 "OK");
  *     may be null.
@@ -4139,8 +4417,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
  *     many.
  * returnedValues (out, 7): ViInt32 pointer. Receives the number of values stored; may be null.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F antenna (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   ONDRIS_ERROR_INCORRECT_RESPONSE a reply not of the expected kind; a VISA time-out when no reply
  *     comes in time.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
@@ -4167,7 +4445,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyMRPTraceResults(
  *     any other text is refused (parameter 3) before anything is sent.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * zarnAddress (in, 3): ViConstString.
+ * zarnAddress (in, 3): ViConstString. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_ZARN_ADDRESS.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4186,7 +4465,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionZARNAddress(ViSession ins
  *     any other text is refused (parameter 3) before anything is sent.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * eutDefaultAddress (in, 3): ViConstString.
+ * eutDefaultAddress (in, 3): ViConstString. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_EUT_DEFAULT_ADDRESS.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4203,7 +4483,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEUTDefaultAddress(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * target (in, 3): ViInt32.
+ * target (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_EUT_ADDRESS_FOR_PAGING.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4219,10 +4500,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEUTAddressForPaging(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_BURST_TYPE.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_CONNECTION_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_CONNECTION_BURST_TYPE_LE = 2
+ *     ("LE").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4238,10 +4522,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBurstType(ViSession instr
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetsType (in, 3): ViInt32.
+ * packetsType (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_BR.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_PACKETS_TYPE_BR_DH1 = 0 ("DH1"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_BR_DH3 = 1 ("DH3"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_BR_DH5 = 2 ("DH5").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetsType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4255,10 +4542,17 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeBR(ViSession i
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetsType (in, 3): ViInt32.
+ * packetsType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_EDR. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_EDR_E21P = 0 ("E21P"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_EDR_E23P = 1 ("E23P"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_EDR_E25P = 2 ("E25P"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_EDR_E31P = 3 ("E31P"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_EDR_E33P = 4 ("E33P"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_EDR_E35P = 5 ("E35P").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetsType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4272,10 +4566,18 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeEDR(ViSession 
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetsType (in, 3): ViInt32.
+ * packetsType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_ESCO. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_EV3 = 0 ("EV3"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_EV4 = 1 ("EV4"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_EV5 = 2 ("EV5"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_2EV3 = 3 ("2EV3"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_3EV3 = 4 ("3EV3"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_2EV5 = 5 ("2EV5"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_ESCO_3EV5 = 6 ("3EV5").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetsType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4289,10 +4591,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeESCO(ViSession
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetsType (in, 3): ViInt32.
+ * packetsType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_SCO. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_SCO_HV1 = 0 ("HV1"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_SCO_HV2 = 1 ("HV2"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_SCO_HV3 = 2 ("HV3").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetsType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4307,10 +4613,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeSCO(ViSession 
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetsType (in, 3): ViInt32.
+ * packetsType (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_LE.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_PACKETS_TYPE_LE_RFPH = 0 ("RFPH"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_LE_RFCT = 1 ("RFCT").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetsType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4324,10 +4632,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeLE(ViSession i
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * packetsType (in, 3): ViInt32.
+ * packetsType (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PACKETS_TYPE_LE2M. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_LE2M_RFPH = 0 ("RFPH"),
+ *     ONDRIS_VAL_CONNECTION_PACKETS_TYPE_LE2M_RFCT = 1 ("RFCT").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F packetsType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4342,10 +4653,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsTypeLE2M(ViSession
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * powerControl (in, 3): ViInt32.
+ * powerControl (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_POWER_CONTROL.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_POWER_CONTROL_UP = 0 ("UP"),
+ *     ONDRIS_VAL_CONNECTION_POWER_CONTROL_DOWN = 1 ("DOWN"),
+ *     ONDRIS_VAL_CONNECTION_POWER_CONTROL_MAX = 2 ("MAX").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F powerControl (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4359,10 +4673,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPowerControl(ViSession in
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * speechCoded (in, 3): ViInt32.
+ * speechCoded (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_SPEECH_CODEC.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_SPEECH_CODEC_CVSD = 0 ("CVSD"),
+ *     ONDRIS_VAL_CONNECTION_SPEECH_CODEC_MSBC = 1 ("MSBC"), ONDRIS_VAL_CONNECTION_SPEECH_CODEC_ALAW
+ *     = 2 ("ALAW"), ONDRIS_VAL_CONNECTION_SPEECH_CODEC_ULAW = 3 ("ULAW").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F speechCoded (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4376,10 +4693,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionSpeechCodec(ViSession ins
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * pollPeriod (in, 3): ViInt32.
+ * pollPeriod (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_POLL_PERIOD.
+ *     Range 1..127.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F pollPeriod (3) outside 1..127, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4393,7 +4711,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPollPeriod(ViSession inst
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * minimum (in, 3): ViBoolean.
+ * minimum (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_POLL_PERIOD_MINIMUM.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4410,7 +4729,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPollPeriodMinimum(ViSessi
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * whitening (in, 3): ViBoolean.
+ * whitening (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_WHITENING.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4428,10 +4747,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionWhitening(ViSession instr
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * epcMode (in, 3): ViInt32.
+ * epcMode (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_ENHANCED_POWER_CONTROL_MODE. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_ENHANCED_POWER_CONTROL_MODE_AUTO = 0 ("AUTO"),
+ *     ONDRIS_VAL_CONNECTION_ENHANCED_POWER_CONTROL_MODE_OFF = 1 ("OFF").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F epcMode (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4444,10 +4766,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionEnhancedPowerControlMode(
  * Uses ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD, "CONF:BLU:SIGN{instance}:CONN:SYNW:LEN".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * synchWord (in, 3): ViUInt32.
+ * synchWord (in, 3): ViUInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_TEST_PACKET_SYNCH_WORD.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) out of range, before anything
- *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 synchWord (3) a value the attribute refuses,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4460,7 +4783,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestPacketSynchWord(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * testModeAvailable (in, 3): ViBoolean.
+ * testModeAvailable (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_TEST_MODE_AVAILABLE.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4476,10 +4800,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModeAvailable(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * pin (in, 3): ViInt32.
+ * pin (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_TEST_MODE_PIN. Range
+ *     0..255.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F pin (3) outside 0..255, before anything is
+ *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4492,7 +4817,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModePIN(ViSession ins
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * sendEnablePIN (in, 3): ViBoolean.
+ * sendEnablePIN (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_TEST_MODE_SEND_ENABLE_PIN.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4508,10 +4834,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionTestModeSendEnablePIN(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * waitForCheckingMap (in, 3): ViInt32.
+ * waitForCheckingMap (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_WAIT_FOR_CHECKING_MAP. Range 6..100.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F waitForCheckingMap (3) outside 6..100, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4526,7 +4853,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionWaitForCheckingMap(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * acceptorRole (in, 3): ViBoolean.
+ * acceptorRole (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_AUDIO_ASSUME_ACCEPTOR_ROLE_IN_SLAVE_MODE.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4543,7 +4871,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioAcceptorRole(ViSessi
  * Reply: One attribute read into the output at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * payloadLength (out, 3): ViInt32 pointer.
+ * payloadLength (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_PAYLOAD_LENGTH_LE. Range 0..255.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4559,7 +4888,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionPacketsPayloadLengthLE(
  * Reply: One attribute read into the output at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * bitRate (out, 3): ViReal64 pointer.
+ * bitRate (out, 3): ViReal64 pointer. Sets or reads the attribute ONDRIS_ATTR_AUDIO_A2DP_BIT_RATE.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4579,7 +4908,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionAudioA2DPBitRate(ViSession in
  *     `interfaceSet` is the interface set the call names, or nullptr.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * bufferSize (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_CONNECTION_TARGETS_FOR_PAGING. The number of elements the output can hold.
  * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -4600,7 +4930,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionTargetsForPaging(ViSession in
  *     `interfaceSet` is the interface set the call names, or nullptr.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * bufferSize (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_CONNECTION_TARGETS_FOR_PAGING_LE. The number of elements the output can
+ *     hold.
  * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -4827,7 +5159,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionAudioLinkSetup(
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * pattern (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
  * ==== */
@@ -4844,7 +5177,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsPattern(ViSession 
  * Sends "CONF:BLU:SIGN{instance}:CONN:PACK:PLEN:EDR".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * payloadLength (in, 4): const ViInt32 array.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F payloadLength (4) null or of a refused
@@ -4871,7 +5205,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionPacketsPayloadLength(
  * Uses ONDRIS_ATTR_CONNECTION_CTE_NUMBER_OF_ANTENNAS, "CONF:BLU:SIGN{instance}:RFS:NANT:CTE:LEN".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M").
  * cteType (in, 4): ViInt32.
  * cteUnits (in, 5): ViInt32.
  * numberOfAntennas (in, 6): ViInt32. Sets or reads the attribute
@@ -4900,7 +5236,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionCTESignalCharacteristic(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * userMargin (in, 3): ViReal64.
+ * userMargin (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_RF_USER_MARGIN.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4916,7 +5252,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFUserMargin(ViSession instrumentHa
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * hopping (in, 3): ViBoolean.
+ * hopping (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_RF_HOPPING.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4932,10 +5268,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFHopping(ViSession instrumentHandl
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * testMode (in, 3): ViInt32.
+ * testMode (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_RF_TEST_MODE. Allowed values:
+ *     ONDRIS_VAL_RF_TEST_MODE_LOOP = 0 ("LOOP"), ONDRIS_VAL_RF_TEST_MODE_TXT = 1 ("TXT").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F testMode (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4948,10 +5285,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFTestMode(ViSession instrumentHand
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * rxTxChannel (in, 3): ViInt32.
+ * rxTxChannel (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_RF_TX_TEST_CHANNEL. Range
+ *     0..78.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F rxTxChannel (3) outside 0..78, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4964,7 +5302,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFTxTest(ViSession instrumentHandle
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * autoRanging (in, 3): ViBoolean.
+ * autoRanging (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_RF_AUTO_RANGING.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -4980,10 +5318,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFAutoRanging(ViSession instrumentH
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * channelNumber (in, 3): ViInt32.
+ * channelNumber (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_RF_CHANNEL_NUMBER. Range
+ *     0..39.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F channelNumber (3) outside 0..39, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -4997,10 +5336,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFChannelNumber(ViSession instrumen
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * rxTxChannelNumber (in, 3): ViInt32.
+ * rxTxChannelNumber (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_RF_RX_TX_CHANNEL_NUMBER. Range 0..39 Ch.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F rxTxChannelNumber (3) outside 0..39 Ch,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5014,7 +5354,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFRxTxChannelNumber(ViSession instr
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * enabled (in, 3): ViBoolean.
+ * enabled (in, 3): ViBoolean. Sets or reads the attribute ONDRIS_ATTR_RF_DTX_ENABLED.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5030,10 +5370,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXEnabled(ViSession instrumentHa
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * modulationIndex (in, 3): ViReal64.
+ * modulationIndex (in, 3): ViReal64. Sets or reads the attribute
+ *     ONDRIS_ATTR_RF_DTX_MODULATION_INDEX_BR. Range 0.2..0.44.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F modulationIndex (3) outside 0.2..0.44, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5048,10 +5389,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndex(ViSession inst
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * modulationIndex (in, 3): ViReal64.
+ * modulationIndex (in, 3): ViReal64. Sets or reads the attribute
+ *     ONDRIS_ATTR_RF_DTX_STANDARD_MODULATION_INDEX_LE. Range 0.4..0.6.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F modulationIndex (3) outside 0.4..0.6, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5065,10 +5407,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLE(ViSession in
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * symbolTimingError (in, 3): ViInt32.
+ * symbolTimingError (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_RF_DTX_SYMBOL_TIMING_ERROR_LE. Allowed values:
+ *     ONDRIS_VAL_RF_DTX_SYMBOL_TIMING_ERROR_LE_OFF = 0 ("OFF"),
+ *     ONDRIS_VAL_RF_DTX_SYMBOL_TIMING_ERROR_LE_NEG50 = 1 ("NEG50"),
+ *     ONDRIS_VAL_RF_DTX_SYMBOL_TIMING_ERROR_LE_POS50 = 2 ("POS50").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F symbolTimingError (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5083,7 +5429,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingErrorLE(ViSession 
  * Reply: One attribute read into the output at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * frequency (out, 3): ViReal64 pointer.
+ * frequency (out, 3): ViReal64 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RF_DIRECT_TEST_FREQUENCY. Range 100000000..6000000000.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5100,7 +5447,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyForDirectTestMode(ViSession 
  * Reply: One attribute read into the output at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * frequency (out, 3): ViReal64 pointer.
+ * frequency (out, 3): ViReal64 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RF_TEST_MODE_FREQUENCY. Range 100000000..6000000000 Hz.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5117,7 +5465,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyForTestMode(ViSession instru
  * Reply: One attribute read into the output at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * txFrequency (out, 3): ViReal64 pointer.
+ * txFrequency (out, 3): ViReal64 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_RF_TX_FREQUENCY.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5171,11 +5520,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFSignalAttenuation(ViSession instr
  *     `table`; the value at 4. A burst type the table does not list is refused.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * mode (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5188,11 +5538,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXMode(ViSession instrumentHandl
  *     `table`; the value at 4. A burst type the table does not list is refused.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * frequencyDrift (in, 4): ViBoolean.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5207,11 +5558,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXFrequencyDrift(ViSession instr
  *     `table`; the value at 4. A burst type the table does not list is refused.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * frequencyOffset (in, 4): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5226,11 +5578,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXFrequencyOffset(ViSession inst
  *     `table`; the value at 4. A burst type the table does not list is refused.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * driftRate (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5245,11 +5598,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationFrequency(ViSession 
  *     `table`; the value at 4. A burst type the table does not list is refused.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * symbolTimingError (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5264,11 +5618,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingError(ViSession in
  *     `table`; the value at 4. A burst type the table does not list is refused.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * symbolTimingError (in, 4): ViInt32.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5280,11 +5635,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXSymbolTimingErrorLEValue(
  * Reply: The attribute the burst type (parameter 3) selects, read into the output at 4.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * frequencyDrift (out, 4): ViBoolean pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F burstType (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5299,7 +5655,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXFrequencyDrift(ViSession instrumen
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * state (in, 4): ViInt32.
  * modulationIndex (in, 5): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -5312,7 +5669,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLEStandard(
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * state (in, 4): ViInt32.
  * modulationIndex (in, 5): ViReal64.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -5333,62 +5691,54 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFDTXModulationIndexLEStable(
  * Sends "ROUT:BLU:SIGN{instance}:SCEN:OTRX".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * rfInputConnector (in, 3): ViInt32. Allowed values: ONDRIS_VAL_RF_INPUT_CONNECTOR_RF1C = 0
- *     ("RF1C"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RF2C = 1 ("RF2C"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RF3C
- *     = 2 ("RF3C"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RF4C = 3 ("RF4C"),
- *     ONDRIS_VAL_RF_INPUT_CONNECTOR_RFAC = 4 ("RFAC"), ONDRIS_VAL_RF_INPUT_CONNECTOR_RFBC = 5
- *     ("RFBC").
- * rfInputConverter (in, 4): ViInt32. Allowed values: ONDRIS_VAL_RF_INPUT_CONVERTER_RX1 = 0 ("RX1"),
- *     ONDRIS_VAL_RF_INPUT_CONVERTER_RX2 = 1 ("RX2"), ONDRIS_VAL_RF_INPUT_CONVERTER_RX3 = 2 ("RX3"),
- *     ONDRIS_VAL_RF_INPUT_CONVERTER_RX4 = 3 ("RX4").
- * rfOutputConnector (in, 5): ViInt32. Allowed values: ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF1C = 0
- *     ("RF1C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF1O = 1 ("RF1O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF2C = 2 ("RF2C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF3C = 3
- *     ("RF3C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF3O = 4 ("RF3O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RF4C = 5 ("RF4C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RFAO = 6
- *     ("RFAO"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RFBC = 7 ("RFBC"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ2O = 8 ("IQ2O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ4O = 9
- *     ("IQ4O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ6O = 10 ("IQ6O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_IQ8O = 11 ("IQ8O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R118 = 12
- *     ("R118"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R218 = 13 ("R218"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R214 = 14 ("R214"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R258 = 15
- *     ("R258"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R318 = 16 ("R318"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R418 = 17 ("R418"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11C = 18
- *     ("R11C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11O = 19 ("R11O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R12C = 20 ("R12C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R13C = 21
- *     ("R13C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R13O = 22 ("R13O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R14C = 23 ("R14C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I12O = 24
- *     ("I12O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I14O = 25 ("I14O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I16O = 26 ("I16O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I18O = 27
- *     ("I18O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R21C = 28 ("R21C"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R21O = 29 ("R21O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R22C = 30
- *     ("R22C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R23C = 31 ("R23C"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R23O = 32 ("R23O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R24C = 33
- *     ("R24C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I22O = 34 ("I22O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I24O = 35 ("I24O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I26O = 36
- *     ("I26O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I28O = 37 ("I28O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R31C = 38 ("R31C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R31O = 39
- *     ("R31O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R32C = 40 ("R32C"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R33C = 41 ("R33C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R33O = 42
- *     ("R33O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R34C = 43 ("R34C"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I32O = 44 ("I32O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I34O = 45
- *     ("I34O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I36O = 46 ("I36O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I38O = 47 ("I38O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R41C = 48
- *     ("R41C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R41O = 49 ("R41O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R42C = 50 ("R42C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R43C = 51
- *     ("R43C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R43O = 52 ("R43O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R44C = 53 ("R44C"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I42O = 54
- *     ("I42O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I44O = 55 ("I44O"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I46O = 56 ("I46O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_I48O = 57
- *     ("I48O"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R1183 = 58 ("R1183"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R1184 = 59 ("R1184"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11O3 =
- *     60 ("R11O3"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_R11O4 = 61 ("R11O4"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RFAC = 62 ("RFAC"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RA18 = 63
- *     ("RA18"), ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RB14 = 64 ("RB14"),
- *     ONDRIS_VAL_RF_OUTPUT_CONNECTOR_RB18 = 65 ("RB18").
- * rfOutputConverter (in, 6): ViInt32. Allowed values: ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX1 = 0
- *     ("TX1"), ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX2 = 1 ("TX2"), ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX3 =
- *     2 ("TX3"), ONDRIS_VAL_RF_OUTPUT_CONVERTER_TX4 = 3 ("TX4").
+ * rfInputConnector (in, 3): ViInt32. Allowed values: ONDRIS_VAL_INPUT_CONNECTOR_RF1C = 0 ("RF1C"),
+ *     ONDRIS_VAL_INPUT_CONNECTOR_RF2C = 1 ("RF2C"), ONDRIS_VAL_INPUT_CONNECTOR_RF3C = 2 ("RF3C"),
+ *     ONDRIS_VAL_INPUT_CONNECTOR_RF4C = 3 ("RF4C"), ONDRIS_VAL_INPUT_CONNECTOR_RFAC = 4 ("RFAC"),
+ *     ONDRIS_VAL_INPUT_CONNECTOR_RFBC = 5 ("RFBC").
+ * rfInputConverter (in, 4): ViInt32. Allowed values: ONDRIS_VAL_INPUT_CONVERTER_RX1 = 0 ("RX1"),
+ *     ONDRIS_VAL_INPUT_CONVERTER_RX2 = 1 ("RX2"), ONDRIS_VAL_INPUT_CONVERTER_RX3 = 2 ("RX3"),
+ *     ONDRIS_VAL_INPUT_CONVERTER_RX4 = 3 ("RX4").
+ * rfOutputConnector (in, 5): ViInt32. Allowed values: ONDRIS_VAL_OUTPUT_CONNECTOR_RF1C = 0
+ *     ("RF1C"), ONDRIS_VAL_OUTPUT_CONNECTOR_RF1O = 1 ("RF1O"), ONDRIS_VAL_OUTPUT_CONNECTOR_RF2C = 2
+ *     ("RF2C"), ONDRIS_VAL_OUTPUT_CONNECTOR_RF3C = 3 ("RF3C"), ONDRIS_VAL_OUTPUT_CONNECTOR_RF3O = 4
+ *     ("RF3O"), ONDRIS_VAL_OUTPUT_CONNECTOR_RF4C = 5 ("RF4C"), ONDRIS_VAL_OUTPUT_CONNECTOR_RFAO = 6
+ *     ("RFAO"), ONDRIS_VAL_OUTPUT_CONNECTOR_RFBC = 7 ("RFBC"), ONDRIS_VAL_OUTPUT_CONNECTOR_IQ2O = 8
+ *     ("IQ2O"), ONDRIS_VAL_OUTPUT_CONNECTOR_IQ4O = 9 ("IQ4O"), ONDRIS_VAL_OUTPUT_CONNECTOR_IQ6O =
+ *     10 ("IQ6O"), ONDRIS_VAL_OUTPUT_CONNECTOR_IQ8O = 11 ("IQ8O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R118
+ *     = 12 ("R118"), ONDRIS_VAL_OUTPUT_CONNECTOR_R218 = 13 ("R218"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_R214 = 14 ("R214"), ONDRIS_VAL_OUTPUT_CONNECTOR_R258 = 15
+ *     ("R258"), ONDRIS_VAL_OUTPUT_CONNECTOR_R318 = 16 ("R318"), ONDRIS_VAL_OUTPUT_CONNECTOR_R418 =
+ *     17 ("R418"), ONDRIS_VAL_OUTPUT_CONNECTOR_R11C = 18 ("R11C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R11O
+ *     = 19 ("R11O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R12C = 20 ("R12C"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_R13C = 21 ("R13C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R13O = 22
+ *     ("R13O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R14C = 23 ("R14C"), ONDRIS_VAL_OUTPUT_CONNECTOR_I12O =
+ *     24 ("I12O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I14O = 25 ("I14O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I16O
+ *     = 26 ("I16O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I18O = 27 ("I18O"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_R21C = 28 ("R21C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R21O = 29
+ *     ("R21O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R22C = 30 ("R22C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R23C =
+ *     31 ("R23C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R23O = 32 ("R23O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R24C
+ *     = 33 ("R24C"), ONDRIS_VAL_OUTPUT_CONNECTOR_I22O = 34 ("I22O"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_I24O = 35 ("I24O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I26O = 36
+ *     ("I26O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I28O = 37 ("I28O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R31C =
+ *     38 ("R31C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R31O = 39 ("R31O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R32C
+ *     = 40 ("R32C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R33C = 41 ("R33C"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_R33O = 42 ("R33O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R34C = 43
+ *     ("R34C"), ONDRIS_VAL_OUTPUT_CONNECTOR_I32O = 44 ("I32O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I34O =
+ *     45 ("I34O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I36O = 46 ("I36O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I38O
+ *     = 47 ("I38O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R41C = 48 ("R41C"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_R41O = 49 ("R41O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R42C = 50
+ *     ("R42C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R43C = 51 ("R43C"), ONDRIS_VAL_OUTPUT_CONNECTOR_R43O =
+ *     52 ("R43O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R44C = 53 ("R44C"), ONDRIS_VAL_OUTPUT_CONNECTOR_I42O
+ *     = 54 ("I42O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I44O = 55 ("I44O"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_I46O = 56 ("I46O"), ONDRIS_VAL_OUTPUT_CONNECTOR_I48O = 57
+ *     ("I48O"), ONDRIS_VAL_OUTPUT_CONNECTOR_R1183 = 58 ("R1183"), ONDRIS_VAL_OUTPUT_CONNECTOR_R1184
+ *     = 59 ("R1184"), ONDRIS_VAL_OUTPUT_CONNECTOR_R11O3 = 60 ("R11O3"),
+ *     ONDRIS_VAL_OUTPUT_CONNECTOR_R11O4 = 61 ("R11O4"), ONDRIS_VAL_OUTPUT_CONNECTOR_RFAC = 62
+ *     ("RFAC"), ONDRIS_VAL_OUTPUT_CONNECTOR_RA18 = 63 ("RA18"), ONDRIS_VAL_OUTPUT_CONNECTOR_RB14 =
+ *     64 ("RB14"), ONDRIS_VAL_OUTPUT_CONNECTOR_RB18 = 65 ("RB18").
+ * rfOutputConverter (in, 6): ViInt32. Allowed values: ONDRIS_VAL_OUTPUT_CONVERTER_TX1 = 0 ("TX1"),
+ *     ONDRIS_VAL_OUTPUT_CONVERTER_TX2 = 1 ("TX2"), ONDRIS_VAL_OUTPUT_CONVERTER_TX3 = 2 ("TX3"),
+ *     ONDRIS_VAL_OUTPUT_CONVERTER_TX4 = 3 ("TX4").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5457,7 +5807,29 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureRFOutputExternalAttenuation(ViSessi
  * Sends "CONF:BLU:SIGN{instance}:RFS:GOFF:CTE:LEN:LE2M".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstAndMeasurementType (in, 3): ViInt32.
+ * burstAndMeasurementType (in, 3): ViInt32. Allowed values:
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M = 1 ("LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_BR_SEARCH = 2 ("BR search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_1M_SEARCH = 3 ("LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE = 4 ("LE long range"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M = 5 ("LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_LONG_RANGE_SEARCH = 6 ("LE long range search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_LE_2M_SEARCH = 7 ("LE 2M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M = 8 ("normal-mode LE 1M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_1M_SEARCH = 9 ("normal-mode LE 1M
+ *     search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_2M = 10 ("normal-mode LE 2M"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_LONG_RANGE = 11 ("normal-mode LE long
+ *     range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_2M_SEARCH = 12 ("normal-mode LE
+ *     2M search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_NORMAL_MODE_LE_LONG_RANGE_SEARCH = 13
+ *     ("normal-mode LE long range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M =
+ *     14 ("test-mode LE 1M"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE = 15
+ *     ("test-mode LE long range"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M = 16
+ *     ("test-mode LE 2M"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_1M_SEARCH = 17
+ *     ("test-mode LE 1M search"),
+ *     ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_LONG_RANGE_SEARCH = 18 ("test-mode LE long
+ *     range search"), ONDRIS_VAL_BURST_AND_MEASUREMENT_TYPE_TEST_MODE_LE_2M_SEARCH = 19 ("test-mode
+ *     LE 2M search").
  * antenna1 (in, 4): ViReal64.
  * antenna2 (in, 5): ViReal64.
  * antenna3 (in, 6): ViReal64.
@@ -5498,7 +5870,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFFrequencyLoopback(ViSession instrumen
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * frequencyOffset (out, 5): ViReal64 array. Receives at most arraySize values.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -5512,7 +5885,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXFrequencyOffset(ViSession instrume
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * symbolTimingError (out, 5): ViReal64 array. Receives at most arraySize values.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -5527,7 +5901,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXSymbolTimingError(ViSession instru
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * modulationIndex (out, 5): ViReal64 array. Receives at most arraySize values.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -5541,7 +5916,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXModulationIndex(ViSession instrume
  *
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * burstType (in, 3): ViInt32.
+ * burstType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_BURST_TYPE_BR = 0 ("BR"),
+ *     ONDRIS_VAL_BURST_TYPE_EDR = 1 ("EDR"), ONDRIS_VAL_BURST_TYPE_LE_1M = 2 ("LE").
  * arraySize (in, 4): ViInt32. The number of elements the output can hold.
  * modulationIndex (out, 5): ViReal64 array. Receives at most arraySize values.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -5563,10 +5939,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRFDTXStableModulationIndex(ViSession in
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * operatingMode (in, 3): ViInt32.
+ * operatingMode (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_OPERATING_MODE. Allowed
+ *     values: ONDRIS_VAL_OPERATING_MODE_CNT = 0 ("CNT"), ONDRIS_VAL_OPERATING_MODE_RFT = 1 ("RFT"),
+ *     ONDRIS_VAL_OPERATING_MODE_ECM = 2 ("ECM"), ONDRIS_VAL_OPERATING_MODE_PROF = 3 ("PROF"),
+ *     ONDRIS_VAL_OPERATING_MODE_AUD = 4 ("AUD"), ONDRIS_VAL_OPERATING_MODE_LETM = 5 ("LETM").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F operatingMode (3) not an allowed value,
+ *     before anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5580,10 +5959,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureZARNOperatingMode(ViSession instrum
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * phyLE (in, 3): ViInt32.
+ * phyLE (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_PHY_LE. Allowed values:
+ *     ONDRIS_VAL_PHY_LE_LE1M = 0 ("LE1M"), ONDRIS_VAL_PHY_LE_LE2M = 1 ("LE2M"),
+ *     ONDRIS_VAL_PHY_LE_LELR = 2 ("LELR").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F phyLE (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5596,10 +5977,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLE(ViSession instrumentHandle, V
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * phyLE (in, 3): ViInt32.
+ * phyLE (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_PHY_LE_TEST_MODE. Allowed values:
+ *     ONDRIS_VAL_PHY_LE_TEST_MODE_LE1M = 0 ("LE1M"), ONDRIS_VAL_PHY_LE_TEST_MODE_LE2M = 1 ("LE2M"),
+ *     ONDRIS_VAL_PHY_LE_TEST_MODE_LELR = 2 ("LELR").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F phyLE (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5636,10 +6019,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureAudioProfileRoles(ViSession instrum
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * coding (in, 3): ViInt32.
+ * coding (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_LE_LR_CODING_SCHEME. Allowed
+ *     values: ONDRIS_VAL_LE_LR_CODING_SCHEME_S8 = 0 ("S8"), ONDRIS_VAL_LE_LR_CODING_SCHEME_S2 = 1
+ *     ("S2").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F coding (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5652,10 +6037,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureLELRCoding(ViSession instrumentHand
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * coding (in, 3): ViInt32.
+ * coding (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_LE_LR_TEST_MODE_CODING_SCHEME.
+ *     Allowed values: ONDRIS_VAL_LE_LR_TEST_MODE_CODING_SCHEME_S8 = 0 ("S8"),
+ *     ONDRIS_VAL_LE_LR_TEST_MODE_CODING_SCHEME_S2 = 1 ("S2").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F coding (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5690,10 +6077,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureStackDelay(ViSession instrumentHand
  *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * hwInterface (in, 3): ViInt32.
+ * hwInterface (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_INTERFACE.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_INTERFACE_RS232 = 0 ("RS232"),
+ *     ONDRIS_VAL_CONNECTION_INTERFACE_NONE = 1 ("NONE"), ONDRIS_VAL_CONNECTION_INTERFACE_USB = 2
+ *     ("USB").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F hwInterface (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5708,10 +6098,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRHWInterface(ViSessio
  *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * hwInterface (in, 3): ViInt32.
+ * hwInterface (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_INTERFACE.
+ *     Allowed values: ONDRIS_VAL_CONNECTION_INTERFACE_RS232 = 0 ("RS232"),
+ *     ONDRIS_VAL_CONNECTION_INTERFACE_NONE = 1 ("NONE"), ONDRIS_VAL_CONNECTION_INTERFACE_USB = 2
+ *     ("USB").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F hwInterface (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5759,10 +6152,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLE(ViSession instrumentHa
  *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * protocol (in, 3): ViInt32.
+ * protocol (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_PROTOCOL. Allowed
+ *     values: ONDRIS_VAL_CONNECTION_PROTOCOL_XONX = 0 ("XONX"), ONDRIS_VAL_CONNECTION_PROTOCOL_CTSR
+ *     = 1 ("CTSR"), ONDRIS_VAL_CONNECTION_PROTOCOL_NONE = 2 ("NONE").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F protocol (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5777,10 +6172,12 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRProtocol(ViSession i
  *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * protocol (in, 3): ViInt32.
+ * protocol (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_PROTOCOL. Allowed
+ *     values: ONDRIS_VAL_CONNECTION_PROTOCOL_XONX = 0 ("XONX"), ONDRIS_VAL_CONNECTION_PROTOCOL_CTSR
+ *     = 1 ("CTSR"), ONDRIS_VAL_CONNECTION_PROTOCOL_NONE = 2 ("NONE").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F protocol (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5795,7 +6192,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEProtocol(ViSession inst
  *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * usbDevice (in, 3): ViInt32.
+ * usbDevice (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_USB_DEVICE.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5813,7 +6210,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionBREDRUSBDevice(ViSession 
  *     "set2" BR/EDR) joins the instance in the repeated-capability name; the value at 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * usbDevice (in, 3): ViInt32.
+ * usbDevice (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_USB_DEVICE.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5830,10 +6227,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEUSBDevice(ViSession ins
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * protocol (in, 3): ViInt32.
+ * protocol (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_COMMUNICATION_PROTOCOL. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_COMMUNICATION_PROTOCOL_HCI = 0 ("HCI"),
+ *     ONDRIS_VAL_CONNECTION_COMMUNICATION_PROTOCOL_TWO = 1 ("TWO").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F protocol (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5860,10 +6260,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ResetLEEUTUSBDevice(ViSession instrumentHand
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * delay (in, 3): ViReal64.
+ * delay (in, 3): ViReal64. Sets or reads the attribute ONDRIS_ATTR_CONNECTION_EUT_RESET_DELAY.
+ *     Range 0..0.2 s.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F delay (3) outside 0..0.2 s, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5876,7 +6277,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureDelayAfterLEEUTReset(ViSession inst
  * Reply: One attribute read into the output at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * check (out, 3): ViInt32 pointer.
+ * check (out, 3): ViInt32 pointer. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_CHECK_LE_VIA_USB. Values: ONDRIS_VAL_CONNECTION_CHECK_LE_VIA_USB_PASS
+ *     = 0 ("PASS"), ONDRIS_VAL_CONNECTION_CHECK_LE_VIA_USB_FAIL = 1 ("FAIL"),
+ *     ONDRIS_VAL_CONNECTION_CHECK_LE_VIA_USB_TOUT = 2 ("TOUT"),
+ *     ONDRIS_VAL_CONNECTION_CHECK_LE_VIA_USB_NRUN = 3 ("NRUN").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5894,7 +6299,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureConnectionLEViaUSB(ViSession instru
  *     `interfaceSet` is the interface set the call names, or nullptr.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * bufferSize (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_QUERY_CONNECTION_PORTS. The
+ *     number of elements the output can hold.
  * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -5913,7 +6319,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionLEPorts(ViSession instrumentH
  *     `interfaceSet` is the interface set the call names, or nullptr.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
+ * bufferSize (in, 3): ViInt32. Sets or reads the attribute ONDRIS_ATTR_QUERY_CONNECTION_USB_EUT.
+ *     The number of elements the output can hold.
  * catalog (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
@@ -5930,10 +6337,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryConnectionUSBEUT(ViSession instrumentHa
  * Uses ONDRIS_ATTR_SEND_CUSTOM_HCI_BYTE, "CALL:BLU:SIGN{instance}:HCIC:SEND".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * hciByte (in, 3): ViUInt8.
+ * hciByte (in, 3): ViUInt8. Sets or reads the attribute ONDRIS_ATTR_SEND_CUSTOM_HCI_BYTE. Range
+ *     0..255.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 hciByte (3) out of range, before anything is
- *     sent; the secondary error VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC0010 hciByte (3) outside 0..255, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5947,7 +6355,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_SendCustomHCIByte(ViSession instrumentHandle
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * powerControlCapability (in, 3): ViBoolean.
+ * powerControlCapability (in, 3): ViBoolean. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_EUT_IGNORE_POWER_CONTROL_CAPABILITY.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -5963,10 +6372,11 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTIgnorePowerControlCapability(
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * stepSize (in, 3): ViReal64.
+ * stepSize (in, 3): ViReal64. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_EUT_TX_POWER_STEP_SIZE. Range 0..10.
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F stepSize (3) outside 0..10, before anything
+ *     is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5980,10 +6390,14 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTTxPowerStepSize(ViSession instru
  * Reply: A value written to one attribute; the value at parameter 3.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * powerControl (in, 3): ViInt32.
+ * powerControl (in, 3): ViInt32. Sets or reads the attribute
+ *     ONDRIS_ATTR_CONNECTION_EUT_POWER_CONTROL. Allowed values:
+ *     ONDRIS_VAL_CONNECTION_EUT_POWER_CONTROL_UP = 0 ("UP"),
+ *     ONDRIS_VAL_CONNECTION_EUT_POWER_CONTROL_DOWN = 1 ("DOWN"),
+ *     ONDRIS_VAL_CONNECTION_EUT_POWER_CONTROL_MAX = 2 ("MAX").
  * Errors: 0xBFFC1190 an unknown session handle.
- *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
- *     VI_ERROR_PARAMETERn names the position n.
+ *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F powerControl (3) not an allowed value, before
+ *     anything is sent; the secondary error VI_ERROR_PARAMETERn names the position n.
  *   0xBFFC0101 (instrument status) an error the instrument reports after the call, with its texts,
  *     while instrument-status checking is on.
  * ==== */
@@ -5998,7 +6412,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigureEUTPowerControl(ViSession instrumen
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * state (in, 3): ViBoolean.
- * mode (in, 4): ViInt32.
+ * mode (in, 4): ViInt32. Allowed values: ONDRIS_VAL_AFH_MODE_EUT = 0 ("EUT"),
+ *     ONDRIS_VAL_AFH_MODE_NORM = 1 ("NORM"), ONDRIS_VAL_AFH_MODE_USER = 2 ("USER").
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16, before anything is sent; the secondary error
  *     VI_ERROR_PARAMETERn names the position n.
@@ -6135,14 +6550,24 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControl(ViSession instrumentHan
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * bufferSize (in, 3): ViInt32. The number of elements the output can hold.
- * deviceClass (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * supportedProtocol (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * deviceSubclass (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * productID (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * vendorID (out, 8): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * manufacturer (out, 9): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * productName (out, 10): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * serial (out, 11): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * deviceClass (out, 4): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_CLASS. Receives the text, cut to bufferSize - 1 characters.
+ * supportedProtocol (out, 5): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_SUPPORTED_PROTOCOL. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * deviceSubclass (out, 6): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_DEVICE_SUBCLASS. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * productID (out, 7): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_PRODUCT_ID. Receives the text, cut to bufferSize - 1 characters.
+ * vendorID (out, 8): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_VENDOR_ID. Receives the text, cut to bufferSize - 1 characters.
+ * manufacturer (out, 9): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_MANUFACTURER. Receives the text, cut to bufferSize - 1 characters.
+ * productName (out, 10): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_USB_INFO_PRODUCT_NAME. Receives the text, cut to bufferSize - 1 characters.
+ * serial (out, 11): ViChar array. Sets or reads the attribute ONDRIS_ATTR_QUERY_USB_INFO_SERIAL.
+ *     Receives the text, cut to bufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.
  *   0xBFFC000F instance (2) outside 1..16; 0xBFFC000F deviceClass (4) a null pointer; 0xBFFC000F
  *     supportedProtocol (5) a null pointer; 0xBFFC000F deviceSubclass (6) a null pointer;
@@ -6287,7 +6712,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryEUTPowerControlStates(
  * Sends "SENS:BLU:SIGN{instance}:EUT:PCON:STAT:{type}?".
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
- * type (in, 3): ViInt32.
+ * type (in, 3): ViInt32. Allowed values: ONDRIS_VAL_MODULATION_DPSK = 0 ("DPSK"),
+ *     ONDRIS_VAL_MODULATION_DQPS = 1 ("DQPS"), ONDRIS_VAL_MODULATION_GFSK = 2 ("GFSK").
  * change (out, 4): ViInt32 pointer.
  * minMax (out, 5): ViInt32 pointer.
  * Errors: 0xBFFC1190 an unknown session handle.
@@ -6453,11 +6879,17 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryAudioLinkInfo(ViSession instrumentHandl
  *     command).
  * bufferSize (in, 3): ViInt32. Sets or reads the attribute
  *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_BD_ADDRESS. The number of elements the output can hold.
- * deviceName (out, 4): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * deviceName (out, 4): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_DEVICE_NAME. Receives the text, cut to bufferSize - 1
+ *     characters.
  * lmpVersion (out, 5): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * lmpSubVersion (out, 6): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * companyName (out, 7): ViChar array. Receives the text, cut to bufferSize - 1 characters.
- * bdAddress (out, 8): ViChar array. Receives the text, cut to bufferSize - 1 characters.
+ * companyName (out, 7): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_COMPANY_NAME. Receives the text, cut to bufferSize - 1
+ *     characters.
+ * bdAddress (out, 8): ViChar array. Sets or reads the attribute
+ *     ONDRIS_ATTR_QUERY_EUT_CAPABILITY_BD_ADDRESS. Receives the text, cut to bufferSize - 1
+ *     characters.
  * majorDeviceClass (out, 9): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * minorDeviceClass (out, 10): ViChar array. Receives the text, cut to bufferSize - 1 characters.
  * Errors: 0xBFFC1190 an unknown session handle.

@@ -3,6 +3,7 @@
 // burst-and-measurement type selects the attribute of its variant through a table; a type
 // the table does not list selects nothing and is refused before anything is sent, whatever
 // the range checking.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <span>
@@ -12,12 +13,15 @@
 #include "ondri_common/result_readers.h"
 #include "ondris.h"
 #include "type_attributes.h"
+#include "rx_quality_selectors.h"
+#include "value_names.h"
 
 using ondri::ExportFrame;
 using ondri::results::checkedIndex;
 using ondri::results::compose;
 using ondris::kLe1M;
 using ondris::kLe2M;
+using ondris::kLeTypes;
 using ondris::le;
 using ondris::Refusal;
 using ondris::refuseType;
@@ -71,7 +75,8 @@ const char *lePhyWord(ViInt32 type) { return type == kLe1M ? "LE1M" : "LE2M"; }
 
 // The type of a composed command: 1 or 5.
 ExportFrame &leType(ExportFrame &frame, ViInt32 type) {
-    if (type != kLe1M && type != kLe2M) refuseType(frame, 3, kType, type, Refusal::OutOfRange);
+    if (std::ranges::find(kLeTypes, type) == std::end(kLeTypes))
+        refuseType(frame, 3, kType, type, Refusal::OutOfRange);
     return frame;
 }
 
@@ -125,38 +130,57 @@ constexpr TypeAttribute kLevelSteps[] = {
     {17, ONDRIS_ATTR_RXQ_PER_SEARCH_LEVEL_STEP_TEST_MODE_LE},
 };
 
-// The limits of ondris_ConfigureSignalingLimits, by limit type: the value and its on/off
-// state, which share one command header. Type 2 has no limit.
+// The limits of ondris_ConfigureSignalingLimits, by limit type: its name, the value and its
+// on/off state, which share one command header. Type 2 has no limit.
 struct Limit {
     ViInt32 type;
+    const char *name;
     ViAttr value;
     ViAttr state;
 };
-constexpr Limit kLimits[] = {
-    {0, ONDRIS_ATTR_LIMIT_BER_BR, ONDRIS_ATTR_LIMIT_BER_BR_STATE},
-    {1, ONDRIS_ATTR_LIMIT_BER_EDR, ONDRIS_ATTR_LIMIT_BER_EDR_STATE},
-    {3, ONDRIS_ATTR_LIMIT_BER_BR_SEARCH, ONDRIS_ATTR_LIMIT_BER_BR_SEARCH_STATE},
-    {4, ONDRIS_ATTR_LIMIT_BER_EDR_SEARCH, ONDRIS_ATTR_LIMIT_BER_EDR_SEARCH_STATE},
-    {5, ONDRIS_ATTR_LIMIT_PER_LE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE_SEARCH_STATE},
-    {6, ONDRIS_ATTR_LIMIT_PER_LELR_SEARCH, ONDRIS_ATTR_LIMIT_PER_LELR_SEARCH_STATE},
-    {7, ONDRIS_ATTR_LIMIT_PER_LE2M_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE2M_SEARCH_STATE},
-    {8, ONDRIS_ATTR_LIMIT_PER_LE_NORMAL_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE_NORMAL_MODE_SEARCH_STATE},
-    {9, ONDRIS_ATTR_LIMIT_PER_LE2M_NORMAL_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE2M_NORMAL_MODE_SEARCH_STATE},
-    {10, ONDRIS_ATTR_LIMIT_PER_LELR_NORMAL_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LELR_NORMAL_MODE_SEARCH_STATE},
-    {11, ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE_SEARCH_STATE},
-    {12, ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE_SEARCH_STATE},
-    {13, ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE_SEARCH_STATE},
-    {14, ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE_SEARCH_STATE},
-    {15, ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE_SEARCH_STATE},
-    {16, ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_SEARCH_STATE},
-    {17, ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE, ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE_STATE},
-    {18, ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE, ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE_STATE},
-    {19, ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE, ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE_STATE},
-    {20, ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE, ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE_STATE},
-    {21, ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE, ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE_STATE},
-    {22, ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE, ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_STATE},
+constexpr Limit kLimitTypes[] = {
+    {0, "BER BR", ONDRIS_ATTR_LIMIT_BER_BR, ONDRIS_ATTR_LIMIT_BER_BR_STATE},
+    {1, "BER EDR", ONDRIS_ATTR_LIMIT_BER_EDR, ONDRIS_ATTR_LIMIT_BER_EDR_STATE},
+    {3, "BER BR search", ONDRIS_ATTR_LIMIT_BER_BR_SEARCH, ONDRIS_ATTR_LIMIT_BER_BR_SEARCH_STATE},
+    {4, "BER EDR search", ONDRIS_ATTR_LIMIT_BER_EDR_SEARCH, ONDRIS_ATTR_LIMIT_BER_EDR_SEARCH_STATE},
+    {5, "PER LE search", ONDRIS_ATTR_LIMIT_PER_LE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE_SEARCH_STATE},
+    {6, "PER LE long range search", ONDRIS_ATTR_LIMIT_PER_LELR_SEARCH, ONDRIS_ATTR_LIMIT_PER_LELR_SEARCH_STATE},
+    {7, "PER LE 2M search", ONDRIS_ATTR_LIMIT_PER_LE2M_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE2M_SEARCH_STATE},
+    {8, "PER normal-mode LE search", ONDRIS_ATTR_LIMIT_PER_LE_NORMAL_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE_NORMAL_MODE_SEARCH_STATE},
+    {9, "PER normal-mode LE 2M search", ONDRIS_ATTR_LIMIT_PER_LE2M_NORMAL_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE2M_NORMAL_MODE_SEARCH_STATE},
+    {10, "PER normal-mode LE long range search", ONDRIS_ATTR_LIMIT_PER_LELR_NORMAL_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LELR_NORMAL_MODE_SEARCH_STATE},
+    {11, "BER test-mode LE search", ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE_SEARCH_STATE},
+    {12, "BER test-mode LE long range search", ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE_SEARCH_STATE},
+    {13, "BER test-mode LE 2M search", ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE_SEARCH_STATE},
+    {14, "PER test-mode LE search", ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE_SEARCH_STATE},
+    {15, "PER test-mode LE long range search", ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE_SEARCH_STATE},
+    {16, "PER test-mode LE 2M search", ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_SEARCH, ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_SEARCH_STATE},
+    {17, "BER test-mode LE", ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE, ONDRIS_ATTR_LIMIT_BER_LE_TEST_MODE_STATE},
+    {18, "BER test-mode LE long range", ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE, ONDRIS_ATTR_LIMIT_BER_LELR_TEST_MODE_STATE},
+    {19, "BER test-mode LE 2M", ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE, ONDRIS_ATTR_LIMIT_BER_LE2M_TEST_MODE_STATE},
+    {20, "PER test-mode LE", ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE, ONDRIS_ATTR_LIMIT_PER_LE_TEST_MODE_STATE},
+    {21, "PER test-mode LE long range", ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE, ONDRIS_ATTR_LIMIT_PER_LELR_TEST_MODE_STATE},
+    {22, "PER test-mode LE 2M", ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE, ONDRIS_ATTR_LIMIT_PER_LE2M_TEST_MODE_STATE},
 };
 // clang-format on
+
+// Every type a table accepts has a name (value_names.h), which its value constant carries.
+constexpr ViInt32 nameCount(const ViConstString *names) {
+    ViInt32 count = 0;
+    while (names[count] != nullptr) ++count;
+    return count;
+}
+template <typename Row, size_t N>
+constexpr bool allNamed(const Row (&rows)[N], const ViConstString *names) {
+    for (const Row &row : rows)
+        if (row.type < 0 || row.type >= nameCount(names)) return false;
+    return true;
+}
+using ondris::names::kBurstAndMeasurementTypeNames;
+static_assert(allNamed(kDataPackets, kBurstAndMeasurementTypeNames));
+static_assert(allNamed(kIntegrity, kBurstAndMeasurementTypeNames));
+static_assert(allNamed(kLevelSteps, kBurstAndMeasurementTypeNames));
+static_assert(allNamed(kLexPerLimits, ondris::names::kBurstTypeNames));
 
 // The state value that writes the limit's number instead of its on/off state.
 constexpr ViInt32 kWriteLimitValue = 2;
@@ -193,10 +217,10 @@ ViStatus ondris_ConfigureSignalingLimits(ViSession instrumentHandle, ViInt32 ins
                                          ViReal64 limitValue) {
     ExportFrame frame(instrumentHandle);
     frame.instance(instance);
-    TypeAttribute values[std::size(kLimits)], states[std::size(kLimits)];
-    for (size_t i = 0; i < std::size(kLimits); ++i) {
-        values[i] = {kLimits[i].type, kLimits[i].value};
-        states[i] = {kLimits[i].type, kLimits[i].state};
+    TypeAttribute values[std::size(kLimitTypes)], states[std::size(kLimitTypes)];
+    for (size_t i = 0; i < std::size(kLimitTypes); ++i) {
+        values[i] = {kLimitTypes[i].type, kLimitTypes[i].value};
+        states[i] = {kLimitTypes[i].type, kLimitTypes[i].state};
     }
     if (state == kWriteLimitValue) {
         const ViAttr id = typeAttribute(frame, burstAndMeasurementType, values);
@@ -243,10 +267,10 @@ ViStatus ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit(ViSession instru
                                                                 ViInt32 burstAndMeasurementType,
                                                                 ViInt32 antenna, ViReal64 limit,
                                                                 ViBoolean enable) {
-    static const ViConstString kNonReference[] = {"A1NR", "A2NR", "A3NR", nullptr};
+    using ondris::rxq::kNonReferenceWords;
     ExportFrame frame(instrumentHandle);
     leType(frame.instanceNumber(instance), burstAndMeasurementType);
-    checkedIndex(frame, 4, "Antenna", antenna, 2, kNonReference).param(5, "Limit", [&] {
+    checkedIndex(frame, 4, "Antenna", antenna, 2, kNonReferenceWords).param(5, "Limit", [&] {
         return InvalidViReal64Range(instrumentHandle, limit, 0.0, kIqLimitMax);
     });
     if (frame.failed()) return frame.result();
@@ -255,8 +279,8 @@ ViStatus ondris_ConfigureRXQIQCoherencyNonReferenceSamplesLimit(ViSession instru
                frame,
                compose("CONF:BLU:SIGN{instance}:RXQ:IQC:LIM:LEN:{phy}:{antenna} {limit},{state}",
                        {instance},
-                       {lePhyWord(burstAndMeasurementType), kNonReference[antenna], value.c_str(),
-                        onOff(enable)}))
+                       {lePhyWord(burstAndMeasurementType), kNonReferenceWords[antenna],
+                        value.c_str(), onOff(enable)}))
         .result();
 }
 

@@ -22,12 +22,14 @@ enum class Refusal {
     OutOfRange,   // the LE 1M / LE 2M functions (types 1 and 5)
 };
 
-inline constexpr ViInt32 kLe1M = 1;
-inline constexpr ViInt32 kLe2M = 5;
+// The types of the LE 1M / LE 2M functions.
+inline constexpr ViInt32 kLeTypes[] = {1, 5};
+inline constexpr ViInt32 kLe1M = kLeTypes[0];
+inline constexpr ViInt32 kLe2M = kLeTypes[1];
 
 // The types 1 (LE 1M) and 5 (LE 2M) and their attributes.
 constexpr std::array<TypeAttribute, 2> le(ViAttr le1M, ViAttr le2M) {
-    return {{{kLe1M, le1M}, {kLe2M, le2M}}};
+    return {{{kLeTypes[0], le1M}, {kLeTypes[1], le2M}}};
 }
 
 // A selector value that selects nothing: refused also while range checking is off.
