@@ -2368,15 +2368,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrume
  * trace is read whole without synchronisation, its first arraySize values stored and
  * counted in returnedValues, then the status check runs once more. A selector outside its
  * values is refused before anything is sent, also while range checking is off. */
-/* ==== ondris_ReadRXQPERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:LEN?"
+/* ==== ondris_ReadRXQPERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:LEN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2396,15 +2394,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQualityBERStateAll(ViSession instrume
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 arraySize, ViInt32 *reliability,
                                                      ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQPERValues
- * "FETC:BLU:SIGN<instance>:RXQ:PER:LEN?"
+/* ==== ondris_FetchRXQPERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:LEN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2424,15 +2420,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERValues(ViSession instrumentHandle,
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                       ViInt32 arraySize, ViInt32 *reliability,
                                                       ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQPERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:LEN?"
+/* ==== ondris_QueryRXQPERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:LEN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2452,15 +2446,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERValues(ViSession instrumentHandle
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQLRPERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?"
+/* ==== ondris_ReadRXQLRPERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2480,15 +2472,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERLimitCheckResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQLRPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 arraySize, ViInt32 *reliability,
                                                        ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQLRPERValues
- * "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?"
+/* ==== ondris_FetchRXQLRPERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2509,15 +2499,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERValues(ViSession instrumentHand
                                                         ViInt32 instance, ViInt32 arraySize,
                                                         ViInt32 *reliability, ViReal64 results[],
                                                         ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQLRPERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LRAN?"
+/* ==== ondris_QueryRXQLRPERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2537,15 +2525,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERValues(ViSession instrumentHand
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQ2MPERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?"
+/* ==== ondris_ReadRXQ2MPERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2565,15 +2551,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERLimitCheckResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MPERValues(ViSession instrumentHandle, ViInt32 instance,
                                                        ViInt32 arraySize, ViInt32 *reliability,
                                                        ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQ2MPERValues
- * "FETC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?"
+/* ==== ondris_FetchRXQ2MPERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2594,15 +2578,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERValues(ViSession instrumentHand
                                                         ViInt32 instance, ViInt32 arraySize,
                                                         ViInt32 *reliability, ViReal64 results[],
                                                         ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQ2MPERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:LEN:LE2M?"
+/* ==== ondris_QueryRXQ2MPERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2622,15 +2604,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERValues(ViSession instrumentHand
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQNormalModePERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?"
+/* ==== ondris_ReadRXQNormalModePERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:NMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2652,15 +2632,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERValues(ViSession instrum
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQNormalModePERValues
- * "FETC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?"
+/* ==== ondris_FetchRXQNormalModePERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:NMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2682,15 +2660,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERValues(ViSession instru
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQNormalModePERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:NMOD:LEN:LE1M?"
+/* ==== ondris_QueryRXQNormalModePERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:NMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2710,15 +2686,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERValues(ViSession instru
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQNormalModePERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQTestModePERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?"
+/* ==== ondris_ReadRXQTestModePERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2743,11 +2717,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERValues(ViSession instrumen
 /* ==== ondris_FetchRXQTestModePERValues
  * "FETCh:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?"
  *
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2767,15 +2739,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERValues(ViSession instrume
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQTestModePERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE1M?"
+/* ==== ondris_QueryRXQTestModePERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2795,15 +2765,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERValues(ViSession instrume
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQTestModeLRPERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?"
+/* ==== ondris_ReadRXQTestModeLRPERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2825,15 +2793,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERValues(ViSession instrum
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQTestModeLRPERValues
- * "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?"
+/* ==== ondris_FetchRXQTestModeLRPERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2855,15 +2821,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERValues(ViSession instru
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQTestModeLRPERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LRAN?"
+/* ==== ondris_QueryRXQTestModeLRPERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2883,15 +2847,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERValues(ViSession instru
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQ2MTestModePERValues
- * "READ:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?"
+/* ==== ondris_ReadRXQ2MTestModePERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2913,15 +2875,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERValues(ViSession instrum
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQ2MTestModePERValues
- * "FETC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?"
+/* ==== ondris_FetchRXQ2MTestModePERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2943,15 +2903,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERValues(ViSession instru
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQ2MTestModePERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:PER:TMOD:LEN:LE2M?"
+/* ==== ondris_QueryRXQ2MTestModePERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:PER:TMOD:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2971,15 +2929,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERValues(ViSession instru
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQBERValues
- * "READ:BLU:SIGN<instance>:RXQ:BER?"
+/* ==== ondris_ReadRXQBERValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:BER?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -2999,15 +2955,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERLimitCheckResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQBERValues(ViSession instrumentHandle, ViInt32 instance,
                                                      ViInt32 arraySize, ViInt32 *reliability,
                                                      ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQBERValues
- * "FETC:BLU:SIGN<instance>:RXQ:BER?"
+/* ==== ondris_FetchRXQBERValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:BER?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3027,15 +2981,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQBERValues(ViSession instrumentHandle,
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQBERValues(ViSession instrumentHandle, ViInt32 instance,
                                                       ViInt32 arraySize, ViInt32 *reliability,
                                                       ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQBERLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:BER?"
+/* ==== ondris_QueryRXQBERLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:BER?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3055,15 +3007,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQBERValues(ViSession instrumentHandle
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQBERLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQPERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?"
+/* ==== ondris_ReadRXQPERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3084,15 +3034,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQPERSearchValues(ViSession instrumentH
                                                            ViInt32 instance, ViInt32 arraySize,
                                                            ViInt32 *reliability, ViReal64 results[],
                                                            ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQPERSearchValues
- * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?"
+/* ==== ondris_FetchRXQPERSearchValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3114,15 +3062,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERSearchValues(ViSession instrument
                                                             ViInt32 *reliability,
                                                             ViReal64 results[],
                                                             ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQPERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN?"
+/* ==== ondris_QueryRXQPERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3142,15 +3088,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQPERSearchValues(ViSession instrument
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQLRPERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?"
+/* ==== ondris_ReadRXQLRPERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3172,15 +3116,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQLRPERSearchValues(ViSession instrumen
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQLRPERSearchValues
- * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?"
+/* ==== ondris_FetchRXQLRPERSearchValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3202,15 +3144,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERSearchValues(ViSession instrume
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQLRPERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LRAN?"
+/* ==== ondris_QueryRXQLRPERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3230,15 +3170,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQLRPERSearchValues(ViSession instrume
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQLRPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQ2MPERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?"
+/* ==== ondris_ReadRXQ2MPERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3260,15 +3198,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MPERSearchValues(ViSession instrumen
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQ2MPERSearchValues
- * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?"
+/* ==== ondris_FetchRXQ2MPERSearchValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3290,15 +3226,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERSearchValues(ViSession instrume
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQ2MPERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:LEN:LE2M?"
+/* ==== ondris_QueryRXQ2MPERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3318,15 +3252,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MPERSearchValues(ViSession instrume
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQNormalModePERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?"
+/* ==== ondris_ReadRXQNormalModePERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:NMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3346,15 +3278,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MPERSearchLimitCheckResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQNormalModePERSearchValues
- * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?"
+/* ==== ondris_FetchRXQNormalModePERSearchValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:NMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3374,15 +3304,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQNormalModePERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQNormalModePERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:NMOD:LEN:LE1M?"
+/* ==== ondris_QueryRXQNormalModePERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:NMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3402,15 +3330,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQNormalModePERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQNormalModePERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQTestModePERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?"
+/* ==== ondris_ReadRXQTestModePERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3433,11 +3359,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERSearchValues(
 /* ==== ondris_FetchRXQTestModePERSearchValues
  * "FETCh:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?"
  *
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3455,15 +3379,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModePERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQTestModePERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE1M?"
+/* ==== ondris_QueryRXQTestModePERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3483,15 +3405,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModePERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQTestModeLRPERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?"
+/* ==== ondris_ReadRXQTestModeLRPERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3511,15 +3431,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModePERSearchLimitCheckResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQTestModeLRPERSearchValues
- * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?"
+/* ==== ondris_FetchRXQTestModeLRPERSearchValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3539,15 +3457,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQTestModeLRPERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQTestModeLRPERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LRAN?"
+/* ==== ondris_QueryRXQTestModeLRPERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LRAN?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3567,15 +3483,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQTestModeLRPERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQ2MTestModePERSearchValues
- * "READ:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?"
+/* ==== ondris_ReadRXQ2MTestModePERSearchValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3595,15 +3509,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQTestModeLRPERSearchLimitCheckResults
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQ2MTestModePERSearchValues
- * "FETC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?"
+/* ==== ondris_FetchRXQ2MTestModePERSearchValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3623,15 +3535,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MTestModePERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERSearchValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQ2MTestModePERSearchLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:SEAR:PER:TMOD:LEN:LE2M?"
+/* ==== ondris_QueryRXQ2MTestModePERSearchLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:SEAR:PER:TMOD:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3651,15 +3561,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MTestModePERSearchValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MTestModePERSearchLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQIQCoherencyValues
- * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?"
+/* ==== ondris_ReadRXQIQCoherencyValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:A0R?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3681,15 +3589,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyValues(ViSession instrumen
                                                              ViInt32 *reliability,
                                                              ViReal64 results[],
                                                              ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQIQCoherencyValues
- * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?"
+/* ==== ondris_FetchRXQIQCoherencyValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:A0R?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3711,15 +3617,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyValues(ViSession instrume
                                                               ViInt32 *reliability,
                                                               ViReal64 results[],
                                                               ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQIQCoherencyLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:A0R?"
+/* ==== ondris_QueryRXQIQCoherencyLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:A0R?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3739,15 +3643,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyValues(ViSession instrume
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQ2MIQCoherencyValues
- * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?"
+/* ==== ondris_ReadRXQ2MIQCoherencyValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:A0R?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3769,15 +3671,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyValues(ViSession instrum
                                                                ViInt32 *reliability,
                                                                ViReal64 results[],
                                                                ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQ2MIQCoherencyValues
- * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?"
+/* ==== ondris_FetchRXQ2MIQCoherencyValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:A0R?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3799,15 +3699,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyValues(ViSession instru
                                                                 ViInt32 *reliability,
                                                                 ViReal64 results[],
                                                                 ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQ2MIQCoherencyLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:A0R?"
+/* ==== ondris_QueryRXQ2MIQCoherencyLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:A0R?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -3831,11 +3729,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyLimitCheckResults(
  * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11)
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
@@ -3861,11 +3755,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyNonReferenceValues(
  * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11)
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
@@ -3891,11 +3781,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQCoherencyNonReferenceValues(
  * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE1M:{antenna}?" (at most 11)
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE1M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the verdicts above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
@@ -3921,11 +3807,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQCoherencyNonReferenceLimitCheckRes
  * "READ:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11)
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
@@ -3951,11 +3833,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQCoherencyNonReferenceValues(
  * "FETC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11)
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
@@ -3981,11 +3859,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQCoherencyNonReferenceValues(
  * "CALC:BLU:SIGN<instance>:RXQ:IQC:LEN:LE2M:{antenna}?" (at most 11)
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQC:LEN:LE2M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the verdicts above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * resultType (in, 3): ViInt32. Allowed values: ONDRIS_VAL_NON_REFERENCE_A1NR = 0 ("A1NR"),
@@ -4011,11 +3885,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQCoherencyNonReferenceLimitCheckR
  * "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11)
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE1M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
@@ -4044,11 +3914,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeValues(
  * "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11)
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE1M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
@@ -4077,11 +3943,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeValues(
  * "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE1M:{antenna}?" (at most 11)
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE1M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the verdicts above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
@@ -4110,11 +3972,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeLimitCheckResults(
  * "READ:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11)
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE2M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
@@ -4143,11 +4001,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeValues(
  * "FETC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11)
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE2M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the values above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
@@ -4176,11 +4030,7 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
  * "CALC:BLU:SIGN<instance>:RXQ:IQDR:LEN:LE2M:{antenna}?" (at most 11)
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:LEN:LE2M:{antenna}?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: As the verdicts above, for the antenna or result type of parameter 3 (results at 6).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_DYNAMIC_RANGE_ANTENNA_A1 = 1 ("A1"),
@@ -4205,15 +4055,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeValues(
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeValues
- * "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?"
+/* ==== ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -4233,15 +4081,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeLimitCheckResults(
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeValues
- * "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?"
+/* ==== ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -4261,15 +4107,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQDynamicRangeAntennaMeanAmplitudeVal
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE1M?"
+/* ==== ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE1M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -4289,15 +4133,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQIQDynamicRangeAntennaMeanAmplitudeVa
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues
- * "READ:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?"
+/* ==== ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -4317,15 +4159,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQIQDynamicRangeAntennaMeanAmplitudeLi
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues
- * "FETC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?"
+/* ==== ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then the measured values: at most the family's maximum (and
+ *     arraySize) stored in results, returnedValues the number of values the reply held; queried
+ *     with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -4345,15 +4185,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQ2MIQDynamicRangeAntennaMeanAmplitudeV
 ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitudeValues(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults
- * "CALC:BLU:SIGN<instance>:RXQ:IQDR:ANTM:LEN:LE2M?"
+/* ==== ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults (derived summary)
+ * Reads the limit verdicts of the last measurement's results (rx-quality results).
  *
  * Sends "CALC:BLU:SIGN{instance}:RXQ:IQDR:ANTM:LEN:LE2M?".
- * Reply: The shapes of the RX-quality result exports: one macro per reader and signature, expanded
- *     once per row of results_rx_quality.def into the exported definition. Each definition has C
- *     linkage, as its declaration in ondris.h, so a row whose shape gives another parameter list
- *     conflicts with that declaration and does not compile. Without a selector the results are
- *     parameter 5; a selector is parameter 3 and moves them to 6.
+ * Reply: The reliability indicator, then one limit verdict per value (0 "OK", 1 "ULEU", 2 "ULEL",
+ *     -1 another word): at most the family's maximum (and arraySize) stored, returnedValues the
+ *     number stored; queried with operation-complete synchronisation (10000 ms).
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * arraySize (in, 3): ViInt32. The number of elements the output can hold.
@@ -4373,11 +4211,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_FetchRXQ2MIQDynamicRangeAntennaMeanAmplitude
 ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitudeLimitCheckResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 arraySize, ViInt32 *reliability,
     ViInt32 results[], ViInt32 *returnedValues);
-/* ==== ondris_ReadRXQIQCoherencyMRPTraceResults
- * "READ:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?"
+/* ==== ondris_ReadRXQIQCoherencyMRPTraceResults (derived summary)
+ * Starts a single measurement and reads its results (rx-quality results).
  *
  * Sends "READ:BLU:SIGN{instance}:RXQ:TRAC:IQC:{antenna}?".
- * Reply: A trace of any length: as many values as arraySize, then one more status check.
+ * Reply: The reliability indicator, then a trace of any length for the antenna of parameter 3: as
+ *     many values as arraySize stored (results at 6), returnedValues the number stored, then one
+ *     more status check.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_TRACE_ANTENNA_A0R = 0 ("A0R"),
@@ -4400,11 +4240,13 @@ ONDRIS_API ViStatus _VI_FUNC ondris_QueryRXQ2MIQDynamicRangeAntennaMeanAmplitude
 ONDRIS_API ViStatus _VI_FUNC ondris_ReadRXQIQCoherencyMRPTraceResults(
     ViSession instrumentHandle, ViInt32 instance, ViInt32 antenna, ViInt32 arraySize,
     ViInt32 *reliability, ViReal64 results[], ViInt32 *returnedValues);
-/* ==== ondris_FetchRXQIQCoherencyMRPTraceResults
- * "FETC:BLU:SIGN<instance>:RXQ:TRAC:IQC:{antenna}?"
+/* ==== ondris_FetchRXQIQCoherencyMRPTraceResults (derived summary)
+ * Reads the results of the last measurement, without starting one (rx-quality results).
  *
  * Sends "FETC:BLU:SIGN{instance}:RXQ:TRAC:IQC:{antenna}?".
- * Reply: A trace of any length: as many values as arraySize, then one more status check.
+ * Reply: The reliability indicator, then a trace of any length for the antenna of parameter 3: as
+ *     many values as arraySize stored (results at 6), returnedValues the number stored, then one
+ *     more status check.
  * instance (in, 2): ViInt32. Range 1..16, the instance of the application (the {instance} of the
  *     command).
  * antenna (in, 3): ViInt32. Allowed values: ONDRIS_VAL_TRACE_ANTENNA_A0R = 0 ("A0R"),
@@ -5988,9 +5830,8 @@ ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLE(ViSession instrumentHandle, V
  * ==== */
 ONDRIS_API ViStatus _VI_FUNC ondris_ConfigurePHYLETestMode(ViSession instrumentHandle,
                                                            ViInt32 instance, ViInt32 phyLE);
-/* ==== ondris_ConfigureAudioProfileRoles
- * "CONF:BLU:SIGN<instance>:AUD:PRFR HNDF|ADG|ASIN" (profileRole 0..2) then ":AUD:ZARNR MAST|SLAV"
- * (zarnRole 0..1).
+/* ==== ondris_ConfigureAudioProfileRoles (derived summary)
+ * Configures "Profile Role", "ZARN Role".
  *
  * Uses ONDRIS_ATTR_PROFILE_ROLE, "CONF:BLU:SIGN{instance}:AUD:PRFR".
  * Uses ONDRIS_ATTR_ZARN_ROLE, "CONF:BLU:SIGN{instance}:AUD:ZARNR".
