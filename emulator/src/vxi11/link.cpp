@@ -45,14 +45,14 @@ void Link::interruptExecution(std::unique_lock<std::mutex> &lock) {
     lock.lock();
 }
 
-void Link::write(std::string_view data, bool end) {
+void Link::write(std::string_view data, bool end, std::uint32_t tag) {
     std::vector<ProgramMessage> messages;
     std::lock_guard lock(mutex_);
     framer_.feed(data, messages);
     // END ends the message even without its line feed.
     if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
     const auto now = std::chrono::steady_clock::now();
-    for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now});
+    for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now, tag});
     if (!messages.empty()) changed_.notify_all();
 }
 
@@ -72,6 +72,7 @@ void Link::runMessages() {
 
 void Link::executeFront(std::unique_lock<std::mutex> &lock) {
     ProgramMessage message = std::move(pending_.front().message);
+    const std::uint32_t tag = pending_.front().tag;
     pending_.pop_front();
     executing_ = true;
     const std::uint64_t clearCount = clearCount_;
@@ -94,7 +95,10 @@ void Link::executeFront(std::unique_lock<std::mutex> &lock) {
     // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
     // service request at once, before the next poll of the server could see it.
     if (!requestService) lastRequestService_ = false;
-    if (!reply.empty() && clearCount == clearCount_) output_.push_back(std::move(reply.bytes));
+    if (!reply.empty() && clearCount == clearCount_) {
+        output_.push_back(std::move(reply.bytes));
+        outputTags_.push_back(tag);
+    }
     changed_.notify_all();
 }
 
@@ -122,6 +126,8 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
     const std::string &front = output_.front();
     std::size_t take = std::min<std::size_t>(requestSize, front.size() - frontOffset_);
     LinkRead result;
+    result.tag = outputTags_.front();
+    result.clearCount = clearCount_;
     if (termChar) {
         const std::size_t at = front.find(*termChar, frontOffset_);
         if (at != std::string::npos && at < frontOffset_ + take) {
@@ -137,6 +143,7 @@ LinkRead Link::read(std::uint32_t requestSize, std::optional<char> termChar,
     frontOffset_ += take;
     if (endsReply) {
         output_.pop_front();
+        outputTags_.pop_front();
         frontOffset_ = 0;
         result.reason |= vxi11::reason::kEnd;
     } else if (result.reason == 0) {
@@ -166,7 +173,13 @@ void Link::clear() {
     changed_.wait(lock, [this] { return !executing_ || stopping_; });
     interrupt_.store(!waitForOperations_);
     output_.clear();
+    outputTags_.clear();
     frontOffset_ = 0;
+}
+
+std::uint64_t Link::clearCount() {
+    std::lock_guard lock(mutex_);
+    return clearCount_;
 }
 
 bool Link::hasOutput() {

@@ -26,6 +26,8 @@ struct LinkRead {
     std::int32_t error = 0;
     std::uint32_t reason = 0;
     std::string data;
+    std::uint32_t tag = 0;        // the tag of the write whose message made this reply
+    std::uint64_t clearCount = 0; // clears before the reply was taken
 };
 
 class Link {
@@ -40,8 +42,10 @@ public:
 
     std::int32_t id() const { return id_; }
 
-    // Takes the bytes of a device_write; `end` ends the program message.
-    void write(std::string_view data, bool end);
+    // Takes the bytes of a device_write; `end` ends the program message. The replies of the
+    // messages this write completes carry `tag` (HiSLIP: the id of the message that ended
+    // the query).
+    void write(std::string_view data, bool end, std::uint32_t tag = 0);
     // Waits until output is there (or the deadline, an abort, the link's end) and returns
     // at most requestSize bytes, stopping after termChar when one is given.
     LinkRead read(std::uint32_t requestSize, std::optional<char> termChar,
@@ -55,6 +59,8 @@ public:
     void clear();
     // Ends the worker's waits and every read for good (link destroyed, server stopping).
     void stop();
+    // How many clears the link has had: a reply taken before the last one is stale.
+    std::uint64_t clearCount();
     // Unread output waits (the MAV bit of this link's status byte). Takes the link's lock,
     // so it may be called under the instrument lock.
     bool hasOutput();
@@ -68,6 +74,7 @@ private:
     struct Pending {
         ProgramMessage message;
         std::chrono::steady_clock::time_point queued;
+        std::uint32_t tag;
     };
 
     void runMessages();
@@ -88,6 +95,7 @@ private:
     bool executing_ = false;
     std::uint64_t clearCount_ = 0; // a reply of a message executed before a clear is dropped
     std::deque<std::string> output_;
+    std::deque<std::uint32_t> outputTags_; // beside output_, one per reply
     std::size_t frontOffset_ = 0;
     bool abortRead_ = false;
     bool stopping_ = false;
