@@ -17,6 +17,9 @@
  *                                                     (TCPIP::127.0.0.1::inst0::INSTR),
  *                                                     waiting for operations by service
  *                                                     request
+ *   transmitter_test --hislip                         the started zarnemu over HiSLIP
+ *                                                     (TCPIP::127.0.0.1::hislip0,<port>::INSTR),
+ *                                                     waiting by service request as well
  *
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
  * 2 for a wrong command line or an emulator that could not be started.
@@ -75,14 +78,18 @@ typedef struct {
     char resource[RESOURCE_SIZE];
 } Emulator;
 
+/* How the example reaches the emulator it starts. */
+enum Lan { LAN_SOCKET, LAN_VXI11, LAN_HISLIP };
+
 /* Runs the first emulator program that can be executed, with its standard output on `out`;
- * with VXI-11 its portmapper takes a free port too. */
-static void execEmulator(const char *explicitPath, const char *argv0, int out, int vxi11) {
+ * with VXI-11 its portmapper takes a free port too, with HiSLIP its service. */
+static void execEmulator(const char *explicitPath, const char *argv0, int out, enum Lan lan) {
     char candidate[PATH_MAX];
     char *const socketArgs[] = {"zarnemu", "--port", "0", NULL};
     char *const vxi11Args[] = {"zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port",
                                "0",       NULL};
-    char *const *args = vxi11 ? vxi11Args : socketArgs;
+    char *const hislipArgs[] = {"zarnemu", "--port", "0", "--hislip", "--hislip-port", "0", NULL};
+    char *const *args = lan == LAN_VXI11 ? vxi11Args : lan == LAN_HISLIP ? hislipArgs : socketArgs;
     const char *slash = strrchr(argv0, '/');
     int dirLength = slash ? (int)(slash - argv0) : 1;
     const char *dir = slash ? argv0 : ".";
@@ -143,8 +150,13 @@ static int readVxi11Lines(int in, Emulator *emulator) {
     return setenv("ONDRI_VISA_PORTMAPPER_PORT", line, 1);
 }
 
+/* Over HiSLIP the emulator prints the hislip0 INSTR name after the SOCKET name. */
+static int readHislipLine(int in, Emulator *emulator) {
+    return readLine(in, emulator->resource, sizeof emulator->resource);
+}
+
 static int startEmulator(Emulator *emulator, const char *explicitPath, const char *argv0,
-                         int vxi11) {
+                         enum Lan lan) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     emulator->pid = fork();
@@ -155,11 +167,12 @@ static int startEmulator(Emulator *emulator, const char *explicitPath, const cha
     }
     if (emulator->pid == 0) {
         close(pipeEnds[0]);
-        execEmulator(explicitPath, argv0, pipeEnds[1], vxi11);
+        execEmulator(explicitPath, argv0, pipeEnds[1], lan);
     }
     close(pipeEnds[1]);
     int status = readLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
-    if (status == 0 && vxi11) status = readVxi11Lines(pipeEnds[0], emulator);
+    if (status == 0 && lan == LAN_VXI11) status = readVxi11Lines(pipeEnds[0], emulator);
+    if (status == 0 && lan == LAN_HISLIP) status = readHislipLine(pipeEnds[0], emulator);
     close(pipeEnds[0]);
     if (status != 0) stopEmulator(emulator);
     return status;
@@ -365,12 +378,12 @@ static ViStatus reportList(ViSession vi, int *failed) {
     return VI_SUCCESS;
 }
 
-static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi11) {
+static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, enum Lan lan) {
     ViChar simulation[] = "Simulate=1";
     ViChar serviceRequests[] = "OpcWaitMode=ServiceRequest";
     ViChar noOptions[] = "";
     ViSession vi = VI_NULL;
-    ViChar *options = simulate ? simulation : vxi11 ? serviceRequests : noOptions;
+    ViChar *options = simulate ? simulation : lan != LAN_SOCKET ? serviceRequests : noOptions;
     ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, options, &vi);
     if (status < VI_SUCCESS) return failure(vi, status, "ondrim_InitWithOptions");
 
@@ -401,14 +414,15 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi
 }
 
 static int usage(const char *program) {
-    fprintf(stderr, "usage: %s [--list] [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE]\n",
+    fprintf(stderr,
+            "usage: %s [--list] [--simulate] [--zarnemu PATH] [--vxi11 | --hislip] [RESOURCE]\n",
             program);
     return 2;
 }
 
 int main(int argc, char *argv[]) {
     ViBoolean simulate = VI_FALSE, list = VI_FALSE;
-    int vxi11 = 0;
+    enum Lan lan = LAN_SOCKET;
     const char *resource = NULL, *emulatorPath = NULL;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--simulate") == 0)
@@ -416,7 +430,9 @@ int main(int argc, char *argv[]) {
         else if (strcmp(argv[i], "--list") == 0)
             list = VI_TRUE;
         else if (strcmp(argv[i], "--vxi11") == 0)
-            vxi11 = 1;
+            lan = LAN_VXI11;
+        else if (strcmp(argv[i], "--hislip") == 0)
+            lan = LAN_HISLIP;
         else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)
             emulatorPath = argv[++i];
         else if (argv[i][0] == '-' || resource)
@@ -430,14 +446,14 @@ int main(int argc, char *argv[]) {
     if (resource) {
         snprintf(resourceName, sizeof resourceName, "%s", resource);
     } else if (!simulate) {
-        if (startEmulator(&emulator, emulatorPath, argv[0], vxi11) != 0) {
+        if (startEmulator(&emulator, emulatorPath, argv[0], lan) != 0) {
             fprintf(stderr, "zarnemu could not be started; give a resource name or --simulate\n");
             return 2;
         }
         snprintf(resourceName, sizeof resourceName, "%s", emulator.resource);
     }
 
-    ViStatus status = run(resourceName, simulate, list, vxi11);
+    ViStatus status = run(resourceName, simulate, list, lan);
     stopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }
