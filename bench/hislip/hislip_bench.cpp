@@ -84,10 +84,9 @@ void paired(benchmark::State &state, const char *counter, First first, Second se
     bool firstFirst = true;
     for (auto _ : state) {
         double us[2] = {};
-        const bool ok = firstFirst ? benchsupport::timed(first, us[0]) &&
-                                         benchsupport::timed(second, us[1])
-                                   : benchsupport::timed(second, us[1]) &&
-                                         benchsupport::timed(first, us[0]);
+        const bool ok =
+            firstFirst ? benchsupport::timed(first, us[0]) && benchsupport::timed(second, us[1])
+                       : benchsupport::timed(second, us[1]) && benchsupport::timed(first, us[0]);
         if (!ok) {
             state.SkipWithError("exchange failed");
             return;
@@ -126,8 +125,7 @@ void StatusByte(benchmark::State &state) {
     std::vector<ViByte> buffer(256);
     const ViSession vi = bench().hislip;
     paired(
-        state, "stb_per_query",
-        [&] { return Bench::query(vi, "*IDN?\n", buffer, 256) > 0; },
+        state, "stb_per_query", [&] { return Bench::query(vi, "*IDN?\n", buffer, 256) > 0; },
         [&] {
             ViUInt16 stb = 0;
             return viReadSTB(vi, &stb) == VI_SUCCESS;

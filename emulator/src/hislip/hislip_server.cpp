@@ -6,36 +6,59 @@
 
 #include <oncrpc/vxi11.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace zarnemu::hislipserver {
+
+// A connection's input, read in large pieces: a short message costs one system call.
+class Input {
+public:
+    explicit Input(int fd) : fd_(fd), buffer_(64 * 1024) {}
+
+    bool read(char *out, std::size_t count) {
+        while (count > 0) {
+            if (begin_ == end_) {
+                const ssize_t got = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
+                if (got <= 0) return false;
+                begin_ = 0;
+                end_ = static_cast<std::size_t>(got);
+            }
+            const std::size_t take = std::min(count, end_ - begin_);
+            std::memcpy(out, buffer_.data() + begin_, take);
+            begin_ += take;
+            out += take;
+            count -= take;
+        }
+        return true;
+    }
+
+private:
+    const int fd_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+};
+
 namespace {
 
 using hislip::Type;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::uint16_t kVendorId = ('Z' << 8) | 'E';
-constexpr auto kReplyPoll = std::chrono::milliseconds(200);
 constexpr auto kServiceRequestPoll = std::chrono::milliseconds(5);
 // The longest lock wait a client may ask for.
 constexpr std::uint32_t kMaxLockWaitMs = 60000;
-
-bool receiveAll(int fd, char *out, std::size_t count) {
-    while (count > 0) {
-        const ssize_t got = ::recv(fd, out, count, 0);
-        if (got <= 0) return false;
-        out += got;
-        count -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
 
 bool sendAll(int fd, const std::string &bytes) {
     std::size_t done = 0;
@@ -47,12 +70,30 @@ bool sendAll(int fd, const std::string &bytes) {
     return true;
 }
 
+// One message, its header and payload in one system call where the socket takes them.
+bool sendMessage(int fd, Type type, std::uint8_t control, std::uint32_t parameter,
+                 std::string_view payload) {
+    std::string header = hislip::encodeHeader(type, control, parameter, payload.size());
+    iovec parts[2] = {{header.data(), header.size()},
+                      {const_cast<char *>(payload.data()), payload.size()}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    if (sent < 0) return false;
+    const std::size_t done = static_cast<std::size_t>(sent);
+    if (done < header.size())
+        return sendAll(fd, header.substr(done)) && sendAll(fd, std::string(payload));
+    const std::size_t payloadDone = done - header.size();
+    return payloadDone == payload.size() || sendAll(fd, std::string(payload.substr(payloadDone)));
+}
+
 enum class Received { Message, Closed, BadHeader, TooLarge };
 
 // One whole message; a header that breaks the frame is told apart from a closed connection.
-Received receiveMessage(int fd, std::uint64_t maxPayload, hislip::Message &out) {
+Received receiveMessage(Input &in, std::uint64_t maxPayload, hislip::Message &out) {
     unsigned char header[hislip::kHeaderSize];
-    if (!receiveAll(fd, reinterpret_cast<char *>(header), sizeof header)) return Received::Closed;
+    if (!in.read(reinterpret_cast<char *>(header), sizeof header)) return Received::Closed;
     switch (hislip::decodeHeader(header, maxPayload, out.header)) {
     case hislip::HeaderCheck::BadPrologue:
         return Received::BadHeader;
@@ -62,8 +103,7 @@ Received receiveMessage(int fd, std::uint64_t maxPayload, hislip::Message &out) 
         break;
     }
     out.payload.resize(static_cast<std::size_t>(out.header.payloadLength));
-    return receiveAll(fd, out.payload.data(), out.payload.size()) ? Received::Message
-                                                                   : Received::Closed;
+    return in.read(out.payload.data(), out.payload.size()) ? Received::Message : Received::Closed;
 }
 
 void sendFatal(int fd, std::uint8_t code, std::string_view text) {
@@ -75,7 +115,8 @@ void sendFatal(int fd, std::uint8_t code, std::string_view text) {
 
 struct HislipServer::Session {
     Session(std::uint16_t sessionId, Instrument &instrument, const CommandTree &tree, int sync)
-        : id(sessionId), link(std::make_shared<vxi11server::Link>(sessionId, instrument, tree)),
+        : id(sessionId),
+          link(std::make_shared<vxi11server::Link>(sessionId, instrument, tree, true, false)),
           syncFd(sync) {}
     ~Session() {
         link->stop();
@@ -102,7 +143,6 @@ struct HislipServer::Session {
     std::atomic<bool> messageAvailable{false}; // MAV: a reply sent, not yet delivered
     std::atomic<bool> clearing{false};
     std::atomic<bool> closed{false};
-    std::thread replier;
 };
 
 HislipServer::HislipServer(Instrument &instrument, const CommandTree &tree)
@@ -155,6 +195,8 @@ void HislipServer::acceptLoop() {
         if ((fds[0].revents & POLLIN) == 0) continue;
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
+        const int on = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         reapConnections();
         std::lock_guard lock(connectionsMutex_);
         Connection &connection = connections_.emplace_back();
@@ -182,7 +224,8 @@ void HislipServer::serveConnection(Connection &connection) {
     std::shared_ptr<Session> session;
     bool owned = false; // the descriptor belongs to the session, which closes it
     hislip::Message first;
-    const Received received = receiveMessage(fd, hislip::kMaxSubAddress, first);
+    Input in(fd);
+    const Received received = receiveMessage(in, hislip::kMaxSubAddress, first);
     if (received == Received::BadHeader || received == Received::TooLarge) {
         sendFatal(fd, hislip::fatal::kPoorlyFormedHeader, "poorly formed header");
     } else if (received == Received::Message && first.type() == Type::Initialize) {
@@ -196,12 +239,12 @@ void HislipServer::serveConnection(Connection &connection) {
             sessions_.emplace(id, session);
         }
         owned = true;
-        const std::uint16_t clientVersion = static_cast<std::uint16_t>(first.header.parameter >> 16);
+        const std::uint16_t clientVersion =
+            static_cast<std::uint16_t>(first.header.parameter >> 16);
         const std::uint16_t version = std::min(clientVersion, hislip::kVersion);
-        session->sendSync(hislip::encode(Type::InitializeResponse, 0,
-                                         std::uint32_t{version} << 16 | id));
-        session->replier = std::thread([this, session] { sendReplies(session); });
-        serveSync(fd, session);
+        session->sendSync(
+            hislip::encode(Type::InitializeResponse, 0, std::uint32_t{version} << 16 | id));
+        serveSync(fd, in, session);
         dropSession(session);
     } else if (received == Received::Message && first.type() == Type::AsyncInitialize) {
         {
@@ -216,7 +259,7 @@ void HislipServer::serveConnection(Connection &connection) {
             owned = true;
             session->link->enableServiceRequest(true, {});
             session->sendAsync(hislip::encode(Type::AsyncInitializeResponse, 0, kVendorId));
-            serveAsync(fd, session);
+            serveAsync(fd, in, session);
             dropSession(session);
         } else {
             sendFatal(fd, hislip::fatal::kInvalidInitialization, "no such session");
@@ -233,10 +276,10 @@ void HislipServer::serveConnection(Connection &connection) {
     connection.done.store(true);
 }
 
-void HislipServer::serveSync(int fd, const std::shared_ptr<Session> &session) {
+void HislipServer::serveSync(int fd, Input &in, const std::shared_ptr<Session> &session) {
     for (;;) {
         hislip::Message message;
-        switch (receiveMessage(fd, kServerMaxMessage, message)) {
+        switch (receiveMessage(in, kServerMaxMessage, message)) {
         case Received::Closed:
             return;
         case Received::BadHeader:
@@ -263,6 +306,9 @@ void HislipServer::serveSync(int fd, const std::shared_ptr<Session> &session) {
                 session->link->write("*TRG\n", true, id);
             else
                 session->link->write(message.payload, end, id);
+            // The reply of a query leaves from this thread, a round trip without a hand-over.
+            session->link->catchUp();
+            sendReadyReplies(*session);
             break;
         }
         case Type::DeviceClearComplete:
@@ -270,25 +316,24 @@ void HislipServer::serveSync(int fd, const std::shared_ptr<Session> &session) {
             session->sendSync(hislip::encode(Type::DeviceClearAcknowledge, 0, 0));
             break;
         default:
-            session->sendSync(
-                hislip::encode(Type::Error, hislip::error::kUnknownMessageType, 0,
-                               "unknown message type on the synchronous channel"));
+            session->sendSync(hislip::encode(Type::Error, hislip::error::kUnknownMessageType, 0,
+                                             "unknown message type on the synchronous channel"));
             break;
         }
     }
 }
 
-void HislipServer::serveAsync(int fd, const std::shared_ptr<Session> &session) {
+void HislipServer::serveAsync(int fd, Input &in, const std::shared_ptr<Session> &session) {
     for (;;) {
         hislip::Message message;
-        const Received received = receiveMessage(fd, hislip::kMaxSubAddress, message);
+        const Received received = receiveMessage(in, hislip::kMaxSubAddress, message);
         if (received == Received::Closed) return;
         if (received != Received::Message) {
             {
                 std::lock_guard lock(session->asyncWrite);
-                (void)sendAll(fd, hislip::encode(Type::FatalError,
-                                                 hislip::fatal::kPoorlyFormedHeader, 0,
-                                                 "poorly formed header"));
+                (void)sendAll(fd,
+                              hislip::encode(Type::FatalError, hislip::fatal::kPoorlyFormedHeader,
+                                             0, "poorly formed header"));
             }
             ::shutdown(fd, SHUT_RDWR);
             return;
@@ -355,21 +400,23 @@ void HislipServer::serveAsync(int fd, const std::shared_ptr<Session> &session) {
 }
 
 // Replies leave as they are made: Data for a part, DataEnd for the last one, each with the id
-// of the message that ended the query. A reply made before a device clear is dropped.
-void HislipServer::sendReplies(const std::shared_ptr<Session> &session) {
-    while (!session->closed.load()) {
+// of the message that ended the query. A reply made before a device clear is dropped. The
+// sending is under the synchronous channel's write lock, so both senders keep the order.
+void HislipServer::sendReadyReplies(Session &session, bool unlessSending) {
+    std::unique_lock lock(session.syncWrite, std::defer_lock);
+    if (!unlessSending)
+        lock.lock();
+    else if (!lock.try_lock())
+        return; // the reply is on its way from the thread that holds the lock
+    while (session.link->hasOutput()) { // a read would wait for the next reply
         const std::uint32_t chunk = static_cast<std::uint32_t>(
-            std::clamp<std::uint64_t>(session->clientMaxMessage.load(), 1, kServerMaxMessage));
-        vxi11server::LinkRead read =
-            session->link->read(chunk, std::nullopt, Clock::now() + kReplyPoll);
-        if (read.error == vxi11::error::kIoTimeout) continue;
+            std::clamp<std::uint64_t>(session.clientMaxMessage.load(), 1, kServerMaxMessage));
+        const vxi11server::LinkRead read = session.link->read(chunk, std::nullopt, Clock::now());
         if (read.error != 0) return;
-        std::lock_guard lock(session->syncWrite);
-        if (session->clearing.load() || read.clearCount != session->link->clearCount()) continue;
-        session->messageAvailable.store(true);
+        if (session.clearing.load() || read.clearCount != session.link->clearCount()) continue;
+        session.messageAvailable.store(true);
         const Type type = (read.reason & vxi11::reason::kEnd) ? Type::DataEnd : Type::Data;
-        if (!sendAll(session->syncFd, hislip::encode(type, 0, read.tag, read.data)))
-            return;
+        if (!sendMessage(session.syncFd, type, 0, read.tag, read.data)) return;
     }
 }
 
@@ -388,13 +435,12 @@ void HislipServer::dropSession(const std::shared_ptr<Session> &session) {
     }
     lockChanged_.notify_all();
     session->link->stop();
-    if (session->replier.joinable() && session->replier.get_id() != std::this_thread::get_id())
-        session->replier.join();
 }
 
 std::uint8_t HislipServer::requestLock(Session &session, const std::string &key,
                                        std::uint32_t timeoutMs) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(std::min(timeoutMs, kMaxLockWaitMs));
+    const auto deadline =
+        Clock::now() + std::chrono::milliseconds(std::min(timeoutMs, kMaxLockWaitMs));
     std::unique_lock lock(lockMutex_);
     auto grantable = [&] {
         if (stopping_.load()) return true;
@@ -439,8 +485,8 @@ void HislipServer::lockInfo(bool &exclusive, std::uint32_t &holders) {
     if (exclusiveOwner_ && sharedHolders_.count(*exclusiveOwner_) == 0) ++holders;
 }
 
-// Each rising request-service condition of a session with an asynchronous channel sends
-// AsyncServiceRequest with the status byte.
+// Every poll: each rising request-service condition of a session with an asynchronous
+// channel sends AsyncServiceRequest with the status byte.
 void HislipServer::watchServiceRequests() {
     while (!stopping_.load()) {
         pollfd wake{wakeFd_, POLLIN, 0};
@@ -460,13 +506,16 @@ void HislipServer::watchServiceRequests() {
                 const std::uint8_t stb = instrument_.status().statusByte(
                     session->link->hasOutput() || session->messageAvailable.load(), stuck);
                 std::string ignored;
-                if (session->link->serviceRequestRises((stb & stb::kRequestService) != 0,
-                                                       ignored))
+                if (session->link->serviceRequestRises((stb & stb::kRequestService) != 0, ignored))
                     due.emplace_back(session, stb);
             }
         }
         for (const auto &[session, stb] : due)
             session->sendAsync(hislip::encode(Type::AsyncServiceRequest, stb, 0));
+        // A reply its query's thread did not send (a message the link's own thread or a status
+        // query ran) leaves from here.
+        for (const auto &session : open)
+            if (session->link->hasOutput()) sendReadyReplies(*session, true);
     }
 }
 

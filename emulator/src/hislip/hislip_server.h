@@ -22,6 +22,8 @@
 
 namespace zarnemu::hislipserver {
 
+class Input;
+
 // The largest payload the server takes in one message (its AsyncMaximumMessageSize answer).
 inline constexpr std::uint64_t kServerMaxMessage = 1u << 20;
 
@@ -49,9 +51,11 @@ private:
 
     void acceptLoop();
     void serveConnection(Connection &connection);
-    void serveSync(int fd, const std::shared_ptr<Session> &session);
-    void serveAsync(int fd, const std::shared_ptr<Session> &session);
-    void sendReplies(const std::shared_ptr<Session> &session);
+    void serveSync(int fd, Input &in, const std::shared_ptr<Session> &session);
+    void serveAsync(int fd, Input &in, const std::shared_ptr<Session> &session);
+    // Sends the replies the session's link holds; with unlessSending nothing when another
+    // thread is sending on the synchronous channel.
+    void sendReadyReplies(Session &session, bool unlessSending = false);
     void dropSession(const std::shared_ptr<Session> &session);
     void reapConnections();
 

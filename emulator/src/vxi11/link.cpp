@@ -14,16 +14,17 @@ constexpr auto kHandOver = std::chrono::milliseconds(2);
 
 } // namespace
 
-Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations)
+Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations,
+           bool ownThread)
     : id_(id), instrument_(instrument), waitForOperations_(waitForOperations),
       interrupt_(!waitForOperations), session_(instrument, tree, interrupt_),
       framer_(instrument.options().maxMessageText, instrument.options().maxBlockBytes) {
-    worker_ = std::thread([this] { runMessages(); });
+    if (ownThread) worker_ = std::thread([this] { runMessages(); });
 }
 
 Link::~Link() {
     stop();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void Link::stop() {
@@ -175,6 +176,12 @@ void Link::clear() {
     output_.clear();
     outputTags_.clear();
     frontOffset_ = 0;
+}
+
+bool Link::waitForOutput(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_until(lock, deadline, [this] { return stopping_ || !output_.empty(); });
+    return !stopping_ && !output_.empty();
 }
 
 std::uint64_t Link::clearCount() {

@@ -33,9 +33,10 @@ struct LinkRead {
 class Link {
 public:
     // Without waitForOperations, *OPC?, *WAI and the like return at once (a harness that
-    // must never wait).
+    // must never wait). Without ownThread messages run only in the threads of read() and
+    // catchUp() (a protocol whose input thread runs each message as it arrives).
     Link(std::int32_t id, Instrument &instrument, const CommandTree &tree,
-         bool waitForOperations = true);
+         bool waitForOperations = true, bool ownThread = true);
     ~Link();
     Link(const Link &) = delete;
     Link &operator=(const Link &) = delete;
@@ -59,6 +60,8 @@ public:
     void clear();
     // Ends the worker's waits and every read for good (link destroyed, server stopping).
     void stop();
+    // Waits until output is there, without taking it: false at the deadline or the link's end.
+    bool waitForOutput(std::chrono::steady_clock::time_point deadline);
     // How many clears the link has had: a reply taken before the last one is stale.
     std::uint64_t clearCount();
     // Unread output waits (the MAV bit of this link's status byte). Takes the link's lock,

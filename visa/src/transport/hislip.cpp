@@ -110,8 +110,8 @@ public:
         std::lock_guard io(ioMutex_);
         std::size_t done = 0;
         do {
-            const std::size_t part = static_cast<std::size_t>(
-                std::min<std::uint64_t>(count - done, chunk_));
+            const std::size_t part =
+                static_cast<std::size_t>(std::min<std::uint64_t>(count - done, chunk_));
             const bool last = done + part == count;
             const Type type = last && end ? Type::DataEnd : Type::Data;
             const std::string_view payload(reinterpret_cast<const char *>(buf + done), part);
@@ -193,12 +193,11 @@ public:
 
     ViStatus unlockDevice() override {
         hislip::Message answer;
-        const ViStatus status = asyncCall(Type::AsyncLock, hislip::lock::kRelease,
-                                          lastSentId_.load(), {}, Type::AsyncLockResponse,
-                                          Deadline::afterMs(kCloseTimeoutMs * 5), answer);
+        const ViStatus status =
+            asyncCall(Type::AsyncLock, hislip::lock::kRelease, lastSentId_.load(), {},
+                      Type::AsyncLockResponse, Deadline::afterMs(kCloseTimeoutMs * 5), answer);
         if (status != VI_SUCCESS) return status;
-        return answer.header.control == hislip::lock::kError ? VI_ERROR_SESN_NLOCKED
-                                                             : VI_SUCCESS;
+        return answer.header.control == hislip::lock::kError ? VI_ERROR_SESN_NLOCKED : VI_SUCCESS;
     }
 
     // The device sends AsyncServiceRequest unasked; the reader of the asynchronous channel
@@ -384,9 +383,8 @@ ViStatus parseHislipName(const NameFields &name, ParsedResource &out) {
     const std::string_view device = out.lanDeviceName;
     if (!startsWithIgnoreCase(device, "hislip")) return VI_ERROR_INV_RSRC_NAME;
     const std::size_t comma = device.find(',');
-    const std::string_view number = device.substr(6, comma == std::string_view::npos
-                                                         ? std::string_view::npos
-                                                         : comma - 6);
+    const std::string_view number =
+        device.substr(6, comma == std::string_view::npos ? std::string_view::npos : comma - 6);
     if (number.empty() || !allDigits(number) || number.size() > 5) return VI_ERROR_INV_RSRC_NAME;
     out.port = hislip::kDefaultPort;
     if (comma != std::string_view::npos) {
@@ -445,8 +443,8 @@ ViStatus openHislipTransport(const ParsedResource &resource, const SessionSettin
         return status;
     const std::optional<std::uint64_t> serverMax = hislip::decodeSize(answer.payload);
     if (!serverMax) return VI_ERROR_RSRC_NFOUND;
-    out = std::make_unique<HislipTransport>(std::move(sync), std::move(async), version,
-                                            *serverMax, std::move(peer));
+    out = std::make_unique<HislipTransport>(std::move(sync), std::move(async), version, *serverMax,
+                                            std::move(peer));
     return VI_SUCCESS;
 }
 

@@ -34,8 +34,8 @@ ViStatus HislipChannel::send(hislip::Type type, std::uint8_t control, std::uint3
     if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
         return markLost(statusOfSocketError(errno));
     if (done < headerWithLength.size()) {
-        if (ViStatus status = sendBytes(headerWithLength.data() + done,
-                                        headerWithLength.size() - done, deadline);
+        if (ViStatus status =
+                sendBytes(headerWithLength.data() + done, headerWithLength.size() - done, deadline);
             status != VI_SUCCESS)
             return status;
         done = headerWithLength.size();
@@ -66,22 +66,23 @@ ViStatus HislipChannel::receive(hislip::Message &out, const Deadline &deadline) 
     for (;;) {
         if (begin_ < end_) {
             bool complete = false;
-            begin_ += decoder_.feed(std::string_view(buffer_.data() + begin_, end_ - begin_),
-                                    out, complete);
+            begin_ += decoder_.feed(std::string_view(buffer_.data() + begin_, end_ - begin_), out,
+                                    complete);
             if (decoder_.broken()) return markLost(VI_ERROR_IO);
             if (complete) return VI_SUCCESS;
         }
         begin_ = end_ = 0;
+        // Waiting first: a reply is rarely there yet, and poll then recv is two calls.
+        const WaitResult waited = channel_.waitFor(POLLIN, deadline);
+        if (waited != WaitResult::Ready) return statusOfWait(waited);
         const ssize_t n = ::recv(channel_.fd(), buffer_.data(), buffer_.size(), MSG_DONTWAIT);
         if (n > 0) {
             end_ = static_cast<std::size_t>(n);
             continue;
         }
         if (n == 0) return markLost(VI_ERROR_CONN_LOST);
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return markLost(statusOfSocketError(errno));
-        const WaitResult waited = channel_.waitFor(POLLIN, deadline);
-        if (waited != WaitResult::Ready) return statusOfWait(waited);
+        if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+        return markLost(statusOfSocketError(errno));
     }
 }
 
