@@ -37,7 +37,7 @@ TEST_F(HislipClientTest, OpeningAndQueryCarryTheExactMessages) {
     EXPECT_EQ(device.initialize, header(Type::Initialize, 0, 0x01015A56u, "hislip0"));
     EXPECT_EQ(device.asyncInitialize, header(Type::AsyncInitialize, 0, 0x42));
     EXPECT_EQ(device.maximumSize,
-              header(Type::AsyncMaximumMessageSize, 0, 0, "\0\0\0\0\0\x10\0\0"s));
+              header(Type::AsyncMaximumMessageSize, 0, 0, "\0\0\0\0\0\x80\0\0"s));
     EXPECT_EQ(query, header(Type::DataEnd, 0, kFirst, "*IDN?\n"));
     // RMT-delivered goes with the first message after the reply's END reached us.
     EXPECT_EQ(next, header(Type::DataEnd, hislip::kRmtDelivered, kFirst + 2, "*RST\n"));
@@ -45,7 +45,7 @@ TEST_F(HislipClientTest, OpeningAndQueryCarryTheExactMessages) {
     EXPECT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_VERSION, &version), VI_SUCCESS);
     EXPECT_EQ(version, 0x00010001u);
     EXPECT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_MAX_MESSAGE_KB, &maxKb), VI_SUCCESS);
-    EXPECT_EQ(maxKb, 1024u);
+    EXPECT_EQ(maxKb, 8192u);
     viClose(vi);
 }
 
@@ -213,17 +213,27 @@ TEST_F(HislipClientTest, FaultsOfTheReplyGiveTheirStatus) {
         {"bad prologue", [](Wire &s, Wire &) { s.send("XS\x07\0\0\0\0\0\0\0\0\0\0\0\0\x01x"s); },
          VI_ERROR_IO},
         {"payload over the maximum",
-         [](Wire &s, Wire &) { s.send(header(Type::DataEnd, 0, kFirst).substr(0, 8) + "\0\0\0\0\x10\0\0\x01"s); },
+         [](Wire &s, Wire &) {
+             s.send(header(Type::DataEnd, 0, kFirst).substr(0, 8) + "\0\0\0\0\x10\0\0\x01"s);
+         },
          VI_ERROR_IO},
         {"payload over 2^63",
-         [](Wire &s, Wire &) { s.send(header(Type::DataEnd, 0, kFirst).substr(0, 8) + "\x80\0\0\0\0\0\0\0"s); },
+         [](Wire &s, Wire &) {
+             s.send(header(Type::DataEnd, 0, kFirst).substr(0, 8) + "\x80\0\0\0\0\0\0\0"s);
+         },
          VI_ERROR_IO},
         {"closed mid-message",
-         [](Wire &s, Wire &) { s.send(header(Type::DataEnd, 0, kFirst).substr(0, 8) + "\0\0\0\0\0\0\0\x09" "abc"s); ::shutdown(s.fd(), SHUT_RDWR); },
+         [](Wire &s, Wire &) {
+             s.send(header(Type::DataEnd, 0, kFirst).substr(0, 8) + "\0\0\0\0\0\0\0\x09"
+                                                                    "abc"s);
+             ::shutdown(s.fd(), SHUT_RDWR);
+         },
          VI_ERROR_CONN_LOST},
-        {"fatal error", [](Wire &s, Wire &) { s.send(Type::FatalError, hislip::fatal::kUnidentified, 0, "gone"); },
+        {"fatal error",
+         [](Wire &s, Wire &) { s.send(Type::FatalError, hislip::fatal::kUnidentified, 0, "gone"); },
          VI_ERROR_CONN_LOST},
-        {"error message", [](Wire &s, Wire &) { s.send(Type::Error, hislip::error::kUnidentified, 0); },
+        {"error message",
+         [](Wire &s, Wire &) { s.send(Type::Error, hislip::error::kUnidentified, 0); },
          VI_ERROR_IO},
         {"never answers", [](Wire &, Wire &) {}, VI_ERROR_TMO},
     };
@@ -245,7 +255,8 @@ TEST_F(HislipClientTest, OpenRefusedByTheDeviceIsNoResource) {
         (void)peer.receiveFor(std::chrono::milliseconds(100));
         peer.send(header(Type::FatalError, hislip::fatal::kInvalidInitialization, 0));
     });
-    const std::string name = "TCPIP::127.0.0.1::hislip0," + std::to_string(device.port()) + "::INSTR";
+    const std::string name =
+        "TCPIP::127.0.0.1::hislip0," + std::to_string(device.port()) + "::INSTR";
     ViSession vi = VI_NULL;
     EXPECT_EQ(viOpen(rm_, name.c_str(), VI_NULL, 1000, &vi), VI_ERROR_RSRC_NFOUND);
 }

@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(s.async.next(), header(Type::AsyncInitializeResponse, 0, 0x5A45u));
         s.async.send(Type::AsyncMaximumMessageSize, 0, 0, hislip::encodeSize(4096));
         EXPECT_EQ(s.async.next(), header(Type::AsyncMaximumMessageSizeResponse, 0, 0,
-                                         hislip::encodeSize(1u << 20)));
+                                         hislip::encodeSize(8u << 20)));
         return s;
     }
 

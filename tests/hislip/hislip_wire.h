@@ -70,7 +70,8 @@ public:
     // The bytes of the next whole message (header and payload), or nullopt when none comes
     // within the timeout or the connection ends.
     std::optional<std::string> next(int timeoutMs = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             if (buffer_.size() >= hislip::kHeaderSize) {
                 hislip::Header header;
@@ -95,7 +96,8 @@ public:
 
     // True when the other end closes within the timeout (after what it still sends).
     bool closedWithin(int timeoutMs = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < deadline) {
             pollfd p{fd_, POLLIN, 0};
             if (::poll(&p, 1, 10) <= 0) continue;

@@ -25,7 +25,7 @@ namespace zarnemu::hislipserver {
 class Input;
 
 // The largest payload the server takes in one message (its AsyncMaximumMessageSize answer).
-inline constexpr std::uint64_t kServerMaxMessage = 1u << 20;
+inline constexpr std::uint64_t kServerMaxMessage = 8u << 20;
 
 class HislipServer {
 public:

@@ -28,7 +28,7 @@ using hislip::Type;
 
 constexpr std::uint16_t kVendorId = ('Z' << 8) | 'V';
 // The largest message the device may send us (AsyncMaximumMessageSize).
-constexpr std::uint64_t kClientMaxMessage = 1u << 20;
+constexpr std::uint64_t kClientMaxMessage = 8u << 20;
 // What we send in one Data message at most, whatever the device takes.
 constexpr std::uint64_t kLargestChunk = 16u << 20;
 constexpr std::uint64_t kSmallestChunk = 256;
@@ -39,10 +39,9 @@ constexpr ViUInt32 kLockGraceMs = 100;
 constexpr ViUInt32 kCloseTimeoutMs = 200;
 
 // A FatalError or an Error message as the status of the call it ended.
-ViStatus statusOfErrorMessage(const hislip::Message &message) {
-    if (message.type() == Type::FatalError) return VI_ERROR_CONN_LOST;
-    return message.header.control == hislip::error::kMessageTooLarge ? VI_ERROR_INV_LENGTH
-                                                                     : VI_ERROR_IO;
+ViStatus statusOfErrorMessage(const hislip::Header &header) {
+    if (header.type == static_cast<std::uint8_t>(Type::FatalError)) return VI_ERROR_CONN_LOST;
+    return header.control == hislip::error::kMessageTooLarge ? VI_ERROR_INV_LENGTH : VI_ERROR_IO;
 }
 
 class HislipTransport final : public Transport {
@@ -65,34 +64,55 @@ public:
 
     bool delimitsMessages() const override { return true; }
 
-    // Payload of the current reply message up to the count, the termination character (when
-    // enabled) or the end of a DataEnd (END, unless suppressed).
+    // The payload of the current reply message up to the count, the termination character
+    // (when enabled) or the end of a DataEnd (END, unless suppressed). Payload goes from the
+    // socket straight into the caller's buffer; bytes read past a termination character are
+    // held for the next read.
     IoResult readDelimited(ViByte *buf, std::size_t count, const SessionSettings &settings,
                            const Deadline &deadline) override {
         std::lock_guard io(ioMutex_);
         std::size_t done = 0;
         while (done < count) {
             if (!current_) {
-                if (ViStatus status = nextReplyMessage(deadline); status != VI_SUCCESS)
+                if (ViStatus status = nextReplyHeader(deadline); status != VI_SUCCESS)
                     return {status, done};
             }
-            const std::string &payload = current_->payload;
-            std::size_t take = std::min(count - done, payload.size() - offset_);
+            ViByte *at = buf + done;
+            const std::size_t room = count - done;
+            std::size_t got = 0;
+            ViStatus partStatus = VI_SUCCESS;
+            const bool fromHeld = heldOffset_ < held_.size();
+            if (fromHeld) {
+                got = std::min(room, held_.size() - heldOffset_);
+                std::memcpy(at, held_.data() + heldOffset_, got);
+                heldOffset_ += got;
+            } else if (sync_->payloadLeft() > 0) {
+                const IoResult part =
+                    sync_->receivePayload(reinterpret_cast<char *>(at), room, deadline);
+                got = part.count;
+                partStatus = part.status;
+            }
             bool termChar = false;
-            if (settings.termCharEnabled && take > 0) {
-                const void *at = std::memchr(payload.data() + offset_, settings.termChar, take);
-                if (at) {
-                    take = static_cast<const char *>(at) - (payload.data() + offset_) + 1;
+            if (settings.termCharEnabled && got > 0) {
+                if (const void *found = std::memchr(at, settings.termChar, got)) {
+                    const std::size_t keep = static_cast<const ViByte *>(found) - at + 1;
+                    if (fromHeld)
+                        heldOffset_ -= got - keep;
+                    else
+                        held_.assign(reinterpret_cast<const char *>(at) + keep, got - keep);
+                    got = keep;
                     termChar = true;
                 }
             }
-            std::memcpy(buf + done, payload.data() + offset_, take);
-            done += take;
-            offset_ += take;
-            if (offset_ == payload.size()) {
-                const bool end = current_->type() == Type::DataEnd;
+            done += got;
+            if (heldOffset_ >= held_.size()) {
+                held_.clear();
+                heldOffset_ = 0;
+            }
+            if (partStatus != VI_SUCCESS) return {partStatus, done};
+            if (held_.empty() && sync_->payloadLeft() == 0) {
+                const bool end = current_->type == static_cast<std::uint8_t>(Type::DataEnd);
                 current_.reset();
-                offset_ = 0;
                 if (end) {
                     rmtDelivered_.store(true);
                     if (!settings.suppressEndEnabled) return {VI_SUCCESS, done};
@@ -137,7 +157,8 @@ public:
             status != VI_SUCCESS)
             return status;
         current_.reset();
-        offset_ = 0;
+        held_.clear();
+        heldOffset_ = 0;
         if (ViStatus status = sync_->send(Type::DeviceClearComplete, 0, 0, {}, deadline);
             status != VI_SUCCESS)
             return status;
@@ -146,7 +167,7 @@ public:
             if (ViStatus status = sync_->receive(message, deadline); status != VI_SUCCESS)
                 return status;
             if (message.type() == Type::DeviceClearAcknowledge) break;
-            if (message.type() == Type::FatalError) return statusOfErrorMessage(message);
+            if (message.type() == Type::FatalError) return statusOfErrorMessage(message.header);
         }
         messageId_ = hislip::kFirstMessageId;
         lastSentId_.store(hislip::kNoMessageId);
@@ -257,23 +278,23 @@ private:
         return rmtDelivered_.exchange(false) ? hislip::kRmtDelivered : 0;
     }
 
-    // The next Data or DataEnd of the reply to the last query; callers hold ioMutex_.
-    ViStatus nextReplyMessage(const Deadline &deadline) {
+    // The header of the next Data or DataEnd of the reply to the last query; callers hold
+    // ioMutex_.
+    ViStatus nextReplyHeader(const Deadline &deadline) {
         for (;;) {
-            hislip::Message message;
-            if (ViStatus status = sync_->receive(message, deadline); status != VI_SUCCESS)
+            hislip::Header header;
+            if (ViStatus status = sync_->receiveHeader(header, deadline); status != VI_SUCCESS)
                 return status;
-            switch (message.type()) {
+            switch (static_cast<Type>(header.type)) {
             case Type::Data:
             case Type::DataEnd:
-                if (expectedId_ && message.header.parameter != *expectedId_)
+                if (expectedId_ && header.parameter != *expectedId_)
                     continue; // the reply of a query before the last one
-                current_ = std::move(message);
-                offset_ = 0;
+                current_ = header;
                 return VI_SUCCESS;
             case Type::FatalError:
             case Type::Error:
-                return statusOfErrorMessage(message);
+                return statusOfErrorMessage(header);
             default:
                 continue; // Interrupted and the like: the data they end are dropped
             }
@@ -301,7 +322,7 @@ private:
                 answers_.pop_front();
                 if (answer.type() == expected) return VI_SUCCESS;
                 if (answer.type() == Type::Error || answer.type() == Type::FatalError)
-                    return statusOfErrorMessage(answer);
+                    return statusOfErrorMessage(answer.header);
             }
             if (asyncStatus_ != VI_SUCCESS) return asyncStatus_;
             if (cancelled_.load()) return VI_ERROR_ABORT;
@@ -347,8 +368,9 @@ private:
     std::mutex ioMutex_; // the synchronous channel: one read, write or clear at a time
     std::uint32_t messageId_ = hislip::kFirstMessageId;
     std::optional<std::uint32_t> expectedId_;
-    std::optional<hislip::Message> current_;
-    std::size_t offset_ = 0;
+    std::optional<hislip::Header> current_; // the reply message being read
+    std::string held_;                      // its bytes read past a termination character
+    std::size_t heldOffset_ = 0;
     std::atomic<std::uint32_t> lastSentId_{hislip::kNoMessageId};
     std::atomic<bool> rmtDelivered_{false};
     std::atomic<bool> cancelled_{false};
