@@ -1,8 +1,5 @@
 #include "hislip/message.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace hislip {
 namespace {
 
@@ -54,40 +51,6 @@ HeaderCheck decodeHeader(const unsigned char *bytes, std::uint64_t maxPayload, H
     out.parameter = static_cast<std::uint32_t>(getBigEndian(bytes + 4, 4));
     out.payloadLength = getBigEndian(bytes + 8, 8);
     return out.payloadLength > maxPayload ? HeaderCheck::TooLarge : HeaderCheck::Ok;
-}
-
-std::size_t StreamDecoder::feed(std::string_view bytes, Message &out, bool &complete) {
-    complete = false;
-    std::size_t used = 0;
-    while (used < bytes.size() && !broken()) {
-        if (!inPayload_) {
-            const std::size_t take =
-                std::min(kHeaderSize - headerBytes_, bytes.size() - used);
-            std::memcpy(header_ + headerBytes_, bytes.data() + used, take);
-            headerBytes_ += take;
-            used += take;
-            if (headerBytes_ < kHeaderSize) break;
-            headerBytes_ = 0;
-            current_ = Message{};
-            failure_ = decodeHeader(header_, maxPayload_, current_.header);
-            if (broken()) break;
-            inPayload_ = true;
-            current_.payload.reserve(static_cast<std::size_t>(
-                std::min<std::uint64_t>(current_.header.payloadLength, 1u << 20)));
-        }
-        const std::uint64_t left = current_.header.payloadLength - current_.payload.size();
-        const std::size_t take =
-            static_cast<std::size_t>(std::min<std::uint64_t>(left, bytes.size() - used));
-        current_.payload.append(bytes.data() + used, take);
-        used += take;
-        if (current_.payload.size() == current_.header.payloadLength) {
-            inPayload_ = false;
-            out = std::move(current_);
-            complete = true;
-            break;
-        }
-    }
-    return used;
 }
 
 } // namespace hislip

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -16,59 +15,30 @@ TEST(HislipMessage, EncodesHeaderBigEndianWithPayload) {
               "HS\x00\x00\x01\x01\x5A\x52\0\0\0\0\0\0\0\0"s);
 }
 
-std::vector<hislip::Message> decodeAll(hislip::StreamDecoder &decoder, std::string_view bytes) {
-    std::vector<hislip::Message> out;
-    while (!bytes.empty() && !decoder.broken()) {
-        hislip::Message message;
-        bool complete = false;
-        bytes.remove_prefix(decoder.feed(bytes, message, complete));
-        if (complete) out.push_back(std::move(message));
-    }
-    return out;
+hislip::HeaderCheck decode(const std::string &bytes, std::uint64_t max, hislip::Header &out) {
+    return hislip::decodeHeader(reinterpret_cast<const unsigned char *>(bytes.data()), max, out);
 }
 
-TEST(HislipMessage, DecoderCutsStreamFedByteByByteOrWhole) {
-    const std::string stream = hislip::encode(hislip::Type::Data, 0, 7, "ab") +
-                               hislip::encode(hislip::Type::AsyncStatusQuery, 1, 9) +
-                               hislip::encode(hislip::Type::DataEnd, 0, 11, "c");
-    for (bool byteByByte : {false, true}) {
-        hislip::StreamDecoder decoder(16);
-        std::vector<hislip::Message> messages;
-        if (byteByByte) {
-            for (char c : stream) {
-                auto part = decodeAll(decoder, std::string_view(&c, 1));
-                messages.insert(messages.end(), part.begin(), part.end());
-            }
-        } else {
-            messages = decodeAll(decoder, stream);
-        }
-        ASSERT_EQ(messages.size(), 3u) << byteByByte;
-        EXPECT_EQ(messages[0].type(), hislip::Type::Data);
-        EXPECT_EQ(messages[0].payload, "ab");
-        EXPECT_EQ(messages[1].header.control, 1);
-        EXPECT_EQ(messages[1].header.parameter, 9u);
-        EXPECT_EQ(messages[1].payload, "");
-        EXPECT_EQ(messages[2].payload, "c");
-        EXPECT_FALSE(decoder.midMessage());
-    }
-}
-
-TEST(HislipMessage, DecoderRefusesBadPrologueAndOversizedPayloadForGood) {
+TEST(HislipMessage, HeaderDecodesItsFieldsAndChecksPrologueAndBound) {
+    hislip::Header header;
+    ASSERT_EQ(decode(hislip::encodeHeader(hislip::Type::AsyncLock, 1, 0xA1B2C3D4u, 16), 16, header),
+              hislip::HeaderCheck::Ok);
+    EXPECT_EQ(header.type, 4);
+    EXPECT_EQ(header.control, 1);
+    EXPECT_EQ(header.parameter, 0xA1B2C3D4u);
+    EXPECT_EQ(header.payloadLength, 16u);
     struct Case {
         std::string bytes;
-        hislip::HeaderCheck failure;
+        hislip::HeaderCheck check;
     };
     const Case cases[] = {
         {"HT\x06\0\0\0\0\0\0\0\0\0\0\0\0\0"s, hislip::HeaderCheck::BadPrologue},
+        {"hs\x06\0\0\0\0\0\0\0\0\0\0\0\0\0"s, hislip::HeaderCheck::BadPrologue},
         {"HS\x06\0\0\0\0\0\0\0\0\0\0\0\0\x11"s, hislip::HeaderCheck::TooLarge},
         {"HS\x06\0\0\0\0\0\x80\0\0\0\0\0\0\0"s, hislip::HeaderCheck::TooLarge}, // over 2^63
+        {"HS\x06\0\0\0\0\0\0\0\0\0\0\0\0\x10"s, hislip::HeaderCheck::Ok},
     };
-    for (const Case &c : cases) {
-        hislip::StreamDecoder decoder(16);
-        const std::string stream = c.bytes + hislip::encode(hislip::Type::Data, 0, 0, "x");
-        EXPECT_TRUE(decodeAll(decoder, stream).empty());
-        EXPECT_EQ(decoder.failure(), c.failure);
-    }
+    for (const Case &c : cases) EXPECT_EQ(decode(c.bytes, 16, header), c.check) << c.bytes;
 }
 
 TEST(HislipMessage, SizePayloadRoundTripsAndRefusesOtherLengths) {

@@ -108,35 +108,11 @@ enum class HeaderCheck {
 // Reads the 16 bytes at `bytes` (at least kHeaderSize of them) into `out`.
 HeaderCheck decodeHeader(const unsigned char *bytes, std::uint64_t maxPayload, Header &out);
 
+// A header and its payload.
 struct Message {
     Header header;
     std::string payload;
     Type type() const { return static_cast<Type>(header.type); }
-};
-
-// Cuts a byte stream into messages. A header that breaks the frame or announces a payload
-// over maxPayload stops the decoder for good: what follows is no longer a message.
-class StreamDecoder {
-public:
-    explicit StreamDecoder(std::uint64_t maxPayload) : maxPayload_(maxPayload) {}
-
-    // Consumes bytes and returns how many it took; a completed message is moved into `out`
-    // and `complete` set, after which the rest is fed again.
-    std::size_t feed(std::string_view bytes, Message &out, bool &complete);
-
-    HeaderCheck failure() const { return failure_; }
-    bool broken() const { return failure_ != HeaderCheck::Ok; }
-    // Part of a message has arrived, but not its end.
-    bool midMessage() const { return headerBytes_ > 0 || inPayload_; }
-    void setMaxPayload(std::uint64_t maxPayload) { maxPayload_ = maxPayload; }
-
-private:
-    std::uint64_t maxPayload_;
-    unsigned char header_[kHeaderSize] = {};
-    std::size_t headerBytes_ = 0;
-    bool inPayload_ = false;
-    Message current_;
-    HeaderCheck failure_ = HeaderCheck::Ok;
 };
 
 // The message id after `id`: ids grow by 2 and wrap.
