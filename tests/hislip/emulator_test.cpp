@@ -122,4 +122,26 @@ TEST_F(HislipEmulatorTest, DeviceGoneIsALostConnection) {
     viClose(vi);
 }
 
+TEST_F(HislipEmulatorTest, ResourceSearchFindsTheListedHostsThatAnswer) {
+    const std::string port = std::to_string(server_->hislipPort());
+    ::setenv("ONDRI_VISA_HISLIP_PORT", port.c_str(), 1);
+    ::setenv("ONDRI_VISA_VXI11_HOSTS", "127.0.0.1, 127.0.0.1", 1);
+    ViFindList list = VI_NULL;
+    ViUInt32 count = 0;
+    char name[256] = {};
+    EXPECT_EQ(viFindRsrc(rm_, "TCPIP?*::hislip?*::INSTR", &list, &count, name), VI_SUCCESS);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(std::string(name), "TCPIP0::127.0.0.1::hislip0," + port + "::INSTR");
+    viClose(list);
+    // The found name opens.
+    ViSession vi = open(name);
+    EXPECT_EQ(query(vi, "*OPC?\n"), "1\n");
+    viClose(vi);
+    server_->stop();
+    EXPECT_EQ(viFindRsrc(rm_, "TCPIP?*::hislip?*::INSTR", VI_NULL, &count, name),
+              VI_ERROR_RSRC_NFOUND);
+    ::unsetenv("ONDRI_VISA_VXI11_HOSTS");
+    ::unsetenv("ONDRI_VISA_HISLIP_PORT");
+}
+
 } // namespace

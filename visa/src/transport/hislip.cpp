@@ -4,6 +4,7 @@
 // synchronised mode: a reply whose message id is not that of the last query is stale and
 // dropped.
 #include "hislip_channel.h"
+#include "lan_hosts.h"
 #include "resource_fields.h"
 #include "tcp_connect.h"
 #include "transport.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -37,6 +39,8 @@ constexpr std::uint64_t kAsyncMaxPayload = 4096;
 // How much longer than the lock time-out the device's answer may take.
 constexpr ViUInt32 kLockGraceMs = 100;
 constexpr ViUInt32 kCloseTimeoutMs = 200;
+// The resource search waits this long for each listed host.
+constexpr ViUInt32 kDiscoveryTimeoutMs = 300;
 
 // A FatalError or an Error message as the status of the call it ended.
 ViStatus statusOfErrorMessage(const hislip::Header &header) {
@@ -396,7 +400,45 @@ ViStatus expectAnswer(HislipChannel &channel, Type expected, const Deadline &dea
     return VI_ERROR_RSRC_NFOUND;
 }
 
+// The port the resource search tries: 4880, or for tests ONDRI_VISA_HISLIP_PORT.
+std::uint16_t discoveryPort() {
+    const char *text = std::getenv("ONDRI_VISA_HISLIP_PORT");
+    unsigned long value = 0;
+    if (text && parseNumber(text, 1, 65535, value)) return static_cast<std::uint16_t>(value);
+    return hislip::kDefaultPort;
+}
+
+// Whether a HiSLIP server answers Initialize for hislip0 on the resource's port; the probe's
+// session ends with its connection.
+bool answersInitialize(const ParsedResource &resource, const Deadline &deadline) {
+    UniqueFd fd;
+    std::string peer;
+    const SessionSettings settings;
+    if (connectTcp(resource, resource.port, settings, deadline, fd, peer) != VI_SUCCESS)
+        return false;
+    HislipChannel channel(std::move(fd), hislip::kMaxSubAddress);
+    hislip::Message answer;
+    return channel.send(Type::Initialize, 0, std::uint32_t{hislip::kVersion} << 16 | kVendorId,
+                        "hislip0", deadline) == VI_SUCCESS &&
+           expectAnswer(channel, Type::InitializeResponse, deadline, answer) == VI_SUCCESS;
+}
+
 } // namespace
+
+// A listed host whose HiSLIP port answers has the device hislip0.
+void discoverHislipResources(std::vector<std::string> &names) {
+    const std::uint16_t port = discoveryPort();
+    const std::string device =
+        port == hislip::kDefaultPort ? "hislip0" : "hislip0," + std::to_string(port);
+    for (const std::string &host : lanDiscoveryHosts()) {
+        ParsedResource resource;
+        if (parseResourceName("TCPIP::" + host + "::" + device + "::INSTR", resource) != VI_SUCCESS)
+            continue;
+        if (answersInitialize(resource, Deadline::afterMs(kDiscoveryTimeoutMs)) &&
+            std::find(names.begin(), names.end(), resource.canonicalName) == names.end())
+            names.push_back(resource.canonicalName);
+    }
+}
 
 // host::hislipN[,port][::INSTR]: a device name of the LAN instrument names, read by its own
 // row ahead of VXI-11's.
