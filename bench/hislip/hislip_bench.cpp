@@ -7,6 +7,7 @@
 //   StatusByte    viReadSTB over HiSLIP (one AsyncStatusQuery) beside a *IDN? round trip on
 //                 the same session; stb_per_query is the median ratio
 #include "bench/paired.h"
+#include "bench/visa_query.h"
 
 #include <benchmark/benchmark.h>
 #include <visa/visa.h>
@@ -46,7 +47,7 @@ struct Bench {
         std::string store = "MMEM:DATA 'bench.bin',#" + std::to_string(length.size()) + length;
         store.append(kBlockBytes, 'b');
         store += "\n";
-        write(hislip, store);
+        benchsupport::write(hislip, store);
         blockReplySize = 2 + length.size() + kBlockBytes + 1;
     }
     ~Bench() {
@@ -54,20 +55,6 @@ struct Bench {
         viClose(hislip);
         viClose(rm);
         server->stop();
-    }
-
-    static void write(ViSession vi, const std::string &text) {
-        ViUInt32 written = 0;
-        viWrite(vi, reinterpret_cast<ViConstBuf>(text.data()), static_cast<ViUInt32>(text.size()),
-                &written);
-    }
-    // The reply's length, or 0 on a failure.
-    static std::size_t query(ViSession vi, const std::string &text, std::vector<ViByte> &buffer,
-                             std::size_t count) {
-        write(vi, text);
-        ViUInt32 got = 0;
-        const ViStatus status = viRead(vi, buffer.data(), static_cast<ViUInt32>(count), &got);
-        return status < VI_SUCCESS ? 0 : got;
     }
 };
 
@@ -100,7 +87,7 @@ void paired(benchmark::State &state, const char *counter, First first, Second se
 void IdnPaired(benchmark::State &state) {
     std::vector<ViByte> buffer(256);
     auto on = [&](ViSession vi) {
-        return [&, vi] { return Bench::query(vi, "*IDN?\n", buffer, 256) > 0; };
+        return [&, vi] { return benchsupport::query(vi, "*IDN?\n", buffer, 256) > 0; };
     };
     paired(state, "hislip_per_socket", on(bench().socket), on(bench().hislip));
 }
@@ -111,7 +98,8 @@ void BlockPaired(benchmark::State &state) {
     std::vector<ViByte> buffer(b.blockReplySize);
     auto on = [&](ViSession vi) {
         return [&, vi] {
-            return Bench::query(vi, b.blockQuery, buffer, b.blockReplySize) == b.blockReplySize;
+            return benchsupport::query(vi, b.blockQuery, buffer, b.blockReplySize) ==
+                   b.blockReplySize;
         };
     };
     // Time ratio hislip/socket; its inverse is the throughput ratio.
@@ -125,7 +113,7 @@ void StatusByte(benchmark::State &state) {
     std::vector<ViByte> buffer(256);
     const ViSession vi = bench().hislip;
     paired(
-        state, "stb_per_query", [&] { return Bench::query(vi, "*IDN?\n", buffer, 256) > 0; },
+        state, "stb_per_query", [&] { return benchsupport::query(vi, "*IDN?\n", buffer, 256) > 0; },
         [&] {
             ViUInt16 stb = 0;
             return viReadSTB(vi, &stb) == VI_SUCCESS;

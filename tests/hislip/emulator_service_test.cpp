@@ -20,16 +20,6 @@ constexpr std::uint32_t kFirst = hislip::kFirstMessageId;
 
 class HislipServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        zarnemu::Options options;
-        options.port = 0;
-        options.hislip = true;
-        options.hislipPort = 0;
-        server_ = std::make_unique<zarnemu::Server>(options);
-        server_->start();
-    }
-    void TearDown() override { server_->stop(); }
-
     struct Session {
         Wire sync;
         Wire async;
@@ -62,7 +52,8 @@ protected:
         return answer.size() == hislip::kHeaderSize ? static_cast<std::uint8_t>(answer[3]) : 0xFF;
     }
 
-    std::unique_ptr<zarnemu::Server> server_;
+    hisliptest::HislipEmulator emulator_;
+    zarnemu::Server *server_ = emulator_.server.get();
 };
 
 TEST_F(HislipServiceTest, QueryIsAnsweredWithTheIdOfItsMessageAndMavFollowsDelivery) {

@@ -1,5 +1,6 @@
 // The VISA library's HiSLIP client against zarnemu: query, status byte, clear, locks between
 // two clients and a service request end to end.
+#include "hislip_wire.h"
 #include "visa_fixture.h"
 #include "zarnemu/server.h"
 
@@ -12,15 +13,6 @@ namespace {
 
 class HislipEmulatorTest : public ondri::visa::test::VisaTest {
 protected:
-    void SetUp() override {
-        VisaTest::SetUp();
-        zarnemu::Options options;
-        options.port = 0;
-        options.hislip = true;
-        options.hislipPort = 0;
-        server_ = std::make_unique<zarnemu::Server>(options);
-        server_->start();
-    }
     void TearDown() override {
         VisaTest::TearDown();
         server_->stop();
@@ -38,7 +30,8 @@ protected:
         return readText(vi, count).text;
     }
 
-    std::unique_ptr<zarnemu::Server> server_;
+    hisliptest::HislipEmulator emulator_;
+    zarnemu::Server *server_ = emulator_.server.get();
 };
 
 TEST_F(HislipEmulatorTest, PrintedNameNamesTheService) {

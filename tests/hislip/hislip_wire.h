@@ -3,7 +3,13 @@
 // accepts the synchronous and the asynchronous connection of one session.
 #pragma once
 
+#include "loopback_server.h"
+
 #include <hislip/message.h>
+
+#include "zarnemu/server.h"
+
+#include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -129,17 +136,7 @@ public:
 
     explicit ScriptedDevice(Script script, std::uint64_t serverMax = 1u << 20)
         : serverMax_(serverMax) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int one = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::listen(listener_, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        listener_ = ondri::visa::test::listenOnLoopback(port_);
         thread_ = std::thread([this, script = std::move(script)] { serve(script); });
     }
     ~ScriptedDevice() {
@@ -185,6 +182,22 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;
+};
+
+// A zarnemu serving HiSLIP on a free loopback port.
+class HislipEmulator {
+public:
+    HislipEmulator() {
+        zarnemu::Options options;
+        options.port = 0;
+        options.hislip = true;
+        options.hislipPort = 0;
+        server = std::make_unique<zarnemu::Server>(options);
+        server->start();
+    }
+    ~HislipEmulator() { server->stop(); }
+
+    std::unique_ptr<zarnemu::Server> server;
 };
 
 } // namespace hisliptest

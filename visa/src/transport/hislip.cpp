@@ -48,7 +48,7 @@ ViStatus statusOfErrorMessage(const hislip::Header &header) {
     return header.control == hislip::error::kMessageTooLarge ? VI_ERROR_INV_LENGTH : VI_ERROR_IO;
 }
 
-class HislipTransport final : public Transport {
+class HislipTransport final : public DelimitingTransport {
 public:
     HislipTransport(std::unique_ptr<HislipChannel> sync, std::unique_ptr<HislipChannel> async,
                     std::uint16_t version, std::uint64_t serverMax, std::string peer)
@@ -61,12 +61,6 @@ public:
         cancel();
         asyncReader_.join();
     }
-
-    IoResult readSome(ViByte *, std::size_t, const Deadline &, std::size_t) override {
-        return {VI_ERROR_NSUP_OPER, 0};
-    }
-
-    bool delimitsMessages() const override { return true; }
 
     // The payload of the current reply message up to the count, the termination character
     // (when enabled) or the end of a DataEnd (END, unless suppressed). Payload goes from the
@@ -145,10 +139,6 @@ public:
         } while (done < count);
         return {VI_SUCCESS, done};
     }
-
-    EndRule endRule(const SessionSettings &) const override { return {}; }
-    ViStatus discardInput() override { return VI_SUCCESS; }
-    ViStatus drainOutput(bool) override { return VI_SUCCESS; }
 
     // AsyncDeviceClear, then the synchronous channel is read up to DeviceClearAcknowledge
     // after DeviceClearComplete: every reply pending is dropped, the ids start again.

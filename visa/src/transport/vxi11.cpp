@@ -70,7 +70,7 @@ template <class Result> ViStatus decodeResult(const RpcResults &results, Result 
     return out.decode(reader) ? VI_SUCCESS : VI_ERROR_IO;
 }
 
-class Vxi11Transport final : public Transport {
+class Vxi11Transport final : public DelimitingTransport {
 public:
     Vxi11Transport(std::unique_ptr<RpcClient> core, const vxi11::CreateLinkResult &link,
                    const ParsedResource &resource, std::string peer)
@@ -79,12 +79,6 @@ public:
           resource_(resource), peer_(std::move(peer)) {}
 
     ~Vxi11Transport() override { interrupts_.stop(); }
-
-    IoResult readSome(ViByte *, std::size_t, const Deadline &, std::size_t) override {
-        return {VI_ERROR_NSUP_OPER, 0};
-    }
-
-    bool delimitsMessages() const override { return true; }
 
     // device_read until END, the termination character (when enabled), the count, or an
     // error; the bytes read so far are kept on every path.
@@ -149,10 +143,6 @@ public:
         } while (done < count);
         return {VI_SUCCESS, done};
     }
-
-    EndRule endRule(const SessionSettings &) const override { return {}; }
-    ViStatus discardInput() override { return VI_SUCCESS; }
-    ViStatus drainOutput(bool) override { return VI_SUCCESS; }
 
     ViStatus deviceClear(const SessionSettings &settings) override {
         return genericCall(vxi11::proc::kClear, settings, nullptr);
