@@ -21,13 +21,16 @@
 #define EMULATOR_START_MS 10000
 
 /* Runs the first emulator program that can be executed, with its standard output on `out`;
- * with VXI-11 its portmapper takes a free port too. */
-static void execEmulator(const char *explicitPath, const char *argv0, int out, int vxi11) {
+ * with VXI-11 its portmapper takes a free port too, with HiSLIP its service. */
+static void execEmulator(const char *explicitPath, const char *argv0, int out, ExampleLan lan) {
     char candidate[PATH_MAX];
     char *const socketArgs[] = {"zarnemu", "--port", "0", NULL};
     char *const vxi11Args[] = {"zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port",
                                "0",       NULL};
-    char *const *args = vxi11 ? vxi11Args : socketArgs;
+    char *const hislipArgs[] = {"zarnemu", "--port", "0", "--hislip", "--hislip-port", "0", NULL};
+    char *const *args = lan == EXAMPLE_LAN_VXI11    ? vxi11Args
+                        : lan == EXAMPLE_LAN_HISLIP ? hislipArgs
+                                                    : socketArgs;
     const char *slash = strrchr(argv0, '/');
     int dirLength = slash ? (int)(slash - argv0) : 1;
     const char *dir = slash ? argv0 : ".";
@@ -89,7 +92,7 @@ static int readVxi11Lines(int in, ExampleEmulator *emulator) {
 }
 
 int exampleStartEmulator(ExampleEmulator *emulator, const char *explicitPath, const char *argv0,
-                         int vxi11) {
+                         ExampleLan lan) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1;
     emulator->pid = fork();
@@ -101,24 +104,27 @@ int exampleStartEmulator(ExampleEmulator *emulator, const char *explicitPath, co
     }
     if (emulator->pid == 0) {
         close(pipeEnds[0]);
-        execEmulator(explicitPath, argv0, pipeEnds[1], vxi11);
+        execEmulator(explicitPath, argv0, pipeEnds[1], lan);
     }
     close(pipeEnds[1]);
     int status = readLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
-    if (status == 0 && vxi11) status = readVxi11Lines(pipeEnds[0], emulator);
+    if (status == 0 && lan == EXAMPLE_LAN_VXI11) status = readVxi11Lines(pipeEnds[0], emulator);
+    /* Over HiSLIP the emulator prints the hislip0 INSTR name after the SOCKET name. */
+    if (status == 0 && lan == EXAMPLE_LAN_HISLIP)
+        status = readLine(pipeEnds[0], emulator->resource, sizeof emulator->resource);
     close(pipeEnds[0]);
     if (status != 0) exampleStopEmulator(emulator);
     return status;
 }
 
 int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emulator,
-                          const char *explicitPath, const char *argv0, int vxi11,
+                          const char *explicitPath, const char *argv0, ExampleLan lan,
                           char resource[EXAMPLE_RESOURCE_SIZE]) {
     snprintf(resource, EXAMPLE_RESOURCE_SIZE, "%s", "TCPIP::127.0.0.1::5025::SOCKET");
     if (given) {
         snprintf(resource, EXAMPLE_RESOURCE_SIZE, "%s", given);
     } else if (!simulate) {
-        if (exampleStartEmulator(emulator, explicitPath, argv0, vxi11) != 0) {
+        if (exampleStartEmulator(emulator, explicitPath, argv0, lan) != 0) {
             fprintf(stderr, "zarnemu could not be started; give a resource name or --simulate\n");
             return -1;
         }
@@ -168,12 +174,14 @@ void exampleSleepMs(long ms) {
 
 int exampleParseArguments(int argc, char *argv[], const char *ownFlag,
                           ExampleArguments *arguments) {
-    ExampleArguments parsed = {0, 0, 0, NULL, NULL};
+    ExampleArguments parsed = {0, 0, EXAMPLE_LAN_SOCKET, NULL, NULL};
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--simulate") == 0)
             parsed.simulate = 1;
         else if (strcmp(argv[i], "--vxi11") == 0)
-            parsed.vxi11 = 1;
+            parsed.lan = EXAMPLE_LAN_VXI11;
+        else if (strcmp(argv[i], "--hislip") == 0)
+            parsed.lan = EXAMPLE_LAN_HISLIP;
         else if (ownFlag && strcmp(argv[i], ownFlag) == 0)
             parsed.ownFlag = 1;
         else if (strcmp(argv[i], "--zarnemu") == 0 && i + 1 < argc)

@@ -9,6 +9,9 @@
 
 #define EXAMPLE_RESOURCE_SIZE 256
 
+/* How an example reaches the emulator it starts: the raw socket, VXI-11 or HiSLIP. */
+typedef enum { EXAMPLE_LAN_SOCKET, EXAMPLE_LAN_VXI11, EXAMPLE_LAN_HISLIP } ExampleLan;
+
 typedef struct {
     pid_t pid; /* 0 while no emulator runs */
     char resource[EXAMPLE_RESOURCE_SIZE];
@@ -16,12 +19,12 @@ typedef struct {
 
 /* Starts the emulator at explicitPath (or, when it is NULL, the one installed next to the
  * program argv0 names, then the build tree's emulator folder, then the one on PATH) and reads
- * the resource name it announces within ten seconds. With vxi11 it also serves VXI-11, its
- * portmapper on a free port too, and ONDRI_VISA_PORTMAPPER_PORT is set to that port; the
- * resource is then the INSTR name. Returns 0 on success, -1 when no emulator started (none
- * is left running then). */
+ * the resource name it announces within ten seconds. Over VXI-11 it also serves VXI-11, its
+ * portmapper on a free port too, and ONDRI_VISA_PORTMAPPER_PORT is set to that port; over
+ * HiSLIP it serves HiSLIP on a free port; the resource is then the INSTR name. Returns 0 on
+ * success, -1 when no emulator started (none is left running then). */
 int exampleStartEmulator(ExampleEmulator *emulator, const char *explicitPath, const char *argv0,
-                         int vxi11);
+                         ExampleLan lan);
 
 /* Stops a started emulator (SIGTERM) and waits for it; does nothing when none runs. */
 void exampleStopEmulator(ExampleEmulator *emulator);
@@ -31,13 +34,14 @@ void exampleStopEmulator(ExampleEmulator *emulator);
  * loopback SOCKET name that is never opened. Returns 0, or -1 after telling on stderr that the
  * emulator could not be started. */
 int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emulator,
-                          const char *explicitPath, const char *argv0, int vxi11,
+                          const char *explicitPath, const char *argv0, ExampleLan lan,
                           char resource[EXAMPLE_RESOURCE_SIZE]);
 
-/* The command line the examples share: [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE],
- * and one flag of the program's own. */
+/* The command line the examples share: [--simulate] [--zarnemu PATH] [--vxi11 | --hislip]
+ * [RESOURCE], and one flag of the program's own. */
 typedef struct {
-    int simulate, vxi11, ownFlag;
+    int simulate, ownFlag;
+    ExampleLan lan;
     const char *resource;     /* NULL: none given */
     const char *emulatorPath; /* NULL: none given */
 } ExampleArguments;

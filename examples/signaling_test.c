@@ -313,7 +313,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
 }
 
 static int usage(const char *program) {
-    fprintf(stderr, "usage: %s [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE]\n", program);
+    fprintf(stderr, "usage: %s [--simulate] [--zarnemu PATH] [--vxi11 | --hislip] [RESOURCE]\n",
+            program);
     return 2;
 }
 
@@ -324,7 +325,7 @@ int main(int argc, char *argv[]) {
     ExampleEmulator emulator = {0, ""};
     char resourceName[EXAMPLE_RESOURCE_SIZE];
     if (exampleChooseResource(arguments.resource, arguments.simulate, &emulator,
-                              arguments.emulatorPath, argv[0], arguments.vxi11, resourceName) != 0)
+                              arguments.emulatorPath, argv[0], arguments.lan, resourceName) != 0)
         return 2;
     ViStatus status = run(resourceName, arguments.simulate ? VI_TRUE : VI_FALSE);
     exampleStopEmulator(&emulator);

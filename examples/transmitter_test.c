@@ -17,6 +17,9 @@
  *                                                     (TCPIP::127.0.0.1::inst0::INSTR),
  *                                                     waiting for operations by service
  *                                                     request
+ *   transmitter_test --hislip                         the started zarnemu over HiSLIP
+ *                                                     (TCPIP::127.0.0.1::hislip0,<port>::INSTR),
+ *                                                     waiting by service request as well
  *
  * Exit status: 0 when the test ran (whatever its verdicts), 1 when a driver call failed,
  * 2 for a wrong command line or an emulator that could not be started.
@@ -226,12 +229,14 @@ static ViStatus reportList(ViSession vi, int *failed) {
     return VI_SUCCESS;
 }
 
-static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi11) {
+static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, ExampleLan lan) {
     ViChar simulation[] = "Simulate=1";
     ViChar serviceRequests[] = "OpcWaitMode=ServiceRequest";
     ViChar noOptions[] = "";
     ViSession vi = VI_NULL;
-    ViChar *options = simulate ? simulation : vxi11 ? serviceRequests : noOptions;
+    ViChar *options = simulate                    ? simulation
+                      : lan != EXAMPLE_LAN_SOCKET ? serviceRequests
+                                                  : noOptions;
     ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, options, &vi);
     if (status < VI_SUCCESS)
         return exampleFailure(ondrim_GetError, vi, status, "ondrim_InitWithOptions");
@@ -263,7 +268,8 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, int vxi
 }
 
 static int usage(const char *program) {
-    fprintf(stderr, "usage: %s [--list] [--simulate] [--zarnemu PATH] [--vxi11] [RESOURCE]\n",
+    fprintf(stderr,
+            "usage: %s [--list] [--simulate] [--zarnemu PATH] [--vxi11 | --hislip] [RESOURCE]\n",
             program);
     return 2;
 }
@@ -275,11 +281,11 @@ int main(int argc, char *argv[]) {
     ExampleEmulator emulator = {0, ""};
     char resourceName[EXAMPLE_RESOURCE_SIZE];
     if (exampleChooseResource(arguments.resource, arguments.simulate, &emulator,
-                              arguments.emulatorPath, argv[0], arguments.vxi11, resourceName) != 0)
+                              arguments.emulatorPath, argv[0], arguments.lan, resourceName) != 0)
         return 2;
 
     ViStatus status = run(resourceName, arguments.simulate ? VI_TRUE : VI_FALSE,
-                          arguments.ownFlag ? VI_TRUE : VI_FALSE, arguments.vxi11);
+                          arguments.ownFlag ? VI_TRUE : VI_FALSE, arguments.lan);
     exampleStopEmulator(&emulator);
     return status < VI_SUCCESS ? 1 : 0;
 }

@@ -5,6 +5,8 @@
 //   IdnPaired, BlockPaired     one of each per iteration, alternating, so that both meet
 //                              the same machine load; the counter vxi11_per_socket is the
 //                              median of the per-iteration time ratios
+#include "bench/visa_query.h"
+
 #include <benchmark/benchmark.h>
 #include <visa/visa.h>
 
@@ -47,7 +49,7 @@ struct Bench {
         std::string store = "MMEM:DATA 'bench.bin',#" + std::to_string(length.size()) + length;
         store.append(kBlockBytes, 'b');
         store += "\n";
-        write(instr, store);
+        benchsupport::write(instr, store);
         blockReplySize = 2 + length.size() + kBlockBytes + 1;
     }
     ~Bench() {
@@ -55,20 +57,6 @@ struct Bench {
         viClose(instr);
         viClose(rm);
         server->stop();
-    }
-
-    static void write(ViSession vi, const std::string &text) {
-        ViUInt32 written = 0;
-        viWrite(vi, reinterpret_cast<ViConstBuf>(text.data()), static_cast<ViUInt32>(text.size()),
-                &written);
-    }
-    // The reply's length, or 0 on a failure.
-    static std::size_t query(ViSession vi, const std::string &text, std::vector<ViByte> &buffer,
-                             std::size_t count) {
-        write(vi, text);
-        ViUInt32 got = 0;
-        const ViStatus status = viRead(vi, buffer.data(), static_cast<ViUInt32>(count), &got);
-        return status < VI_SUCCESS ? 0 : got;
     }
 };
 
@@ -84,7 +72,7 @@ ViSession sessionOf(const benchmark::State &state) {
 void Idn(benchmark::State &state) {
     std::vector<ViByte> buffer(256);
     for (auto _ : state) {
-        if (Bench::query(sessionOf(state), "*IDN?\n", buffer, buffer.size()) == 0)
+        if (benchsupport::query(sessionOf(state), "*IDN?\n", buffer, buffer.size()) == 0)
             state.SkipWithError("*IDN? failed");
     }
 }
@@ -94,7 +82,7 @@ void Block(benchmark::State &state) {
     Bench &b = bench();
     std::vector<ViByte> buffer(b.blockReplySize);
     for (auto _ : state) {
-        if (Bench::query(sessionOf(state), b.blockQuery, buffer, b.blockReplySize) !=
+        if (benchsupport::query(sessionOf(state), b.blockQuery, buffer, b.blockReplySize) !=
             b.blockReplySize)
             state.SkipWithError("block read failed");
     }
@@ -127,7 +115,8 @@ template <class Query> void paired(benchmark::State &state, Query query) {
 
 void IdnPaired(benchmark::State &state) {
     std::vector<ViByte> buffer(256);
-    paired(state, [&](ViSession vi) { return Bench::query(vi, "*IDN?\n", buffer, 256) > 0; });
+    paired(state,
+           [&](ViSession vi) { return benchsupport::query(vi, "*IDN?\n", buffer, 256) > 0; });
 }
 BENCHMARK(IdnPaired)->UseRealTime();
 
@@ -135,7 +124,7 @@ void BlockPaired(benchmark::State &state) {
     Bench &b = bench();
     std::vector<ViByte> buffer(b.blockReplySize);
     paired(state, [&](ViSession vi) {
-        return Bench::query(vi, b.blockQuery, buffer, b.blockReplySize) == b.blockReplySize;
+        return benchsupport::query(vi, b.blockQuery, buffer, b.blockReplySize) == b.blockReplySize;
     });
 }
 BENCHMARK(BlockPaired)->UseRealTime()->Unit(benchmark::kMillisecond);

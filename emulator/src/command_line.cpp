@@ -116,6 +116,8 @@ const std::map<std::string, Setter> &setters() {
                                         o.faults.stuckStatusBits = static_cast<uint8_t>(v);
                                     })},
         {"--push-error", parseError},
+        {"--hislip-port",
+         integerInto(0, 65535, [](Options &o, int64_t v) { o.hislipPort = int(v); })},
         {"--vxi11-portmapper-port",
          integerInto(0, 65535, [](Options &o, int64_t v) { o.vxi11PortmapperPort = int(v); })},
         {"--seed", integerInto(0, INT64_MAX,
@@ -143,6 +145,10 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
         }
         if (name == "--vxi11" && !hasValue) {
             result.options.vxi11 = true;
+            continue;
+        }
+        if (name == "--hislip" && !hasValue) {
+            result.options.hislip = true;
             continue;
         }
         auto setter = setters().find(name);
@@ -193,6 +199,11 @@ Connection:
                        third lines printed are the INSTR name and "portmapper <port>"
   --vxi11-portmapper-port N
                        port of the VXI-11 portmapper (default 111 when it may be bound,
+                       else a free port; 0 picks a free port)
+  --hislip             serve HiSLIP too (TCPIP::<address>::hislip0[,<port>]::INSTR):
+                       sessions of two channels, status, device clear, locks and service
+                       requests; the next line printed is the hislip0 INSTR name
+  --hislip-port N      port of the HiSLIP service (default 4880 when it may be bound,
                        else a free port; 0 picks a free port)
 
 Instrument:

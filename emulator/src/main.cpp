@@ -35,6 +35,7 @@ int main(int argc, char **argv) {
         if (line.options.vxi11)
             std::printf("%s\nportmapper %u\n", server.vxi11ResourceName().c_str(),
                         static_cast<unsigned>(server.vxi11PortmapperPort()));
+        if (line.options.hislip) std::printf("%s\n", server.hislipResourceName().c_str());
         std::fflush(stdout);
         std::fprintf(stderr, "zarnemu: file store %s\n", server.storeRoot().c_str());
         int received = 0;

@@ -25,6 +25,7 @@
 #include "memory_return.h"
 #include "listen_socket.h"
 #include "subsystems/registry.h"
+#include "hislip/hislip_server.h"
 #include "vxi11/vxi11_server.h"
 
 namespace zarnemu {
@@ -67,6 +68,7 @@ struct Server::Impl {
     std::thread acceptor;
     std::list<ClientThread> clients; // touched by the acceptor thread, and by stop() after it ended
     std::unique_ptr<vxi11server::Vxi11Server> vxi11;
+    std::unique_ptr<hislipserver::HislipServer> hislip;
 
     void acceptLoop();
     void startClient(int fd);
@@ -137,6 +139,12 @@ uint16_t Server::start() {
         impl_->vxi11->start(impl_->options.listenAddress, impl_->options.vxi11PortmapperPort,
                             impl_->wakePipe[0]);
     }
+    if (impl_->options.hislip) {
+        impl_->hislip =
+            std::make_unique<hislipserver::HislipServer>(*impl_->instrument, impl_->tree);
+        impl_->hislip->start(impl_->options.listenAddress, impl_->options.hislipPort,
+                             impl_->wakePipe[0]);
+    }
     impl_->acceptor = std::thread([impl = impl_.get()]() { impl->acceptLoop(); });
     return impl_->port;
 }
@@ -152,6 +160,7 @@ void Server::stop() {
     }
     impl_->acceptor.join();
     if (impl_->vxi11) impl_->vxi11->stop();
+    if (impl_->hislip) impl_->hislip->stop();
     for (auto &client : impl_->clients) client.thread.join();
     impl_->clients.clear();
     ::close(impl_->listenFd);
@@ -159,6 +168,7 @@ void Server::stop() {
     ::close(impl_->wakePipe[1]);
     impl_->listenFd = -1;
     impl_->vxi11.reset();
+    impl_->hislip.reset();
     impl_->instrument.reset();
 }
 
@@ -182,6 +192,14 @@ uint16_t Server::vxi11PortmapperPort() const {
 
 std::string Server::vxi11ResourceName() const {
     return "TCPIP::" + resourceHost(impl_->options.listenAddress) + "::inst0::INSTR";
+}
+
+uint16_t Server::hislipPort() const { return impl_->hislip ? impl_->hislip->port() : 0; }
+
+std::string Server::hislipResourceName() const {
+    const uint16_t port = hislipPort();
+    return "TCPIP::" + resourceHost(impl_->options.listenAddress) + "::hislip0" +
+           (port == hislip::kDefaultPort ? "" : "," + std::to_string(port)) + "::INSTR";
 }
 
 std::string Server::storeRoot() const {

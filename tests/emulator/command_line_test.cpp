@@ -212,5 +212,20 @@ TEST(CommandLine, Vxi11IsAFlagWithAPortmapperPortOfItsOwn) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
+TEST(CommandLine, HislipIsAFlagWithAPortOfItsOwn) {
+    EXPECT_FALSE(Options{}.hislip);
+    EXPECT_EQ(Options{}.hislipPort, -1); // 4880 when it may be bound
+    CommandLine line = parseCommandLine({"--hislip", "--hislip-port", "4881"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_TRUE(line.options.hislip);
+    EXPECT_EQ(line.options.hislipPort, 4881);
+    EXPECT_EQ(parseCommandLine({"--hislip=1"}).error, "unknown option --hislip");
+    EXPECT_EQ(parseCommandLine({"--hislip-port", "65536"}).error,
+              "invalid value for --hislip-port: 65536");
+    const std::string help = helpText();
+    for (const char *option : {"--hislip ", "--hislip-port"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
 } // namespace
 } // namespace zarnemu

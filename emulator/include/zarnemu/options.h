@@ -55,6 +55,11 @@ struct Options {
     bool vxi11 = false;
     int vxi11PortmapperPort = -1;
 
+    // HiSLIP beside the raw socket: on this port, or with -1 on 4880 when it may be bound,
+    // else a free port.
+    bool hislip = false;
+    int hislipPort = -1;
+
     FaultSettings faults;
     std::vector<std::pair<int, std::string>> initialErrors; // pushed into the queue at start
 };

@@ -38,6 +38,10 @@ public:
     // resource name TCPIP::<address>::inst0::INSTR.
     uint16_t vxi11PortmapperPort() const;
     std::string vxi11ResourceName() const;
+    // With Options::hislip: the HiSLIP port (0 without HiSLIP) and the INSTR name
+    // ("TCPIP::<address>::hislip0[,<port>]::INSTR", the port named when it is not 4880).
+    uint16_t hislipPort() const;
+    std::string hislipResourceName() const;
 
 private:
     struct Impl;

@@ -15,16 +15,17 @@ constexpr auto kHandOver = std::chrono::milliseconds(2);
 
 } // namespace
 
-Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations)
+Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations,
+           bool ownThread)
     : id_(id), instrument_(instrument), waitForOperations_(waitForOperations),
       interrupt_(!waitForOperations), session_(instrument, tree, interrupt_),
       framer_(instrument.options().maxMessageText, instrument.options().maxBlockBytes) {
-    worker_ = std::thread([this] { runMessages(); });
+    if (ownThread) worker_ = std::thread([this] { runMessages(); });
 }
 
 Link::~Link() {
     stop();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void Link::stop() {
@@ -46,7 +47,7 @@ void Link::interruptExecution(std::unique_lock<std::mutex> &lock) {
     lock.lock();
 }
 
-bool Link::write(std::string_view data, bool end) {
+bool Link::write(std::string_view data, bool end, std::uint32_t tag) {
     std::vector<ProgramMessage> messages;
     std::lock_guard lock(mutex_);
     if (cut_) return false;
@@ -54,7 +55,7 @@ bool Link::write(std::string_view data, bool end) {
     // END ends the message even without its line feed.
     if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
     const auto now = std::chrono::steady_clock::now();
-    for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now});
+    for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now, tag});
     if (!messages.empty()) changed_.notify_all();
     return true;
 }
@@ -75,6 +76,7 @@ void Link::runMessages() {
 
 void Link::executeFront(std::unique_lock<std::mutex> &lock) {
     ProgramMessage message = std::move(pending_.front().message);
+    const std::uint32_t tag = pending_.front().tag;
     pending_.pop_front();
     executing_ = true;
     const std::uint64_t clearCount = clearCount_;
@@ -99,16 +101,17 @@ void Link::executeFront(std::unique_lock<std::mutex> &lock) {
     // A message that cleared the request-service condition (*ESR?, *CLS) re-arms the
     // service request at once, before the next poll of the server could see it.
     if (!requestService) lastRequestService_ = false;
-    if (!reply.empty() && clearCount == clearCount_) queueOutput(std::move(reply), plan);
+    if (!reply.empty() && clearCount == clearCount_) queueOutput(std::move(reply), plan, tag);
     changed_.notify_all();
 }
 
 // The fault switches act on a link's reply as on the raw socket's: garbage and truncation
 // change its bytes, the delay holds it back, the drop fault keeps its first bytes and then
 // cuts the link.
-void Link::queueOutput(Reply reply, const ReplyPlan &plan) {
+void Link::queueOutput(Reply reply, const ReplyPlan &plan, std::uint32_t tag) {
     mangleReply(plan, reply);
-    Output output{std::move(reply.bytes), std::chrono::steady_clock::now() + plan.delay};
+    Output output{std::move(reply.bytes), std::chrono::steady_clock::now() + plan.delay, false,
+                  tag};
     if (plan.dropAfterBytes >= 0) {
         output.bytes.resize(
             std::min(output.bytes.size(), static_cast<std::size_t>(plan.dropAfterBytes)));
@@ -150,6 +153,8 @@ LinkRead Link::takeOutput(std::uint32_t requestSize, std::optional<char> termCha
     const std::string &front = output.bytes;
     std::size_t take = std::min<std::size_t>(requestSize, front.size() - frontOffset_);
     LinkRead result;
+    result.tag = output.tag;
+    result.clearCount = clearCount_;
     if (termChar) {
         const std::size_t at = front.find(*termChar, frontOffset_);
         if (at != std::string::npos && at < frontOffset_ + take) {
@@ -202,6 +207,17 @@ void Link::clear() {
     interrupt_.store(!waitForOperations_);
     output_.clear();
     frontOffset_ = 0;
+}
+
+bool Link::waitForOutput(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_until(lock, deadline, [this] { return stopping_ || !output_.empty(); });
+    return !stopping_ && !output_.empty();
+}
+
+std::uint64_t Link::clearCount() {
+    std::lock_guard lock(mutex_);
+    return clearCount_;
 }
 
 bool Link::hasOutput() {

@@ -27,23 +27,27 @@ struct LinkRead {
     std::int32_t error = 0;
     std::uint32_t reason = 0;
     std::string data;
+    std::uint32_t tag = 0;        // the tag of the write whose message made this reply
+    std::uint64_t clearCount = 0; // clears before the reply was taken
 };
 
 class Link {
 public:
     // Without waitForOperations, *OPC?, *WAI and the like return at once (a harness that
-    // must never wait).
+    // must never wait). Without ownThread messages run only in the threads of read() and
+    // catchUp() (a protocol whose input thread runs each message as it arrives).
     Link(std::int32_t id, Instrument &instrument, const CommandTree &tree,
-         bool waitForOperations = true);
+         bool waitForOperations = true, bool ownThread = true);
     ~Link();
     Link(const Link &) = delete;
     Link &operator=(const Link &) = delete;
 
     std::int32_t id() const { return id_; }
 
-    // Takes the bytes of a device_write; `end` ends the program message. False once the
-    // link was cut by the drop fault.
-    bool write(std::string_view data, bool end);
+    // Takes the bytes of a device_write; `end` ends the program message. The replies of the
+    // messages this write completes carry `tag` (HiSLIP: the id of the message that ended
+    // the query). False once the link was cut by the drop fault.
+    bool write(std::string_view data, bool end, std::uint32_t tag = 0);
     // Waits until output is there (or the deadline, an abort, the link's end) and returns
     // at most requestSize bytes, stopping after termChar when one is given.
     LinkRead read(std::uint32_t requestSize, std::optional<char> termChar,
@@ -57,6 +61,10 @@ public:
     void clear();
     // Ends the worker's waits and every read for good (link destroyed, server stopping).
     void stop();
+    // Waits until output is there, without taking it: false at the deadline or the link's end.
+    bool waitForOutput(std::chrono::steady_clock::time_point deadline);
+    // How many clears the link has had: a reply taken before the last one is stale.
+    std::uint64_t clearCount();
     // Unread output waits (the MAV bit of this link's status byte); a reply the delay fault
     // holds back counts once it is due. Takes the link's lock, so it may be called under
     // the instrument lock.
@@ -71,6 +79,7 @@ private:
     struct Pending {
         ProgramMessage message;
         std::chrono::steady_clock::time_point queued;
+        std::uint32_t tag;
     };
     // A reply as the instrument's fault switches let it out: readable from `due` on, and
     // with the link cut after its bytes when `cutsLink` (the drop fault kept only those).
@@ -78,13 +87,14 @@ private:
         std::string bytes;
         std::chrono::steady_clock::time_point due;
         bool cutsLink = false;
+        std::uint32_t tag = 0; // of the message whose reply it is (HiSLIP)
     };
 
     void runMessages();
     // Runs the first queued message; `lock` (the link's) is held on entry and on return.
     void executeFront(std::unique_lock<std::mutex> &lock);
     void interruptExecution(std::unique_lock<std::mutex> &lock);
-    void queueOutput(Reply reply, const ReplyPlan &plan);
+    void queueOutput(Reply reply, const ReplyPlan &plan, std::uint32_t tag);
     bool outputDue(std::chrono::steady_clock::time_point now) const;
     LinkRead takeOutput(std::uint32_t requestSize, std::optional<char> termChar);
 

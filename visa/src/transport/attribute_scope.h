@@ -10,7 +10,8 @@ enum AttributeScope : unsigned {
     kTcpip = 1u << 2,
     kSocket = 1u << 3,
     kSerial = 1u << 4,
-    kLanInstrument = 1u << 5, // TCPIP INSTR (VXI-11)
+    kLanInstrument = 1u << 5, // TCPIP INSTR (VXI-11, HiSLIP)
+    kHislip = 1u << 6,        // TCPIP INSTR over HiSLIP
     kAnySession = kManager | kInstrument,
 };
 

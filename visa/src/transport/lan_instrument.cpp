@@ -37,4 +37,13 @@ ViStatus parseLanInstrumentName(const NameFields &name, ParsedResource &out) {
     return VI_SUCCESS;
 }
 
+// VXI-11's names: every LAN instrument name but those of HiSLIP devices ("hislip..."),
+// which only the HiSLIP row reads, so a malformed one is no name rather than a VXI-11 device.
+ViStatus parseVxi11Name(const NameFields &name, ParsedResource &out) {
+    const ViStatus status = parseLanInstrumentName(name, out);
+    if (status == VI_SUCCESS && startsWithIgnoreCase(out.lanDeviceName, "hislip"))
+        return VI_ERROR_INV_RSRC_NAME;
+    return status;
+}
+
 } // namespace ondri::visa

@@ -81,4 +81,17 @@ public:
     virtual void cancel() = 0;
 };
 
+// A transport whose protocol carries END beside the data (VXI-11, HiSLIP): it reads only
+// with readDelimited, and holds no input or output of its own to discard.
+class DelimitingTransport : public Transport {
+public:
+    IoResult readSome(ViByte *, std::size_t, const Deadline &, std::size_t) override {
+        return {VI_ERROR_NSUP_OPER, 0};
+    }
+    bool delimitsMessages() const override { return true; }
+    EndRule endRule(const SessionSettings &) const override { return {}; }
+    ViStatus discardInput() override { return VI_SUCCESS; }
+    ViStatus drainOutput(bool) override { return VI_SUCCESS; }
+};
+
 } // namespace ondri::visa

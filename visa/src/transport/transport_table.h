@@ -48,9 +48,10 @@ struct TransportType {
 };
 
 // Defined in each transport's own file.
-ParseResource parseSocketName, parseLanInstrumentName, parseSerialName;
-OpenTransport openSocketTransport, openSerialTransport, openVxi11Transport;
-DiscoverResources discoverVxi11Resources;
+ParseResource parseSocketName, parseLanInstrumentName, parseHislipName, parseVxi11Name,
+    parseSerialName;
+OpenTransport openSocketTransport, openSerialTransport, openVxi11Transport, openHislipTransport;
+DiscoverResources discoverVxi11Resources, discoverHislipResources;
 
 // A name is read by the first row whose keyword begins its first field and whose parse
 // function accepts it, so a more specific row goes before a more general one of the same
@@ -58,8 +59,10 @@ DiscoverResources discoverVxi11Resources;
 inline constexpr TransportType kTransports[] = {
     {VI_INTF_TCPIP, "TCPIP", "SOCKET", parseSocketName, openSocketTransport, kTcpip | kSocket,
      nullptr},
-    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseLanInstrumentName, openVxi11Transport,
-     kTcpip | kLanInstrument, discoverVxi11Resources},
+    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseHislipName, openHislipTransport,
+     kTcpip | kLanInstrument | kHislip, discoverHislipResources},
+    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseVxi11Name, openVxi11Transport, kTcpip | kLanInstrument,
+     discoverVxi11Resources},
     {VI_INTF_ASRL, "ASRL", "INSTR", parseSerialName, openSerialTransport, kSerial, nullptr},
 };
 

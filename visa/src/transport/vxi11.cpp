@@ -1,6 +1,7 @@
 // VXI-11 (TCPIP[board]::host[::device name]::INSTR): ONC RPC calls on the core channel of
 // a link to the device, the abort channel to end a read another thread waits in, and the
 // interrupt channel on which the device reports service requests.
+#include "lan_hosts.h"
 #include "rpc_client.h"
 #include "tcp_connect.h"
 #include "transport.h"
@@ -38,7 +39,6 @@ constexpr ViUInt32 kAbortTimeoutMs = 500;
 constexpr std::uint32_t kLargestMaxRecvSize = 16u << 20;
 // The resource search asks each listed host's portmapper this long at most.
 constexpr ViUInt32 kDiscoveryTimeoutMs = 300;
-constexpr std::size_t kMaxDiscoveryHosts = 64;
 
 // The portmapper's port: 111, or for tests ONDRI_VISA_PORTMAPPER_PORT.
 std::uint16_t portmapperPort() {
@@ -70,7 +70,7 @@ template <class Result> ViStatus decodeResult(const RpcResults &results, Result 
     return out.decode(reader) ? VI_SUCCESS : VI_ERROR_IO;
 }
 
-class Vxi11Transport final : public Transport {
+class Vxi11Transport final : public DelimitingTransport {
 public:
     Vxi11Transport(std::unique_ptr<RpcClient> core, const vxi11::CreateLinkResult &link,
                    const ParsedResource &resource, std::string peer)
@@ -79,12 +79,6 @@ public:
           resource_(resource), peer_(std::move(peer)) {}
 
     ~Vxi11Transport() override { interrupts_.stop(); }
-
-    IoResult readSome(ViByte *, std::size_t, const Deadline &, std::size_t) override {
-        return {VI_ERROR_NSUP_OPER, 0};
-    }
-
-    bool delimitsMessages() const override { return true; }
 
     // device_read until END, the termination character (when enabled), the count, or an
     // error; the bytes read so far are kept on every path.
@@ -149,10 +143,6 @@ public:
         } while (done < count);
         return {VI_SUCCESS, done};
     }
-
-    EndRule endRule(const SessionSettings &) const override { return {}; }
-    ViStatus discardInput() override { return VI_SUCCESS; }
-    ViStatus drainOutput(bool) override { return VI_SUCCESS; }
 
     ViStatus deviceClear(const SessionSettings &settings) override {
         return genericCall(vxi11::proc::kClear, settings, nullptr);
@@ -314,27 +304,11 @@ ViStatus lookUpCorePort(const ParsedResource &resource, const SessionSettings &s
     return VI_SUCCESS;
 }
 
-// The hosts of ONDRI_VISA_VXI11_HOSTS: names or addresses separated by commas.
-std::vector<std::string> discoveryHosts() {
-    std::vector<std::string> hosts;
-    const char *list = std::getenv("ONDRI_VISA_VXI11_HOSTS");
-    std::string_view rest = list ? list : "";
-    while (!rest.empty() && hosts.size() < kMaxDiscoveryHosts) {
-        const std::size_t comma = rest.find(',');
-        std::string_view host = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        while (!host.empty() && host.front() == ' ') host.remove_prefix(1);
-        while (!host.empty() && host.back() == ' ') host.remove_suffix(1);
-        if (!host.empty()) hosts.emplace_back(host);
-    }
-    return hosts;
-}
-
 } // namespace
 
 // A host whose portmapper knows the VXI-11 core program has the device inst0.
 void discoverVxi11Resources(std::vector<std::string> &names) {
-    for (const std::string &host : discoveryHosts()) {
+    for (const std::string &host : lanDiscoveryHosts()) {
         ParsedResource resource;
         if (parseResourceName("TCPIP::" + host + "::INSTR", resource) != VI_SUCCESS) continue;
         std::uint16_t port = 0;

@@ -1,0 +1,8 @@
+# Fuzz target of HiSLIP's message reading: bytes as a device may send them, read by the VISA
+# library's channel (headers, bounded payloads, parts straight into a buffer), and the
+# header decoder zarnemu's service reads its input with.
+ondri_fuzz_target(fuzz_hislip_messages ${CMAKE_CURRENT_SOURCE_DIR}/hislip_messages_fuzz.cpp)
+target_include_directories(fuzz_hislip_messages PRIVATE ${PROJECT_SOURCE_DIR}/visa/src
+                           ${PROJECT_SOURCE_DIR}/visa/src/transport)
+target_link_libraries(fuzz_hislip_messages PRIVATE ondri_visa_transports ondri_visa_headers
+                      ondri_hislip)

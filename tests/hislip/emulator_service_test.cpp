@@ -1,0 +1,164 @@
+// zarnemu's HiSLIP service through a scripted client: the exact answers to the opening, a
+// query, the status query, device clear, locks between sessions and malformed input.
+#include "hislip_wire.h"
+
+#include "zarnemu/server.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using hislip::Type;
+using hisliptest::header;
+using hisliptest::Wire;
+using namespace std::string_literals;
+
+constexpr std::uint32_t kFirst = hislip::kFirstMessageId;
+
+class HislipServiceTest : public ::testing::Test {
+protected:
+    struct Session {
+        Wire sync;
+        Wire async;
+        std::uint16_t id = 0;
+    };
+
+    // Opens a session and checks every answer of the opening.
+    Session openSession() {
+        Session s;
+        s.sync = Wire::connectTo(server_->hislipPort());
+        s.sync.send(Type::Initialize, 0, 0x01005A56u, "hislip0");
+        const std::string response = s.sync.next().value_or("");
+        EXPECT_EQ(response.size(), hislip::kHeaderSize);
+        EXPECT_EQ(response.substr(0, 6), "HS\x01\x00\x01\x00"s); // version 1.0, the lower
+        s.id = static_cast<std::uint16_t>(static_cast<unsigned char>(response[6]) << 8 |
+                                          static_cast<unsigned char>(response[7]));
+        s.async = Wire::connectTo(server_->hislipPort());
+        s.async.send(Type::AsyncInitialize, 0, s.id);
+        EXPECT_EQ(s.async.next(), header(Type::AsyncInitializeResponse, 0, 0x5A45u));
+        s.async.send(Type::AsyncMaximumMessageSize, 0, 0, hislip::encodeSize(4096));
+        EXPECT_EQ(s.async.next(), header(Type::AsyncMaximumMessageSizeResponse, 0, 0,
+                                         hislip::encodeSize(8u << 20)));
+        return s;
+    }
+
+    std::uint8_t statusByte(Session &s, std::uint8_t control, std::uint32_t lastId) {
+        s.async.send(Type::AsyncStatusQuery, control, lastId);
+        const std::string answer = s.async.next().value_or("");
+        EXPECT_EQ(answer.substr(0, 3), "HS\x16"s);
+        return answer.size() == hislip::kHeaderSize ? static_cast<std::uint8_t>(answer[3]) : 0xFF;
+    }
+
+    hisliptest::HislipEmulator emulator_;
+    zarnemu::Server *server_ = emulator_.server.get();
+};
+
+TEST_F(HislipServiceTest, QueryIsAnsweredWithTheIdOfItsMessageAndMavFollowsDelivery) {
+    Session s = openSession();
+    EXPECT_NE(s.id, 0);
+    EXPECT_EQ(statusByte(s, 0, hislip::kNoMessageId) & 0x10, 0);
+    s.sync.send(Type::DataEnd, 0, kFirst, "*IDN?\n");
+    const std::string reply = s.sync.next().value_or("");
+    ASSERT_GT(reply.size(), hislip::kHeaderSize);
+    EXPECT_EQ(reply.substr(0, 8), header(Type::DataEnd, 0, kFirst).substr(0, 8));
+    EXPECT_EQ(reply.substr(hislip::kHeaderSize, 8), "Vexholm,");
+    // The reply was sent: MAV until a message says it was delivered.
+    EXPECT_EQ(statusByte(s, 0, kFirst) & 0x10, 0x10);
+    EXPECT_EQ(statusByte(s, hislip::kRmtDelivered, kFirst) & 0x10, 0);
+}
+
+TEST_F(HislipServiceTest, QuerySentInPartsIsOneMessage) {
+    Session s = openSession();
+    s.sync.send(Type::Data, 0, kFirst, "*OP");
+    s.sync.send(Type::DataEnd, 0, kFirst + 2, "C?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst + 2, "1\n"));
+}
+
+TEST_F(HislipServiceTest, DeviceClearDropsThePendingReplyAndIgnoresInputUntilComplete) {
+    Session s = openSession();
+    s.sync.send(Type::DataEnd, 0, kFirst, "EMUL:OPER 200;*OPC?\n");
+    s.async.send(Type::AsyncDeviceClear, 0, 0);
+    EXPECT_EQ(s.async.next(), header(Type::AsyncDeviceClearAcknowledge, 0, 0));
+    s.sync.send(Type::DataEnd, 0, kFirst + 2, "*IDN?\n"); // ignored: the clear is not complete
+    s.sync.send(Type::DeviceClearComplete, 0, 0);
+    EXPECT_EQ(s.sync.next(), header(Type::DeviceClearAcknowledge, 0, 0));
+    s.sync.send(Type::DataEnd, 0, kFirst, "*OPC?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst, "1\n"));
+}
+
+TEST_F(HislipServiceTest, LocksAreSharedAcrossSessionsAndDroppedWithTheConnection) {
+    Session a = openSession();
+    Session b = openSession();
+    a.async.send(Type::AsyncLock, hislip::lock::kRequest, 0);
+    EXPECT_EQ(a.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    b.async.send(Type::AsyncLock, hislip::lock::kRequest, 50);
+    EXPECT_EQ(b.async.next(), header(Type::AsyncLockResponse, hislip::lock::kFail, 0));
+    b.async.send(Type::AsyncLockInfo, 0, 0);
+    EXPECT_EQ(b.async.next(), header(Type::AsyncLockInfoResponse, 1, 1));
+    // Shared locks under one key go together, but not beside the exclusive one.
+    b.async.send(Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId);
+    EXPECT_EQ(b.async.next(), header(Type::AsyncLockResponse, hislip::lock::kError, 0));
+    a.sync = Wire(); // a's session ends with its connection
+    b.async.send(Type::AsyncLock, hislip::lock::kRequest, 2000, "key");
+    EXPECT_EQ(b.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    Session c = openSession();
+    c.async.send(Type::AsyncLock, hislip::lock::kRequest, 0, "key");
+    EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    c.async.send(Type::AsyncLock, hislip::lock::kRequest, 20);
+    EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kFail, 0));
+    c.async.send(Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId);
+    EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kReleasedShared, 0));
+}
+
+TEST_F(HislipServiceTest, ServiceRequestCarriesTheStatusByte) {
+    Session s = openSession();
+    s.sync.send(Type::DataEnd, 0, kFirst, "*CLS;*ESE 1;*SRE 32;*OPC\n");
+    const std::string request = s.async.next().value_or("");
+    ASSERT_EQ(request.size(), hislip::kHeaderSize);
+    EXPECT_EQ(request.substr(0, 3), "HS\x14"s);
+    EXPECT_EQ(static_cast<unsigned char>(request[3]) & 0x60, 0x60);
+}
+
+TEST_F(HislipServiceTest, WrongOpeningOrMalformedHeaderIsFatalAndCloses) {
+    struct Case {
+        const char *name;
+        std::string first;
+        std::uint8_t code;
+    };
+    const Case cases[] = {
+        {"data first", header(Type::DataEnd, 0, kFirst, "*IDN?\n"),
+         hislip::fatal::kInvalidInitialization},
+        {"unknown session", header(Type::AsyncInitialize, 0, 0x7777),
+         hislip::fatal::kInvalidInitialization},
+        {"bad prologue", "XX\0\0\0\0\0\0\0\0\0\0\0\0\0\0"s, hislip::fatal::kPoorlyFormedHeader},
+        {"sub-address too long", header(Type::Initialize, 0, 0x01005A56u, std::string(300, 'h')),
+         hislip::fatal::kPoorlyFormedHeader},
+    };
+    for (const Case &c : cases) {
+        Wire wire = Wire::connectTo(server_->hislipPort());
+        wire.send(c.first);
+        const std::string fatal = wire.next().value_or("");
+        ASSERT_GE(fatal.size(), hislip::kHeaderSize) << c.name;
+        EXPECT_EQ(fatal.substr(0, 4), "HS\x02"s + static_cast<char>(c.code)) << c.name;
+        EXPECT_TRUE(wire.closedWithin()) << c.name;
+    }
+    Session s = openSession();
+    s.sync.send("HT\x06\0\0\0\0\0\0\0\0\0\0\0\0\0"s);
+    EXPECT_EQ(s.sync.next().value_or("").substr(0, 4), "HS\x02\x01"s);
+    EXPECT_TRUE(s.sync.closedWithin());
+}
+
+TEST_F(HislipServiceTest, UnknownMessageTypeIsAnErrorAndTheSessionGoesOn) {
+    Session s = openSession();
+    s.sync.send(static_cast<Type>(99), 0, 0);
+    EXPECT_EQ(s.sync.next().value_or("").substr(0, 4), "HS\x03\x01"s);
+    s.async.send(static_cast<Type>(200), 0, 0);
+    EXPECT_EQ(s.async.next().value_or("").substr(0, 4), "HS\x03\x01"s);
+    s.sync.send(Type::DataEnd, 0, kFirst, "*OPC?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst, "1\n"));
+}
+
+} // namespace
