@@ -55,12 +55,11 @@ protected:
             const ViInt32 end = action == ONDRIS_VAL_SIGNALING_ACTION_INQ
                                     ? ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_SBY
                                     : ONDRIS_VAL_QUERY_SIGNALING_BR_EDR_STATE_CONN;
-            ASSERT_EQ(awaitValue(
-                          [](ViInt32 *s) {
-                              return ondris_QuerySignalingBREDRState(io(), kInstance, s);
-                          },
-                          end),
-                      end);
+            ASSERT_EQ(
+                awaitValue(
+                    [](ViInt32 *s) { return ondris_QuerySignalingBREDRState(io(), kInstance, s); },
+                    end),
+                end);
         }
     }
     static void connectLe() {
@@ -152,8 +151,8 @@ TEST_F(SignalingEutSense, BrEdrQueriesSplitIntoTheirOutputs) {
     for (int i = 3; i < 9; ++i) expectFlag(paging[i], "paging");
 
     ViInt32 states[6] = {-2, -2, -2, -2, -2, -2};
-    ASSERT_EQ(ondris_QueryEUTPowerControlStates(io(), kInstance, &states[0], &states[1],
-                                                &states[2], &states[3], &states[4], &states[5]),
+    ASSERT_EQ(ondris_QueryEUTPowerControlStates(io(), kInstance, &states[0], &states[1], &states[2],
+                                                &states[3], &states[4], &states[5]),
               VI_SUCCESS);
     for (int i = 0; i < 6; i += 2) {
         expectIndex(states[i], 4, "power change");
@@ -180,9 +179,9 @@ TEST_F(SignalingEutSense, BrEdrQueriesSplitIntoTheirOutputs) {
     ASSERT_EQ(ondris_ConfigureConnectionSpeechCodec(io(), kInstance, 1), VI_SUCCESS);
     ViInt32 codec = -2, link = -2, packet = -2;
     ViReal64 sampleRate = 0, dataRate = 0;
-    ASSERT_EQ(ondris_QueryAudioLinkInfo(io(), kInstance, &codec, &link, &packet, &sampleRate,
-                                        &dataRate),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        ondris_QueryAudioLinkInfo(io(), kInstance, &codec, &link, &packet, &sampleRate, &dataRate),
+        VI_SUCCESS);
     EXPECT_EQ(codec, 1);
     EXPECT_EQ(link, 1) << "eSCO";
     expectIndex(packet, 10, "packet type");
@@ -217,9 +216,9 @@ TEST_F(SignalingEutSense, LeQueriesSplitIntoTheirOutputs) {
     EXPECT_EQ(capabilities[returned], 7) << "nothing written past the returned values";
 
     ViInt32 interval = -2, timeout = -2, latency = -2;
-    ASSERT_EQ(ondris_QueryEUTNormalModeConnectionSettings(io(), kInstance, &interval, &timeout,
-                                                          &latency),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        ondris_QueryEUTNormalModeConnectionSettings(io(), kInstance, &interval, &timeout, &latency),
+        VI_SUCCESS);
     EXPECT_GT(interval, 0);
     EXPECT_GT(timeout, 0);
     EXPECT_GE(latency, 0);
@@ -260,8 +259,8 @@ TEST_F(SignalingEutSense, WithoutAConnectionTheQueryFails) {
     const Query queries[] = {
         {"DeviceInformation",
          [] {
-             return ondris_QueryEUTDeviceInformation(io(), kInstance, kSize, t1, t2, t3, t4, t5,
-                                                     t6, t7);
+             return ondris_QueryEUTDeviceInformation(io(), kInstance, kSize, t1, t2, t3, t4, t5, t6,
+                                                     t7);
          }},
         {"ACLCapabilities",
          [] {
@@ -315,9 +314,15 @@ TEST_F(SignalingEutSense, FrequenciesFollowTheChannelPlan) {
     };
     const Plan plans[] = {
         {"TX test", ondris_ConfigureRFTxTest, ondris_QueryRFFrequencyTXTest, 1e6, {0, 1, 39, 78}},
-        {"direct test mode", ondris_ConfigureRFChannelNumber,
-         ondris_QueryRFFrequencyForDirectTestMode, 2e6, {0, 1, 19, 39}},
-        {"test mode", ondris_ConfigureRFRxTxChannelNumber, ondris_QueryRFFrequencyForTestMode, 2e6,
+        {"direct test mode",
+         ondris_ConfigureRFChannelNumber,
+         ondris_QueryRFFrequencyForDirectTestMode,
+         2e6,
+         {0, 1, 19, 39}},
+        {"test mode",
+         ondris_ConfigureRFRxTxChannelNumber,
+         ondris_QueryRFFrequencyForTestMode,
+         2e6,
          {0, 2, 38, 39}},
     };
     for (const Plan &plan : plans)
@@ -337,6 +342,40 @@ TEST_F(SignalingEutSense, FrequenciesFollowTheChannelPlan) {
         EXPECT_DOUBLE_EQ(rx, 2402e6 + 1e6 * pair[0]) << "the tester receives on the EUT's TX";
         EXPECT_DOUBLE_EQ(tx, 2402e6 + 1e6 * pair[1]);
     }
+    expectNoQueuedError();
+}
+
+// The descriptor of an EUT attached over USB, split into its eight texts without quotes once
+// an interface set is a USB interface; while none is, the instrument refuses the query.
+TEST_F(SignalingEutSense, UsbDescriptorOfAnAttachedEut) {
+    constexpr ViInt32 kSize = 64;
+    ViChar fields[8][kSize] = {};
+    auto query = [&] {
+        return ondris_QueryUSBInformation(io(), kInstance, kSize, fields[0], fields[1], fields[2],
+                                          fields[3], fields[4], fields[5], fields[6], fields[7]);
+    };
+    ASSERT_EQ(ondris_SetVISATimeout(io(), 300), VI_SUCCESS);
+    EXPECT_EQ(query(), VI_ERROR_TMO);
+    ViInt32 queued = 0;
+    char message[256] = {};
+    ASSERT_EQ(ondris_error_query(io(), &queued, message), VI_SUCCESS);
+    EXPECT_EQ(queued, -221);
+    EXPECT_STREQ(message, "Settings conflict;no USB EUT attached");
+    ASSERT_EQ(ondris_SetVISATimeout(io(), 15000), VI_SUCCESS);
+    expectNoQueuedError();
+
+    constexpr ViInt32 kUsb = 2;
+    ASSERT_EQ(ondris_ConfigureConnectionLEHWInterface(io(), kInstance, kUsb), VI_SUCCESS);
+    ASSERT_EQ(query(), VI_SUCCESS) << emulator->describe(-1);
+    const char *const expected[] = {"Wireless Controller",
+                                    "Bluetooth Programming Interface",
+                                    "RF Controller",
+                                    "0x0001",
+                                    "0xFFFF",
+                                    "Emulated Devices",
+                                    "ZARNEMU EUT",
+                                    "000000000001"};
+    for (int i = 0; i < 8; ++i) EXPECT_STREQ(fields[i], expected[i]) << i;
     expectNoQueuedError();
 }
 

@@ -41,8 +41,7 @@ ViInt32 another(ViInt32 v) { return v + 1; }
 ViBoolean another(ViBoolean v) { return v ? VI_FALSE : VI_TRUE; }
 ViReal64 another(ViReal64 v) { return v + 1.0; }
 
-class SignalingSettingsRoundTrip
-    : public roundtrip::WithEmulator<testing::Test, SignalingSession> {
+class SignalingSettingsRoundTrip : public roundtrip::WithEmulator<testing::Test, SignalingSession> {
 protected:
     void SetUp() override {
         ASSERT_NE(io(), 0u);
@@ -253,6 +252,13 @@ TEST_F(SignalingSettingsRoundTrip, EveryComposedExportReachesTheInstrument) {
         {"QueryRFDTXStableModulationIndex", [](ViSession io) { ViReal64 v[16]; return ondris_QueryRFDTXStableModulationIndex(io, kInstance, ONDRIS_VAL_BURST_TYPE_LE_1M, 16, v); }, nullptr},
         {"QueryRFDTXSymbolTimingError", [](ViSession io) { ViReal64 v[16]; return ondris_QueryRFDTXSymbolTimingError(io, kInstance, ONDRIS_VAL_BURST_TYPE_BR, 16, v); }, nullptr},
         {"QueryRFFrequencyLoopback", [](ViSession io) { ViReal64 rx = 0, tx = 0; return ondris_QueryRFFrequencyLoopback(io, kInstance, &rx, &tx); }, nullptr},
+        {"ResetLEEUTUSBDevice", [](ViSession io) { return ondris_ResetLEEUTUSBDevice(io, kInstance); },
+         [](ViSession io) {
+             ViChar stamp[32] = {}, event[128] = {};
+             ViInt32 category = -2;
+             ASSERT_EQ(ondris_QueryEventLogLastEntry(io, kInstance, sizeof stamp, sizeof event, stamp, &category, event), VI_SUCCESS);
+             EXPECT_THAT(event, testing::HasSubstr("EUT reset"));
+         }},
         {"SendCustomHCIByte", [](ViSession io) { return ondris_SendCustomHCIByte(io, kInstance, 0x3C); }, nullptr},
     };
     // clang-format on
