@@ -81,6 +81,14 @@ protected:
         }
     }
     void expectNoQueuedError() { emulator->expectNoQueuedError(); }
+    // The instrument's queue holds the refusal of a query with its text.
+    static void expectQueuedRefusal(const char *text) {
+        ViInt32 queued = 0;
+        char message[256] = {};
+        ASSERT_EQ(ondris_error_query(io(), &queued, message), VI_SUCCESS);
+        EXPECT_EQ(queued, -221) << message;
+        EXPECT_STREQ(message, text);
+    }
 };
 
 // A support flag or a word index: -1 (another word) is no plausible answer of the simulated
@@ -291,11 +299,7 @@ TEST_F(SignalingEutSense, WithoutAConnectionTheQueryFails) {
         EXPECT_EQ(code, status);
         EXPECT_EQ(status, VI_ERROR_TMO) << description;
         EXPECT_THAT(description, HasSubstr("Timeout expired before operation completed."));
-        ViInt32 queued = 0;
-        char message[256] = {};
-        ASSERT_EQ(ondris_error_query(io(), &queued, message), VI_SUCCESS);
-        EXPECT_EQ(queued, -221) << message;
-        EXPECT_STREQ(message, "Settings conflict;no EUT connected");
+        expectQueuedRefusal("Settings conflict;no EUT connected");
         emulator->expectNoQueuedError();
     }
     ASSERT_EQ(ondris_SetVISATimeout(io(), kTimeout), VI_SUCCESS);
@@ -356,11 +360,7 @@ TEST_F(SignalingEutSense, UsbDescriptorOfAnAttachedEut) {
     };
     ASSERT_EQ(ondris_SetVISATimeout(io(), 300), VI_SUCCESS);
     EXPECT_EQ(query(), VI_ERROR_TMO);
-    ViInt32 queued = 0;
-    char message[256] = {};
-    ASSERT_EQ(ondris_error_query(io(), &queued, message), VI_SUCCESS);
-    EXPECT_EQ(queued, -221);
-    EXPECT_STREQ(message, "Settings conflict;no USB EUT attached");
+    expectQueuedRefusal("Settings conflict;no USB EUT attached");
     ASSERT_EQ(ondris_SetVISATimeout(io(), 15000), VI_SUCCESS);
     expectNoQueuedError();
 
