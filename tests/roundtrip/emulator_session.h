@@ -18,8 +18,9 @@ inline ViString text(const char *s) { return const_cast<ViString>(s); }
 
 template <class Driver> class DriverSession {
 public:
-    DriverSession() {
-        zarnemu::Options options;
+    DriverSession() : DriverSession(zarnemu::Options{}) {}
+    // A zarnemu with these options, on a free port whatever `options.port` says.
+    explicit DriverSession(zarnemu::Options options) {
         options.port = 0;
         server_ = std::make_unique<zarnemu::Server>(options);
         server_->start();
