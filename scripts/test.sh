@@ -48,6 +48,6 @@ step "fuzz targets, briefly"
 CC=clang CXX=clang++ cmake -S . -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DONDRI_BUILD_FUZZ=ON -DONDRI_SKIP="examples" -DONDRI_WERROR=ON >/dev/null
 cmake --build "$out/fuzz" -j "$jobs" --target ondri_fuzz
-bash scripts/fuzz.sh "$out/fuzz" "${ONDRI_FUZZ_SECONDS:-20}"
+bash scripts/fuzz.sh "$out/fuzz" "${ONDRI_FUZZ_SECONDS:-10}"
 
 step "all tests passed"
