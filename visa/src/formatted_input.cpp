@@ -1,6 +1,6 @@
 #include "formatted_input.h"
 
-#include "format_spec.h"
+#include "format_item.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,9 +40,9 @@ public:
                 continue;
             }
             ++cursor;
-            Spec spec;
-            if (ViStatus s = parseSpec(cursor, spec, true); s != VI_SUCCESS) return s;
-            if (ViStatus s = convert(spec); s != VI_SUCCESS) return s;
+            FormatItem item;
+            if (ViStatus s = parseFormatItem(cursor, item, true); s != VI_SUCCESS) return s;
+            if (ViStatus s = convert(item); s != VI_SUCCESS) return s;
         }
         return in_.failure();
     }
@@ -63,21 +63,21 @@ private:
 
     template <class T> T *destination() { return va_arg(*args_, T *); }
 
-    ViStatus convert(const Spec &spec) {
-        const char c = spec.conversion;
+    ViStatus convert(const FormatItem &item) {
+        const char c = item.conversion;
         if (c == 'n') {
-            if (!spec.suppress) {
+            if (!item.suppress) {
                 int *count = destination<int>();
                 if (!count) return VI_ERROR_USER_BUF;
                 *count = static_cast<int>(consumed_);
             }
             return VI_SUCCESS;
         }
-        if (c == 'b' || c == 'B' || c == 'y') return scanBinary(spec);
-        if (std::strchr("diouxX", c)) return spec.array ? scanArray(spec, true) : scanInteger(spec);
+        if (c == 'b' || c == 'B' || c == 'y') return scanBinary(item);
+        if (std::strchr("diouxX", c)) return item.array ? scanArray(item, true) : scanInteger(item);
         if (std::strchr("fFeEgGaA", c))
-            return spec.array ? scanArray(spec, false) : scanFloating(spec);
-        return scanText(spec);
+            return item.array ? scanArray(item, false) : scanFloating(item);
+        return scanText(item);
     }
 
     // An integer: optional sign and digits of the conversion's base, or the IEEE 488.2
@@ -145,9 +145,9 @@ private:
         return error == std::errc() && end == text.data() + text.size();
     }
 
-    std::size_t widthLimit(const Spec &spec) const {
-        return spec.width == Count::Number && spec.widthValue > 0
-                   ? static_cast<std::size_t>(spec.widthValue)
+    std::size_t widthLimit(const FormatItem &item) const {
+        return item.width == Count::Number && item.widthValue > 0
+                   ? static_cast<std::size_t>(item.widthValue)
                    : SIZE_MAX;
     }
 
@@ -156,8 +156,8 @@ private:
     }
 
     // Integers: hh ViInt8, h ViInt16, none and l ViInt32, ll ViInt64.
-    static ViStatus storeInteger(const Spec &spec, void *to, std::size_t index, long long v) {
-        switch (spec.length) {
+    static ViStatus storeInteger(const FormatItem &item, void *to, std::size_t index, long long v) {
+        switch (item.length) {
         case Length::Char:
             store(to, index, static_cast<ViInt8>(v));
             break;
@@ -179,8 +179,8 @@ private:
     }
 
     // Floating: none ViReal32, l ViReal64, L long double.
-    static ViStatus storeFloating(const Spec &spec, void *to, std::size_t index, double v) {
-        switch (spec.length) {
+    static ViStatus storeFloating(const FormatItem &item, void *to, std::size_t index, double v) {
+        switch (item.length) {
         case Length::None:
         case Length::Float32:
             store(to, index, static_cast<ViReal32>(v));
@@ -198,22 +198,22 @@ private:
         return VI_SUCCESS;
     }
 
-    ViStatus scanInteger(const Spec &spec) {
+    ViStatus scanInteger(const FormatItem &item) {
         long long value = 0;
-        if (!readInteger(spec.conversion, widthLimit(spec), value)) return mismatch();
-        if (spec.suppress) return VI_SUCCESS;
+        if (!readInteger(item.conversion, widthLimit(item), value)) return mismatch();
+        if (item.suppress) return VI_SUCCESS;
         void *to = destination<void>();
         if (!to) return VI_ERROR_USER_BUF;
-        return storeInteger(spec, to, 0, value);
+        return storeInteger(item, to, 0, value);
     }
 
-    ViStatus scanFloating(const Spec &spec) {
+    ViStatus scanFloating(const FormatItem &item) {
         double value = 0;
-        if (!readFloating(widthLimit(spec), value)) return mismatch();
-        if (spec.suppress) return VI_SUCCESS;
+        if (!readFloating(widthLimit(item), value)) return mismatch();
+        if (item.suppress) return VI_SUCCESS;
         void *to = destination<void>();
         if (!to) return VI_ERROR_USER_BUF;
-        return storeFloating(spec, to, 0, value);
+        return storeFloating(item, to, 0, value);
     }
 
     // The room of an array or text: a number in the format, or for '#' an int that the
@@ -242,13 +242,13 @@ private:
 
     // "%,Nd" reads N comma-separated numbers; "%,#d" up to *count of them, as many as the
     // input holds, and writes back how many it read.
-    ViStatus scanArray(const Spec &spec, bool integer) {
+    ViStatus scanArray(const FormatItem &item, bool integer) {
         int *counter = nullptr;
         std::size_t size = 0;
-        if (ViStatus s = room(spec.arraySize, spec.arraySizeValue, counter, size); s != VI_SUCCESS)
+        if (ViStatus s = room(item.arraySize, item.arraySizeValue, counter, size); s != VI_SUCCESS)
             return s;
-        void *to = spec.suppress ? nullptr : destination<void>();
-        if (!spec.suppress && !to && size > 0) return VI_ERROR_USER_BUF;
+        void *to = item.suppress ? nullptr : destination<void>();
+        if (!item.suppress && !to && size > 0) return VI_ERROR_USER_BUF;
         std::size_t read = 0;
         while (read < size) {
             if (read > 0) {
@@ -259,12 +259,12 @@ private:
             ViStatus stored = VI_SUCCESS;
             if (integer) {
                 long long v = 0;
-                if (!readInteger(spec.conversion, SIZE_MAX, v)) return mismatch();
-                if (to) stored = storeInteger(spec, to, read, v);
+                if (!readInteger(item.conversion, SIZE_MAX, v)) return mismatch();
+                if (to) stored = storeInteger(item, to, read, v);
             } else {
                 double v = 0;
                 if (!readFloating(SIZE_MAX, v)) return mismatch();
-                if (to) stored = storeFloating(spec, to, read, v);
+                if (to) stored = storeFloating(item, to, read, v);
             }
             if (stored != VI_SUCCESS) return stored;
             ++read;
@@ -277,8 +277,8 @@ private:
     }
 
     // A set lists characters and ranges "a-z"; a '-' first or last stands for itself.
-    static bool inSet(const Spec &spec, int c) {
-        const std::string &set = spec.set;
+    static bool inSet(const FormatItem &item, int c) {
+        const std::string &set = item.set;
         bool listed = false;
         for (std::size_t i = 0; i < set.size() && !listed; ++i) {
             const auto low = static_cast<unsigned char>(set[i]);
@@ -289,23 +289,23 @@ private:
                 listed = c == low;
             }
         }
-        return spec.negatedSet ? !listed : listed;
+        return item.negatedSet ? !listed : listed;
     }
 
     // %s a word, %c characters (no terminator added), %[set] characters of the set, %t the
     // rest of the message; the room is the width or '#' count (for %c also the count read).
-    ViStatus scanText(const Spec &spec) {
-        const char c = spec.conversion;
+    ViStatus scanText(const FormatItem &item) {
+        const char c = item.conversion;
         int *counter = nullptr;
         std::size_t size = SIZE_MAX;
-        if (spec.width == Count::Pointer || spec.width == Count::Argument) {
-            if (ViStatus s = room(spec.width, 0, counter, size); s != VI_SUCCESS) return s;
-        } else if (spec.width == Count::Number) {
-            size = static_cast<std::size_t>(spec.widthValue);
+        if (item.width == Count::Pointer || item.width == Count::Argument) {
+            if (ViStatus s = room(item.width, 0, counter, size); s != VI_SUCCESS) return s;
+        } else if (item.width == Count::Number) {
+            size = static_cast<std::size_t>(item.widthValue);
         }
-        if (c == 'c' && spec.width == Count::None) size = 1;
-        char *to = spec.suppress ? nullptr : destination<char>();
-        if (!spec.suppress && !to) return VI_ERROR_USER_BUF;
+        if (c == 'c' && item.width == Count::None) size = 1;
+        char *to = item.suppress ? nullptr : destination<char>();
+        if (!item.suppress && !to) return VI_ERROR_USER_BUF;
         // With a '#' count the room includes the terminator; a number is the most characters.
         const bool terminated = c != 'c';
         std::size_t keep = size;
@@ -319,7 +319,7 @@ private:
             const int next = in_.peek();
             if (next == kEnd) break;
             if (c == 's' && isSpace(next)) break;
-            if (c == '[' && !inSet(spec, next)) break;
+            if (c == '[' && !inSet(item, next)) break;
             if (!counter && taken >= size) break;
             get();
             ++taken;
@@ -357,20 +357,20 @@ private:
     // %b / %B a block (most or least significant byte first), %y raw binary; the count of
     // elements is the width, an int for '*', or for '#' an int holding the room that the call
     // overwrites with the elements read. Elements beyond the room are read and dropped.
-    ViStatus scanBinary(const Spec &spec) {
-        if (spec.length == Length::Char || spec.length == Length::LongDouble)
+    ViStatus scanBinary(const FormatItem &item) {
+        if (item.length == Length::Char || item.length == Length::LongDouble)
             return VI_ERROR_INV_FMT;
         int *counter = nullptr;
         std::size_t room_ = 0;
-        if (spec.width == Count::None) return VI_ERROR_INV_FMT;
-        if (ViStatus s = room(spec.width, spec.widthValue, counter, room_); s != VI_SUCCESS)
+        if (item.width == Count::None) return VI_ERROR_INV_FMT;
+        if (ViStatus s = room(item.width, item.widthValue, counter, room_); s != VI_SUCCESS)
             return s;
-        const std::size_t size = binaryElementSize(spec.length);
-        char *to = spec.suppress ? nullptr : destination<char>();
-        if (!spec.suppress && !to && room_ > 0) return VI_ERROR_USER_BUF;
+        const std::size_t size = binaryElementSize(item.length);
+        char *to = item.suppress ? nullptr : destination<char>();
+        if (!item.suppress && !to && room_ > 0) return VI_ERROR_USER_BUF;
         std::size_t bytes = room_ * size;
         bool definite = true;
-        if (spec.conversion != 'y') {
+        if (item.conversion != 'y') {
             if (!readBlockHeader(bytes, definite)) return mismatch();
         }
         std::size_t got = 0;
@@ -391,7 +391,7 @@ private:
             if (to) std::memcpy(to, data.data(), got);
         }
         const std::size_t elements = got / size;
-        const bool little = spec.conversion == 'B' || (spec.conversion == 'y' && spec.littleEndian);
+        const bool little = item.conversion == 'B' || (item.conversion == 'y' && item.littleEndian);
         if (to && size > 1 && little != hostIsLittleEndian())
             for (std::size_t e = 0; e < elements; ++e)
                 for (std::size_t b = 0; b < size / 2; ++b)

@@ -1,6 +1,6 @@
 #include "formatted_output.h"
 
-#include "format_spec.h"
+#include "format_item.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,15 +11,15 @@
 namespace ondri::visa::format {
 namespace {
 
-// One printf conversion rebuilt from the parsed spec with the C length of the value.
-std::string cSpec(const Spec &spec, const char *cLength, char conversion, int width,
-                  int precision) {
+// One printf conversion rebuilt from the parsed item with the C length of the value.
+std::string cFormat(const FormatItem &item, const char *cLength, char conversion, int width,
+                    int precision) {
     std::string text = "%";
-    if (spec.leftAlign) text += '-';
-    if (spec.plus) text += '+';
-    if (spec.space) text += ' ';
-    if (spec.alternate) text += '#';
-    if (spec.zeroPad) text += '0';
+    if (item.leftAlign) text += '-';
+    if (item.plus) text += '+';
+    if (item.space) text += ' ';
+    if (item.alternate) text += '#';
+    if (item.zeroPad) text += '0';
     if (width >= 0) text += std::to_string(width);
     if (precision >= 0) text += "." + std::to_string(precision);
     return text + cLength + conversion;
@@ -61,50 +61,50 @@ class Printer {
 public:
     Printer(va_list *args, std::string &out) : args_(args), out_(out) {}
 
-    ViStatus print(const Spec &spec) {
+    ViStatus print(const FormatItem &item) {
         int width = -1, precision = -1;
-        if (ViStatus s = resolveWidthAndPrecision(spec, width, precision); s != VI_SUCCESS)
+        if (ViStatus s = resolveWidthAndPrecision(item, width, precision); s != VI_SUCCESS)
             return s;
-        const char c = spec.conversion;
-        if (c == 'b' || c == 'B' || c == 'y') return printBinary(spec, width);
-        if (spec.array) return printArray(spec, width, precision);
+        const char c = item.conversion;
+        if (c == 'b' || c == 'B' || c == 'y') return printBinary(item, width);
+        if (item.array) return printArray(item, width, precision);
         if (c == 's') {
             const char *text = va_arg(*args_, const char *);
             if (!text) return VI_ERROR_USER_BUF;
-            appendFormatted(out_, cSpec(spec, "", 's', width, precision), text);
+            appendFormatted(out_, cFormat(item, "", 's', width, precision), text);
             return VI_SUCCESS;
         }
         if (c == 'c') {
-            appendFormatted(out_, cSpec(spec, "", 'c', width, -1), va_arg(*args_, int));
+            appendFormatted(out_, cFormat(item, "", 'c', width, -1), va_arg(*args_, int));
             return VI_SUCCESS;
         }
         if (c == 'n') return VI_ERROR_NSUP_FMT;
-        if (isInteger(c)) return printInteger(spec, width, precision, scalarInteger(spec));
-        return printFloating(spec, width, precision, scalarFloating(spec));
+        if (isInteger(c)) return printInteger(item, width, precision, scalarInteger(item));
+        return printFloating(item, width, precision, scalarFloating(item));
     }
 
 private:
-    ViStatus resolveWidthAndPrecision(const Spec &spec, int &width, int &precision) {
-        const bool binary = std::strchr("bBy", spec.conversion) != nullptr;
-        if (spec.width == Count::Number) width = spec.widthValue;
+    ViStatus resolveWidthAndPrecision(const FormatItem &item, int &width, int &precision) {
+        const bool binary = std::strchr("bBy", item.conversion) != nullptr;
+        if (item.width == Count::Number) width = item.widthValue;
         // A binary conversion's count may come from the '*' width or the '#' flag.
-        if (spec.width == Count::Argument && !binary) {
+        if (item.width == Count::Argument && !binary) {
             width = va_arg(*args_, int);
             if (width < 0) {
                 width = -width;
                 leftAlignFromWidth_ = true;
             }
         }
-        if (spec.precision == Count::Number) precision = spec.precisionValue;
-        if (spec.precision == Count::Argument) {
+        if (item.precision == Count::Number) precision = item.precisionValue;
+        if (item.precision == Count::Argument) {
             precision = va_arg(*args_, int);
             if (precision < 0) precision = -1;
         }
         return VI_SUCCESS;
     }
 
-    long long scalarInteger(const Spec &spec) {
-        switch (spec.length) {
+    long long scalarInteger(const FormatItem &item) {
+        switch (item.length) {
         case Length::LongLong:
         case Length::LongDouble:
             return va_arg(*args_, long long);
@@ -113,19 +113,19 @@ private:
         }
     }
 
-    long double scalarFloating(const Spec &spec) {
-        if (spec.length == Length::LongDouble) return va_arg(*args_, long double);
+    long double scalarFloating(const FormatItem &item) {
+        if (item.length == Length::LongDouble) return va_arg(*args_, long double);
         return va_arg(*args_, double); // float arrives as double
     }
 
-    Spec withAlignment(const Spec &spec) const {
-        Spec adjusted = spec;
+    FormatItem withAlignment(const FormatItem &item) const {
+        FormatItem adjusted = item;
         if (leftAlignFromWidth_) adjusted.leftAlign = true;
         return adjusted;
     }
 
-    ViStatus printInteger(const Spec &spec, int width, int precision, long long value) {
-        const Spec s = withAlignment(spec);
+    ViStatus printInteger(const FormatItem &item, int width, int precision, long long value) {
+        const FormatItem s = withAlignment(item);
         if (s.length == Length::Float32 || s.length == Length::Float64) return VI_ERROR_INV_FMT;
         const char c = s.conversion;
         if (s.numericForm == 'H' || s.numericForm == 'Q' || s.numericForm == 'B') {
@@ -138,10 +138,10 @@ private:
         }
         const unsigned long long narrowed = narrow(s.length, value, isSigned(c));
         if (isSigned(c))
-            appendFormatted(out_, cSpec(s, "ll", c, width, precision),
+            appendFormatted(out_, cFormat(s, "ll", c, width, precision),
                             static_cast<long long>(narrowed));
         else
-            appendFormatted(out_, cSpec(s, "ll", c, width, precision), narrowed);
+            appendFormatted(out_, cFormat(s, "ll", c, width, precision), narrowed);
         return VI_SUCCESS;
     }
 
@@ -163,9 +163,9 @@ private:
         }
     }
 
-    ViStatus printFloating(const Spec &spec, int width, int precision, long double value,
+    ViStatus printFloating(const FormatItem &item, int width, int precision, long double value,
                            char conversion = 0) {
-        const Spec s = withAlignment(spec);
+        const FormatItem s = withAlignment(item);
         char c = conversion ? conversion : s.conversion;
         if (!conversion && s.numericForm) {
             if (s.numericForm == '1') {
@@ -179,14 +179,14 @@ private:
                 return VI_ERROR_INV_FMT; // non-decimal forms are for integers
             }
         }
-        appendFormatted(out_, cSpec(s, "L", c, width, precision), value);
+        appendFormatted(out_, cFormat(s, "L", c, width, precision), value);
         return VI_SUCCESS;
     }
 
-    ViStatus arraySize(const Spec &spec, int &count) {
-        switch (spec.arraySize) {
+    ViStatus arraySize(const FormatItem &item, int &count) {
+        switch (item.arraySize) {
         case Count::Number:
-            count = spec.arraySizeValue;
+            count = item.arraySizeValue;
             break;
         case Count::Argument:
         case Count::Pointer:
@@ -208,11 +208,11 @@ private:
 
     // "%,Nd": N elements of the array joined by commas. Integers: none and l ViInt32, h
     // ViInt16, hh ViInt8, ll ViInt64; floating: none ViReal32, l ViReal64, L long double.
-    ViStatus printArray(const Spec &spec, int width, int precision) {
-        const char c = spec.conversion;
+    ViStatus printArray(const FormatItem &item, int width, int precision) {
+        const char c = item.conversion;
         if (!isInteger(c) && !isFloating(c)) return VI_ERROR_NSUP_FMT;
         int count = 0;
-        if (ViStatus s = arraySize(spec, count); s != VI_SUCCESS) return s;
+        if (ViStatus s = arraySize(item, count); s != VI_SUCCESS) return s;
         const void *data = va_arg(*args_, const void *);
         if (!data && count > 0) return VI_ERROR_USER_BUF;
         for (int i = 0; i < count; ++i) {
@@ -220,7 +220,7 @@ private:
             ViStatus s = VI_SUCCESS;
             if (isInteger(c)) {
                 long long v = 0;
-                switch (spec.length) {
+                switch (item.length) {
                 case Length::Char:
                     v = element<ViInt8>(data, i);
                     break;
@@ -238,10 +238,10 @@ private:
                 default:
                     return VI_ERROR_INV_FMT;
                 }
-                s = printInteger(spec, width, precision, v);
+                s = printInteger(item, width, precision, v);
             } else {
                 long double v = 0;
-                switch (spec.length) {
+                switch (item.length) {
                 case Length::None:
                 case Length::Float32:
                     v = element<ViReal32>(data, i);
@@ -256,7 +256,7 @@ private:
                 default:
                     return VI_ERROR_INV_FMT;
                 }
-                s = printFloating(spec, width, precision, v);
+                s = printFloating(item, width, precision, v);
             }
             if (s != VI_SUCCESS) return s;
         }
@@ -266,24 +266,24 @@ private:
     // %b / %B: an IEEE 488.2 definite-length block of `count` elements, most significant byte
     // first (%b) or least significant first (%B); %y: the elements alone, in the byte order of
     // "!ob" (the default) or "!ol". The count is the width, or an int argument for '*' or '#'.
-    ViStatus printBinary(const Spec &spec, int width) {
+    ViStatus printBinary(const FormatItem &item, int width) {
         int count = width;
-        if (spec.width == Count::Argument || (spec.width == Count::None && spec.alternate))
+        if (item.width == Count::Argument || (item.width == Count::None && item.alternate))
             count = va_arg(*args_, int);
         if (count < 0) return VI_ERROR_INV_FMT;
-        if (spec.length == Length::Char || spec.length == Length::LongDouble)
+        if (item.length == Length::Char || item.length == Length::LongDouble)
             return VI_ERROR_INV_FMT;
-        const std::size_t size = binaryElementSize(spec.length);
+        const std::size_t size = binaryElementSize(item.length);
         const void *data = va_arg(*args_, const void *);
         if (!data && count > 0) return VI_ERROR_USER_BUF;
         const std::size_t bytes = size * static_cast<std::size_t>(count);
-        if (spec.conversion != 'y') {
+        if (item.conversion != 'y') {
             const std::string length = std::to_string(bytes);
             out_ += '#';
             out_ += std::to_string(length.size());
             out_ += length;
         }
-        const bool little = spec.conversion == 'B' || (spec.conversion == 'y' && spec.littleEndian);
+        const bool little = item.conversion == 'B' || (item.conversion == 'y' && item.littleEndian);
         const auto *source = static_cast<const char *>(data);
         if (little == hostIsLittleEndian() || size == 1) {
             out_.append(source, bytes);
@@ -318,10 +318,10 @@ ViStatus formatOutput(const char *format, va_list *args, std::string &out) {
             ++cursor;
             continue;
         }
-        Spec spec;
-        if (ViStatus s = parseSpec(cursor, spec, false); s != VI_SUCCESS) return s;
+        FormatItem item;
+        if (ViStatus s = parseFormatItem(cursor, item, false); s != VI_SUCCESS) return s;
         Printer printer(args, out);
-        if (ViStatus s = printer.print(spec); s != VI_SUCCESS) return s;
+        if (ViStatus s = printer.print(item); s != VI_SUCCESS) return s;
     }
     return VI_SUCCESS;
 }

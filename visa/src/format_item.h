@@ -19,7 +19,7 @@ enum class Count {
 
 enum class Length { None, Char, Short, Long, LongLong, LongDouble, Float32, Float64 };
 
-struct Spec {
+struct FormatItem {
     // Printing flags; in scanning '*' before the width sets `suppress`.
     bool leftAlign = false, plus = false, space = false, alternate = false, zeroPad = false;
     bool suppress = false;
@@ -42,7 +42,7 @@ struct Spec {
 // Reads the conversion that begins after a '%' at `cursor` and moves `cursor` past it.
 // VI_ERROR_INV_FMT for a malformed conversion, VI_ERROR_NSUP_FMT for a conversion or
 // modifier this library does not have. In `scanning`, '#' as width means Count::Pointer.
-ViStatus parseSpec(const char *&cursor, Spec &spec, bool scanning);
+ViStatus parseFormatItem(const char *&cursor, FormatItem &item, bool scanning);
 
 // Bytes of one element of a binary block or raw binary conversion (%b, %B, %y).
 std::size_t binaryElementSize(Length length);

@@ -1,4 +1,4 @@
-#include "format_spec.h"
+#include "format_item.h"
 
 #include <bit>
 #include <cctype>
@@ -36,10 +36,10 @@ ViStatus readCount(const char *&cursor, Count &count, int &value, bool pointerAl
     return VI_SUCCESS;
 }
 
-void readFlags(const char *&cursor, Spec &spec, bool scanning) {
+void readFlags(const char *&cursor, FormatItem &item, bool scanning) {
     if (scanning) {
         if (*cursor == '*') {
-            spec.suppress = true;
+            item.suppress = true;
             ++cursor;
         }
         return;
@@ -47,19 +47,19 @@ void readFlags(const char *&cursor, Spec &spec, bool scanning) {
     for (;; ++cursor) {
         switch (*cursor) {
         case '-':
-            spec.leftAlign = true;
+            item.leftAlign = true;
             break;
         case '+':
-            spec.plus = true;
+            item.plus = true;
             break;
         case ' ':
-            spec.space = true;
+            item.space = true;
             break;
         case '#':
-            spec.alternate = true;
+            item.alternate = true;
             break;
         case '0':
-            spec.zeroPad = true;
+            item.zeroPad = true;
             break;
         default:
             return;
@@ -97,13 +97,13 @@ Length readLength(const char *&cursor) {
     }
 }
 
-ViStatus readSet(const char *&cursor, Spec &spec) {
+ViStatus readSet(const char *&cursor, FormatItem &item) {
     if (*cursor == '^') {
-        spec.negatedSet = true;
+        item.negatedSet = true;
         ++cursor;
     }
-    if (*cursor == ']') spec.set.push_back(*cursor++);
-    while (*cursor && *cursor != ']') spec.set.push_back(*cursor++);
+    if (*cursor == ']') item.set.push_back(*cursor++);
+    while (*cursor && *cursor != ']') item.set.push_back(*cursor++);
     if (*cursor != ']') return VI_ERROR_INV_FMT;
     ++cursor;
     return VI_SUCCESS;
@@ -117,17 +117,17 @@ bool knownConversion(char c, bool scanning) {
 
 } // namespace
 
-ViStatus parseSpec(const char *&cursor, Spec &spec, bool scanning) {
-    spec = Spec{};
-    readFlags(cursor, spec, scanning);
+ViStatus parseFormatItem(const char *&cursor, FormatItem &item, bool scanning) {
+    item = FormatItem{};
+    readFlags(cursor, item, scanning);
     if (*cursor == '*' || *cursor == '#' || std::isdigit(static_cast<unsigned char>(*cursor))) {
-        if (ViStatus s = readCount(cursor, spec.width, spec.widthValue, scanning); s != VI_SUCCESS)
+        if (ViStatus s = readCount(cursor, item.width, item.widthValue, scanning); s != VI_SUCCESS)
             return s;
     }
     if (*cursor == ',') {
         ++cursor;
-        spec.array = true;
-        if (ViStatus s = readCount(cursor, spec.arraySize, spec.arraySizeValue, true);
+        item.array = true;
+        if (ViStatus s = readCount(cursor, item.arraySize, item.arraySizeValue, true);
             s != VI_SUCCESS)
             return s;
     }
@@ -135,29 +135,29 @@ ViStatus parseSpec(const char *&cursor, Spec &spec, bool scanning) {
         ++cursor;
         if (*cursor == '*') {
             ++cursor;
-            spec.precision = Count::Argument;
+            item.precision = Count::Argument;
         } else {
-            spec.precision = Count::Number;
-            if (!readNumber(cursor, spec.precisionValue)) return VI_ERROR_INV_FMT;
+            item.precision = Count::Number;
+            if (!readNumber(cursor, item.precisionValue)) return VI_ERROR_INV_FMT;
         }
     }
     if (*cursor == '@') {
         ++cursor;
         if (!*cursor || !std::strchr("123HQB", *cursor)) return VI_ERROR_INV_FMT;
-        spec.numericForm = *cursor++;
+        item.numericForm = *cursor++;
     }
     if (*cursor == '!') {
         if (cursor[1] != 'o' || (cursor[2] != 'l' && cursor[2] != 'b')) return VI_ERROR_INV_FMT;
-        spec.byteOrderGiven = true;
-        spec.littleEndian = cursor[2] == 'l';
+        item.byteOrderGiven = true;
+        item.littleEndian = cursor[2] == 'l';
         cursor += 3;
     }
-    spec.length = readLength(cursor);
-    spec.conversion = *cursor;
-    if (!spec.conversion) return VI_ERROR_INV_FMT;
+    item.length = readLength(cursor);
+    item.conversion = *cursor;
+    if (!item.conversion) return VI_ERROR_INV_FMT;
     ++cursor;
-    if (spec.conversion == '[') return scanning ? readSet(cursor, spec) : VI_ERROR_NSUP_FMT;
-    if (!knownConversion(spec.conversion, scanning)) return VI_ERROR_NSUP_FMT;
+    if (item.conversion == '[') return scanning ? readSet(cursor, item) : VI_ERROR_NSUP_FMT;
+    if (!knownConversion(item.conversion, scanning)) return VI_ERROR_NSUP_FMT;
     return VI_SUCCESS;
 }
 
