@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 namespace zarnemu {
 
@@ -9,5 +11,10 @@ namespace zarnemu {
 // `extraFlags`, e.g. MSG_MORE), waiting for room while the client is not reading. False when
 // the client is gone or the server stops (wakeFd becomes readable).
 bool sendAll(int fd, const char *data, std::size_t size, int wakeFd, int extraFlags = 0);
+
+// The same for pieces that go out one after the other: one system call (sendmsg) carries
+// as many of them as the socket takes, so that a header and its body need no copy into
+// one buffer and no second call.
+bool sendAll(int fd, std::span<std::string_view> parts, int wakeFd, int extraFlags = 0);
 
 } // namespace zarnemu

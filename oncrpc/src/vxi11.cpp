@@ -84,6 +84,11 @@ void ReadResult::encode(oncrpc::XdrWriter &w) const {
     w.putU32(reason);
     w.putOpaque(data);
 }
+void ReadResult::encodeHead(oncrpc::XdrWriter &w) const {
+    w.putI32(error);
+    w.putU32(reason);
+    w.putU32(static_cast<std::uint32_t>(data.size()));
+}
 bool ReadResult::decode(oncrpc::XdrReader &r, std::size_t maxData) {
     return r.getI32(error) && r.getU32(reason) && r.getOpaqueView(data, maxData);
 }

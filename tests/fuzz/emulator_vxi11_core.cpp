@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         oncrpc::XdrReader reader(record);
         oncrpc::CallHeader call;
         if (oncrpc::parseCall(reader, call) != oncrpc::CallParse::Ok) continue;
-        const std::string reply = connection.answer(call, reader);
-        oncrpc::XdrReader check(reply);
+        const zarnemu::vxi11server::RpcReply reply = connection.answer(call, reader);
+        oncrpc::XdrReader check(reply.head);
         oncrpc::ReplyHeader header;
         if (!oncrpc::parseReply(check, header) || header.xid != call.xid)
             __builtin_trap(); // every call is answered with its own transaction id

@@ -31,6 +31,7 @@ Link::~Link() {
 void Link::stop() {
     std::unique_lock lock(mutex_);
     stopping_ = true;
+    workerWake_.notify_all();
     interruptExecution(lock);
 }
 
@@ -56,18 +57,28 @@ bool Link::write(std::string_view data, bool end, std::uint32_t tag) {
     if (end && (data.empty() || data.back() != '\n')) framer_.feed("\n", messages);
     const auto now = std::chrono::steady_clock::now();
     for (ProgramMessage &message : messages) pending_.push_back({std::move(message), now, tag});
-    if (!messages.empty()) changed_.notify_all();
+    if (!messages.empty()) {
+        changed_.notify_all();
+        if (workerIdle_) workerWake_.notify_one();
+    }
     return true;
 }
 
+// A queued message is left to a device_read for kHandOver; then this thread runs it. While a
+// message executes in a read's thread, the next look comes a hand-over time later.
 void Link::runMessages() {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || (!pending_.empty() && !executing_); });
-        if (stopping_) return;
-        const auto due = pending_.front().queued + kHandOver;
-        if (std::chrono::steady_clock::now() < due) {
-            changed_.wait_until(lock, due);
+    while (!stopping_) {
+        if (pending_.empty()) {
+            workerIdle_ = true;
+            workerWake_.wait(lock);
+            workerIdle_ = false;
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const auto due = executing_ ? now + kHandOver : pending_.front().queued + kHandOver;
+        if (now < due) {
+            workerWake_.wait_until(lock, due);
             continue;
         }
         executeFront(lock);

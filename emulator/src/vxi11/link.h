@@ -106,6 +106,11 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    // The link's own thread waits here, apart from the reads: a write wakes it only when it
+    // sleeps without a message to watch, so that a query answered by its read costs the
+    // thread nothing.
+    std::condition_variable workerWake_;
+    bool workerIdle_ = false;
     InputFramer framer_;
     std::deque<Pending> pending_;
     bool executing_ = false;

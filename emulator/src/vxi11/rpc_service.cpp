@@ -38,39 +38,50 @@ void setSocketOptions(int fd) {
 
 } // namespace
 
-std::string answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &arguments,
-                       std::uint32_t program, std::uint32_t version,
-                       std::span<const Procedure> procedures) {
+RpcReply answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &arguments,
+                    std::uint32_t program, std::uint32_t version,
+                    std::span<const Procedure> procedures) {
     using oncrpc::AcceptStatus;
     if (call.program != program)
-        return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProgramUnavailable, {});
+        return {oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProgramUnavailable, {}), {}};
     if (call.version != version) {
         oncrpc::XdrWriter range;
         range.putU32(version);
         range.putU32(version);
-        return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProgramMismatch, range.bytes());
+        return {oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProgramMismatch, range.bytes()),
+                {}};
     }
     if (call.procedure == 0)
-        return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::Success, {});
+        return {oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::Success, {}), {}};
     for (const Procedure &procedure : procedures) {
         if (procedure.number != call.procedure) continue;
-        oncrpc::XdrWriter reply; // the results follow the header in the same buffer
-        oncrpc::beginAcceptedReply(reply, call.xid, AcceptStatus::Success);
-        if (!procedure.run(arguments, reply))
-            return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::GarbageArguments, {});
-        return reply.take();
+        oncrpc::XdrWriter results; // the results follow the header in the same buffer
+        oncrpc::beginAcceptedReply(results, call.xid, AcceptStatus::Success);
+        RpcReply reply;
+        const bool decoded = procedure.runWithData
+                                 ? procedure.runWithData(arguments, results, reply.data)
+                                 : procedure.run(arguments, results);
+        if (!decoded)
+            return {oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::GarbageArguments, {}), {}};
+        reply.head = results.take();
+        return reply;
     }
-    return oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProcedureUnavailable, {});
+    return {oncrpc::encodeAcceptedReply(call.xid, AcceptStatus::ProcedureUnavailable, {}), {}};
 }
 
-// One fragment: its mark, held back until the message follows, then the message itself,
-// so that a long reply is not copied to be framed.
-bool sendRecord(int fd, const std::string &message, int wakeFd) {
-    const std::uint32_t mark = static_cast<std::uint32_t>(message.size()) | oncrpc::kLastFragment;
+// One fragment: its mark, the head, the data and their padding in one system call where
+// the socket takes them, so that a long reply is neither copied to be framed nor split.
+bool sendRecord(int fd, const RpcReply &reply, int wakeFd) {
+    static constexpr char kPadding[4] = {};
+    const std::size_t padding = oncrpc::xdrPadding(reply.data.size());
+    const std::uint32_t mark =
+        static_cast<std::uint32_t>(reply.head.size() + reply.data.size() + padding) |
+        oncrpc::kLastFragment;
     const char header[4] = {static_cast<char>(mark >> 24), static_cast<char>(mark >> 16),
                             static_cast<char>(mark >> 8), static_cast<char>(mark)};
-    return sendAll(fd, header, sizeof header, wakeFd, MSG_MORE) &&
-           sendAll(fd, message.data(), message.size(), wakeFd);
+    std::string_view parts[] = {
+        {header, sizeof header}, reply.head, reply.data, {kPadding, padding}};
+    return sendAll(fd, parts, wakeFd);
 }
 
 RpcListener::RpcListener(std::string name, std::size_t maxRecord, std::size_t maxClients,
@@ -157,9 +168,9 @@ void RpcListener::serve(int fd, const RpcPeer &peer) {
                     open = false;
                     break;
                 }
-                const std::string reply = parsed == oncrpc::CallParse::RpcMismatch
-                                              ? oncrpc::encodeRpcMismatchReply(call.xid)
-                                              : session.answer(call, reader);
+                const RpcReply reply = parsed == oncrpc::CallParse::RpcMismatch
+                                           ? RpcReply{oncrpc::encodeRpcMismatchReply(call.xid), {}}
+                                           : session.answer(call, reader);
                 if (!reply.empty() && !sendRecord(fd, reply, wakeFd_)) {
                     open = false;
                     break;

@@ -18,18 +18,30 @@
 
 namespace zarnemu::vxi11server {
 
+// A reply message: `head`, then, when the results end in bulk data, those data (`data`,
+// whose length the head ends with) and their XDR padding. The data are sent from where
+// they are, never copied into the head.
+struct RpcReply {
+    std::string head;
+    std::string data;
+    bool empty() const { return head.empty(); }
+};
+
 // One procedure: reads its arguments and writes its results; false means the arguments
-// could not be decoded (GARBAGE_ARGS).
+// could not be decoded (GARBAGE_ARGS). A procedure whose results end in bulk data sets
+// runWithData instead: it writes the results before the data and hands the data over.
 struct Procedure {
     std::uint32_t number;
     std::function<bool(oncrpc::XdrReader &arguments, oncrpc::XdrWriter &results)> run;
+    std::function<bool(oncrpc::XdrReader &arguments, oncrpc::XdrWriter &results, std::string &data)>
+        runWithData = {};
 };
 
 // The answer to one call of `program`/`version`: the procedure's results, or the accept
 // status that says why it did not run. Procedure 0 (NULL) is answered by every program.
-std::string answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &arguments,
-                       std::uint32_t program, std::uint32_t version,
-                       std::span<const Procedure> procedures);
+RpcReply answerCall(const oncrpc::CallHeader &call, oncrpc::XdrReader &arguments,
+                    std::uint32_t program, std::uint32_t version,
+                    std::span<const Procedure> procedures);
 
 // What a connection knows of its peer.
 struct RpcPeer {
@@ -42,7 +54,7 @@ public:
     // Serves a connection: called in the connection's thread, returns the procedure table
     // and a function called when the connection ends.
     struct Session {
-        std::function<std::string(const oncrpc::CallHeader &, oncrpc::XdrReader &)> answer;
+        std::function<RpcReply(const oncrpc::CallHeader &, oncrpc::XdrReader &)> answer;
         std::function<void()> closed;
     };
     using SessionFactory = std::function<Session(const RpcPeer &)>;
@@ -77,7 +89,8 @@ private:
     std::list<ConnectionThread> connections_; // the acceptor's, and join()'s after it ended
 };
 
-// Sends a whole record; false when the peer is gone or the server stops (wakeFd readable).
-bool sendRecord(int fd, const std::string &message, int wakeFd);
+// Sends a whole record in one fragment; false when the peer is gone or the server stops
+// (wakeFd readable).
+bool sendRecord(int fd, const RpcReply &reply, int wakeFd);
 
 } // namespace zarnemu::vxi11server

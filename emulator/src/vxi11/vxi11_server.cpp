@@ -214,22 +214,23 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
              result.encode(w);
              return true;
          }},
-        {vxi11::proc::kRead,
-         [this, usable](XdrReader &r, XdrWriter &w) {
+        {vxi11::proc::kRead, {},
+         // The reply's bytes go out from the link's output as they are, not copied.
+         [this, usable](XdrReader &r, XdrWriter &w, std::string &data) {
              vxi11::ReadParams p;
              if (!p.decode(r)) return false;
              std::shared_ptr<Link> link;
              vxi11::ReadResult result;
              result.error = usable(p.link, p.flags, p.lockTimeout, link);
-             LinkRead got;
              if (result.error == 0) {
                  std::optional<char> termChar;
                  if (p.flags & vxi11::flag::kTermCharSet) termChar = p.termChar;
-                 got = link->read(std::min(p.requestSize, kMaxReadSize), termChar,
-                                  deadlineAfter(p.ioTimeout));
-                 result = {got.error, got.reason, got.data};
+                 LinkRead got = link->read(std::min(p.requestSize, kMaxReadSize), termChar,
+                                           deadlineAfter(p.ioTimeout));
+                 data = std::move(got.data);
+                 result = {got.error, got.reason, data};
              }
-             result.encode(w); // while `got` holds the data
+             result.encodeHead(w);
              return true;
          }},
         procedure<vxi11::GenericParams>(

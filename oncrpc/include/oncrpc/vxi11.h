@@ -134,6 +134,9 @@ struct ReadResult {
     std::uint32_t reason = 0;
     std::string_view data;
     void encode(oncrpc::XdrWriter &w) const;
+    // The fields before the data's bytes (error, reason, data length): a server that sends
+    // the data from where they are follows them with the data and their padding.
+    void encodeHead(oncrpc::XdrWriter &w) const;
     bool decode(oncrpc::XdrReader &r, std::size_t maxData);
 };
 
