@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client_presence.h"
 #include "error_codes.h"
 #include "faults.h"
 #include "input_framer.h"
@@ -32,9 +33,7 @@ struct DelayedReply {
 class Connection {
 public:
     Connection(int fd, const ConnectionContext &context)
-        : fd_(fd), context_(context), framer_(context.instrument.options().maxMessageText,
-                                              context.instrument.options().maxBlockBytes,
-                                              context.instrument.options().maxMessageBytes),
+        : fd_(fd), context_(context), framer_(clientInputFramer(context.instrument.options())),
           session_(context.instrument, context.tree, context.stop) {}
     ~Connection() {
         ::shutdown(fd_, SHUT_WR); // a FIN after the last byte, so a cut reply arrives intact
@@ -137,10 +136,7 @@ bool Connection::sendAll(const char *data, std::size_t size) {
 
 void serveConnection(int fd, const ConnectionContext &context) {
     {
-        std::lock_guard<std::mutex> lock(context.instrument.mutex());
-        context.instrument.clientConnected();
-    }
-    {
+        const ClientPresence presence(context.instrument);
         Connection connection(fd, context);
         try {
             connection.run();
@@ -148,10 +144,6 @@ void serveConnection(int fd, const ConnectionContext &context) {
             // Out of memory for one client's input or reply: that client loses its
             // connection, the server and the other clients go on.
         }
-    }
-    {
-        std::lock_guard<std::mutex> lock(context.instrument.mutex());
-        context.instrument.clientDisconnected();
     }
     returnFreedMemory();
 }

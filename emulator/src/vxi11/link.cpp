@@ -17,9 +17,9 @@ constexpr auto kHandOver = std::chrono::milliseconds(2);
 
 Link::Link(std::int32_t id, Instrument &instrument, const CommandTree &tree, bool waitForOperations,
            bool ownThread)
-    : id_(id), instrument_(instrument), waitForOperations_(waitForOperations),
-      interrupt_(!waitForOperations), session_(instrument, tree, interrupt_),
-      framer_(instrument.options().maxMessageText, instrument.options().maxBlockBytes) {
+    : id_(id), instrument_(instrument), presence_(instrument),
+      waitForOperations_(waitForOperations), interrupt_(!waitForOperations),
+      session_(instrument, tree, interrupt_), framer_(clientInputFramer(instrument.options())) {
     if (ownThread) worker_ = std::thread([this] { runMessages(); });
 }
 
@@ -210,8 +210,7 @@ void Link::abort() {
 void Link::clear() {
     std::unique_lock lock(mutex_);
     pending_.clear();
-    framer_ =
-        InputFramer(instrument_.options().maxMessageText, instrument_.options().maxBlockBytes);
+    framer_ = clientInputFramer(instrument_.options());
     ++clearCount_;
     interruptExecution(lock);
     changed_.wait(lock, [this] { return !executing_ || stopping_; });

@@ -4,6 +4,7 @@
 // their reply, or else, after a short hand-over time, in the link's own thread.
 #pragma once
 
+#include "client_presence.h"
 #include "command_tree.h"
 #include "faults.h"
 #include "input_framer.h"
@@ -100,6 +101,7 @@ private:
 
     const std::int32_t id_;
     Instrument &instrument_;
+    const ClientPresence presence_; // first in, last out: a client for the link's whole life
     const bool waitForOperations_;
     std::atomic<bool> interrupt_{false}; // ends waits of the message being executed
     Session session_;
