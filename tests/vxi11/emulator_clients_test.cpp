@@ -40,7 +40,7 @@ protected:
 
     ViSession open() {
         const std::string name = GetParam() == Protocol::Vxi11 ? server_->vxi11ResourceName()
-                                                              : server_->hislipResourceName();
+                                                               : server_->hislipResourceName();
         ViSession vi = VI_NULL;
         EXPECT_EQ(viOpen(rm_, name.c_str(), VI_NULL, 0, &vi), VI_SUCCESS) << name;
         return vi;
@@ -66,10 +66,9 @@ TEST_P(InstrumentClients, MessageOverTheWholeBoundIsRefusedAsOnTheRawSocket) {
     const std::string unit = ",#44000" + data;
     // Two blocks fit the message; a third passes the whole-message bound, though each block
     // alone is within the block bound: the message is discarded, nothing of it is stored.
-    ASSERT_EQ(writeText(vi, "MMEM:DATA 'a'" + unit + ";:MMEM:DATA 'b'" + unit + "\n"),
-              VI_SUCCESS);
-    ASSERT_EQ(writeText(vi, "MMEM:DATA 'c'" + unit + ";:MMEM:DATA 'd'" + unit +
-                                ";:MMEM:DATA 'e'" + unit + "\n"),
+    ASSERT_EQ(writeText(vi, "MMEM:DATA 'a'" + unit + ";:MMEM:DATA 'b'" + unit + "\n"), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "MMEM:DATA 'c'" + unit + ";:MMEM:DATA 'd'" + unit + ";:MMEM:DATA 'e'" +
+                                unit + "\n"),
               VI_SUCCESS);
     EXPECT_EQ(query(vi, "SYST:ERR?"), "-223,\"Too much data\"");
     EXPECT_EQ(query(vi, "SYST:ERR?"), "0,\"No error\"");

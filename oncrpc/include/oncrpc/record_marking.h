@@ -28,6 +28,9 @@ public:
     Result feed(std::string_view data, std::vector<std::string> &out);
 
     bool broken() const { return broken_; }
+    // Bounds the records from now on (a record in progress too): a caller that asks for a
+    // reply of a known largest size lets exactly that much in.
+    void setMaxRecord(std::size_t maxRecord) { maxRecord_ = maxRecord; }
     // Part of a record (or of a fragment header) has arrived, but not its end.
     bool midRecord() const { return headerBytes_ > 0 || inFragment_ || !record_.empty(); }
 

@@ -40,7 +40,7 @@ ViStatus statusOfAccept(oncrpc::AcceptStatus status) {
 } // namespace
 
 RpcClient::RpcClient(UniqueFd fd, std::size_t maxRecord)
-    : channel_(std::move(fd)), decoder_(maxRecord), nextXid_(firstXid()) {
+    : channel_(std::move(fd)), maxRecord_(maxRecord), decoder_(maxRecord), nextXid_(firstXid()) {
     scratch_.resize(kReceiveChunk);
 }
 

@@ -11,6 +11,7 @@
 
 #include <visa/visa.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -38,6 +39,13 @@ public:
     ViStatus call(std::uint32_t program, std::uint32_t version, std::uint32_t procedure,
                   std::string_view arguments, const Deadline &deadline, RpcResults &results);
 
+    // Lets reply records of up to maxRecord bytes in from now on; the bound only grows, so
+    // that the late reply to an earlier, larger call still passes.
+    void allowRecordsOf(std::size_t maxRecord) {
+        maxRecord_ = std::max(maxRecord, maxRecord_);
+        decoder_.setMaxRecord(maxRecord_);
+    }
+
     int fd() const { return channel_.fd(); }
     bool lost() const { return lost_; }
     // Wakes a call in progress (and every later one) with VI_ERROR_ABORT.
@@ -50,6 +58,7 @@ private:
     void setReceiveTimeout(int ms);
 
     FdChannel channel_;
+    std::size_t maxRecord_;
     oncrpc::RecordDecoder decoder_;
     std::deque<std::string> records_;
     std::string scratch_;

@@ -29,8 +29,12 @@ namespace {
 using oncrpc::XdrReader;
 using oncrpc::XdrWriter;
 
-// The largest read requested in one device_read, and so the bound of a reply record.
-constexpr std::uint32_t kMaxReadChunk = 4u << 20;
+// The largest read requested in one device_read: a read asks for all it still wants up to
+// this, so that a long reply comes in few records; each reply record is bounded by the read
+// it answers.
+constexpr std::uint32_t kMaxReadChunk = 64u << 20;
+// The bound of every other reply record.
+constexpr std::size_t kMaxOtherRecord = 64 * 1024;
 constexpr std::size_t kRecordOverhead = 1024;
 // A device answers a call whose time-out passed with error 15; this is how much longer the
 // reply may take on its way before the call gives up.
@@ -99,6 +103,7 @@ public:
             }
             vxi11::ReadResult result;
             RpcResults bytes;
+            core_->allowRecordsOf(params.requestSize + kRecordOverhead);
             ViStatus status = callLocked(vxi11::proc::kRead, params, deadline, bytes);
             if (status == VI_SUCCESS) {
                 XdrReader reader(bytes.bytes());
@@ -331,7 +336,7 @@ ViStatus openVxi11Transport(const ParsedResource &resource, const SessionSetting
     if (ViStatus status = connectTcp(resource, corePort, settings, deadline, fd, peer);
         status != VI_SUCCESS)
         return status;
-    auto core = std::make_unique<RpcClient>(std::move(fd), kMaxReadChunk + kRecordOverhead);
+    auto core = std::make_unique<RpcClient>(std::move(fd), kMaxOtherRecord);
 
     vxi11::CreateLinkParams params;
     params.clientId = static_cast<std::int32_t>(::getpid() & 0x7FFFFFFF);
