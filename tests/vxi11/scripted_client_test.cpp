@@ -103,6 +103,30 @@ TEST_F(ScriptedClientTest, ReadRepeatsDeviceReadUntilEnd) {
     expectTimeouts(reads[0].ioTimeout, reads[0].lockTimeout, 1000);
 }
 
+// A long reply comes in one record: the read asks for the whole count at once, and the
+// reply record is let in up to the size asked for.
+TEST_F(ScriptedClientTest, LongReadAsksForTheWholeCountInOneDeviceRead) {
+    constexpr std::size_t kCount = 10u << 20;
+    const std::string block(kCount, 'b');
+    std::vector<vxi11::ReadParams> reads;
+    ScriptedDevice device([&](RpcWire &wire) {
+        Call call;
+        ASSERT_TRUE(wire.next(call));
+        oncrpc::XdrReader r(call.arguments);
+        reads.emplace_back();
+        ASSERT_TRUE(reads.back().decode(r));
+        wire.reply(call, vxi11::ReadResult{0, vxi11::reason::kEnd, block});
+    });
+    ViSession vi = openScripted(device);
+    const ReadResult got = readText(vi, static_cast<ViUInt32>(kCount));
+    viClose(vi);
+    EXPECT_EQ(got.status, VI_SUCCESS);
+    EXPECT_EQ(got.text.size(), kCount);
+    EXPECT_TRUE(got.text == block);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].requestSize, kCount);
+}
+
 TEST_F(ScriptedClientTest, EnabledTerminationCharacterTravelsWithTheRead) {
     vxi11::ReadParams read;
     ScriptedDevice device([&](RpcWire &wire) {
