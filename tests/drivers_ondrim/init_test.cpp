@@ -113,17 +113,22 @@ TEST(OndrimInit, ResetFlagMustBeExactlyTrue) {
     }
 }
 
+// Also after a warning of the option string: a later failure is the result.
 TEST(OndrimInit, ForeignIdentificationFailsTheIdQueryAndLeavesNothingOpen) {
-    scripted::Script script;
-    expectIdentification(script, "Acme,XY100,1,2");
-    expectDefaultSetup(script);
-    Session session("");
-    EXPECT_EQ(session.status(), VI_ERROR_FAIL_ID_QUERY);
-    EXPECT_EQ(session.handle(), 0u);
-    EXPECT_EQ(script.openSessions(), 0u);
-    ViStatus code = 0;
-    EXPECT_THAT(takeError(VI_NULL, &code), HasSubstr("*IDN? string 'Acme,XY100,1,2' does not fit"));
-    EXPECT_EQ(code, VI_ERROR_FAIL_ID_QUERY);
+    for (const char *options : {"", "Simulate=yes,Foo=Bar"}) {
+        SCOPED_TRACE(options);
+        scripted::Script script;
+        expectIdentification(script, "Acme,XY100,1,2");
+        expectDefaultSetup(script);
+        Session session(options);
+        EXPECT_EQ(session.status(), VI_ERROR_FAIL_ID_QUERY);
+        EXPECT_EQ(session.handle(), 0u);
+        EXPECT_EQ(script.openSessions(), 0u);
+        ViStatus code = 0;
+        EXPECT_THAT(takeError(VI_NULL, &code),
+                    HasSubstr("*IDN? string 'Acme,XY100,1,2' does not fit"));
+        EXPECT_EQ(code, VI_ERROR_FAIL_ID_QUERY);
+    }
 }
 
 TEST(OndrimInit, InstrumentErrorAtOpeningIsReportedWithTheErrorQueue) {
@@ -166,19 +171,6 @@ TEST(OndrimInit, OptionStringWarningOpensTheSessionAndNamesTheTokens) {
     EXPECT_EQ(code, KV_WARN_OPTION_UNKNOWN_NAME);
     EXPECT_EQ(takeError(session.handle()), "") << "GetError took the warning";
     EXPECT_TRUE(script.pending().empty());
-}
-
-TEST(OndrimInit, AFailureAfterAnOptionStringWarningIsTheResult) {
-    scripted::Script script;
-    expectIdentification(script, "Acme,XY100,1,2");
-    expectDefaultSetup(script);
-    Session session("Simulate=yes,Foo=Bar");
-    EXPECT_EQ(session.status(), VI_ERROR_FAIL_ID_QUERY);
-    EXPECT_EQ(session.handle(), 0u);
-    EXPECT_EQ(script.openSessions(), 0u);
-    ViStatus code = 0;
-    EXPECT_THAT(takeError(VI_NULL, &code), HasSubstr("*IDN? string 'Acme,XY100,1,2' does not fit"));
-    EXPECT_EQ(code, VI_ERROR_FAIL_ID_QUERY);
 }
 
 TEST(OndrimInit, SimulationWarnsOfTheSameTokens) {

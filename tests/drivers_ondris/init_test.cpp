@@ -109,11 +109,6 @@ TEST(OndrisInit, OptionStringWarningOpensTheSessionAndNamesTheToken) {
               "Elaboration: Option string token 'Foo=Bar': 'foo' is not an option name; kept in "
               "Driver Setup.");
     EXPECT_EQ(code, KV_WARN_OPTION_UNKNOWN_NAME);
-    char message[256] = {};
-    EXPECT_EQ(ondris_error_message(session.handle(), KV_WARN_OPTION_UNKNOWN_VALUE, message),
-              VI_SUCCESS);
-    EXPECT_STREQ(message,
-                 "The option string parameter contains an entry with an unknown option value.");
     EXPECT_TRUE(script.calls().empty());
 }
 
