@@ -133,13 +133,22 @@ int exampleChooseResource(const char *given, int simulate, ExampleEmulator *emul
     return 0;
 }
 
-ViStatus exampleFailure(ExampleGetError getError, ViSession vi, ViStatus status, const char *what) {
+static void printDescription(ExampleGetError getError, ViSession vi, ViStatus status,
+                             const char *what, const char *outcome) {
     ViStatus code = 0;
     ViChar description[4096] = "";
     getError(vi, &code, (ViInt32)sizeof description, description);
-    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
-            description);
+    fprintf(stderr, "%s %s with status 0x%08lX\n%s\n", what, outcome,
+            (unsigned long)(ViUInt32)status, description);
+}
+
+ViStatus exampleFailure(ExampleGetError getError, ViSession vi, ViStatus status, const char *what) {
+    printDescription(getError, vi, status, what, "failed");
     return status;
+}
+
+void exampleWarning(ExampleGetError getError, ViSession vi, ViStatus status, const char *what) {
+    printDescription(getError, vi, status, what, "warns");
 }
 
 /* Both drivers read the verdict words into the same numbers. */

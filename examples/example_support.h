@@ -58,6 +58,11 @@ typedef ViStatus(_VI_FUNC *ExampleReliabilityText)(ViSession, ViInt32, ViChar[])
  * error; returns status. */
 ViStatus exampleFailure(ExampleGetError getError, ViSession vi, ViStatus status, const char *what);
 
+/* Prints on stderr the call that returned the warning `status` (a positive status: the call
+ * did its work, e.g. an option token the driver did not understand) and the driver's
+ * description of it; the program goes on. */
+void exampleWarning(ExampleGetError getError, ViSession vi, ViStatus status, const char *what);
+
 /* Returns from the calling function with the failure of `call` when its status is an error;
  * `vi` is the caller's session. */
 #define EXAMPLE_CHECK(getError, call)                                                              \

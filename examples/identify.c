@@ -7,18 +7,24 @@
  *
  * The first argument is the VISA resource name, the second an option string for
  * ondrim_InitWithOptions. On a failure the driver's description of the error is printed
- * and the program ends with status 1.
+ * and the program ends with status 1; a warning of the opening is printed on stderr and the
+ * program goes on.
  */
 #include <stdio.h>
 
 #include <ondrim.h>
 
-static int fail(ViSession vi, ViStatus status, const char *what) {
+/* Prints the status of `what` and the driver's description of it on stderr. */
+static void report(ViSession vi, ViStatus status, const char *what, const char *outcome) {
     ViStatus code = 0;
     ViChar description[4096] = "";
     ondrim_GetError(vi, &code, (ViInt32)sizeof description, description);
-    fprintf(stderr, "%s failed with status 0x%08lX\n%s\n", what, (unsigned long)(ViUInt32)status,
-            description);
+    fprintf(stderr, "%s %s with status 0x%08lX\n%s\n", what, outcome,
+            (unsigned long)(ViUInt32)status, description);
+}
+
+static int fail(ViSession vi, ViStatus status, const char *what) {
+    report(vi, status, what, "failed");
     return 1;
 }
 
@@ -55,6 +61,9 @@ int main(int argc, char *argv[]) {
 
     status = ondrim_InitWithOptions(resource, VI_TRUE, VI_FALSE, options, &vi);
     if (status < VI_SUCCESS) return fail(VI_NULL, status, "Opening the session");
+    /* A warning (e.g. an option token the driver did not understand) is printed; the session
+     * is open. */
+    if (status > VI_SUCCESS) report(vi, status, "Opening the session", "warns");
 
     for (k = 0; k < sizeof identity / sizeof identity[0]; ++k) {
         status = printAttribute(vi, identity[k].label, identity[k].attribute);

@@ -291,6 +291,7 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate) {
         ondris_InitWithOptions(resource, VI_TRUE, VI_TRUE, simulate ? simulation : noOptions, &vi);
     if (status < VI_SUCCESS)
         return exampleFailure(ondris_GetError, vi, status, "ondris_InitWithOptions");
+    if (status > VI_SUCCESS) exampleWarning(ondris_GetError, vi, status, "ondris_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
     ondris_GetAttributeViString(vi, repCap, ONDRIS_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,

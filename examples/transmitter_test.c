@@ -240,6 +240,7 @@ static ViStatus run(ViRsrc resource, ViBoolean simulate, ViBoolean list, Example
     ViStatus status = ondrim_InitWithOptions(resource, VI_TRUE, VI_TRUE, options, &vi);
     if (status < VI_SUCCESS)
         return exampleFailure(ondrim_GetError, vi, status, "ondrim_InitWithOptions");
+    if (status > VI_SUCCESS) exampleWarning(ondrim_GetError, vi, status, "ondrim_InitWithOptions");
 
     ViChar model[256] = "", repCap[] = "";
     ondrim_GetAttributeViString(vi, repCap, ONDRIM_ATTR_INSTRUMENT_MODEL, (ViInt32)sizeof model,

@@ -162,8 +162,10 @@ class Instrument:
         status = self._driver.library["%s_InitWithOptions" % self.driver](
             _encode(resource), bool(id_query), bool(reset), _encode(options),
             ctypes.byref(handle))
-        self._check("%s_InitWithOptions" % self.driver, status, session=False)
-        self.handle = handle.value
+        # A warning (an option token the driver did not understand) leaves the session open
+        # with the warning's description in it; a failure leaves no handle.
+        self.handle = handle.value if status >= 0 else 0
+        self._check("%s_InitWithOptions" % self.driver, status, session=bool(self.handle))
 
     def __enter__(self):
         return self

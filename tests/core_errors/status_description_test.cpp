@@ -52,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "Parameter 3 out of range, or error trying to set it.", VI_SUCCESS},
         DescriptionCase{"Warning", KV_WARN_REVISION_QUERY_NOT_SUPPORTED,
                         "Revision query not supported.", VI_SUCCESS},
+        DescriptionCase{"OptionNameWarning", KV_WARN_OPTION_UNKNOWN_NAME,
+                        "The option string parameter contains an entry with an unknown option "
+                        "name.",
+                        VI_SUCCESS},
+        DescriptionCase{"OptionValueWarning", KV_WARN_OPTION_UNKNOWN_VALUE,
+                        "The option string parameter contains an entry with an unknown option "
+                        "value.",
+                        VI_SUCCESS},
         DescriptionCase{"LastEntry", KV_ERROR_ALLOC,
                         "Allocation or re-allocation of memory resource failed", VI_SUCCESS},
         DescriptionCase{"VisaErrorWithoutSymbolicName", VI_ERROR_TMO,
@@ -68,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CoreStatusTable, FindsEveryEntryByItsCode) {
     KvStatusTableView table = KvCoreInt_CoreStatusTable();
-    ASSERT_EQ(table.count, 147u);
+    ASSERT_EQ(table.count, 149u);
     std::set<ViStatus> codes;
     for (size_t i = 0; i < table.count; ++i) {
         EXPECT_TRUE(codes.insert(table.entries[i].status).second)

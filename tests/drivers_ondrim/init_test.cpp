@@ -113,17 +113,22 @@ TEST(OndrimInit, ResetFlagMustBeExactlyTrue) {
     }
 }
 
+// Also after a warning of the option string: a later failure is the result.
 TEST(OndrimInit, ForeignIdentificationFailsTheIdQueryAndLeavesNothingOpen) {
-    scripted::Script script;
-    expectIdentification(script, "Acme,XY100,1,2");
-    expectDefaultSetup(script);
-    Session session("");
-    EXPECT_EQ(session.status(), VI_ERROR_FAIL_ID_QUERY);
-    EXPECT_EQ(session.handle(), 0u);
-    EXPECT_EQ(script.openSessions(), 0u);
-    ViStatus code = 0;
-    EXPECT_THAT(takeError(VI_NULL, &code), HasSubstr("*IDN? string 'Acme,XY100,1,2' does not fit"));
-    EXPECT_EQ(code, VI_ERROR_FAIL_ID_QUERY);
+    for (const char *options : {"", "Simulate=yes,Foo=Bar"}) {
+        SCOPED_TRACE(options);
+        scripted::Script script;
+        expectIdentification(script, "Acme,XY100,1,2");
+        expectDefaultSetup(script);
+        Session session(options);
+        EXPECT_EQ(session.status(), VI_ERROR_FAIL_ID_QUERY);
+        EXPECT_EQ(session.handle(), 0u);
+        EXPECT_EQ(script.openSessions(), 0u);
+        ViStatus code = 0;
+        EXPECT_THAT(takeError(VI_NULL, &code),
+                    HasSubstr("*IDN? string 'Acme,XY100,1,2' does not fit"));
+        EXPECT_EQ(code, VI_ERROR_FAIL_ID_QUERY);
+    }
 }
 
 TEST(OndrimInit, InstrumentErrorAtOpeningIsReportedWithTheErrorQueue) {
@@ -141,6 +146,47 @@ TEST(OndrimInit, InstrumentErrorAtOpeningIsReportedWithTheErrorQueue) {
     EXPECT_EQ(script.openSessions(), 0u);
     EXPECT_THAT(takeError(VI_NULL),
                 HasSubstr("Instrument reports error(s) in the error queue:\nData out of range"));
+}
+
+// An option token the driver takes without understanding it opens the session with a
+// warning whose description names the token; the opening traffic is the same.
+TEST(OndrimInit, OptionStringWarningOpensTheSessionAndNamesTheTokens) {
+    scripted::Script script;
+    expectOpening(script);
+    Session session("Foo=Bar,FastSweep=x");
+    ASSERT_EQ(session.status(), KV_WARN_OPTION_UNKNOWN_NAME);
+    EXPECT_EQ(session.handle(), script.lastSession());
+    EXPECT_THAT(script.writes(),
+                ElementsAre("*IDN?", "*OPT?", "*ESE 1", "*SRE 0", ":FORM:BASE ASC,10",
+                            ":SYST:DISP:UPD OFF", "*OPC?", "*OPC?", "*STB?"));
+    EXPECT_EQ(stringAttribute(session.handle(), ONDRIM_ATTR_DRIVER_SETUP), "Foo=Bar");
+    ViStatus code = 0;
+    EXPECT_EQ(takeError(session.handle(), &code),
+              "Primary Error: (Hex 0x3FFC004B) The option string parameter contains an entry "
+              "with an unknown option name.\n"
+              "Elaboration: Option string token 'Foo=Bar': 'foo' is not an option name; kept in "
+              "Driver Setup.\n"
+              "Option string token 'FastSweep=x': 'x' is no integer (decimal digits with an "
+              "optional fraction, or #H, #Q, #O or #B digits); read as 0.");
+    EXPECT_EQ(code, KV_WARN_OPTION_UNKNOWN_NAME);
+    EXPECT_EQ(takeError(session.handle()), "") << "GetError took the warning";
+    EXPECT_TRUE(script.pending().empty());
+}
+
+TEST(OndrimInit, SimulationWarnsOfTheSameTokens) {
+    scripted::Script script;
+    Session session("Simulate=1,VisaTimeout=abc");
+    ASSERT_EQ(session.status(), KV_WARN_OPTION_UNKNOWN_VALUE);
+    EXPECT_EQ(session.handle(), 0xF0000001u);
+    EXPECT_TRUE(script.calls().empty());
+    EXPECT_THAT(takeError(session.handle()),
+                HasSubstr("Elaboration: Option string token 'VisaTimeout=abc': 'abc' is no "
+                          "integer"));
+    char message[256] = {};
+    EXPECT_EQ(ondrim_error_message(session.handle(), KV_WARN_OPTION_UNKNOWN_VALUE, message),
+              VI_SUCCESS);
+    EXPECT_STREQ(message,
+                 "The option string parameter contains an entry with an unknown option value.");
 }
 
 TEST(OndrimClose, UnknownHandleAndClosedSession) {

@@ -97,6 +97,21 @@ TEST(OndrisInit, IdentificationMustComeFromTheMaker) {
     EXPECT_THAT(takeError(VI_NULL), HasSubstr("'Acme,XY100,1,2'"));
 }
 
+TEST(OndrisInit, OptionStringWarningOpensTheSessionAndNamesTheToken) {
+    scripted::Script script;
+    Session session("Simulate=1,Model:ABC,Foo=Bar");
+    ASSERT_EQ(session.status(), KV_WARN_OPTION_UNKNOWN_NAME);
+    EXPECT_EQ(stringAttribute(session.handle(), ONDRIS_ATTR_DRIVER_SETUP), "Model:ABC,Foo=Bar");
+    ViStatus code = 0;
+    EXPECT_EQ(takeError(session.handle(), &code),
+              "Primary Error: (Hex 0x3FFC004B) The option string parameter contains an entry "
+              "with an unknown option name.\n"
+              "Elaboration: Option string token 'Foo=Bar': 'foo' is not an option name; kept in "
+              "Driver Setup.");
+    EXPECT_EQ(code, KV_WARN_OPTION_UNKNOWN_NAME);
+    EXPECT_TRUE(script.calls().empty());
+}
+
 TEST(OndrisClose, ClosedHandleIsUnknown) {
     scripted::Script script;
     Session session("Simulate=1");

@@ -157,6 +157,23 @@ class SignalingSession(unittest.TestCase):
         self.assertEqual(ondri.ondris.BURST_AND_MEASUREMENT_TYPE.LE_2M, 5)
 
 
+class OptionStringWarning(unittest.TestCase):
+    def test_an_option_the_driver_does_not_know_warns_and_the_session_opens(self):
+        with warnings.catch_warnings(record=True) as caught:
+            warnings.simplefilter("always")
+            tester = ondri.Measurement("TCPIP::127.0.0.1::5025::SOCKET",
+                                       options="Simulate=1,Foo=Bar")
+        with tester:
+            self.assertNotEqual(tester.handle, 0)
+            self.assertEqual([type(w.message) for w in caught], [ondri.OndriWarning])
+            warning = caught[0].message
+            self.assertEqual(warning.code, 0x3FFC004B)
+            self.assertIn("Primary Error: (Hex 0x3FFC004B)", warning.text)
+            self.assertIn("Option string token 'Foo=Bar': 'foo' is not an option name",
+                          warning.text)
+            self.assertEqual(tester.GetAttributeViString("", M.ATTR_DRIVER_SETUP), "Foo=Bar")
+
+
 if __name__ == "__main__":
     M = ondri.ondrim
     unittest.main(argv=sys.argv[:1])

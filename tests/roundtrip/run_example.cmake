@@ -1,5 +1,6 @@
 # Runs an example program and checks its exit status and report lines.
 #   cmake -DPROGRAM=<example> -DARGS="--zarnemu;<path>" -DEXPECT="line;line" -P this
+# With -DEXPECT_ERRORS="line;line" its standard error must hold those lines.
 # With -DSAME_AS_ARGS="<args>" the report must also equal that of a run with those arguments,
 # but for the line that names the instrument's resource.
 execute_process(COMMAND ${PROGRAM} ${ARGS}
@@ -12,6 +13,12 @@ foreach(line IN LISTS EXPECT)
   string(FIND "${output}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "report lacks '${line}':\n${output}")
+  endif()
+endforeach()
+foreach(line IN LISTS EXPECT_ERRORS)
+  string(FIND "${errors}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error lacks '${line}':\n${errors}")
   endif()
 endforeach()
 if(SAME_AS_ARGS)

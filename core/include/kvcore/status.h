@@ -45,6 +45,10 @@
 #define KV_WARN_SELF_TEST_NOT_SUPPORTED KV_STATUS(0x3FFC0103u)
 #define KV_WARN_ERROR_QUERY_NOT_SUPPORTED KV_STATUS(0x3FFC0104u)
 #define KV_WARN_REVISION_QUERY_NOT_SUPPORTED KV_STATUS(0x3FFC0105u)
+// The option string held a token with an unknown name (kept in Driver Setup) or a value that
+// is no word or number of its option (read as its parser reads it); the session opened.
+#define KV_WARN_OPTION_UNKNOWN_NAME KV_STATUS(0x3FFC004Bu)
+#define KV_WARN_OPTION_UNKNOWN_VALUE KV_STATUS(0x3FFC004Cu)
 
 // Parameter errors (instrument-driver ranges, not VISA's).
 #ifndef VI_ERROR_PARAMETER1

@@ -192,6 +192,10 @@ constexpr KvStatusTableEntry kCoreStatusTable[] = {
     {KV_STATUS(0x3FFC0103u), "Self test operation not supported."},
     {KV_STATUS(0x3FFC0104u), "Error query operation not supported."},
     {KV_STATUS(0x3FFC0105u), "Revision query not supported."},
+    {KV_STATUS(0x3FFC004Bu),
+     "The option string parameter contains an entry with an unknown option name."},
+    {KV_STATUS(0x3FFC004Cu),
+     "The option string parameter contains an entry with an unknown option value."},
     {KV_STATUS(0xBFFC0001u), "Parameter 1 out of range, or error trying to set it."},
     {KV_STATUS(0xBFFC0002u), "Parameter 2 out of range, or error trying to set it."},
     {KV_STATUS(0xBFFC0003u), "Parameter 3 out of range, or error trying to set it."},
@@ -210,7 +214,7 @@ constexpr KvStatusTableEntry kCoreStatusTable[] = {
     {KV_STATUS(0xBFFC006Eu), "Allocation or re-allocation of memory resource failed"},
 };
 
-static_assert(std::size(kCoreStatusTable) == 147, "the core status table has 147 entries");
+static_assert(std::size(kCoreStatusTable) == 149, "the core status table has 149 entries");
 
 constexpr bool byCode(const KvStatusTableEntry &a, const KvStatusTableEntry &b) {
     return a.status < b.status;

@@ -1,50 +1,24 @@
 // The option string: comma-separated key=value tokens. The pre-parse reads the keys that
-// decide how a session is opened; the main pass applies everything else and collects
-// what it does not know into "Driver Setup".
-#include <cctype>
+// decide how a session is opened; the main pass applies everything else, collects what it
+// does not know into "Driver Setup" and warns of names and values it took without
+// understanding them (option_report.h).
 #include <cstring>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "format/internal.h"
 #include "kvcore/kvcore.h"
+#include "options/option_report.h"
+#include "options/token.h"
 #include "options/visa_trace.h"
 
 namespace {
 
-constexpr size_t kMaxTokenLength = 254;
+using kvoptions::OptionReport;
+using kvoptions::Token;
+using kvoptions::ValueGrammar;
+
 constexpr ViInt32 kMinimumSegmentSize = 1024;
-
-struct Token {
-    std::string whole; // trimmed and unquoted as a whole
-    std::string key;   // lower case; empty when the token holds no "="
-    std::string value;
-    bool hasKey = false;
-};
-
-Token parseToken(std::string_view raw) {
-    Token token;
-    std::string text(raw.substr(0, kMaxTokenLength));
-    token.whole = KvCoreInt_TrimmedUnquoted(text);
-    const size_t eq = text.find('=');
-    if (eq == std::string::npos) return token;
-    token.key = KvCoreInt_TrimmedUnquoted(text.substr(0, eq));
-    token.key = KvCoreInt_LowerAscii(token.key);
-    token.value = KvCoreInt_TrimmedUnquoted(text.substr(eq + 1));
-    token.hasKey = !token.key.empty();
-    return token;
-}
-
-template <typename Visit> void forEachToken(ViConstString optionString, Visit visit) {
-    if (!optionString || !*optionString) return;
-    std::string_view rest(optionString);
-    while (true) {
-        const size_t comma = rest.find(',');
-        if (visit(parseToken(rest.substr(0, comma))) != VI_SUCCESS) return;
-        if (comma == std::string_view::npos) return;
-        rest.remove_prefix(comma + 1);
-    }
-}
 
 bool isPreParseKey(const std::string &key) {
     return key == "simulate" || key == "reusesession" || key == "useexternalsession" ||
@@ -87,6 +61,44 @@ const SessionSetting *findSessionSetting(const std::string &key) {
     for (const SessionSetting &setting : kSessionSettings)
         if (key == setting.key) return &setting;
     return nullptr;
+}
+
+// The keys applied outside the session settings table, with what their values must be;
+// "visatrace" and "driversetup" are Driver Setup entries read as they stand.
+const struct {
+    const char *key;
+    ValueGrammar grammar;
+} kOtherKeys[] = {
+    {"simulate", ValueGrammar::Boolean},
+    {"reusesession", ValueGrammar::Boolean},
+    {"useexternalsession", ValueGrammar::Boolean},
+    {"additionalflags", ValueGrammar::Integer},
+    {"rangecheck", ValueGrammar::Boolean},
+    {"queryinstrstatus", ValueGrammar::Boolean},
+    {"visatimeout", ValueGrammar::Integer},
+    {"opctimeout", ValueGrammar::Integer},
+    {"opcwaitmode", ValueGrammar::Word},
+    {kvoptions::kVisaTraceKey, ValueGrammar::DriverSetup},
+    {"driversetup", ValueGrammar::DriverSetup},
+};
+
+std::optional<ValueGrammar> grammarOf(const std::string &key) {
+    for (const auto &entry : kOtherKeys)
+        if (key == entry.key) return entry.grammar;
+    if (const SessionSetting *setting = findSessionSetting(key))
+        return setting->kind == Kind::Boolean ? ValueGrammar::Boolean : ValueGrammar::Integer;
+    return std::nullopt;
+}
+
+// Notes a token the pass takes without understanding it. A token without "=" is a Driver
+// Setup entry of its own ("Model:ABC"), and an empty one (",,") says nothing.
+void noteToken(OptionReport &report, const Token &token) {
+    if (!token.hasEquals) return;
+    const std::optional<ValueGrammar> grammar = token.hasKey ? grammarOf(token.key) : std::nullopt;
+    if (!grammar)
+        report.unknownName(token);
+    else
+        report.checkValue(token, *grammar);
 }
 
 // Delays wait as given but never a negative time; a segment size must move data; a reply
@@ -170,7 +182,7 @@ ViStatus KvCoreInt_PreParseOptionString(ViConstString optionString, ViBoolean *s
                                         ViInt32 *additionalFlags) {
     ViBoolean sim = VI_FALSE, reuse = VI_FALSE, external = VI_FALSE;
     ViInt32 flags = 0;
-    forEachToken(optionString, [&](const Token &token) -> ViStatus {
+    kvoptions::forEachToken(optionString, [&](const Token &token) -> ViStatus {
         if (!token.hasKey) return VI_SUCCESS;
         const char *value = token.value.c_str();
         if (token.key == "simulate")
@@ -206,7 +218,8 @@ ViStatus KvCoreInt_ParseOptionString(ViSession io, ViConstString optionString) {
                             "Driver setup string in parsing kvxxx_InitWithOptions option string");
         return KV_ERROR_ALLOC;
     }
-    forEachToken(optionString, [&](const Token &token) -> ViStatus {
+    OptionReport report;
+    kvoptions::forEachToken(optionString, [&](const Token &token) -> ViStatus {
         bool known = false;
         if (token.hasKey) {
             failure = applyKnownKey(io, *session, token, known);
@@ -220,8 +233,12 @@ ViStatus KvCoreInt_ParseOptionString(ViSession io, ViConstString optionString) {
             if (!driverSetup.empty()) driverSetup.push_back(',');
             driverSetup += token.whole;
         }
+        noteToken(report, token);
         return VI_SUCCESS;
     });
     if (failure < VI_SUCCESS) return failure;
-    return KvCore_SetAttributeViString(io, nullptr, KV_ATTR_DRIVER_SETUP, 0, driverSetup.c_str());
+    const ViStatus written =
+        KvCore_SetAttributeViString(io, nullptr, KV_ATTR_DRIVER_SETUP, 0, driverSetup.c_str());
+    if (written < VI_SUCCESS || report.status() == VI_SUCCESS) return written;
+    return report.record(io, *session);
 }

@@ -9,21 +9,11 @@ ViStatus defaultSetupAndCheck(ViSession io, const KvDriverDescriptor &d) {
     return KvCore_CheckStatus(io);
 }
 
-ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuery, ViBoolean reset,
-                     ViConstString optionString) {
-    ViStatus status = KvCore_CheckCoreVersion(io, d.requiredCoreVersion[0],
-                                              d.requiredCoreVersion[1], d.requiredCoreVersion[2]);
-    if (status < VI_SUCCESS) return status;
-    status = KvCore_DeviceClear(io);
-    if (status < VI_SUCCESS) return status;
-    KvSession *session = nullptr;
-    status = KvCore_GetSession(io, &session);
-    if (status < VI_SUCCESS) return status;
-    session->autoSystemErrorQuery = VI_FALSE;
-    session->sendOpcQueryInCheckStatus = VI_TRUE;
-    status = KvCoreInt_ParseOptionString(io, optionString);
-    if (status < VI_SUCCESS) return status;
-    status = KvCore_BuildChannelTable(io, d.repCaps, d.repCapCount);
+// What follows the option string: the repeated capabilities, identification, reset or
+// default set-up, the identification check and the status check.
+ViStatus openingAfterOptions(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuery,
+                             ViBoolean reset) {
+    ViStatus status = KvCore_BuildChannelTable(io, d.repCaps, d.repCapCount);
     if (status < VI_SUCCESS) return status;
     status = KvCore_QueryIdentification(io, d.simulatedIdn, d.idnFormat, d.modelMap);
     if (status < VI_SUCCESS) return status;
@@ -40,6 +30,26 @@ ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuer
         if (status < VI_SUCCESS) return status;
     }
     return KvCore_CheckStatus(io);
+}
+
+ViStatus runSequence(ViSession io, const KvDriverDescriptor &d, ViBoolean idQuery, ViBoolean reset,
+                     ViConstString optionString) {
+    ViStatus status = KvCore_CheckCoreVersion(io, d.requiredCoreVersion[0],
+                                              d.requiredCoreVersion[1], d.requiredCoreVersion[2]);
+    if (status < VI_SUCCESS) return status;
+    status = KvCore_DeviceClear(io);
+    if (status < VI_SUCCESS) return status;
+    KvSession *session = nullptr;
+    status = KvCore_GetSession(io, &session);
+    if (status < VI_SUCCESS) return status;
+    session->autoSystemErrorQuery = VI_FALSE;
+    session->sendOpcQueryInCheckStatus = VI_TRUE;
+    status = KvCoreInt_ParseOptionString(io, optionString);
+    if (status < VI_SUCCESS) return status;
+    const ViStatus optionWarning = status;
+    status = openingAfterOptions(io, d, idQuery, reset);
+    // A warning of the option string is the result unless a later step failed.
+    return status < VI_SUCCESS || optionWarning == VI_SUCCESS ? status : optionWarning;
 }
 
 } // namespace

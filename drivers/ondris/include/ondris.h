@@ -527,7 +527,21 @@ extern "C" {
  * each message ends with END, the driver instead issues a device clear (viClear) before the
  * next command, which empties the instrument's input and output and ends the command it is
  * executing; if the clear fails, that call fails with the clear's status and the next one
- * clears again. */
+ * clears again.
+ *
+ * Option strings: comma-separated "Key=Value" tokens, keys in any case. A token without "="
+ * (e.g. "Model:ABC"), "VisaTrace=<file>" and "DriverSetup=<text>" are Driver Setup entries
+ * (the attribute Driver Setup holds them). A token whose name is no option (e.g. "Foo=Bar")
+ * is kept in Driver Setup as well, and a value that is no word or number of its option
+ * ("Simulate=yes", "VisaTimeout=abc", "ReadDelay=12ms") is read as before (a Boolean false
+ * unless its leading digits are above 0, an integer from its leading digits); either way
+ * the session opens and InitWithOptions returns the warning 0x3FFC004B (unknown name) or
+ * 0x3FFC004C (unknown value) of the first such token, unless a later step of the opening
+ * fails. GetError then names each such token and what was made of it. Boolean values are
+ * 1/0, True/False, On/Off, VI_TRUE/VI_FALSE, All/None (also TRUE, true, ON, on, ALL, all
+ * and their false forms) or decimal digits; integers are decimal with an optional fraction
+ * (dropped) or #H, #Q, #O, #B followed by digits. An unknown OpcWaitMode word fails the
+ * call with 0xBFFC0010. */
 
 /* ==== ondris_init (derived summary)
  * Opens a session with an empty option string.
@@ -545,7 +559,9 @@ ONDRIS_API ViStatus _VI_FUNC ondris_init(ViConstRsrc resourceName, ViBoolean idQ
  * Opens a session: option string tokens such as "Simulate=1" or "QueryInstrStatus=0". The Driver
  * Setup token "VisaTrace=<file>" (or "VisaTrace=stderr") traces the session's VISA traffic with the
  * built-in VISA library; a file it cannot open fails the call. *instrumentHandle receives the
- * handle only on success and stays 0 otherwise. Threads and replies: see the note of this group.
+ * handle on success or a warning and stays 0 otherwise: 0x3FFC004B is an option token whose name is
+ * no option, 0x3FFC004C a value that is no word or number of its option (GetError names the
+ * tokens). Threads, replies and option strings: see the note of this group.
  *
  * resourceName (in, 1): ViConstRsrc.
  * idQuery (in, 2): ViBoolean.

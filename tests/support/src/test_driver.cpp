@@ -196,7 +196,9 @@ ViStatus open(const char *resourceName, const char *options, ViSession *handle) 
     ViStatus status = KvCore_InitSession(&descriptor(), resourceName, options, &io);
     if (status >= VI_SUCCESS) status = KvCoreInt_ParseOptionString(io, options);
     if (status >= VI_SUCCESS) {
-        status = KvCore_BuildChannelTable(io, kRepCaps, 3);
+        // A warning of the option string stays the result, as in a driver's opening.
+        const ViStatus built = KvCore_BuildChannelTable(io, kRepCaps, 3);
+        if (built != VI_SUCCESS) status = built;
     }
     if (status < VI_SUCCESS && io) {
         (void)KvCore_CloseSession(io); // the opening failure is the result

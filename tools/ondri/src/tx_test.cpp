@@ -31,6 +31,7 @@ public:
         const ViStatus status =
             ondrim_InitWithOptions(resource.c_str(), VI_TRUE, VI_TRUE, options.c_str(), &vi_);
         if (status < VI_SUCCESS) fail("ondrim_InitWithOptions", status);
+        if (status > VI_SUCCESS) warn("ondrim_InitWithOptions", status);
     }
     ~DriverSession() {
         if (vi_ != VI_NULL) ondrim_close(vi_);
@@ -44,14 +45,22 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const char *what, ViStatus status) const {
+    // "<what> <outcome> with status 0x...: " and the driver's description of the status.
+    std::string describe(const char *what, const char *outcome, ViStatus status) const {
         ViStatus code = 0;
         ViChar description[4096] = "";
         ondrim_GetError(vi_, &code, static_cast<ViInt32>(sizeof description), description);
         char prefix[96];
-        std::snprintf(prefix, sizeof prefix, "%s failed with status 0x%08X: ", what,
+        std::snprintf(prefix, sizeof prefix, "%s %s with status 0x%08X: ", what, outcome,
                       static_cast<unsigned>(status));
-        throw ToolError(prefix + std::string(description));
+        return prefix + std::string(description);
+    }
+    [[noreturn]] void fail(const char *what, ViStatus status) const {
+        throw ToolError(describe(what, "failed", status));
+    }
+    // A warning leaves the session open: the tool says so on standard error and goes on.
+    void warn(const char *what, ViStatus status) const {
+        std::fprintf(stderr, "ondri: warning: %s\n", describe(what, "warns", status).c_str());
     }
     ViSession vi_ = VI_NULL;
 };
