@@ -1,5 +1,7 @@
 #include "vxi11_server.h"
 
+#include "remote_local.h"
+
 #include <oncrpc/record_marking.h>
 #include <oncrpc/vxi11.h>
 
@@ -256,8 +258,12 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                     link.clear();
                     return vxi11::error::kNone;
                 }),
-        generic(vxi11::proc::kRemote, [](Link &) { return vxi11::error::kNone; }),
-        generic(vxi11::proc::kLocal, [](Link &) { return vxi11::error::kNone; }),
+        // device_remote enables remote and goes to remote (a lockout stays); device_local
+        // returns the instrument to local with its lockout cleared.
+        generic(vxi11::proc::kRemote,
+                [this](Link &) { return applyRemoteLocal(remote::kEnableGoToRemote); }),
+        generic(vxi11::proc::kLocal,
+                [this](Link &) { return applyRemoteLocal(remote::kDisableGoToLocal); }),
         procedure<vxi11::LockParams>(
             vxi11::proc::kLock,
             [this, owner](const vxi11::LockParams &p) {
@@ -319,6 +325,12 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                 return answerCall(call, r, vxi11::kCoreProgram, vxi11::kVersion, procedures);
             },
             [this, client] { dropClient(client); }};
+}
+
+std::int32_t Vxi11Server::applyRemoteLocal(std::uint8_t code) {
+    std::lock_guard lock(instrument_.mutex());
+    instrument_.remoteLocal().apply(code);
+    return vxi11::error::kNone;
 }
 
 std::shared_ptr<Link> Vxi11Server::findLink(std::int32_t id, const Client *owner) {

@@ -70,6 +70,8 @@ private:
     std::int32_t checkLock(std::int32_t link, std::uint32_t flags, std::uint32_t lockTimeoutMs);
 
     void watchServiceRequests();
+    // device_remote and device_local on the instrument's remote/local state.
+    std::int32_t applyRemoteLocal(std::uint8_t code);
 
     std::chrono::steady_clock::time_point deadlineAfter(std::uint32_t ms) const;
 

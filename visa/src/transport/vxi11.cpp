@@ -7,6 +7,7 @@
 #include "transport.h"
 #include "transport_table.h"
 #include "vxi11_interrupts.h"
+#include "vxi11_remote_local.h"
 #include "vxi11_status.h"
 
 #include <oncrpc/vxi11.h>
@@ -154,6 +155,13 @@ public:
 
     ViStatus assertTrigger(ViUInt16, const SessionSettings &settings) override {
         return genericCall(vxi11::proc::kTrigger, settings, nullptr);
+    }
+
+    ViStatus controlRemoteLocal(ViUInt16 mode, const SessionSettings &settings) override {
+        std::uint32_t procedure = 0;
+        if (ViStatus status = vxi11RemoteLocalProcedure(mode, procedure); status != VI_SUCCESS)
+            return status;
+        return genericCall(procedure, settings, nullptr);
     }
 
     ViStatus lockDevice(ViUInt32 timeoutMs) override {
