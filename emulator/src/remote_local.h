@@ -8,13 +8,13 @@
 namespace zarnemu {
 
 namespace remote {
-inline constexpr std::uint8_t kDisable = 0;            // REN off: local, lockout cleared
-inline constexpr std::uint8_t kEnable = 1;             // REN on, state unchanged
-inline constexpr std::uint8_t kDisableGoToLocal = 2;   // REN off: local, lockout cleared
-inline constexpr std::uint8_t kEnableGoToRemote = 3;   // REN on, remote
-inline constexpr std::uint8_t kEnableLockout = 4;      // REN on, local lockout
+inline constexpr std::uint8_t kDisable = 0;             // REN off: local, lockout cleared
+inline constexpr std::uint8_t kEnable = 1;              // REN on, state unchanged
+inline constexpr std::uint8_t kDisableGoToLocal = 2;    // REN off: local, lockout cleared
+inline constexpr std::uint8_t kEnableGoToRemote = 3;    // REN on, remote
+inline constexpr std::uint8_t kEnableLockout = 4;       // REN on, local lockout
 inline constexpr std::uint8_t kEnableRemoteLockout = 5; // REN on, remote with lockout
-inline constexpr std::uint8_t kGoToLocal = 6;          // local, REN and lockout unchanged
+inline constexpr std::uint8_t kGoToLocal = 6;           // local, REN and lockout unchanged
 } // namespace remote
 
 class RemoteLocal {

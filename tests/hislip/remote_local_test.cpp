@@ -68,10 +68,12 @@ TEST_F(HislipRemoteLocalTest, RefusalsAndSilenceGiveTheirStatusInTime) {
             << c.what;
         viClose(vi);
         device.finish();
-        if (c.expected == VI_ERROR_INV_MODE) EXPECT_EQ(sent, "") << c.what;
-        else EXPECT_EQ(sent, header(Type::AsyncRemoteLocalControl,
-                                    static_cast<std::uint8_t>(c.mode), hislip::kNoMessageId))
-            << c.what;
+        if (c.expected == VI_ERROR_INV_MODE)
+            EXPECT_EQ(sent, "") << c.what;
+        else
+            EXPECT_EQ(sent, header(Type::AsyncRemoteLocalControl, static_cast<std::uint8_t>(c.mode),
+                                   hislip::kNoMessageId))
+                << c.what;
     }
 }
 

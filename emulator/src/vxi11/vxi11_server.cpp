@@ -1,6 +1,7 @@
 #include "vxi11_server.h"
 
 #include "remote_local.h"
+#include "tcp_client.h"
 
 #include <oncrpc/record_marking.h>
 #include <oncrpc/vxi11.h>
@@ -40,32 +41,6 @@ template <class Args, class Body> auto procedure(std::uint32_t number, Body body
 }
 
 vxi11::Int32Value errorOnly(std::int32_t error) { return {error}; }
-
-// Connects to the client's interrupt service within a second; -1 on failure.
-int connectInterruptChannel(std::uint32_t address, std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return -1;
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_addr.s_addr = htonl(address);
-    peer.sin_port = htons(port);
-    bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&peer), sizeof peer) == 0;
-    if (!connected && errno == EINPROGRESS) {
-        pollfd p{fd, POLLOUT, 0};
-        int error = 0;
-        socklen_t length = sizeof error;
-        connected = ::poll(&p, 1, kInterruptConnectTimeoutMs) == 1 &&
-                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
-    }
-    if (!connected) {
-        ::close(fd);
-        return -1;
-    }
-    int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-    return fd;
-}
 
 } // namespace
 
@@ -127,8 +102,14 @@ void Vxi11Server::start(const std::string &address, int portmapperPort, int wake
     srqWatcher_ = std::thread([this] { watchServiceRequests(); });
 }
 
+std::string Vxi11Server::registerWithSystemPortmapper(std::uint16_t port) {
+    if (port == 0 || port == portmapperPort()) return {};
+    return registration_.announce(port, corePort());
+}
+
 void Vxi11Server::stop() {
     if (stopping_.exchange(true)) return;
+    registration_.withdraw();
     {
         std::lock_guard lock(linksMutex_);
         for (auto &[id, entry] : links_) entry.link->stop();
@@ -306,7 +287,7 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                 std::lock_guard lock(client->mutex);
                 if (client->interruptFd >= 0)
                     return errorOnly(vxi11::error::kChannelAlreadyEstablished);
-                client->interruptFd = connectInterruptChannel(p.hostAddress, p.hostPort);
+                client->interruptFd = connectIpv4(p.hostAddress, p.hostPort, kInterruptConnectTimeoutMs);
                 return errorOnly(client->interruptFd >= 0
                                      ? vxi11::error::kNone
                                      : vxi11::error::kChannelNotEstablished);

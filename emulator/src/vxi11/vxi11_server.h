@@ -6,6 +6,7 @@
 #include "command_tree.h"
 #include "instrument.h"
 #include "link.h"
+#include "portmapper_registration.h"
 #include "rpc_service.h"
 
 #include <oncrpc/vxi11.h>
@@ -37,8 +38,13 @@ public:
     // negative, on 111 when that port may be bound and on a free port otherwise. Throws
     // std::runtime_error.
     void start(const std::string &address, int portmapperPort, int wakeFd);
-    // Call once the wake descriptor is readable: ends every link and joins the threads.
+    // Call once the wake descriptor is readable: ends every link and joins the threads; a
+    // registration with the machine's portmapper is withdrawn first.
     void stop();
+    // Registers the core port with the machine's portmapper on 127.0.0.1:port, unless that
+    // port is this service's own portmapper. Returns a line saying what happened (empty
+    // when no portmapper answers there); a failure is not fatal.
+    std::string registerWithSystemPortmapper(std::uint16_t port);
 
     std::uint16_t portmapperPort() const { return portmapper_.port(); }
     std::uint16_t corePort() const { return core_.port(); }
@@ -81,6 +87,7 @@ private:
     RpcListener portmapper_;
     RpcListener core_;
     RpcListener abort_;
+    PortmapperRegistration registration_;
     int wakeFd_ = -1;
 
     std::mutex linksMutex_;
