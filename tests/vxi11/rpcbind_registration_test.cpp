@@ -82,8 +82,8 @@ std::unique_ptr<zarnemu::Server> startWithRpcbindAt(int port) {
 }
 
 std::string mappingBytes(std::uint32_t port) {
-    return encoded(vxi11::PortMapping{vxi11::kCoreProgram, vxi11::kVersion, vxi11::kProtocolTcp,
-                                      port});
+    return encoded(
+        vxi11::PortMapping{vxi11::kCoreProgram, vxi11::kVersion, vxi11::kProtocolTcp, port});
 }
 
 void replyBoolean(RpcWire &wire, const Call &call, bool value) {
@@ -160,11 +160,12 @@ TEST(RpcbindRegistrationTest, FailuresAreReportedAndNotFatal) {
          "answered no valid reply"},
         {"refuses the procedure",
          [](RpcWire &wire, const Call &call) {
-             wire.send(oncrpc::encodeAcceptedReply(
-                 call.header.xid, oncrpc::AcceptStatus::ProcedureUnavailable, {}));
+             wire.send(oncrpc::encodeAcceptedReply(call.header.xid,
+                                                   oncrpc::AcceptStatus::ProcedureUnavailable, {}));
          },
          "answered no valid reply"},
-        {"sends an oversized record", [](RpcWire &wire, const Call &) { wire.sendRaw("\xFF\xFF\xFF\xFF"); },
+        {"sends an oversized record",
+         [](RpcWire &wire, const Call &) { wire.sendRaw("\xFF\xFF\xFF\xFF"); },
          "answered no valid reply"},
         {"closes", [](RpcWire &, const Call &) {}, "gave no answer in time"},
         {"stays silent",

@@ -90,8 +90,10 @@ Answer callPortmapper(std::uint16_t port, std::uint32_t procedure,
     if (sendWhole(fd, call, deadline)) {
         if (std::optional<std::string> record = receiveRecord(fd, deadline, garbage)) {
             const std::optional<std::uint32_t> value = oncrpc::parseSingleResultReply(*record, xid);
-            if (!value || *value > 1) answer = {Outcome::Garbage};
-            else answer = {Outcome::Done, *value == 1};
+            if (!value || *value > 1)
+                answer = {Outcome::Garbage};
+            else
+                answer = {Outcome::Done, *value == 1};
         } else if (garbage) {
             answer = {Outcome::Garbage};
         }
@@ -106,8 +108,7 @@ vxi11::PortMapping coreMapping(std::uint16_t corePort) {
 
 } // namespace
 
-std::string PortmapperRegistration::announce(std::uint16_t portmapperPort,
-                                             std::uint16_t corePort) {
+std::string PortmapperRegistration::announce(std::uint16_t portmapperPort, std::uint16_t corePort) {
     const std::string where = "the portmapper on 127.0.0.1:" + std::to_string(portmapperPort);
     const Answer answer =
         callPortmapper(portmapperPort, vxi11::kPortmapperSet, coreMapping(corePort));

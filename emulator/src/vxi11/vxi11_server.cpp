@@ -78,7 +78,10 @@ Vxi11Server::Vxi11Server(Instrument &instrument, const CommandTree &tree, std::u
                   [this](const RpcPeer &p) { return portmapperSession(p); }),
       core_("core", kMaxRecvSize + kRecordOverhead, kMaxClients,
             [this](const RpcPeer &p) { return coreSession(p); }),
-      abort_("abort", 4096, kMaxClients, [this](const RpcPeer &p) { return abortSession(p); }) {}
+      abort_("abort", 4096, kMaxClients, [this](const RpcPeer &p) { return abortSession(p); }),
+      portmapperUdp_([this](const oncrpc::CallHeader &call, XdrReader &r) {
+          return portmapperSession(RpcPeer{-1, 0}).answer(call, r);
+      }) {}
 
 Vxi11Server::~Vxi11Server() { stop(); }
 
@@ -99,6 +102,11 @@ void Vxi11Server::start(const std::string &address, int portmapperPort, int wake
             portmapper_.start(address, 0, wakeFd); // 111 is taken or needs privileges
         }
     }
+    try {
+        portmapperUdp_.start(address, portmapper_.port(), wakeFd);
+    } catch (const std::runtime_error &) {
+        // The UDP port of that number is taken: the portmapper answers over TCP only.
+    }
     srqWatcher_ = std::thread([this] { watchServiceRequests(); });
 }
 
@@ -117,6 +125,7 @@ void Vxi11Server::stop() {
     lockChanged_.notify_all();
     if (srqWatcher_.joinable()) srqWatcher_.join();
     portmapper_.join();
+    portmapperUdp_.join();
     core_.join();
     abort_.join();
     std::lock_guard lock(linksMutex_);

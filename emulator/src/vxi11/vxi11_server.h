@@ -8,6 +8,7 @@
 #include "link.h"
 #include "portmapper_registration.h"
 #include "rpc_service.h"
+#include "udp_rpc_service.h"
 
 #include <oncrpc/vxi11.h>
 
@@ -87,6 +88,7 @@ private:
     RpcListener portmapper_;
     RpcListener core_;
     RpcListener abort_;
+    UdpRpcService portmapperUdp_; // GETPORT over UDP on the portmapper's port number
     PortmapperRegistration registration_;
     int wakeFd_ = -1;
 
