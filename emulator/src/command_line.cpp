@@ -255,6 +255,10 @@ reply, 1 when left out):
   EMULator:FAULt:CLEar                 switch every fault off
   EMULator:OPERation[:STARt] <ms>      start an operation that completes after <ms>
   EMULator:OPERation:PENDing?          1 while an operation is pending
+  EMULator:REMote?                     the remote/local state the VXI-11 and HiSLIP
+                                       remote/local controls set: LOCS (local), REMS
+                                       (remote), LWLS or RWLS (with local lockout)
+  EMULator:REMote:ENABle?              1 while remote is enabled
   EMULator:TIME:RST <ms>               reset duration; RST? reads it
   EMULator:TIME:MEASurement <ms>       duration of one measurement run; MEASurement? reads it
   EMULator:TIME:SIGNaling <ms>         duration of each transient signaling state:

@@ -114,8 +114,8 @@ private:
         char buffer[2048];
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t n = ::recvfrom(fd_, buffer, sizeof buffer, 0,
-                                     reinterpret_cast<sockaddr *>(&from), &length);
+        const ssize_t n =
+            ::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length);
         if (n < 28) return;
         call.assign(buffer, static_cast<std::size_t>(n));
         const std::uint32_t xid = (std::uint32_t{static_cast<unsigned char>(buffer[0])} << 24) |
@@ -158,21 +158,17 @@ TEST_F(BroadcastScriptedTest, OnlyValidRepliesFromThePortmapperPortListAHost) {
         {"127.0.0.5", [](std::uint32_t xid) { return portReply(xid, 70000); }, false},
         {"127.0.0.6",
          [](std::uint32_t xid) {
-             return oncrpc::encodeAcceptedReply(xid, oncrpc::AcceptStatus::ProgramUnavailable,
-                                                {});
+             return oncrpc::encodeAcceptedReply(xid, oncrpc::AcceptStatus::ProgramUnavailable, {});
          },
          false},
-        {"127.0.0.7", [](std::uint32_t xid) { return portReply(xid, 1234) + "\0\0\0\0"s; },
-         false},
-        {"127.0.0.8", [](std::uint32_t xid) { return portReply(xid, 1234).substr(0, 20); },
-         false},
-        {"127.0.0.9", [](std::uint32_t xid) { return portReply(xid, 1234) + std::string(600, 'x'); },
-         false},
+        {"127.0.0.7", [](std::uint32_t xid) { return portReply(xid, 1234) + "\0\0\0\0"s; }, false},
+        {"127.0.0.8", [](std::uint32_t xid) { return portReply(xid, 1234).substr(0, 20); }, false},
+        {"127.0.0.9",
+         [](std::uint32_t xid) { return portReply(xid, 1234) + std::string(600, 'x'); }, false},
         {"127.0.0.10", [](std::uint32_t xid) { return portReply(xid, 1234); }, false, true},
         {"127.0.0.11", [](std::uint32_t) { return std::string(); }, false},
         // Named only as "localhost": names are not looked up, so it is not asked.
-        {"127.0.0.1", [](std::uint32_t xid) { return portReply(xid, 1234); }, false, false,
-         false},
+        {"127.0.0.1", [](std::uint32_t xid) { return portReply(xid, 1234); }, false, false, false},
     };
     int port = 0;
     std::string targets;

@@ -79,8 +79,7 @@ void UdpRpcService::start(const std::string &address, std::uint16_t port, int wa
         unicastFd_ = bindUdp(reinterpret_cast<sockaddr *>(&v6), sizeof v6);
     }
     if (unicastFd_ < 0)
-        throw std::runtime_error("cannot bind UDP port " + std::to_string(port) + " on " +
-                                 address);
+        throw std::runtime_error("cannot bind UDP port " + std::to_string(port) + " on " + address);
     wakeFd_ = wakeFd;
     thread_ = std::thread([this] { serve(); });
 }
