@@ -21,12 +21,14 @@
 #define EMULATOR_START_MS 10000
 
 /* Runs the first emulator program that can be executed, with its standard output on `out`;
- * with VXI-11 its portmapper takes a free port too, with HiSLIP its service. */
+ * with VXI-11 its portmapper takes a free port too (and the machine's portmapper is left
+ * alone), with HiSLIP its service. */
 static void execEmulator(const char *explicitPath, const char *argv0, int out, ExampleLan lan) {
     char candidate[PATH_MAX];
     char *const socketArgs[] = {"zarnemu", "--port", "0", NULL};
-    char *const vxi11Args[] = {"zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port",
-                               "0",       NULL};
+    char *const vxi11Args[] = {
+        "zarnemu", "--port", "0", "--vxi11", "--vxi11-portmapper-port", "0", "--vxi11-rpcbind-port",
+        "0",       NULL};
     char *const hislipArgs[] = {"zarnemu", "--port", "0", "--hislip", "--hislip-port", "0", NULL};
     char *const *args = lan == EXAMPLE_LAN_VXI11    ? vxi11Args
                         : lan == EXAMPLE_LAN_HISLIP ? hislipArgs

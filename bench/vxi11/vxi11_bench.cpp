@@ -34,6 +34,7 @@ struct Bench {
         options.port = 0;
         options.vxi11 = true;
         options.vxi11PortmapperPort = 0;
+        options.vxi11RpcbindPort = 0;
         options.maxBlockBytes = 2 * kBlockBytes;
         options.maxClients = 4;
         server = std::make_unique<zarnemu::Server>(options);

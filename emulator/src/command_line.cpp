@@ -120,6 +120,8 @@ const std::map<std::string, Setter> &setters() {
          integerInto(0, 65535, [](Options &o, int64_t v) { o.hislipPort = int(v); })},
         {"--vxi11-portmapper-port",
          integerInto(0, 65535, [](Options &o, int64_t v) { o.vxi11PortmapperPort = int(v); })},
+        {"--vxi11-rpcbind-port",
+         integerInto(0, 65535, [](Options &o, int64_t v) { o.vxi11RpcbindPort = int(v); })},
         {"--seed", integerInto(0, INT64_MAX,
                                [](Options &o, int64_t v) { o.seed = static_cast<uint64_t>(v); })},
         {"--eut-address", parseEutAddress},
@@ -200,6 +202,11 @@ Connection:
   --vxi11-portmapper-port N
                        port of the VXI-11 portmapper (default 111 when it may be bound,
                        else a free port; 0 picks a free port)
+  --vxi11-rpcbind-port N
+                       port of the machine's own portmapper (rpcbind) on 127.0.0.1 that
+                       learns the core port while zarnemu runs, when it is not zarnemu's
+                       own (default 111; 0: no registration); failures are printed and
+                       not fatal
   --hislip             serve HiSLIP too (TCPIP::<address>::hislip0[,<port>]::INSTR):
                        sessions of two channels, status, device clear, locks and service
                        requests; the next line printed is the hislip0 INSTR name
@@ -248,6 +255,10 @@ reply, 1 when left out):
   EMULator:FAULt:CLEar                 switch every fault off
   EMULator:OPERation[:STARt] <ms>      start an operation that completes after <ms>
   EMULator:OPERation:PENDing?          1 while an operation is pending
+  EMULator:REMote?                     the remote/local state the VXI-11 and HiSLIP
+                                       remote/local controls set: LOCS (local), REMS
+                                       (remote), LWLS or RWLS (with local lockout)
+  EMULator:REMote:ENABle?              1 while remote is enabled
   EMULator:TIME:RST <ms>               reset duration; RST? reads it
   EMULator:TIME:MEASurement <ms>       duration of one measurement run; MEASurement? reads it
   EMULator:TIME:SIGNaling <ms>         duration of each transient signaling state:

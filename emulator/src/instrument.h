@@ -14,6 +14,7 @@
 #include "faults.h"
 #include "file_store.h"
 #include "operations.h"
+#include "remote_local.h"
 #include "status_model.h"
 #include "zarnemu/options.h"
 
@@ -28,6 +29,8 @@ public:
     StatusModel &status() { return status_; }
     FileStore &files() { return files_; }
     Faults &faults() { return faults_; }
+    // Changed by the LAN protocols' remote/local controls; *RST leaves it alone.
+    RemoteLocal &remoteLocal() { return remoteLocal_; }
 
     // Starts an operation that completes after `duration`; `onComplete` runs then, under
     // the instrument lock. Operations keep *OPC, *OPC? and *WAI waiting.
@@ -80,6 +83,7 @@ private:
     StatusModel status_;
     FileStore files_;
     Faults faults_;
+    RemoteLocal remoteLocal_;
     PendingOperations operations_;
     bool operationCompleteArmed_ = false;
     Clock::duration resetDuration_;

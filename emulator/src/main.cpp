@@ -37,6 +37,8 @@ int main(int argc, char **argv) {
                         static_cast<unsigned>(server.vxi11PortmapperPort()));
         if (line.options.hislip) std::printf("%s\n", server.hislipResourceName().c_str());
         std::fflush(stdout);
+        if (const std::string note = server.vxi11RegistrationNote(); !note.empty())
+            std::fprintf(stderr, "zarnemu: %s\n", note.c_str());
         std::fprintf(stderr, "zarnemu: file store %s\n", server.storeRoot().c_str());
         int received = 0;
         sigwait(&stopSignals, &received);

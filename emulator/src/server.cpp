@@ -68,6 +68,7 @@ struct Server::Impl {
     std::thread acceptor;
     std::list<ClientThread> clients; // touched by the acceptor thread, and by stop() after it ended
     std::unique_ptr<vxi11server::Vxi11Server> vxi11;
+    std::string vxi11RegistrationNote;
     std::unique_ptr<hislipserver::HislipServer> hislip;
 
     void acceptLoop();
@@ -138,6 +139,8 @@ uint16_t Server::start() {
         impl_->vxi11 = std::make_unique<vxi11server::Vxi11Server>(*impl_->instrument, impl_->tree);
         impl_->vxi11->start(impl_->options.listenAddress, impl_->options.vxi11PortmapperPort,
                             impl_->wakePipe[0]);
+        impl_->vxi11RegistrationNote = impl_->vxi11->registerWithSystemPortmapper(
+            static_cast<uint16_t>(impl_->options.vxi11RpcbindPort));
     }
     if (impl_->options.hislip) {
         impl_->hislip =
@@ -189,6 +192,8 @@ std::string Server::resourceName() const {
 uint16_t Server::vxi11PortmapperPort() const {
     return impl_->vxi11 ? impl_->vxi11->portmapperPort() : 0;
 }
+
+std::string Server::vxi11RegistrationNote() const { return impl_->vxi11RegistrationNote; }
 
 std::string Server::vxi11ResourceName() const {
     return "TCPIP::" + resourceHost(impl_->options.listenAddress) + "::inst0::INSTR";

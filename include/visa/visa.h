@@ -83,6 +83,13 @@ ViStatus viAssertTrigger(ViSession vi, ViUInt16 protocol);
 ViStatus viReadSTB(ViSession vi, ViPUInt16 status);
 ViStatus viClear(ViSession vi);
 
+/* Remote/local control (VI_GPIB_REN_* modes below). On TCPIP INSTR sessions: over VXI-11,
+ * modes 1 and 3 call device_remote and modes 0, 2 and 6 device_local, while the lockout
+ * modes 4 and 5, which VXI-11 cannot carry, give VI_ERROR_NSUP_MODE; over HiSLIP the mode
+ * is the control code of AsyncRemoteLocalControl. VI_ERROR_INV_MODE for a mode above 6,
+ * VI_ERROR_NSUP_OPER on SOCKET and serial sessions. */
+ViStatus viGpibControlREN(ViSession vi, ViUInt16 mode);
+
 /* Formatted and buffered I/O operations */
 ViStatus viSetBuf(ViSession vi, ViUInt16 mask, ViUInt32 size);
 ViStatus viFlush(ViSession vi, ViUInt16 mask);
@@ -380,6 +387,14 @@ ViStatus viVQueryf(ViSession vi, ViConstString writeFmt, ViConstString readFmt, 
 #define VI_LOAD_CONFIG (4)
 
 #define VI_NO_SEC_ADDR (0xFFFF)
+
+#define VI_GPIB_REN_DEASSERT (0)
+#define VI_GPIB_REN_ASSERT (1)
+#define VI_GPIB_REN_DEASSERT_GTL (2)
+#define VI_GPIB_REN_ASSERT_ADDRESS (3)
+#define VI_GPIB_REN_ASSERT_LLO (4)
+#define VI_GPIB_REN_ASSERT_ADDRESS_LLO (5)
+#define VI_GPIB_REN_ADDRESS_GTL (6)
 
 #define VI_TMO_IMMEDIATE (0L)
 #define VI_TMO_INFINITE (0xFFFFFFFFUL)

@@ -95,4 +95,14 @@ bool parseReply(XdrReader &reader, ReplyHeader &header) {
     return true;
 }
 
+std::optional<std::uint32_t> parseSingleResultReply(std::string_view record, std::uint32_t xid) {
+    XdrReader reader(record);
+    ReplyHeader header;
+    std::uint32_t value = 0;
+    if (!parseReply(reader, header) || header.xid != xid || !header.accepted ||
+        header.status != AcceptStatus::Success || !reader.getU32(value) || reader.remaining() != 0)
+        return std::nullopt;
+    return value;
+}
+
 } // namespace oncrpc

@@ -207,8 +207,12 @@ TEST(CommandLine, Vxi11IsAFlagWithAPortmapperPortOfItsOwn) {
     EXPECT_EQ(parseCommandLine({"--vxi11=1"}).error, "unknown option --vxi11");
     EXPECT_EQ(parseCommandLine({"--vxi11-portmapper-port", "70000"}).error,
               "invalid value for --vxi11-portmapper-port: 70000");
+    EXPECT_EQ(Options{}.vxi11RpcbindPort, 111); // the machine's portmapper learns the core port
+    EXPECT_EQ(parseCommandLine({"--vxi11-rpcbind-port", "0"}).options.vxi11RpcbindPort, 0);
+    EXPECT_EQ(parseCommandLine({"--vxi11-rpcbind-port", "70000"}).error,
+              "invalid value for --vxi11-rpcbind-port: 70000");
     const std::string help = helpText();
-    for (const char *option : {"--vxi11 ", "--vxi11-portmapper-port"})
+    for (const char *option : {"--vxi11 ", "--vxi11-portmapper-port", "--vxi11-rpcbind-port"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

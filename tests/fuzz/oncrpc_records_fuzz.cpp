@@ -1,7 +1,7 @@
 // Bytes as they may arrive on a VXI-11 channel: cut into records (the first byte chooses
 // where the stream is split, so that partial headers and fragments are exercised), and each
 // record read as a call with the arguments of every procedure and as a reply with every
-// result.
+// result, and as a portmapper's single-result reply.
 #include <oncrpc/record_marking.h>
 #include <oncrpc/rpc_message.h>
 #include <oncrpc/vxi11.h>
@@ -63,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         oncrpc::XdrReader reply(record);
         oncrpc::ReplyHeader replyHeader;
         if (oncrpc::parseReply(reply, replyHeader)) decodeStructures(reply.rest());
+        // A portmapper's one-unit reply (GETPORT over UDP, SET, UNSET), to the call whose
+        // id the record itself begins with, so that the matching path is reached.
+        oncrpc::XdrReader id(record);
+        std::uint32_t xid = 0;
+        (void)id.getU32(xid);
+        (void)oncrpc::parseSingleResultReply(record, xid);
     }
     return 0;
 }

@@ -161,4 +161,19 @@ TEST_F(HislipServiceTest, UnknownMessageTypeIsAnErrorAndTheSessionGoesOn) {
     EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst, "1\n"));
 }
 
+// Remote/local controls 0-6 are answered; another code is an Error with code 2.
+TEST_F(HislipServiceTest, RemoteLocalControlIsAnsweredAndAnUnknownCodeRefused) {
+    Session s = openSession();
+    s.async.send(Type::AsyncRemoteLocalControl, 5, hislip::kNoMessageId);
+    EXPECT_EQ(s.async.next(), header(Type::AsyncRemoteLocalResponse, 0, 0));
+    s.sync.send(Type::DataEnd, 0, kFirst, "EMUL:REM?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst, "RWLS\n"));
+    s.async.send(Type::AsyncRemoteLocalControl, 7, kFirst);
+    const std::string refused = s.async.next().value_or("");
+    ASSERT_GE(refused.size(), hislip::kHeaderSize);
+    EXPECT_EQ(refused.substr(0, 4), "HS\x03\x02"s);
+    s.sync.send(Type::DataEnd, hislip::kRmtDelivered, kFirst + 2, "EMUL:REM?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst + 2, "RWLS\n"));
+}
+
 } // namespace

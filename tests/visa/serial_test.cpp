@@ -97,6 +97,7 @@ TEST_F(SerialTest, SessionDescribesASerialInstrument) {
     EXPECT_STREQ(name, "INSTR");
     ViUInt16 port = 0;
     EXPECT_EQ(viGetAttribute(vi_, VI_ATTR_TCPIP_PORT, &port), VI_ERROR_NSUP_ATTR);
+    EXPECT_EQ(viGpibControlREN(vi_, VI_GPIB_REN_ASSERT_ADDRESS), VI_ERROR_NSUP_OPER);
 }
 
 TEST_F(SerialTest, LineSettingsReachTheTerminal) {

@@ -229,6 +229,7 @@ TEST_F(SocketReadTest, StatusByteAndServiceRequestsAreNotSupportedOnRawSockets) 
     EXPECT_EQ(viReadSTB(vi, &stb), VI_ERROR_NSUP_OPER);
     EXPECT_EQ(viEnableEvent(vi, VI_EVENT_SERVICE_REQ, VI_QUEUE, VI_NULL), VI_ERROR_INV_EVENT);
     EXPECT_EQ(viAssertTrigger(vi, VI_TRIG_PROT_DEFAULT), VI_ERROR_NSUP_OPER);
+    EXPECT_EQ(viGpibControlREN(vi, VI_GPIB_REN_ASSERT_ADDRESS), VI_ERROR_NSUP_OPER);
     viClose(vi);
 }
 

@@ -57,7 +57,8 @@ def second_client():
 def run(backend, zarnemu):
     import pyvisa
 
-    own_port = [] if backend == "@py" else ["--vxi11-portmapper-port", "0"]
+    own_port = [] if backend == "@py" else ["--vxi11-portmapper-port", "0",
+                                            "--vxi11-rpcbind-port", "0"]
     server = subprocess.Popen([zarnemu, "--port", "0", "--vxi11"] + own_port,
                               stdout=subprocess.PIPE, text=True)
     try:

@@ -144,6 +144,18 @@ ONDRI_VISA_API ViStatus viAssertTrigger(ViSession vi, ViUInt16 protocol) {
     });
 }
 
+ONDRI_VISA_API ViStatus viGpibControlREN(ViSession vi, ViUInt16 mode) {
+    return trace::traced(
+        vi, "viGpibControlREN",
+        [&] {
+            return sessionOperation(
+                vi, [&](InstrumentSession &s) { return s.controlRemoteLocal(mode); });
+        },
+        [&](ViStatus) {
+            return trace::Detail{' ', nullptr, 0, "mode=" + std::to_string(mode)};
+        });
+}
+
 ONDRI_VISA_API ViStatus viClear(ViSession vi) {
     return trace::traced(vi, "viClear", [&] {
         return sessionOperation(vi, [](InstrumentSession &s) { return s.clear(); });

@@ -214,6 +214,12 @@ ViStatus InstrumentSession::assertTrigger(ViUInt16 protocol) {
     return transport_->assertTrigger(protocol, settingsSnapshot());
 }
 
+ViStatus InstrumentSession::controlRemoteLocal(ViUInt16 mode) {
+    if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
+    std::lock_guard io(ioMutex_);
+    return transport_->controlRemoteLocal(mode, settingsSnapshot());
+}
+
 ViStatus InstrumentSession::clear() {
     if (ViStatus locked = checkAccess(); locked != VI_SUCCESS) return locked;
     std::lock_guard io(ioMutex_);

@@ -35,6 +35,7 @@ public:
     ViStatus writeFromFile(const char *path, ViUInt32 count, ViUInt32 &returned);
     ViStatus readStatusByte(ViUInt16 &status);
     ViStatus assertTrigger(ViUInt16 protocol);
+    ViStatus controlRemoteLocal(ViUInt16 mode);
     ViStatus clear();
 
     // Formatted I/O buffers (viSetBuf, viFlush, viBufRead, viBufWrite).

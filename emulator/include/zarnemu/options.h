@@ -54,6 +54,9 @@ struct Options {
     // portmapper on this port, or with -1 on 111 when it may be bound, else a free port.
     bool vxi11 = false;
     int vxi11PortmapperPort = -1;
+    // The machine's portmapper (rpcbind) on 127.0.0.1 at this port learns the core port
+    // when it is not zarnemu's own; 0: no registration.
+    int vxi11RpcbindPort = 111;
 
     // HiSLIP beside the raw socket: on this port, or with -1 on 4880 when it may be bound,
     // else a free port.

@@ -38,6 +38,9 @@ public:
     // resource name TCPIP::<address>::inst0::INSTR.
     uint16_t vxi11PortmapperPort() const;
     std::string vxi11ResourceName() const;
+    // With Options::vxi11: what registering the core port with the machine's portmapper
+    // did, as a line for the operator; empty when no portmapper answered.
+    std::string vxi11RegistrationNote() const;
     // With Options::hislip: the HiSLIP port (0 without HiSLIP) and the INSTR name
     // ("TCPIP::<address>::hislip0[,<port>]::INSTR", the port named when it is not 4880).
     uint16_t hislipPort() const;

@@ -383,14 +383,18 @@ void HislipServer::serveAsync(int fd, Input &in, const std::shared_ptr<Session> 
                 hislip::encode(Type::AsyncLockInfoResponse, exclusive ? 1 : 0, holders));
             break;
         }
-        case Type::AsyncRemoteLocalControl:
-            if (h.control > 6) {
-                session->sendAsync(hislip::encode(Type::Error, hislip::error::kUnknownControlCode,
-                                                  0, "unknown remote/local control code"));
-                break;
+        case Type::AsyncRemoteLocalControl: {
+            bool known = false;
+            {
+                std::lock_guard lock(instrument_.mutex());
+                known = instrument_.remoteLocal().apply(h.control);
             }
-            session->sendAsync(hislip::encode(Type::AsyncRemoteLocalResponse, 0, 0));
+            session->sendAsync(known
+                                   ? hislip::encode(Type::AsyncRemoteLocalResponse, 0, 0)
+                                   : hislip::encode(Type::Error, hislip::error::kUnknownControlCode,
+                                                    0, "unknown remote/local control code"));
             break;
+        }
         default:
             session->sendAsync(hislip::encode(Type::Error, hislip::error::kUnknownMessageType, 0,
                                               "unknown message type on the asynchronous channel"));

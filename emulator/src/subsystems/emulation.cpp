@@ -1,5 +1,6 @@
 // EMULator: the emulator's own header tree, for tests and demonstrations. It injects
-// faults, starts operations that take simulated time, and sets the reset duration.
+// faults, starts operations that take simulated time, sets the reset duration, and tells
+// the remote/local state the LAN protocols' controls set.
 #include <chrono>
 
 #include "command_context.h"
@@ -52,6 +53,11 @@ void registerEmulationCommands(CommandTree &tree) {
     });
     tree.add("EMULator:OPERation:PENDing?", {}, [](CommandContext &c) {
         c.respond(formatBoolean(c.instrument().operationsPending()));
+    });
+    tree.add("EMULator:REMote?", {},
+             [](CommandContext &c) { c.respond(c.instrument().remoteLocal().stateName()); });
+    tree.add("EMULator:REMote:ENABle?", {}, [](CommandContext &c) {
+        c.respond(formatBoolean(c.instrument().remoteLocal().remoteEnabled()));
     });
     tree.add("EMULator:TIME:RST", {integer(0, 600000, 0)}, [](CommandContext &c) {
         c.instrument().setResetDuration(milliseconds(c.param(0).integer));

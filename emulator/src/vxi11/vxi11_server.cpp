@@ -1,5 +1,8 @@
 #include "vxi11_server.h"
 
+#include "remote_local.h"
+#include "tcp_client.h"
+
 #include <oncrpc/record_marking.h>
 #include <oncrpc/vxi11.h>
 
@@ -39,32 +42,6 @@ template <class Args, class Body> auto procedure(std::uint32_t number, Body body
 
 vxi11::Int32Value errorOnly(std::int32_t error) { return {error}; }
 
-// Connects to the client's interrupt service within a second; -1 on failure.
-int connectInterruptChannel(std::uint32_t address, std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return -1;
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_addr.s_addr = htonl(address);
-    peer.sin_port = htons(port);
-    bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&peer), sizeof peer) == 0;
-    if (!connected && errno == EINPROGRESS) {
-        pollfd p{fd, POLLOUT, 0};
-        int error = 0;
-        socklen_t length = sizeof error;
-        connected = ::poll(&p, 1, kInterruptConnectTimeoutMs) == 1 &&
-                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
-    }
-    if (!connected) {
-        ::close(fd);
-        return -1;
-    }
-    int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
-    return fd;
-}
-
 } // namespace
 
 struct Vxi11Server::Client {
@@ -101,7 +78,10 @@ Vxi11Server::Vxi11Server(Instrument &instrument, const CommandTree &tree, std::u
                   [this](const RpcPeer &p) { return portmapperSession(p); }),
       core_("core", kMaxRecvSize + kRecordOverhead, kMaxClients,
             [this](const RpcPeer &p) { return coreSession(p); }),
-      abort_("abort", 4096, kMaxClients, [this](const RpcPeer &p) { return abortSession(p); }) {}
+      abort_("abort", 4096, kMaxClients, [this](const RpcPeer &p) { return abortSession(p); }),
+      portmapperUdp_([this](const oncrpc::CallHeader &call, XdrReader &r) {
+          return portmapperSession(RpcPeer{-1, 0}).answer(call, r);
+      }) {}
 
 Vxi11Server::~Vxi11Server() { stop(); }
 
@@ -122,11 +102,22 @@ void Vxi11Server::start(const std::string &address, int portmapperPort, int wake
             portmapper_.start(address, 0, wakeFd); // 111 is taken or needs privileges
         }
     }
+    try {
+        portmapperUdp_.start(address, portmapper_.port(), wakeFd);
+    } catch (const std::runtime_error &) {
+        // The UDP port of that number is taken: the portmapper answers over TCP only.
+    }
     srqWatcher_ = std::thread([this] { watchServiceRequests(); });
+}
+
+std::string Vxi11Server::registerWithSystemPortmapper(std::uint16_t port) {
+    if (port == 0 || port == portmapperPort()) return {};
+    return registration_.announce(port, corePort());
 }
 
 void Vxi11Server::stop() {
     if (stopping_.exchange(true)) return;
+    registration_.withdraw();
     {
         std::lock_guard lock(linksMutex_);
         for (auto &[id, entry] : links_) entry.link->stop();
@@ -134,6 +125,7 @@ void Vxi11Server::stop() {
     lockChanged_.notify_all();
     if (srqWatcher_.joinable()) srqWatcher_.join();
     portmapper_.join();
+    portmapperUdp_.join();
     core_.join();
     abort_.join();
     std::lock_guard lock(linksMutex_);
@@ -257,8 +249,12 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                     link.clear();
                     return vxi11::error::kNone;
                 }),
-        generic(vxi11::proc::kRemote, [](Link &) { return vxi11::error::kNone; }),
-        generic(vxi11::proc::kLocal, [](Link &) { return vxi11::error::kNone; }),
+        // device_remote enables remote and goes to remote (a lockout stays); device_local
+        // returns the instrument to local with its lockout cleared.
+        generic(vxi11::proc::kRemote,
+                [this](Link &) { return applyRemoteLocal(remote::kEnableGoToRemote); }),
+        generic(vxi11::proc::kLocal,
+                [this](Link &) { return applyRemoteLocal(remote::kDisableGoToLocal); }),
         procedure<vxi11::LockParams>(
             vxi11::proc::kLock,
             [this, owner](const vxi11::LockParams &p) {
@@ -301,7 +297,7 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                 std::lock_guard lock(client->mutex);
                 if (client->interruptFd >= 0)
                     return errorOnly(vxi11::error::kChannelAlreadyEstablished);
-                client->interruptFd = connectInterruptChannel(p.hostAddress, p.hostPort);
+                client->interruptFd = connectIpv4(p.hostAddress, p.hostPort, kInterruptConnectTimeoutMs);
                 return errorOnly(client->interruptFd >= 0
                                      ? vxi11::error::kNone
                                      : vxi11::error::kChannelNotEstablished);
@@ -320,6 +316,12 @@ RpcListener::Session Vxi11Server::coreSession(const RpcPeer &peer) {
                 return answerCall(call, r, vxi11::kCoreProgram, vxi11::kVersion, procedures);
             },
             [this, client] { dropClient(client); }};
+}
+
+std::int32_t Vxi11Server::applyRemoteLocal(std::uint8_t code) {
+    std::lock_guard lock(instrument_.mutex());
+    instrument_.remoteLocal().apply(code);
+    return vxi11::error::kNone;
 }
 
 std::shared_ptr<Link> Vxi11Server::findLink(std::int32_t id, const Client *owner) {

@@ -6,7 +6,9 @@
 #include "command_tree.h"
 #include "instrument.h"
 #include "link.h"
+#include "portmapper_registration.h"
 #include "rpc_service.h"
+#include "udp_rpc_service.h"
 
 #include <oncrpc/vxi11.h>
 
@@ -37,8 +39,13 @@ public:
     // negative, on 111 when that port may be bound and on a free port otherwise. Throws
     // std::runtime_error.
     void start(const std::string &address, int portmapperPort, int wakeFd);
-    // Call once the wake descriptor is readable: ends every link and joins the threads.
+    // Call once the wake descriptor is readable: ends every link and joins the threads; a
+    // registration with the machine's portmapper is withdrawn first.
     void stop();
+    // Registers the core port with the machine's portmapper on 127.0.0.1:port, unless that
+    // port is this service's own portmapper. Returns a line saying what happened (empty
+    // when no portmapper answers there); a failure is not fatal.
+    std::string registerWithSystemPortmapper(std::uint16_t port);
 
     std::uint16_t portmapperPort() const { return portmapper_.port(); }
     std::uint16_t corePort() const { return core_.port(); }
@@ -70,6 +77,8 @@ private:
     std::int32_t checkLock(std::int32_t link, std::uint32_t flags, std::uint32_t lockTimeoutMs);
 
     void watchServiceRequests();
+    // device_remote and device_local on the instrument's remote/local state.
+    std::int32_t applyRemoteLocal(std::uint8_t code);
 
     std::chrono::steady_clock::time_point deadlineAfter(std::uint32_t ms) const;
 
@@ -79,6 +88,8 @@ private:
     RpcListener portmapper_;
     RpcListener core_;
     RpcListener abort_;
+    UdpRpcService portmapperUdp_; // GETPORT over UDP on the portmapper's port number
+    PortmapperRegistration registration_;
     int wakeFd_ = -1;
 
     std::mutex linksMutex_;

@@ -4,6 +4,7 @@
 #include "oncrpc/xdr.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,5 +54,10 @@ struct ReplyHeader {
 // False when the message is no reply; on true with an accepted Success the reader stands at
 // the results.
 bool parseReply(XdrReader &reader, ReplyHeader &header);
+
+// The results of a reply that are one unsigned unit (a portmapper's port or boolean): its
+// value when `record` is an accepted, successful reply to call `xid` holding that unit and
+// nothing more; nullopt for anything else.
+std::optional<std::uint32_t> parseSingleResultReply(std::string_view record, std::uint32_t xid);
 
 } // namespace oncrpc

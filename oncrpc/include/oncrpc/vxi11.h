@@ -13,6 +13,8 @@ namespace vxi11 {
 
 inline constexpr std::uint32_t kPortmapperProgram = 100000;
 inline constexpr std::uint32_t kPortmapperVersion = 2;
+inline constexpr std::uint32_t kPortmapperSet = 1;
+inline constexpr std::uint32_t kPortmapperUnset = 2;
 inline constexpr std::uint32_t kPortmapperGetPort = 3;
 inline constexpr std::uint32_t kProtocolTcp = 6;
 inline constexpr std::uint16_t kPortmapperPort = 111;

@@ -185,6 +185,20 @@ public:
         return sendNumbered(Type::Trigger, {}, Deadline::afterMs(settings.timeoutMs));
     }
 
+    // AsyncRemoteLocalControl with the mode as its control code and the last message id; a
+    // device that refuses the code (Error, unknown control code) does not support the mode.
+    ViStatus controlRemoteLocal(ViUInt16 mode, const SessionSettings &settings) override {
+        if (!isRemoteLocalMode(mode)) return VI_ERROR_INV_MODE;
+        hislip::Message answer;
+        const ViStatus status = asyncCall(
+            Type::AsyncRemoteLocalControl, static_cast<std::uint8_t>(mode), lastSentId_.load(), {},
+            Type::AsyncRemoteLocalResponse, Deadline::afterMs(settings.timeoutMs), answer);
+        if (status != VI_SUCCESS && answer.type() == Type::Error &&
+            answer.header.control == hislip::error::kUnknownControlCode)
+            return VI_ERROR_NSUP_MODE;
+        return status;
+    }
+
     // AsyncLock request for the exclusive lock (an empty lock string): success, or the
     // time-out once the device's wait for another client's lock ran out.
     ViStatus lockDevice(ViUInt32 timeoutMs) override {

@@ -44,6 +44,10 @@ public:
     virtual ViStatus assertTrigger(ViUInt16 /*protocol*/, const SessionSettings & /*settings*/) {
         return VI_ERROR_NSUP_OPER;
     }
+    // Remote/local control of the device (viGpibControlREN): `mode` is a VI_GPIB_REN_* value.
+    virtual ViStatus controlRemoteLocal(ViUInt16 /*mode*/, const SessionSettings & /*settings*/) {
+        return VI_ERROR_NSUP_OPER;
+    }
 
     // An interface that delimits messages itself (END travels beside the data, not in a
     // byte) reads whole messages or parts of them with readDelimited instead of readSome:
@@ -80,6 +84,9 @@ public:
     // Wakes a blocked operation, used when the session is closed from another thread.
     virtual void cancel() = 0;
 };
+
+// The modes viGpibControlREN knows, VI_GPIB_REN_DEASSERT to VI_GPIB_REN_ADDRESS_GTL.
+constexpr bool isRemoteLocalMode(ViUInt16 mode) { return mode <= VI_GPIB_REN_ADDRESS_GTL; }
 
 // A transport whose protocol carries END beside the data (VXI-11, HiSLIP): it reads only
 // with readDelimited, and holds no input or output of its own to discard.

@@ -6,7 +6,9 @@
 #include "tcp_connect.h"
 #include "transport.h"
 #include "transport_table.h"
+#include "vxi11_broadcast.h"
 #include "vxi11_interrupts.h"
+#include "vxi11_remote_local.h"
 #include "vxi11_status.h"
 
 #include <oncrpc/vxi11.h>
@@ -161,6 +163,13 @@ public:
         return genericCall(vxi11::proc::kTrigger, settings, nullptr);
     }
 
+    ViStatus controlRemoteLocal(ViUInt16 mode, const SessionSettings &settings) override {
+        std::uint32_t procedure = 0;
+        if (ViStatus status = vxi11RemoteLocalProcedure(mode, procedure); status != VI_SUCCESS)
+            return status;
+        return genericCall(procedure, settings, nullptr);
+    }
+
     ViStatus lockDevice(ViUInt32 timeoutMs) override {
         std::lock_guard io(callMutex_);
         vxi11::LockParams params{link_, vxi11::flag::kWaitLock, timeoutMs};
@@ -311,17 +320,27 @@ ViStatus lookUpCorePort(const ParsedResource &resource, const SessionSettings &s
 
 } // namespace
 
-// A host whose portmapper knows the VXI-11 core program has the device inst0.
+// A host whose portmapper knows the VXI-11 core program has the device inst0: each listed
+// host is asked, and, when ONDRI_VISA_VXI11_BROADCAST asks for it, every host that answers
+// the broadcast GETPORT; each is listed once.
 void discoverVxi11Resources(std::vector<std::string> &names) {
+    auto addOnce = [&names](const ParsedResource &resource) {
+        if (std::find(names.begin(), names.end(), resource.canonicalName) == names.end())
+            names.push_back(resource.canonicalName);
+    };
     for (const std::string &host : lanDiscoveryHosts()) {
         ParsedResource resource;
         if (parseResourceName("TCPIP::" + host + "::INSTR", resource) != VI_SUCCESS) continue;
         std::uint16_t port = 0;
         const SessionSettings settings;
         if (lookUpCorePort(resource, settings, Deadline::afterMs(kDiscoveryTimeoutMs), port) ==
-                VI_SUCCESS &&
-            std::find(names.begin(), names.end(), resource.canonicalName) == names.end())
-            names.push_back(resource.canonicalName);
+            VI_SUCCESS)
+            addOnce(resource);
+    }
+    for (const std::string &host : broadcastVxi11Hosts(portmapperPort())) {
+        ParsedResource resource;
+        if (parseResourceName("TCPIP::" + host + "::INSTR", resource) == VI_SUCCESS)
+            addOnce(resource);
     }
 }
 

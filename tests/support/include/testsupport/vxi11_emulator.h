@@ -20,6 +20,7 @@ inline std::unique_ptr<zarnemu::Server> startVxi11Emulator() {
     options.port = 0;
     options.vxi11 = true;
     options.vxi11PortmapperPort = 0;
+    options.vxi11RpcbindPort = 0; // the machine's portmapper is left alone
     auto server = std::make_unique<zarnemu::Server>(options);
     server->start();
     usePortmapperPort(server->vxi11PortmapperPort());
