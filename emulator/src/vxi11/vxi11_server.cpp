@@ -80,7 +80,8 @@ Vxi11Server::Vxi11Server(Instrument &instrument, const CommandTree &tree, std::u
             [this](const RpcPeer &p) { return coreSession(p); }),
       abort_("abort", 4096, kMaxClients, [this](const RpcPeer &p) { return abortSession(p); }),
       portmapperUdp_([this](const oncrpc::CallHeader &call, XdrReader &r) {
-          return portmapperSession(RpcPeer{-1, 0}).answer(call, r);
+          // The portmapper's results carry no bulk data: the head is the whole reply.
+          return portmapperSession(RpcPeer{-1, 0}).answer(call, r).head;
       }) {}
 
 Vxi11Server::~Vxi11Server() { stop(); }
