@@ -140,8 +140,8 @@ uint16_t Server::start() {
                             impl_->wakePipe[0]);
     }
     if (impl_->options.hislip) {
-        impl_->hislip =
-            std::make_unique<hislipserver::HislipServer>(*impl_->instrument, impl_->tree);
+        impl_->hislip = std::make_unique<hislipserver::HislipServer>(
+            *impl_->instrument, impl_->tree, impl_->options.hislipOverlapped);
         impl_->hislip->start(impl_->options.listenAddress, impl_->options.hislipPort,
                              impl_->wakePipe[0]);
     }

@@ -43,6 +43,10 @@ public:
         return true;
     }
 
+    // Bytes received and not yet read: the start of the next message.
+    bool buffered() const { return begin_ != end_; }
+    int fd() const { return fd_; }
+
 private:
     const int fd_;
     std::vector<char> buffer_;
@@ -106,6 +110,15 @@ Received receiveMessage(Input &in, std::uint64_t maxPayload, hislip::Message &ou
     return in.read(out.payload.data(), out.payload.size()) ? Received::Message : Received::Closed;
 }
 
+// Whether the client's next message has begun to arrive: in the input's buffer, or (where a
+// system call is worth it) in the socket.
+bool inputWaiting(const Input &in, bool askSocket) {
+    if (in.buffered()) return true;
+    if (!askSocket) return false;
+    pollfd readable{in.fd(), POLLIN, 0};
+    return ::poll(&readable, 1, 0) > 0;
+}
+
 void sendFatal(int fd, std::uint8_t code, std::string_view text) {
     (void)sendAll(fd, hislip::encode(Type::FatalError, code, 0, text));
     ::shutdown(fd, SHUT_RDWR);
@@ -114,10 +127,11 @@ void sendFatal(int fd, std::uint8_t code, std::string_view text) {
 } // namespace
 
 struct HislipServer::Session {
-    Session(std::uint16_t sessionId, Instrument &instrument, const CommandTree &tree, int sync)
+    Session(std::uint16_t sessionId, Instrument &instrument, const CommandTree &tree, int sync,
+            bool overlappedMode)
         : id(sessionId),
           link(std::make_shared<vxi11server::Link>(sessionId, instrument, tree, true, false)),
-          syncFd(sync) {}
+          syncFd(sync), overlapped(overlappedMode) {}
     ~Session() {
         link->stop();
         if (syncFd >= 0) ::close(syncFd);
@@ -143,10 +157,12 @@ struct HislipServer::Session {
     std::atomic<bool> messageAvailable{false}; // MAV: a reply sent, not yet delivered
     std::atomic<bool> clearing{false};
     std::atomic<bool> closed{false};
+    std::atomic<bool> overlapped;           // the mode in force: set at the opening and clear
+    std::atomic<std::uint32_t> arrivals{0}; // numbered messages received: a sender stops
 };
 
-HislipServer::HislipServer(Instrument &instrument, const CommandTree &tree)
-    : instrument_(instrument), tree_(tree) {}
+HislipServer::HislipServer(Instrument &instrument, const CommandTree &tree, bool preferOverlapped)
+    : instrument_(instrument), tree_(tree), preferOverlapped_(preferOverlapped) {}
 
 HislipServer::~HislipServer() { stop(); }
 
@@ -235,15 +251,15 @@ void HislipServer::serveConnection(Connection &connection) {
             do {
                 id = nextSessionId_++;
             } while (id == 0 || sessions_.count(id) != 0);
-            session = std::make_shared<Session>(id, instrument_, tree_, fd);
+            session = std::make_shared<Session>(id, instrument_, tree_, fd, preferOverlapped_);
             sessions_.emplace(id, session);
         }
         owned = true;
         const std::uint16_t clientVersion =
             static_cast<std::uint16_t>(first.header.parameter >> 16);
         const std::uint16_t version = std::min(clientVersion, hislip::kVersion);
-        session->sendSync(
-            hislip::encode(Type::InitializeResponse, 0, std::uint32_t{version} << 16 | id));
+        session->sendSync(hislip::encode(Type::InitializeResponse, preferredFeatures(),
+                                         std::uint32_t{version} << 16 | id));
         serveSync(fd, in, session);
         dropSession(session);
     } else if (received == Received::Message && first.type() == Type::AsyncInitialize) {
@@ -298,6 +314,8 @@ void HislipServer::serveSync(int fd, Input &in, const std::shared_ptr<Session> &
         case Type::DataEnd:
         case Type::Trigger: {
             if (session->clearing.load()) break; // input waits for DeviceClearComplete
+            if (!session->overlapped.load())
+                interruptPendingResponse(*session, message.header.parameter);
             if (message.header.control & hislip::kRmtDelivered)
                 session->messageAvailable.store(false);
             const bool end = message.type() != Type::Data;
@@ -308,13 +326,17 @@ void HislipServer::serveSync(int fd, Input &in, const std::shared_ptr<Session> &
                 session->link->write(message.payload, end, id);
             // The reply of a query leaves from this thread, a round trip without a hand-over.
             session->link->catchUp();
-            sendReadyReplies(*session);
+            sendReadyReplies(*session, &in);
             break;
         }
-        case Type::DeviceClearComplete:
+        case Type::DeviceClearComplete: {
+            // Both modes are served: the client's request is what is agreed.
+            const std::uint8_t agreed = message.header.control & hislip::kOverlapped;
+            session->overlapped.store(agreed != 0);
             session->clearing.store(false);
-            session->sendSync(hislip::encode(Type::DeviceClearAcknowledge, 0, 0));
+            session->sendSync(hislip::encode(Type::DeviceClearAcknowledge, agreed, 0));
             break;
+        }
         default:
             session->sendSync(hislip::encode(Type::Error, hislip::error::kUnknownMessageType, 0,
                                              "unknown message type on the synchronous channel"));
@@ -364,7 +386,8 @@ void HislipServer::serveAsync(int fd, Input &in, const std::shared_ptr<Session> 
             session->clearing.store(true);
             session->link->clear();
             session->messageAvailable.store(false);
-            session->sendAsync(hislip::encode(Type::AsyncDeviceClearAcknowledge, 0, 0));
+            session->sendAsync(
+                hislip::encode(Type::AsyncDeviceClearAcknowledge, preferredFeatures(), 0));
             break;
         case Type::AsyncLock: {
             std::uint8_t result = hislip::lock::kError;
@@ -402,13 +425,19 @@ void HislipServer::serveAsync(int fd, Input &in, const std::shared_ptr<Session> 
 // Replies leave as they are made: Data for a part, DataEnd for the last one, each with the id
 // of the message that ended the query. A reply made before a device clear is dropped. The
 // sending is under the synchronous channel's write lock, so both senders keep the order.
-void HislipServer::sendReadyReplies(Session &session, bool unlessSending) {
+void HislipServer::sendReadyReplies(Session &session, const Input *input) {
     std::unique_lock lock(session.syncWrite, std::defer_lock);
-    if (!unlessSending)
+    if (input)
         lock.lock();
     else if (!lock.try_lock())
         return; // the reply is on its way from the thread that holds the lock
+    const std::uint32_t arrivals = session.arrivals.load();
+    bool sentAny = false;
     while (session.link->hasOutput()) { // a read would wait for the next reply
+        // What is left stays with the link for the receiving thread to interrupt.
+        if (!session.overlapped.load() &&
+            (session.arrivals.load() != arrivals || (input && inputWaiting(*input, sentAny))))
+            return;
         const std::uint32_t chunk = static_cast<std::uint32_t>(
             std::clamp<std::uint64_t>(session.clientMaxMessage.load(), 1, kServerMaxMessage));
         const vxi11server::LinkRead read = session.link->read(chunk, std::nullopt, Clock::now());
@@ -417,7 +446,22 @@ void HislipServer::sendReadyReplies(Session &session, bool unlessSending) {
         session.messageAvailable.store(true);
         const Type type = (read.reason & vxi11::reason::kEnd) ? Type::DataEnd : Type::Data;
         if (!sendMessage(session.syncFd, type, 0, read.tag, read.data)) return;
+        sentAny = true;
     }
+}
+
+void HislipServer::interruptPendingResponse(Session &session, std::uint32_t id) {
+    session.arrivals.fetch_add(1);
+    std::lock_guard lock(session.syncWrite); // a sender in progress stops at its next message
+    if (!session.link->hasUntakenOutput()) return;
+    session.link->dropOutput();
+    session.messageAvailable.store(false);
+    session.sendAsync(hislip::encode(Type::AsyncInterrupted, 0, id));
+    (void)sendAll(session.syncFd, hislip::encode(Type::Interrupted, 0, id));
+}
+
+std::uint8_t HislipServer::preferredFeatures() const {
+    return preferOverlapped_ ? hislip::kOverlapped : 0;
 }
 
 void HislipServer::dropSession(const std::shared_ptr<Session> &session) {
@@ -515,7 +559,7 @@ void HislipServer::watchServiceRequests() {
         // A reply its query's thread did not send (a message the link's own thread or a status
         // query ran) leaves from here.
         for (const auto &session : open)
-            if (session->link->hasOutput()) sendReadyReplies(*session, true);
+            if (session->link->hasOutput()) sendReadyReplies(*session, nullptr);
     }
 }
 
