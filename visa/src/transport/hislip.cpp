@@ -1,9 +1,12 @@
 // HiSLIP (TCPIP[board]::host::hislipN[,port]::INSTR): a synchronous channel that carries
 // the data as Data/DataEnd messages with message ids, and an asynchronous channel for the
-// status byte, device clear, locks and the device's service requests. Sessions run in
-// synchronised mode: a reply whose message id is not that of the last query is stale and
-// dropped.
+// status byte, device clear, locks and the device's service requests. A session runs in the
+// mode the device prefers at the opening, and in the one agreed at each device clear: in
+// synchronised mode a reply whose message id is not that of the last query is stale and
+// dropped; in overlapped mode the replies of every query sent are read in turn, and one
+// older than the last reply read is dropped.
 #include "hislip_channel.h"
+#include "hislip_interrupts.h"
 #include "lan_hosts.h"
 #include "resource_fields.h"
 #include "tcp_connect.h"
@@ -51,9 +54,11 @@ ViStatus statusOfErrorMessage(const hislip::Header &header) {
 class HislipTransport final : public DelimitingTransport {
 public:
     HislipTransport(std::unique_ptr<HislipChannel> sync, std::unique_ptr<HislipChannel> async,
-                    std::uint16_t version, std::uint64_t serverMax, std::string peer)
+                    std::uint16_t version, bool overlapped, std::uint64_t serverMax,
+                    std::string peer)
         : sync_(std::move(sync)), async_(std::move(async)), version_(version),
-          chunk_(std::clamp(serverMax, kSmallestChunk, kLargestChunk)), peer_(std::move(peer)) {
+          chunk_(std::clamp(serverMax, kSmallestChunk, kLargestChunk)), peer_(std::move(peer)),
+          overlapped_(overlapped) {
         asyncReader_ = std::thread([this] { readAsyncChannel(); });
     }
 
@@ -141,7 +146,8 @@ public:
     }
 
     // AsyncDeviceClear, then the synchronous channel is read up to DeviceClearAcknowledge
-    // after DeviceClearComplete: every reply pending is dropped, the ids start again.
+    // after DeviceClearComplete: every reply pending is dropped, the ids start again. The
+    // client asks for the mode the device prefers and runs in the one it agrees to.
     ViStatus deviceClear(const SessionSettings &settings) override {
         std::lock_guard io(ioMutex_);
         const Deadline deadline = Deadline::afterMs(settings.timeoutMs);
@@ -153,19 +159,25 @@ public:
         current_.reset();
         held_.clear();
         heldOffset_ = 0;
-        if (ViStatus status = sync_->send(Type::DeviceClearComplete, 0, 0, {}, deadline);
+        const std::uint8_t requested = answer.header.control & hislip::kOverlapped;
+        if (ViStatus status = sync_->send(Type::DeviceClearComplete, requested, 0, {}, deadline);
             status != VI_SUCCESS)
             return status;
         for (;;) {
             hislip::Message message;
             if (ViStatus status = sync_->receive(message, deadline); status != VI_SUCCESS)
                 return status;
-            if (message.type() == Type::DeviceClearAcknowledge) break;
+            if (message.type() == Type::DeviceClearAcknowledge) {
+                overlapped_.store((message.header.control & hislip::kOverlapped) != 0);
+                break;
+            }
             if (message.type() == Type::FatalError) return statusOfErrorMessage(message.header);
         }
         messageId_ = hislip::kFirstMessageId;
         lastSentId_.store(hislip::kNoMessageId);
         expectedId_.reset();
+        lastAnsweredId_ = hislip::kNoMessageId;
+        interrupts_.reset();
         rmtDelivered_.store(false);
         return VI_SUCCESS;
     }
@@ -185,16 +197,18 @@ public:
         return sendNumbered(Type::Trigger, {}, Deadline::afterMs(settings.timeoutMs));
     }
 
-    // AsyncLock request for the exclusive lock (an empty lock string): success, or the
-    // time-out once the device's wait for another client's lock ran out.
-    ViStatus lockDevice(ViUInt32 timeoutMs) override {
+    // AsyncLock request, the lock string empty for the exclusive lock and the key for a
+    // shared one: success, or the time-out once the device's wait for another client's lock
+    // ran out; a request the device calls an error is an invalid key or a lock it cannot
+    // grant.
+    ViStatus lockDevice(ViUInt32 timeoutMs, const std::string &sharedKey) override {
         const Deadline deadline = timeoutMs == VI_TMO_INFINITE
                                       ? Deadline::afterMs(VI_TMO_INFINITE)
                                       : Deadline::afterMs(timeoutMs + kLockGraceMs);
         hislip::Message answer;
         const ViStatus status = asyncCall(Type::AsyncLock, hislip::lock::kRequest,
                                           timeoutMs == VI_TMO_INFINITE ? 0xFFFFFFFFu : timeoutMs,
-                                          {}, Type::AsyncLockResponse, deadline, answer);
+                                          sharedKey, Type::AsyncLockResponse, deadline, answer);
         if (status != VI_SUCCESS) return status;
         switch (answer.header.control) {
         case hislip::lock::kSuccess:
@@ -202,11 +216,12 @@ public:
         case hislip::lock::kFail:
             return VI_ERROR_TMO;
         default:
-            return VI_ERROR_RSRC_LOCKED;
+            return sharedKey.empty() ? VI_ERROR_RSRC_LOCKED : VI_ERROR_INV_ACCESS_KEY;
         }
     }
 
-    ViStatus unlockDevice() override {
+    // AsyncLock release: the device lets go of the exclusive lock first, as the session does.
+    ViStatus unlockDevice(bool) override {
         hislip::Message answer;
         const ViStatus status =
             asyncCall(Type::AsyncLock, hislip::lock::kRelease, lastSentId_.load(), {},
@@ -243,6 +258,10 @@ public:
             value = kClientMaxMessage / 1024;
             return VI_SUCCESS;
         }
+        if (attribute == VI_ATTR_TCPIP_HISLIP_OVERLAP_EN) {
+            value = overlapped_.load() ? VI_TRUE : VI_FALSE;
+            return VI_SUCCESS;
+        }
         return VI_ERROR_NSUP_ATTR;
     }
 
@@ -272,7 +291,7 @@ private:
         return rmtDelivered_.exchange(false) ? hislip::kRmtDelivered : 0;
     }
 
-    // The header of the next Data or DataEnd of the reply to the last query; callers hold
+    // The header of the next Data or DataEnd of a reply still awaited; callers hold
     // ioMutex_.
     ViStatus nextReplyHeader(const Deadline &deadline) {
         for (;;) {
@@ -282,17 +301,31 @@ private:
             switch (static_cast<Type>(header.type)) {
             case Type::Data:
             case Type::DataEnd:
-                if (expectedId_ && header.parameter != *expectedId_)
-                    continue; // the reply of a query before the last one
+                if (interrupts_.discarding() || !awaited(header.parameter)) continue;
                 current_ = header;
+                if (header.type == static_cast<std::uint8_t>(Type::DataEnd))
+                    lastAnsweredId_ = header.parameter;
                 return VI_SUCCESS;
+            case Type::Interrupted:
+                interrupts_.seenOnSync(header.parameter);
+                continue;
             case Type::FatalError:
             case Type::Error:
                 return statusOfErrorMessage(header);
             default:
-                continue; // Interrupted and the like: the data they end are dropped
+                continue;
             }
         }
+    }
+
+    // Synchronised mode: the reply of the last query only. Overlapped mode: a reply newer
+    // than the last one read and not newer than the last message sent (ids wrap).
+    bool awaited(std::uint32_t id) const {
+        if (!overlapped_.load()) return !expectedId_ || id == *expectedId_;
+        const auto newer = [](std::uint32_t a, std::uint32_t b) {
+            return static_cast<std::int32_t>(a - b) > 0;
+        };
+        return newer(id, lastAnsweredId_) && !newer(id, lastSentId_.load());
     }
 
     // One request on the asynchronous channel and the answer of type `expected` (or an
@@ -347,7 +380,10 @@ private:
                 if (handler) handler();
                 continue;
             }
-            if (message.type() == Type::AsyncInterrupted) continue;
+            if (message.type() == Type::AsyncInterrupted) {
+                interrupts_.seenOnAsync(message.header.parameter);
+                continue;
+            }
             answers_.push_back(std::move(message));
             asyncChanged_.notify_all();
         }
@@ -359,9 +395,13 @@ private:
     const std::uint64_t chunk_;
     const std::string peer_;
 
+    std::atomic<bool> overlapped_; // the mode in force
+
     std::mutex ioMutex_; // the synchronous channel: one read, write or clear at a time
     std::uint32_t messageId_ = hislip::kFirstMessageId;
-    std::optional<std::uint32_t> expectedId_;
+    std::optional<std::uint32_t> expectedId_;             // synchronised mode
+    std::uint32_t lastAnsweredId_ = hislip::kNoMessageId; // overlapped mode
+    HislipInterrupts interrupts_;
     std::optional<hislip::Header> current_; // the reply message being read
     std::string held_;                      // its bytes read past a termination character
     std::size_t heldOffset_ = 0;
@@ -473,6 +513,7 @@ ViStatus openHislipTransport(const ParsedResource &resource, const SessionSettin
     const std::uint16_t version =
         std::min(static_cast<std::uint16_t>(answer.header.parameter >> 16), hislip::kVersion);
     const std::uint16_t sessionId = static_cast<std::uint16_t>(answer.header.parameter);
+    const bool overlapped = (answer.header.control & hislip::kOverlapped) != 0;
 
     UniqueFd asyncFd;
     std::string asyncPeer;
@@ -497,8 +538,8 @@ ViStatus openHislipTransport(const ParsedResource &resource, const SessionSettin
         return status;
     const std::optional<std::uint64_t> serverMax = hislip::decodeSize(answer.payload);
     if (!serverMax) return VI_ERROR_RSRC_NFOUND;
-    out = std::make_unique<HislipTransport>(std::move(sync), std::move(async), version, *serverMax,
-                                            std::move(peer));
+    out = std::make_unique<HislipTransport>(std::move(sync), std::move(async), version, overlapped,
+                                            *serverMax, std::move(peer));
     return VI_SUCCESS;
 }
 
