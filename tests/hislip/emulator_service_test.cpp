@@ -185,6 +185,22 @@ TEST_F(HislipServiceTest, LocksAreSharedAcrossSessionsAndDroppedWithTheConnectio
     EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kReleasedShared, 0));
 }
 
+TEST_F(HislipServiceTest, SessionThatEndsWhileWaitingForALockIsGrantedNothing) {
+    Session a = openSession();
+    Session b = openSession();
+    a.async.send(Type::AsyncLock, hislip::lock::kRequest, 0);
+    EXPECT_EQ(a.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    b.async.send(Type::AsyncLock, hislip::lock::kRequest, 5000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // b waits
+    b.sync = Wire();
+    EXPECT_TRUE(b.async.closedWithin());
+    a.async.send(Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId);
+    EXPECT_EQ(a.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    Session c = openSession();
+    c.async.send(Type::AsyncLock, hislip::lock::kRequest, 500);
+    EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+}
+
 TEST_F(HislipServiceTest, ServiceRequestCarriesTheStatusByte) {
     Session s = openSession();
     s.sync.send(Type::DataEnd, 0, kFirst, "*CLS;*ESE 1;*SRE 32;*OPC\n");

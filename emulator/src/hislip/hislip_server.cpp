@@ -486,8 +486,9 @@ std::uint8_t HislipServer::requestLock(Session &session, const std::string &key,
     const auto deadline =
         Clock::now() + std::chrono::milliseconds(std::min(timeoutMs, kMaxLockWaitMs));
     std::unique_lock lock(lockMutex_);
+    // A session that ends while it waits is granted nothing: its locks are gone with it.
     auto grantable = [&] {
-        if (stopping_.load()) return true;
+        if (stopping_.load() || session.closed.load()) return true;
         if (exclusiveOwner_ && *exclusiveOwner_ != session.id) return false;
         if (key.empty()) {
             for (const auto &[id, held] : sharedHolders_)
@@ -498,7 +499,8 @@ std::uint8_t HislipServer::requestLock(Session &session, const std::string &key,
             if (id != session.id && held != key) return false;
         return true;
     };
-    if (!lockChanged_.wait_until(lock, deadline, grantable) || stopping_.load())
+    if (!lockChanged_.wait_until(lock, deadline, grantable) || stopping_.load() ||
+        session.closed.load())
         return hislip::lock::kFail;
     if (key.empty())
         exclusiveOwner_ = session.id;
