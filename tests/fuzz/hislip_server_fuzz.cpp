@@ -67,8 +67,7 @@ public:
                 if (buffer_.size() > keep) buffer_.resize(keep);
             }
             if (!(ready.revents & POLLOUT)) continue;
-            const ssize_t n =
-                ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return true;
             if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
         }

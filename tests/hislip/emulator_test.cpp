@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -167,6 +170,37 @@ TEST_F(HislipEmulatorTest, CompletedOperationRaisesAServiceRequest) {
     EXPECT_EQ(stb & 0x60, 0x60);
     EXPECT_EQ(query(vi, "*ESR?\n"), "1\n");
     EXPECT_EQ(viWaitOnEvent(vi, VI_EVENT_SERVICE_REQ, 200, nullptr, nullptr), VI_ERROR_TMO);
+    viClose(vi);
+}
+
+// The usual service-request handler reads the status byte from inside the handler.
+struct HandlerRead {
+    std::atomic<int> calls{0};
+    std::atomic<ViStatus> status{VI_ERROR_TMO};
+    std::atomic<ViUInt16> stb{0};
+};
+
+ViStatus readStatusInHandler(ViSession vi, ViEventType, ViEvent, ViAddr user) {
+    auto *read = static_cast<HandlerRead *>(user);
+    ViUInt16 stb = 0;
+    read->status = viReadSTB(vi, &stb);
+    read->stb = stb;
+    ++read->calls;
+    return VI_SUCCESS;
+}
+
+TEST_F(HislipEmulatorTest, ServiceRequestHandlerReadsTheStatusByteItself) {
+    ViSession vi = open(resource(), 2000);
+    HandlerRead read;
+    ASSERT_EQ(viInstallHandler(vi, VI_EVENT_SERVICE_REQ, readStatusInHandler, &read), VI_SUCCESS);
+    ASSERT_EQ(viEnableEvent(vi, VI_EVENT_SERVICE_REQ, VI_HNDLR, VI_NULL), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "*CLS;*ESE 1;*SRE 32;EMUL:OPER 20;*OPC\n"), VI_SUCCESS);
+    for (int i = 0; i < 300 && read.calls.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(read.calls.load(), 1);
+    EXPECT_EQ(read.status.load(), VI_SUCCESS);
+    EXPECT_EQ(read.stb.load() & 0x60, 0x60);
+    EXPECT_EQ(query(vi, "*ESR?\n"), "1\n");
     viClose(vi);
 }
 

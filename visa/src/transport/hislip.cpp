@@ -206,9 +206,10 @@ public:
                                       ? Deadline::afterMs(VI_TMO_INFINITE)
                                       : Deadline::afterMs(timeoutMs + kLockGraceMs);
         hislip::Message answer;
-        const ViStatus status = asyncCall(Type::AsyncLock, hislip::lock::kRequest,
-                                          timeoutMs == VI_TMO_INFINITE ? 0xFFFFFFFFu : timeoutMs,
-                                          sharedKey, Type::AsyncLockResponse, deadline, answer);
+        const ViStatus status =
+            asyncCall(Type::AsyncLock, hislip::lock::kRequest,
+                      timeoutMs == VI_TMO_INFINITE ? 0xFFFFFFFFu : timeoutMs, sharedKey,
+                      Type::AsyncLockResponse, deadline, answer, Delivery::HandedOver);
         if (status != VI_SUCCESS) return status;
         switch (answer.header.control) {
         case hislip::lock::kSuccess:
@@ -328,12 +329,25 @@ private:
         return newer(id, lastAnsweredId_) && !newer(id, lastSentId_.load());
     }
 
+    // How the answer of an asynchronous request is read: in the calling thread (one round
+    // trip, for answers that come at once), or by the channel's reader thread, which
+    // meanwhile goes on passing service requests (a lock request that waits for others).
+    enum class Delivery { ReadHere, HandedOver };
+
     // One request on the asynchronous channel and the answer of type `expected` (or an
-    // error message) that the channel's reader hands over.
+    // error message). Service requests read on the way are passed on once the channel is
+    // free again, so that a handler may ask for the status byte itself.
     ViStatus asyncCall(Type type, std::uint8_t control, std::uint32_t parameter,
                        std::string_view payload, Type expected, const Deadline &deadline,
-                       hislip::Message &answer) {
-        std::lock_guard call(asyncCallMutex_);
+                       hislip::Message &answer, Delivery delivery = Delivery::ReadHere) {
+        std::unique_lock call(asyncCallMutex_);
+        std::unique_lock read(asyncReadMutex_, std::defer_lock);
+        if (delivery == Delivery::ReadHere) {
+            if (deadline.infinite())
+                read.lock();
+            else if (!read.try_lock_until(deadline.at()))
+                return VI_ERROR_TMO;
+        }
         {
             std::lock_guard lock(asyncMutex_);
             answers_.clear();
@@ -342,6 +356,32 @@ private:
         if (ViStatus status = async_->send(type, control, parameter, payload, deadline);
             status != VI_SUCCESS)
             return status;
+        if (delivery == Delivery::HandedOver) return awaitHandedOver(expected, deadline, answer);
+        unsigned serviceRequests = 0;
+        ViStatus status = VI_SUCCESS;
+        for (;;) {
+            if (status = async_->receive(answer, deadline); status != VI_SUCCESS) break;
+            if (answer.type() == expected) break;
+            if (answer.type() == Type::Error || answer.type() == Type::FatalError) {
+                status = statusOfErrorMessage(answer.header);
+                break;
+            }
+            takeUnasked(answer, serviceRequests);
+        }
+        // Whole messages left in the buffer would wait for the socket's next bytes.
+        while (async_->holdsWholeMessage()) {
+            hislip::Message unasked;
+            if (async_->receive(unasked, deadline) != VI_SUCCESS) break;
+            takeUnasked(unasked, serviceRequests);
+        }
+        read.unlock();
+        call.unlock();
+        passServiceRequests(serviceRequests);
+        return status;
+    }
+
+    // The answer the reader thread hands over; callers hold asyncCallMutex_.
+    ViStatus awaitHandedOver(Type expected, const Deadline &deadline, hislip::Message &answer) {
         std::unique_lock lock(asyncMutex_);
         for (;;) {
             while (!answers_.empty()) {
@@ -361,31 +401,52 @@ private:
         }
     }
 
-    // Reads the asynchronous channel until the session ends: service requests go to the
-    // session's handler, everything else to the call waiting for it.
+    // A message no call reads itself: service requests are counted, AsyncInterrupted is
+    // paired with its Interrupted, anything else goes to a call waiting for a hand-over
+    // (a late answer of a call that timed out is dropped with the next call's start).
+    void takeUnasked(hislip::Message &message, unsigned &serviceRequests) {
+        if (message.type() == Type::AsyncServiceRequest) {
+            ++serviceRequests;
+        } else if (message.type() == Type::AsyncInterrupted) {
+            interrupts_.seenOnAsync(message.header.parameter);
+        } else {
+            std::lock_guard lock(asyncMutex_);
+            answers_.push_back(std::move(message));
+            asyncChanged_.notify_all();
+        }
+    }
+
+    void passServiceRequests(unsigned count) {
+        if (count == 0) return;
+        std::function<void()> handler;
+        {
+            std::lock_guard lock(asyncMutex_);
+            handler = onServiceRequest_;
+        }
+        for (unsigned i = 0; handler && i < count; ++i) handler();
+    }
+
+    // Reads what arrives on the asynchronous channel while no call reads it, until the
+    // session ends.
     void readAsyncChannel() {
         const Deadline forever = Deadline::afterMs(VI_TMO_INFINITE);
         for (;;) {
-            hislip::Message message;
-            const ViStatus status = async_->receive(message, forever);
-            std::unique_lock lock(asyncMutex_);
+            ViStatus status = async_->waitForInput(forever);
+            unsigned serviceRequests = 0;
+            if (status == VI_SUCCESS) {
+                std::lock_guard read(asyncReadMutex_);
+                if (!async_->inputWaiting()) continue; // a call took it
+                hislip::Message message;
+                status = async_->receive(message, forever);
+                if (status == VI_SUCCESS) takeUnasked(message, serviceRequests);
+            }
             if (status != VI_SUCCESS) {
+                std::lock_guard lock(asyncMutex_);
                 asyncStatus_ = status == VI_ERROR_ABORT ? VI_ERROR_ABORT : VI_ERROR_CONN_LOST;
                 asyncChanged_.notify_all();
                 return;
             }
-            if (message.type() == Type::AsyncServiceRequest) {
-                std::function<void()> handler = onServiceRequest_;
-                lock.unlock();
-                if (handler) handler();
-                continue;
-            }
-            if (message.type() == Type::AsyncInterrupted) {
-                interrupts_.seenOnAsync(message.header.parameter);
-                continue;
-            }
-            answers_.push_back(std::move(message));
-            asyncChanged_.notify_all();
+            passServiceRequests(serviceRequests);
         }
     }
 
@@ -409,7 +470,8 @@ private:
     std::atomic<bool> rmtDelivered_{false};
     std::atomic<bool> cancelled_{false};
 
-    std::mutex asyncCallMutex_; // one request on the asynchronous channel at a time
+    std::mutex asyncCallMutex_;       // one request on the asynchronous channel at a time
+    std::timed_mutex asyncReadMutex_; // held by the thread that reads the channel
     std::mutex asyncMutex_;
     std::condition_variable asyncChanged_;
     std::deque<hislip::Message> answers_;
