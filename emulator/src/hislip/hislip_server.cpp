@@ -64,7 +64,7 @@ constexpr auto kServiceRequestPoll = std::chrono::milliseconds(5);
 // The longest lock wait a client may ask for.
 constexpr std::uint32_t kMaxLockWaitMs = 60000;
 
-bool sendAll(int fd, const std::string &bytes) {
+bool sendAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t sent = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -87,9 +87,9 @@ bool sendMessage(int fd, Type type, std::uint8_t control, std::uint32_t paramete
     if (sent < 0) return false;
     const std::size_t done = static_cast<std::size_t>(sent);
     if (done < header.size())
-        return sendAll(fd, header.substr(done)) && sendAll(fd, std::string(payload));
+        return sendAll(fd, std::string_view(header).substr(done)) && sendAll(fd, payload);
     const std::size_t payloadDone = done - header.size();
-    return payloadDone == payload.size() || sendAll(fd, std::string(payload.substr(payloadDone)));
+    return payloadDone == payload.size() || sendAll(fd, payload.substr(payloadDone));
 }
 
 enum class Received { Message, Closed, BadHeader, TooLarge };
@@ -159,6 +159,21 @@ struct HislipServer::Session {
     std::atomic<bool> closed{false};
     std::atomic<bool> overlapped;           // the mode in force: set at the opening and clear
     std::atomic<std::uint32_t> arrivals{0}; // numbered messages received: a sender stops
+    // The reply being sent, taken whole from the link, and how much of it has left; guarded
+    // by syncWrite.
+    struct Unsent {
+        std::string bytes;
+        std::size_t sent = 0;
+        std::uint32_t tag = 0;
+        bool end = false; // its last part is DataEnd
+        std::uint64_t clearCount = 0;
+    };
+    std::optional<Unsent> unsent;
+    std::atomic<bool> replyUnsent{false}; // unsent holds a reply: read without the lock
+    void dropUnsent() {
+        unsent.reset();
+        replyUnsent.store(false);
+    }
 };
 
 HislipServer::HislipServer(Instrument &instrument, const CommandTree &tree, bool preferOverlapped)
@@ -433,27 +448,51 @@ void HislipServer::sendReadyReplies(Session &session, const Input *input) {
         return; // the reply is on its way from the thread that holds the lock
     const std::uint32_t arrivals = session.arrivals.load();
     bool sentAny = false;
-    while (session.link->hasOutput()) { // a read would wait for the next reply
-        // What is left stays with the link for the receiving thread to interrupt.
+    for (;;) {
+        if (!session.unsent && !takeReply(session)) return;
+        Session::Unsent &reply = *session.unsent;
+        if (session.clearing.load() || reply.clearCount != session.link->clearCount()) {
+            session.dropUnsent(); // made before a device clear
+            continue;
+        }
+        // What is left stays for the receiving thread to interrupt.
         if (!session.overlapped.load() &&
             (session.arrivals.load() != arrivals || (input && inputWaiting(*input, sentAny))))
             return;
-        const std::uint32_t chunk = static_cast<std::uint32_t>(
+        const std::size_t chunk = static_cast<std::size_t>(
             std::clamp<std::uint64_t>(session.clientMaxMessage.load(), 1, kServerMaxMessage));
-        const vxi11server::LinkRead read = session.link->read(chunk, std::nullopt, Clock::now());
-        if (read.error != 0) return;
-        if (session.clearing.load() || read.clearCount != session.link->clearCount()) continue;
+        const std::size_t part = std::min(chunk, reply.bytes.size() - reply.sent);
+        const bool last = reply.sent + part == reply.bytes.size();
+        const Type type = last && reply.end ? Type::DataEnd : Type::Data;
         session.messageAvailable.store(true);
-        const Type type = (read.reason & vxi11::reason::kEnd) ? Type::DataEnd : Type::Data;
-        if (!sendMessage(session.syncFd, type, 0, read.tag, read.data)) return;
+        const std::string_view payload = std::string_view(reply.bytes).substr(reply.sent, part);
+        if (!sendMessage(session.syncFd, type, 0, reply.tag, payload)) {
+            session.dropUnsent();
+            return;
+        }
+        reply.sent += part;
         sentAny = true;
+        if (last) session.dropUnsent();
     }
+}
+
+// The next reply the link holds, taken whole (handed over, not copied); false when none is
+// due. Callers hold the synchronous channel's write lock.
+bool HislipServer::takeReply(Session &session) {
+    if (!session.link->hasOutput()) return false; // a read would wait for the next reply
+    vxi11server::LinkRead read = session.link->read(UINT32_MAX, std::nullopt, Clock::now());
+    if (read.error != 0) return false;
+    session.unsent = Session::Unsent{std::move(read.data), 0, read.tag,
+                                     (read.reason & vxi11::reason::kEnd) != 0, read.clearCount};
+    session.replyUnsent.store(true);
+    return true;
 }
 
 void HislipServer::interruptPendingResponse(Session &session, std::uint32_t id) {
     session.arrivals.fetch_add(1);
     std::lock_guard lock(session.syncWrite); // a sender in progress stops at its next message
-    if (!session.link->hasUntakenOutput()) return;
+    if (!session.unsent && !session.link->hasUntakenOutput()) return;
+    session.dropUnsent();
     session.link->dropOutput();
     session.messageAvailable.store(false);
     session.sendAsync(hislip::encode(Type::AsyncInterrupted, 0, id));
@@ -559,9 +598,11 @@ void HislipServer::watchServiceRequests() {
         for (const auto &[session, stb] : due)
             session->sendAsync(hislip::encode(Type::AsyncServiceRequest, stb, 0));
         // A reply its query's thread did not send (a message the link's own thread or a status
-        // query ran) leaves from here.
+        // query ran, or the rest of one left for input that interrupted nothing) leaves from
+        // here.
         for (const auto &session : open)
-            if (session->link->hasOutput()) sendReadyReplies(*session, nullptr);
+            if (session->replyUnsent.load() || session->link->hasOutput())
+                sendReadyReplies(*session, nullptr);
     }
 }
 

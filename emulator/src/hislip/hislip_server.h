@@ -60,6 +60,7 @@ private:
     // sent while that thread sends. In synchronised mode the sending stops before the next
     // message once new input is there: the response is then interrupted.
     void sendReadyReplies(Session &session, const Input *input);
+    bool takeReply(Session &session);
     // Synchronised mode, new Data, DataEnd or Trigger `id`: a response not yet sent whole is
     // dropped, and AsyncInterrupted and Interrupted carry `id`.
     void interruptPendingResponse(Session &session, std::uint32_t id);
