@@ -50,6 +50,13 @@ protected:
         return s;
     }
 
+    // One message and the answer to it.
+    static std::optional<std::string> ask(Wire &wire, Type type, std::uint8_t control,
+                                          std::uint32_t parameter, std::string_view payload = {}) {
+        wire.send(type, control, parameter, payload);
+        return wire.next();
+    }
+
     std::uint8_t statusByte(Session &s, std::uint8_t control, std::uint32_t lastId) {
         s.async.send(Type::AsyncStatusQuery, control, lastId);
         const std::string answer = s.async.next().value_or("");
@@ -186,19 +193,17 @@ TEST_F(HislipServiceTest, LocksAreSharedAcrossSessionsAndDroppedWithTheConnectio
 }
 
 TEST_F(HislipServiceTest, SessionThatEndsWhileWaitingForALockIsGrantedNothing) {
+    const std::string granted = header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0);
     Session a = openSession();
     Session b = openSession();
-    a.async.send(Type::AsyncLock, hislip::lock::kRequest, 0);
-    EXPECT_EQ(a.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    EXPECT_EQ(ask(a.async, Type::AsyncLock, hislip::lock::kRequest, 0), granted);
     b.async.send(Type::AsyncLock, hislip::lock::kRequest, 5000);
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // b waits
     b.sync = Wire();
     EXPECT_TRUE(b.async.closedWithin());
-    a.async.send(Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId);
-    EXPECT_EQ(a.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    EXPECT_EQ(ask(a.async, Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId), granted);
     Session c = openSession();
-    c.async.send(Type::AsyncLock, hislip::lock::kRequest, 500);
-    EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0));
+    EXPECT_EQ(ask(c.async, Type::AsyncLock, hislip::lock::kRequest, 500), granted);
 }
 
 TEST_F(HislipServiceTest, ServiceRequestCarriesTheStatusByte) {

@@ -14,21 +14,9 @@ namespace ondri::visa {
 class HislipInterrupts {
 public:
     // Interrupted read on the synchronous channel.
-    void seenOnSync(std::uint32_t id) {
-        std::lock_guard lock(mutex_);
-        if (asyncOnly_ == id)
-            asyncOnly_.reset();
-        else
-            syncOnly_ = id;
-    }
+    void seenOnSync(std::uint32_t id) { seen(id, asyncOnly_, syncOnly_); }
     // AsyncInterrupted read on the asynchronous channel.
-    void seenOnAsync(std::uint32_t id) {
-        std::lock_guard lock(mutex_);
-        if (syncOnly_ == id)
-            syncOnly_.reset();
-        else
-            asyncOnly_ = id;
-    }
+    void seenOnAsync(std::uint32_t id) { seen(id, syncOnly_, asyncOnly_); }
     // Whether data read now belong to a dropped response.
     bool discarding() const {
         std::lock_guard lock(mutex_);
@@ -42,6 +30,16 @@ public:
     }
 
 private:
+    // One of the pair: it completes the other one's wait, or waits for the other itself.
+    void seen(std::uint32_t id, std::optional<std::uint32_t> &other,
+              std::optional<std::uint32_t> &own) {
+        std::lock_guard lock(mutex_);
+        if (other == id)
+            other.reset();
+        else
+            own = id;
+    }
+
     mutable std::mutex mutex_;
     std::optional<std::uint32_t> syncOnly_;  // its AsyncInterrupted is still to come
     std::optional<std::uint32_t> asyncOnly_; // its Interrupted is still to come
