@@ -329,6 +329,36 @@ private:
         return newer(id, lastAnsweredId_) && !newer(id, lastSentId_.load());
     }
 
+    // The turn of one thread to read the asynchronous channel, within a deadline; given
+    // back when it goes out of scope.
+    class ChannelTurn {
+    public:
+        explicit ChannelTurn(HislipTransport &transport) : transport_(transport) {}
+        ~ChannelTurn() { release(); }
+        bool take(const Deadline &deadline) {
+            std::unique_lock lock(transport_.asyncMutex_);
+            auto free = [this] { return !transport_.channelTaken_; };
+            if (deadline.infinite())
+                transport_.asyncChanged_.wait(lock, free);
+            else if (!transport_.asyncChanged_.wait_until(lock, deadline.at(), free))
+                return false;
+            transport_.channelTaken_ = held_ = true;
+            return true;
+        }
+        void release() {
+            if (!held_) return;
+            {
+                std::lock_guard lock(transport_.asyncMutex_);
+                transport_.channelTaken_ = held_ = false;
+            }
+            transport_.asyncChanged_.notify_all();
+        }
+
+    private:
+        HislipTransport &transport_;
+        bool held_ = false;
+    };
+
     // How the answer of an asynchronous request is read: in the calling thread (one round
     // trip, for answers that come at once), or by the channel's reader thread, which
     // meanwhile goes on passing service requests (a lock request that waits for others).
@@ -341,13 +371,8 @@ private:
                        std::string_view payload, Type expected, const Deadline &deadline,
                        hislip::Message &answer, Delivery delivery = Delivery::ReadHere) {
         std::unique_lock call(asyncCallMutex_);
-        std::unique_lock read(asyncReadMutex_, std::defer_lock);
-        if (delivery == Delivery::ReadHere) {
-            if (deadline.infinite())
-                read.lock();
-            else if (!read.try_lock_until(deadline.at()))
-                return VI_ERROR_TMO;
-        }
+        ChannelTurn read(*this);
+        if (delivery == Delivery::ReadHere && !read.take(deadline)) return VI_ERROR_TMO;
         {
             std::lock_guard lock(asyncMutex_);
             answers_.clear();
@@ -374,7 +399,7 @@ private:
             if (async_->receive(unasked, deadline) != VI_SUCCESS) break;
             takeUnasked(unasked, serviceRequests);
         }
-        read.unlock();
+        read.release();
         call.unlock();
         passServiceRequests(serviceRequests);
         return status;
@@ -434,7 +459,8 @@ private:
             ViStatus status = async_->waitForInput(forever);
             unsigned serviceRequests = 0;
             if (status == VI_SUCCESS) {
-                std::lock_guard read(asyncReadMutex_);
+                ChannelTurn read(*this);
+                (void)read.take(forever);
                 if (!async_->inputWaiting()) continue; // a call took it
                 hislip::Message message;
                 status = async_->receive(message, forever);
@@ -470,8 +496,8 @@ private:
     std::atomic<bool> rmtDelivered_{false};
     std::atomic<bool> cancelled_{false};
 
-    std::mutex asyncCallMutex_;       // one request on the asynchronous channel at a time
-    std::timed_mutex asyncReadMutex_; // held by the thread that reads the channel
+    std::mutex asyncCallMutex_; // one request on the asynchronous channel at a time
+    bool channelTaken_ = false; // a thread reads the asynchronous channel (asyncMutex_)
     std::mutex asyncMutex_;
     std::condition_variable asyncChanged_;
     std::deque<hislip::Message> answers_;
