@@ -153,6 +153,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &args) {
             result.options.hislip = true;
             continue;
         }
+        if (name == "--hislip-overlapped" && !hasValue) {
+            result.options.hislip = true;
+            result.options.hislipOverlapped = true;
+            continue;
+        }
         auto setter = setters().find(name);
         if (setter == setters().end()) {
             result.error = "unknown option " + name;
@@ -212,6 +217,8 @@ Connection:
                        requests; the next line printed is the hislip0 INSTR name
   --hislip-port N      port of the HiSLIP service (default 4880 when it may be bound,
                        else a free port; 0 picks a free port)
+  --hislip-overlapped  serve HiSLIP, preferring overlapped mode (every query answered in
+                       turn, never interrupted) to synchronised mode (the default)
 
 Instrument:
   --manufacturer TEXT  *IDN? manufacturer (default Vexholm)

@@ -143,8 +143,8 @@ uint16_t Server::start() {
             static_cast<uint16_t>(impl_->options.vxi11RpcbindPort));
     }
     if (impl_->options.hislip) {
-        impl_->hislip =
-            std::make_unique<hislipserver::HislipServer>(*impl_->instrument, impl_->tree);
+        impl_->hislip = std::make_unique<hislipserver::HislipServer>(
+            *impl_->instrument, impl_->tree, impl_->options.hislipOverlapped);
         impl_->hislip->start(impl_->options.listenAddress, impl_->options.hislipPort,
                              impl_->wakePipe[0]);
     }

@@ -223,11 +223,16 @@ TEST(CommandLine, HislipIsAFlagWithAPortOfItsOwn) {
     ASSERT_EQ(line.error, "");
     EXPECT_TRUE(line.options.hislip);
     EXPECT_EQ(line.options.hislipPort, 4881);
+    EXPECT_FALSE(line.options.hislipOverlapped);
+    line = parseCommandLine({"--hislip-overlapped"});
+    ASSERT_EQ(line.error, "");
+    EXPECT_TRUE(line.options.hislip);
+    EXPECT_TRUE(line.options.hislipOverlapped);
     EXPECT_EQ(parseCommandLine({"--hislip=1"}).error, "unknown option --hislip");
     EXPECT_EQ(parseCommandLine({"--hislip-port", "65536"}).error,
               "invalid value for --hislip-port: 65536");
     const std::string help = helpText();
-    for (const char *option : {"--hislip ", "--hislip-port"})
+    for (const char *option : {"--hislip ", "--hislip-port", "--hislip-overlapped"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -6,3 +6,9 @@ target_include_directories(fuzz_hislip_messages PRIVATE ${PROJECT_SOURCE_DIR}/vi
                            ${PROJECT_SOURCE_DIR}/visa/src/transport)
 target_link_libraries(fuzz_hislip_messages PRIVATE ondri_visa_transports ondri_visa_headers
                       ondri_hislip)
+
+# zarnemu's HiSLIP service as a client may drive it: the opening, then either channel.
+find_package(Threads REQUIRED)
+ondri_fuzz_target(fuzz_hislip_server ${CMAKE_CURRENT_SOURCE_DIR}/hislip_server_fuzz.cpp)
+target_include_directories(fuzz_hislip_server PRIVATE ${PROJECT_SOURCE_DIR}/emulator/include)
+target_link_libraries(fuzz_hislip_server PRIVATE zarnemu_core ondri_hislip Threads::Threads)

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -150,6 +152,173 @@ TEST_F(HislipClientTest, ClearRunsTheSequenceDropsPendingDataAndResetsIds) {
     EXPECT_EQ(asyncClear, header(Type::AsyncDeviceClear, 0, 0));
     EXPECT_EQ(complete, header(Type::DeviceClearComplete, 0, 0));
     EXPECT_EQ(after, header(Type::DataEnd, 0, kFirst, "R?\n"));
+}
+
+TEST_F(HislipClientTest, OverlappedModeReadsEveryReplyInTurnAndDropsOlderOnes) {
+    std::string third;
+    ScriptedDevice device(
+        [&](Wire &sync, Wire &) {
+            (void)sync.next();
+            (void)sync.next();
+            sync.send(Type::Data, 0, kFirst, "fir");
+            sync.send(Type::DataEnd, 0, kFirst, "st\n");
+            sync.send(Type::DataEnd, 0, kFirst + 2, "second\n");
+            third = sync.next().value_or("");
+            sync.send(Type::DataEnd, 0, kFirst + 2, "again\n");   // older than the last read
+            sync.send(Type::DataEnd, 0, kFirst + 6, "unasked\n"); // newer than the last sent
+            sync.send(Type::DataEnd, 0, kFirst + 4, "third\n");
+            (void)sync.next(500);
+        },
+        1u << 20, hislip::kOverlapped);
+    ViSession vi = open(device.resource());
+    ViBoolean overlapped = VI_FALSE;
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, &overlapped), VI_SUCCESS);
+    EXPECT_EQ(overlapped, VI_TRUE);
+    EXPECT_EQ(viSetAttribute(vi, VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, VI_FALSE),
+              VI_ERROR_ATTR_READONLY);
+    ASSERT_EQ(writeText(vi, "A?\n"), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "B?\n"), VI_SUCCESS);
+    EXPECT_EQ(readText(vi, 64).text, "first\n");
+    EXPECT_EQ(readText(vi, 64).text, "second\n");
+    ASSERT_EQ(writeText(vi, "C?\n"), VI_SUCCESS);
+    const ReadResult reply = readText(vi, 64);
+    EXPECT_EQ(reply.status, VI_SUCCESS);
+    EXPECT_EQ(reply.text, "third\n");
+    device.finish();
+    // RMT-delivered once, on the first message after a reply's END reached us.
+    EXPECT_EQ(third, header(Type::DataEnd, hislip::kRmtDelivered, kFirst + 4, "C?\n"));
+    viClose(vi);
+}
+
+// The client asks in DeviceClearComplete for the mode the device prefers and runs in the one
+// the device agrees to.
+TEST_F(HislipClientTest, ClearAgreesOnTheModeTheDeviceAcknowledges) {
+    struct Case {
+        std::uint8_t opening, preferred, agreed;
+        ViBoolean overlapped;
+    };
+    const Case cases[] = {
+        {0, hislip::kOverlapped, hislip::kOverlapped, VI_TRUE},
+        {0, hislip::kOverlapped, 0, VI_FALSE},
+        {hislip::kOverlapped, 0, 0, VI_FALSE},
+    };
+    for (const Case &c : cases) {
+        std::string complete;
+        ScriptedDevice device(
+            [&](Wire &sync, Wire &async) {
+                (void)async.next();
+                async.send(Type::AsyncDeviceClearAcknowledge, c.preferred, 0);
+                complete = sync.next().value_or("");
+                sync.send(Type::DeviceClearAcknowledge, c.agreed, 0);
+            },
+            1u << 20, c.opening);
+        ViSession vi = open(device.resource());
+        ASSERT_EQ(viClear(vi), VI_SUCCESS);
+        device.finish();
+        EXPECT_EQ(complete, header(Type::DeviceClearComplete, c.preferred, 0));
+        ViBoolean overlapped = 2;
+        ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, &overlapped), VI_SUCCESS);
+        EXPECT_EQ(overlapped, c.overlapped) << int(c.preferred) << int(c.agreed);
+        viClose(vi);
+    }
+}
+
+// Interrupted first: the reply after it is the answer, and the AsyncInterrupted that follows
+// late drops nothing of the next reply.
+TEST_F(HislipClientTest, InterruptedThenLateAsyncInterruptedDropsOnlyTheOldResponse) {
+    ScriptedDevice device([&](Wire &sync, Wire &async) {
+        (void)sync.next();
+        (void)sync.next();
+        sync.send(Type::Data, 0, kFirst, "sta");
+        sync.send(Type::Interrupted, 0, kFirst + 2);
+        sync.send(Type::DataEnd, 0, kFirst + 2, "fresh\n");
+        async.send(Type::AsyncInterrupted, 0, kFirst + 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        (void)sync.next();
+        sync.send(Type::DataEnd, 0, kFirst + 4, "next\n");
+        (void)sync.next(500);
+    });
+    ViSession vi = open(device.resource());
+    ASSERT_EQ(writeText(vi, "A?\n"), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "B?\n"), VI_SUCCESS);
+    EXPECT_EQ(readText(vi, 64).text, "fresh\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(writeText(vi, "C?\n"), VI_SUCCESS);
+    const ReadResult reply = readText(vi, 64);
+    EXPECT_EQ(reply.status, VI_SUCCESS);
+    EXPECT_EQ(reply.text, "next\n");
+    viClose(vi);
+}
+
+// AsyncInterrupted first: what the synchronous channel brings up to Interrupted belongs to
+// the dropped response, even under the id of the query still awaited.
+TEST_F(HislipClientTest, AsyncInterruptedFirstDiscardsDataUntilInterrupted) {
+    ScriptedDevice device([&](Wire &sync, Wire &async) {
+        (void)sync.next();
+        (void)sync.next();
+        async.send(Type::AsyncInterrupted, 0, kFirst + 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sync.send(Type::DataEnd, 0, kFirst, "stale\n");
+        sync.send(Type::Interrupted, 0, kFirst + 2);
+        (void)sync.next();
+        sync.send(Type::DataEnd, 0, kFirst + 4, "ok\n");
+        (void)sync.next(500);
+    });
+    ViSession vi = open(device.resource(), 400);
+    ASSERT_EQ(writeText(vi, "Q?\n"), VI_SUCCESS);
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_SEND_END_EN, VI_FALSE), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "R"), VI_SUCCESS); // Data: a new message begun
+    EXPECT_EQ(readText(vi, 64).status, VI_ERROR_TMO);
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_SEND_END_EN, VI_TRUE), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "?\n"), VI_SUCCESS);
+    EXPECT_EQ(readText(vi, 64).text, "ok\n");
+    viClose(vi);
+}
+
+TEST_F(HislipClientTest, SharedLockSendsItsKeyAndReturnsIt) {
+    std::string requested, generated, released, refused;
+    ScriptedDevice device([&](Wire &, Wire &async) {
+        requested = async.next().value_or("");
+        async.send(Type::AsyncLockResponse, hislip::lock::kSuccess, 0);
+        released = async.next().value_or("");
+        async.send(Type::AsyncLockResponse, hislip::lock::kReleasedShared, 0);
+        generated = async.next().value_or("");
+        async.send(Type::AsyncLockResponse, hislip::lock::kFail, 0);
+        (void)async.next(); // the exclusive lock
+        async.send(Type::AsyncLockResponse, hislip::lock::kSuccess, 0);
+        refused = async.next().value_or("");
+        async.send(Type::AsyncLockResponse, hislip::lock::kError, 0);
+        (void)async.next(); // the exclusive lock released
+        async.send(Type::AsyncLockResponse, hislip::lock::kSuccess, 0);
+    });
+    ViSession vi = open(device.resource());
+    ViChar key[256] = "";
+    ASSERT_EQ(viLock(vi, VI_SHARED_LOCK, 500, "bench-7", key), VI_SUCCESS);
+    EXPECT_STREQ(key, "bench-7");
+    ViAccessMode state = VI_NO_LOCK;
+    EXPECT_EQ(viGetAttribute(vi, VI_ATTR_RSRC_LOCK_STATE, &state), VI_SUCCESS);
+    EXPECT_EQ(state, static_cast<ViAccessMode>(VI_SHARED_LOCK));
+    EXPECT_EQ(viUnlock(vi), VI_SUCCESS);
+    // A key of the library's own making; the device's refusal takes the lock back.
+    EXPECT_EQ(viLock(vi, VI_SHARED_LOCK, 20, VI_NULL, key), VI_ERROR_TMO);
+    EXPECT_EQ(viGetAttribute(vi, VI_ATTR_RSRC_LOCK_STATE, &state), VI_SUCCESS);
+    EXPECT_EQ(state, static_cast<ViAccessMode>(VI_NO_LOCK));
+    // A shared lock the device calls an error leaves the exclusive one held.
+    ASSERT_EQ(viLock(vi, VI_EXCLUSIVE_LOCK, 100, VI_NULL, VI_NULL), VI_SUCCESS);
+    EXPECT_EQ(viLock(vi, VI_SHARED_LOCK, 100, "other", key), VI_ERROR_INV_ACCESS_KEY);
+    EXPECT_EQ(viGetAttribute(vi, VI_ATTR_RSRC_LOCK_STATE, &state), VI_SUCCESS);
+    EXPECT_EQ(state, static_cast<ViAccessMode>(VI_EXCLUSIVE_LOCK));
+    EXPECT_EQ(viUnlock(vi), VI_SUCCESS);
+    EXPECT_EQ(viUnlock(vi), VI_ERROR_SESN_NLOCKED);
+    device.finish();
+    EXPECT_EQ(requested, header(Type::AsyncLock, hislip::lock::kRequest, 500, "bench-7"));
+    EXPECT_EQ(released, header(Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId));
+    ASSERT_GT(generated.size(), hislip::kHeaderSize);
+    EXPECT_EQ(generated.substr(0, 8),
+              header(Type::AsyncLock, hislip::lock::kRequest, 20).substr(0, 8));
+    EXPECT_EQ(generated.substr(hislip::kHeaderSize, 6), "ondri-");
+    EXPECT_EQ(refused, header(Type::AsyncLock, hislip::lock::kRequest, 100, "other"));
+    viClose(vi);
 }
 
 TEST_F(HislipClientTest, ExclusiveLockIsAsyncLockWithItsTimeout) {

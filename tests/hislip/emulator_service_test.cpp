@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -26,23 +28,33 @@ protected:
         std::uint16_t id = 0;
     };
 
-    // Opens a session and checks every answer of the opening.
-    Session openSession() {
+    // Opens a session on `server` and checks every answer of the opening; `features` is the
+    // mode the server prefers.
+    Session openSession(zarnemu::Server *server = nullptr, std::uint8_t features = 0) {
+        if (!server) server = server_;
         Session s;
-        s.sync = Wire::connectTo(server_->hislipPort());
+        s.sync = Wire::connectTo(server->hislipPort());
         s.sync.send(Type::Initialize, 0, 0x01005A56u, "hislip0");
         const std::string response = s.sync.next().value_or("");
         EXPECT_EQ(response.size(), hislip::kHeaderSize);
-        EXPECT_EQ(response.substr(0, 6), "HS\x01\x00\x01\x00"s); // version 1.0, the lower
+        // version 1.0, the lower
+        EXPECT_EQ(response.substr(0, 6), "HS\x01"s + char(features) + "\x01\x00"s);
         s.id = static_cast<std::uint16_t>(static_cast<unsigned char>(response[6]) << 8 |
                                           static_cast<unsigned char>(response[7]));
-        s.async = Wire::connectTo(server_->hislipPort());
+        s.async = Wire::connectTo(server->hislipPort());
         s.async.send(Type::AsyncInitialize, 0, s.id);
         EXPECT_EQ(s.async.next(), header(Type::AsyncInitializeResponse, 0, 0x5A45u));
         s.async.send(Type::AsyncMaximumMessageSize, 0, 0, hislip::encodeSize(4096));
         EXPECT_EQ(s.async.next(), header(Type::AsyncMaximumMessageSizeResponse, 0, 0,
                                          hislip::encodeSize(8u << 20)));
         return s;
+    }
+
+    // One message and the answer to it.
+    static std::optional<std::string> ask(Wire &wire, Type type, std::uint8_t control,
+                                          std::uint32_t parameter, std::string_view payload = {}) {
+        wire.send(type, control, parameter, payload);
+        return wire.next();
     }
 
     std::uint8_t statusByte(Session &s, std::uint8_t control, std::uint32_t lastId) {
@@ -89,6 +101,73 @@ TEST_F(HislipServiceTest, DeviceClearDropsThePendingReplyAndIgnoresInputUntilCom
     EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst, "1\n"));
 }
 
+// Synchronised mode: new input while a response is held back or partly sent drops the rest
+// of it, and both channels say so with the id of the new message before its own reply.
+TEST_F(HislipServiceTest, NewInputInterruptsAResponseNotSentWhole) {
+    Session s = openSession();
+    s.sync.limitReceiveBuffer(64 * 1024);
+    // Held back by the delay fault.
+    s.sync.send(Type::DataEnd, 0, kFirst, "EMUL:FAUL:DEL 300\n");
+    s.sync.send(Type::DataEnd, 0, kFirst + 2, "*IDN?\n");
+    s.sync.send(Type::DataEnd, 0, kFirst + 4, "EMUL:FAUL:DEL 0;*OPC?\n");
+    EXPECT_EQ(s.async.next(), header(Type::AsyncInterrupted, 0, kFirst + 4));
+    EXPECT_EQ(s.sync.next(), header(Type::Interrupted, 0, kFirst + 4));
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst + 4, "1\n"));
+    // Partly sent: a block far longer than the connection holds, in messages of 4096 bytes.
+    const std::string data(12u << 20, 'b');
+    const std::string block = "MMEM:DATA 'big.bin',#8" + std::to_string(data.size()) + data + "\n";
+    std::uint32_t id = kFirst + 6;
+    for (std::size_t at = 0; at < block.size(); at += 4u << 20, id += 2) {
+        const bool last = at + (4u << 20) >= block.size();
+        s.sync.send(last ? Type::DataEnd : Type::Data, 0, id, block.substr(at, 4u << 20));
+    }
+    const std::uint32_t query = id, next = id + 2;
+    s.sync.send(Type::DataEnd, 0, query, "MMEM:DATA? 'big.bin'\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the sender blocks
+    s.sync.send(Type::DataEnd, 0, next, "*OPC?\n");
+    std::uint64_t received = 0;
+    std::string message;
+    for (;;) {
+        message = s.sync.next().value_or("");
+        if (message.substr(0, 8) != header(Type::Data, 0, query).substr(0, 8)) break;
+        received += message.size() - hislip::kHeaderSize;
+    }
+    EXPECT_GT(received, 0u);
+    EXPECT_LT(received, data.size());
+    EXPECT_EQ(message, header(Type::Interrupted, 0, next));
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, next, "1\n"));
+    EXPECT_EQ(s.async.next(), header(Type::AsyncInterrupted, 0, next));
+}
+
+// A server started to prefer overlapped mode says so at the opening and at device clear,
+// answers every query in turn and never interrupts; the client's request at the clear is the
+// mode agreed.
+TEST_F(HislipServiceTest, OverlappedModeAnswersEachQueryAndTheClearAgreesOnTheMode) {
+    hisliptest::HislipEmulator overlapped(true);
+    Session s = openSession(overlapped.server.get(), hislip::kOverlapped);
+    s.sync.send(Type::DataEnd, 0, kFirst, "EMUL:FAUL:DEL 100\n");
+    s.sync.send(Type::DataEnd, 0, kFirst + 2, "*ESE?\n");
+    s.sync.send(Type::DataEnd, 0, kFirst + 4, "*OPC?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst + 2, "0\n"));
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst + 4, "1\n"));
+    s.async.send(Type::AsyncDeviceClear, 0, 0);
+    EXPECT_EQ(s.async.next(), header(Type::AsyncDeviceClearAcknowledge, hislip::kOverlapped, 0));
+    s.sync.send(Type::DeviceClearComplete, 0, 0);
+    EXPECT_EQ(s.sync.next(), header(Type::DeviceClearAcknowledge, 0, 0));
+    // Synchronised from now on: the held-back reply is interrupted.
+    s.sync.send(Type::DataEnd, 0, kFirst, "*ESE?\n");
+    s.sync.send(Type::DataEnd, 0, kFirst + 2, "EMUL:FAUL:DEL 0;*OPC?\n");
+    EXPECT_EQ(s.sync.next(), header(Type::Interrupted, 0, kFirst + 2));
+    EXPECT_EQ(s.sync.next(), header(Type::DataEnd, 0, kFirst + 2, "1\n"));
+    EXPECT_EQ(s.async.next(), header(Type::AsyncInterrupted, 0, kFirst + 2));
+    // And back: a synchronised server grants overlapped mode when asked.
+    Session t = openSession();
+    t.async.send(Type::AsyncDeviceClear, 0, 0);
+    EXPECT_EQ(t.async.next(), header(Type::AsyncDeviceClearAcknowledge, 0, 0));
+    t.sync.send(Type::DeviceClearComplete, hislip::kOverlapped, 0);
+    EXPECT_EQ(t.sync.next(), header(Type::DeviceClearAcknowledge, hislip::kOverlapped, 0));
+}
+
 TEST_F(HislipServiceTest, LocksAreSharedAcrossSessionsAndDroppedWithTheConnection) {
     Session a = openSession();
     Session b = openSession();
@@ -111,6 +190,20 @@ TEST_F(HislipServiceTest, LocksAreSharedAcrossSessionsAndDroppedWithTheConnectio
     EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kFail, 0));
     c.async.send(Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId);
     EXPECT_EQ(c.async.next(), header(Type::AsyncLockResponse, hislip::lock::kReleasedShared, 0));
+}
+
+TEST_F(HislipServiceTest, SessionThatEndsWhileWaitingForALockIsGrantedNothing) {
+    const std::string granted = header(Type::AsyncLockResponse, hislip::lock::kSuccess, 0);
+    Session a = openSession();
+    Session b = openSession();
+    EXPECT_EQ(ask(a.async, Type::AsyncLock, hislip::lock::kRequest, 0), granted);
+    b.async.send(Type::AsyncLock, hislip::lock::kRequest, 5000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // b waits
+    b.sync = Wire();
+    EXPECT_TRUE(b.async.closedWithin());
+    EXPECT_EQ(ask(a.async, Type::AsyncLock, hislip::lock::kRelease, hislip::kNoMessageId), granted);
+    Session c = openSession();
+    EXPECT_EQ(ask(c.async, Type::AsyncLock, hislip::lock::kRequest, 500), granted);
 }
 
 TEST_F(HislipServiceTest, ServiceRequestCarriesTheStatusByte) {

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -90,6 +93,69 @@ TEST_F(HislipEmulatorTest, ExclusiveLockOfOneClientHoldsOffTheOther) {
     viClose(a);
 }
 
+TEST_F(HislipEmulatorTest, SharedLocksUnderOneKeyGoTogetherAndHoldOffOthers) {
+    ViSession a = open(resource());
+    ViSession b = open(resource("localhost"));
+    ViChar key[256] = "";
+    ASSERT_EQ(viLock(a, VI_SHARED_LOCK, 1000, VI_NULL, key), VI_SUCCESS);
+    ASSERT_NE(key[0], '\0'); // the library's own key
+    ViChar joined[256] = "";
+    ASSERT_EQ(viLock(b, VI_SHARED_LOCK, 1000, key, joined), VI_SUCCESS);
+    EXPECT_STREQ(joined, key);
+    EXPECT_EQ(viUnlock(b), VI_SUCCESS);
+    EXPECT_EQ(viLock(b, VI_SHARED_LOCK, 100, "another", joined), VI_ERROR_TMO);
+    EXPECT_EQ(viLock(b, VI_EXCLUSIVE_LOCK, 100, VI_NULL, VI_NULL), VI_ERROR_TMO);
+    EXPECT_EQ(query(b, "*OPC?\n"), "1\n"); // the device's locks keep nobody from I/O here
+    ASSERT_EQ(viUnlock(a), VI_SUCCESS);
+    EXPECT_EQ(viLock(b, VI_EXCLUSIVE_LOCK, 1000, VI_NULL, VI_NULL), VI_SUCCESS);
+    EXPECT_EQ(viLock(a, VI_SHARED_LOCK, 100, key, VI_NULL), VI_ERROR_TMO);
+    viClose(b);
+    EXPECT_EQ(viLock(a, VI_SHARED_LOCK, 1000, "another", VI_NULL), VI_SUCCESS);
+    viClose(a);
+}
+
+TEST_F(HislipEmulatorTest, OverlappedModeOfTheDeviceAnswersQueriesInTurn) {
+    hisliptest::HislipEmulator overlapped(true);
+    const std::string name =
+        "TCPIP::127.0.0.1::hislip0," + std::to_string(overlapped.server->hislipPort()) + "::INSTR";
+    ViSession vi = open(name);
+    ViBoolean mode = VI_FALSE;
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, &mode), VI_SUCCESS);
+    EXPECT_EQ(mode, VI_TRUE);
+    ASSERT_EQ(writeText(vi, "*ESE 4;*ESE?\n"), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "*OPC?\n"), VI_SUCCESS);
+    EXPECT_EQ(readText(vi, 64).text, "4\n");
+    EXPECT_EQ(readText(vi, 64).text, "1\n");
+    ASSERT_EQ(writeText(vi, "*IDN?\n"), VI_SUCCESS);
+    ASSERT_EQ(viClear(vi), VI_SUCCESS);
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, &mode), VI_SUCCESS);
+    EXPECT_EQ(mode, VI_TRUE);
+    EXPECT_EQ(query(vi, "*ESE?\n"), "4\n");
+    viClose(vi);
+    // A device that prefers synchronised mode.
+    vi = open(resource());
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, &mode), VI_SUCCESS);
+    EXPECT_EQ(mode, VI_FALSE);
+    viClose(vi);
+}
+
+// The reply of a query abandoned for a new one does not come back as the new one's answer,
+// whether the device held it back or had begun to send it.
+TEST_F(HislipEmulatorTest, AbandonedReplyIsInterruptedByTheNextQuery) {
+    ViSession vi = open(resource(), 3000);
+    ASSERT_EQ(writeText(vi, "EMUL:FAUL:DEL 200;*IDN?\n"), VI_SUCCESS);
+    EXPECT_EQ(query(vi, "EMUL:FAUL:DEL 0;*ESE?\n"), "0\n");
+    const std::string data(12u << 20, 'b');
+    const std::string length = std::to_string(data.size());
+    ASSERT_EQ(writeText(vi, "MMEM:DATA 'big.bin',#" + std::to_string(length.size()) + length +
+                                data + "\n"),
+              VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "MMEM:DATA? 'big.bin'\n"), VI_SUCCESS);
+    EXPECT_EQ(query(vi, "*OPC?\n"), "1\n");
+    EXPECT_EQ(query(vi, "SYST:ERR?\n"), "0,\"No error\"\n");
+    viClose(vi);
+}
+
 TEST_F(HislipEmulatorTest, CompletedOperationRaisesAServiceRequest) {
     ViSession vi = open(resource(), 2000);
     ASSERT_EQ(viEnableEvent(vi, VI_EVENT_SERVICE_REQ, VI_QUEUE, VI_NULL), VI_SUCCESS);
@@ -104,6 +170,37 @@ TEST_F(HislipEmulatorTest, CompletedOperationRaisesAServiceRequest) {
     EXPECT_EQ(stb & 0x60, 0x60);
     EXPECT_EQ(query(vi, "*ESR?\n"), "1\n");
     EXPECT_EQ(viWaitOnEvent(vi, VI_EVENT_SERVICE_REQ, 200, nullptr, nullptr), VI_ERROR_TMO);
+    viClose(vi);
+}
+
+// The usual service-request handler reads the status byte from inside the handler.
+struct HandlerRead {
+    std::atomic<int> calls{0};
+    std::atomic<ViStatus> status{VI_ERROR_TMO};
+    std::atomic<ViUInt16> stb{0};
+};
+
+ViStatus readStatusInHandler(ViSession vi, ViEventType, ViEvent, ViAddr user) {
+    auto *read = static_cast<HandlerRead *>(user);
+    ViUInt16 stb = 0;
+    read->status = viReadSTB(vi, &stb);
+    read->stb = stb;
+    ++read->calls;
+    return VI_SUCCESS;
+}
+
+TEST_F(HislipEmulatorTest, ServiceRequestHandlerReadsTheStatusByteItself) {
+    ViSession vi = open(resource(), 2000);
+    HandlerRead read;
+    ASSERT_EQ(viInstallHandler(vi, VI_EVENT_SERVICE_REQ, readStatusInHandler, &read), VI_SUCCESS);
+    ASSERT_EQ(viEnableEvent(vi, VI_EVENT_SERVICE_REQ, VI_HNDLR, VI_NULL), VI_SUCCESS);
+    ASSERT_EQ(writeText(vi, "*CLS;*ESE 1;*SRE 32;EMUL:OPER 20;*OPC\n"), VI_SUCCESS);
+    for (int i = 0; i < 300 && read.calls.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(read.calls.load(), 1);
+    EXPECT_EQ(read.status.load(), VI_SUCCESS);
+    EXPECT_EQ(read.stb.load() & 0x60, 0x60);
+    EXPECT_EQ(query(vi, "*ESR?\n"), "1\n");
     viClose(vi);
 }
 

@@ -59,6 +59,10 @@ public:
     }
 
     bool valid() const { return fd_ >= 0; }
+    // A small receive window: a sender that is not read from soon blocks.
+    void limitReceiveBuffer(int bytes) const {
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
     int fd() const { return fd_; }
 
     void send(const std::string &bytes) const {
@@ -126,16 +130,17 @@ inline std::string header(hislip::Type type, std::uint8_t control, std::uint32_t
 }
 
 // A HiSLIP device on loopback for one session: it accepts the synchronous connection, checks
-// the client's Initialize, answers with session id 0x0042, accepts the asynchronous one and
-// answers AsyncInitialize and AsyncMaximumMessageSize (server maximum `serverMax`), then runs
-// the script with both wires. `opening` records whether the client's opening bytes were the
-// expected ones.
+// the client's Initialize, answers with session id 0x0042 (and `features`, bit 0 preferring
+// overlapped mode), accepts the asynchronous one and answers AsyncInitialize and
+// AsyncMaximumMessageSize (server maximum `serverMax`), then runs the script with both wires.
+// `opening` records whether the client's opening bytes were the expected ones.
 class ScriptedDevice {
 public:
     using Script = std::function<void(Wire &sync, Wire &async)>;
 
-    explicit ScriptedDevice(Script script, std::uint64_t serverMax = 1u << 20)
-        : serverMax_(serverMax) {
+    explicit ScriptedDevice(Script script, std::uint64_t serverMax = 1u << 20,
+                            std::uint8_t features = 0)
+        : serverMax_(serverMax), features_(features) {
         listener_ = ondri::visa::test::listenOnLoopback(port_);
         thread_ = std::thread([this, script = std::move(script)] { serve(script); });
     }
@@ -167,7 +172,7 @@ private:
         Wire sync = acceptOne();
         if (!sync.valid()) return;
         initialize = sync.next().value_or("");
-        sync.send(hislip::Type::InitializeResponse, 0, 0x01010042u);
+        sync.send(hislip::Type::InitializeResponse, features_, 0x01010042u);
         Wire async = acceptOne();
         if (!async.valid()) return;
         asyncInitialize = async.next().value_or("");
@@ -179,19 +184,22 @@ private:
     }
 
     const std::uint64_t serverMax_;
+    const std::uint8_t features_;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;
 };
 
-// A zarnemu serving HiSLIP on a free loopback port.
+// A zarnemu serving HiSLIP on a free loopback port, preferring synchronised or overlapped
+// mode.
 class HislipEmulator {
 public:
-    HislipEmulator() {
+    explicit HislipEmulator(bool overlapped = false) {
         zarnemu::Options options;
         options.port = 0;
         options.hislip = true;
         options.hislipPort = 0;
+        options.hislipOverlapped = overlapped;
         server = std::make_unique<zarnemu::Server>(options);
         server->start();
     }

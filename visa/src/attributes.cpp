@@ -83,6 +83,7 @@ const AttributeRule kAttributes[] = {
     {VI_ATTR_TCPIP_NODELAY, T::Boolean, kSocket | kLanInstrument, &S::tcpNoDelay},
     {VI_ATTR_TCPIP_KEEPALIVE, T::Boolean, kSocket | kLanInstrument, &S::tcpKeepAlive},
     {VI_ATTR_TCPIP_HISLIP_VERSION, T::UInt32, kHislip, {}},
+    {VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, T::Boolean, kHislip, {}},
     {VI_ATTR_TCPIP_HISLIP_MAX_MESSAGE_KB, T::UInt32, kHislip, {}},
     {VI_ATTR_ASRL_BAUD, T::UInt32, kSerial, &S::baudRate, 1, 4000000},
     {VI_ATTR_ASRL_DATA_BITS, T::UInt16, kSerial, &S::dataBits, 5, 8},

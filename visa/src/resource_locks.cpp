@@ -114,6 +114,19 @@ ViStatus ResourceLocks::unlock(const std::string &resource, ViSession session) {
     return status;
 }
 
+void ResourceLocks::withdraw(const std::string &resource, ViSession session, ViAccessMode type) {
+    std::lock_guard guard(mutex_);
+    auto state = states_.find(resource);
+    if (state == states_.end()) return;
+    auto holder = state->second.holders.find(session);
+    if (holder == state->second.holders.end()) return;
+    unsigned &count = type == VI_EXCLUSIVE_LOCK ? holder->second.exclusive : holder->second.shared;
+    if (count > 0) --count;
+    if (holder->second.exclusive == 0 && holder->second.shared == 0)
+        state->second.holders.erase(holder);
+    settle(state);
+}
+
 void ResourceLocks::releaseAll(const std::string &resource, ViSession session) {
     std::lock_guard guard(mutex_);
     auto state = states_.find(resource);
@@ -146,12 +159,17 @@ ViAccessMode ResourceLocks::lockState(const std::string &resource) const {
     return VI_SHARED_LOCK;
 }
 
-unsigned ResourceLocks::exclusiveCount(const std::string &resource, ViSession session) const {
+ResourceLocks::Held ResourceLocks::held(const std::string &resource, ViSession session) const {
     std::lock_guard guard(mutex_);
+    Held result;
     auto state = states_.find(resource);
-    if (state == states_.end()) return 0;
+    if (state == states_.end()) return result;
     auto holder = state->second.holders.find(session);
-    return holder == state->second.holders.end() ? 0 : holder->second.exclusive;
+    if (holder == state->second.holders.end()) return result;
+    result.exclusive = holder->second.exclusive;
+    result.shared = holder->second.shared;
+    if (result.shared > 0) result.sharedKey = state->second.sharedKey;
+    return result;
 }
 
 } // namespace ondri::visa

@@ -23,13 +23,21 @@ public:
     ViStatus lock(const std::string &resource, ViSession session, ViAccessMode type,
                   ViUInt32 timeoutMs, ViConstKeyId requestedKey, ViChar *accessKey);
     ViStatus unlock(const std::string &resource, ViSession session);
+    // Takes back a lock of `type` just granted (the device refused it), whatever else the
+    // session holds.
+    void withdraw(const std::string &resource, ViSession session, ViAccessMode type);
     void releaseAll(const std::string &resource, ViSession session);
 
     // VI_SUCCESS or VI_ERROR_RSRC_LOCKED for an operation of `session` on the resource.
     ViStatus checkAccess(const std::string &resource, ViSession session) const;
     ViAccessMode lockState(const std::string &resource) const;
-    // The number of exclusive locks `session` holds on the resource.
-    unsigned exclusiveCount(const std::string &resource, ViSession session) const;
+    // The locks `session` holds on the resource, and the key it shares.
+    struct Held {
+        unsigned exclusive = 0;
+        unsigned shared = 0;
+        std::string sharedKey;
+    };
+    Held held(const std::string &resource, ViSession session) const;
 
 private:
     struct Holder {

@@ -59,9 +59,11 @@ struct Options {
     int vxi11RpcbindPort = 111;
 
     // HiSLIP beside the raw socket: on this port, or with -1 on 4880 when it may be bound,
-    // else a free port.
+    // else a free port. hislipOverlapped: the service prefers overlapped mode (its
+    // InitializeResponse and AsyncDeviceClearAcknowledge say so) instead of synchronised.
     bool hislip = false;
     int hislipPort = -1;
+    bool hislipOverlapped = false;
 
     FaultSettings faults;
     std::vector<std::pair<int, std::string>> initialErrors; // pushed into the queue at start

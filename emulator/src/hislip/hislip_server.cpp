@@ -43,6 +43,10 @@ public:
         return true;
     }
 
+    // Bytes received and not yet read: the start of the next message.
+    bool buffered() const { return begin_ != end_; }
+    int fd() const { return fd_; }
+
 private:
     const int fd_;
     std::vector<char> buffer_;
@@ -60,7 +64,7 @@ constexpr auto kServiceRequestPoll = std::chrono::milliseconds(5);
 // The longest lock wait a client may ask for.
 constexpr std::uint32_t kMaxLockWaitMs = 60000;
 
-bool sendAll(int fd, const std::string &bytes) {
+bool sendAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t sent = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -83,9 +87,9 @@ bool sendMessage(int fd, Type type, std::uint8_t control, std::uint32_t paramete
     if (sent < 0) return false;
     const std::size_t done = static_cast<std::size_t>(sent);
     if (done < header.size())
-        return sendAll(fd, header.substr(done)) && sendAll(fd, std::string(payload));
+        return sendAll(fd, std::string_view(header).substr(done)) && sendAll(fd, payload);
     const std::size_t payloadDone = done - header.size();
-    return payloadDone == payload.size() || sendAll(fd, std::string(payload.substr(payloadDone)));
+    return payloadDone == payload.size() || sendAll(fd, payload.substr(payloadDone));
 }
 
 enum class Received { Message, Closed, BadHeader, TooLarge };
@@ -106,6 +110,15 @@ Received receiveMessage(Input &in, std::uint64_t maxPayload, hislip::Message &ou
     return in.read(out.payload.data(), out.payload.size()) ? Received::Message : Received::Closed;
 }
 
+// Whether the client's next message has begun to arrive: in the input's buffer, or (where a
+// system call is worth it) in the socket.
+bool inputWaiting(const Input &in, bool askSocket) {
+    if (in.buffered()) return true;
+    if (!askSocket) return false;
+    pollfd readable{in.fd(), POLLIN, 0};
+    return ::poll(&readable, 1, 0) > 0;
+}
+
 void sendFatal(int fd, std::uint8_t code, std::string_view text) {
     (void)sendAll(fd, hislip::encode(Type::FatalError, code, 0, text));
     ::shutdown(fd, SHUT_RDWR);
@@ -114,10 +127,11 @@ void sendFatal(int fd, std::uint8_t code, std::string_view text) {
 } // namespace
 
 struct HislipServer::Session {
-    Session(std::uint16_t sessionId, Instrument &instrument, const CommandTree &tree, int sync)
+    Session(std::uint16_t sessionId, Instrument &instrument, const CommandTree &tree, int sync,
+            bool overlappedMode)
         : id(sessionId),
           link(std::make_shared<vxi11server::Link>(sessionId, instrument, tree, true, false)),
-          syncFd(sync) {}
+          syncFd(sync), overlapped(overlappedMode) {}
     ~Session() {
         link->stop();
         if (syncFd >= 0) ::close(syncFd);
@@ -143,10 +157,27 @@ struct HislipServer::Session {
     std::atomic<bool> messageAvailable{false}; // MAV: a reply sent, not yet delivered
     std::atomic<bool> clearing{false};
     std::atomic<bool> closed{false};
+    std::atomic<bool> overlapped;           // the mode in force: set at the opening and clear
+    std::atomic<std::uint32_t> arrivals{0}; // numbered messages received: a sender stops
+    // The reply being sent, taken whole from the link, and how much of it has left; guarded
+    // by syncWrite.
+    struct Unsent {
+        std::string bytes;
+        std::size_t sent = 0;
+        std::uint32_t tag = 0;
+        bool end = false; // its last part is DataEnd
+        std::uint64_t clearCount = 0;
+    };
+    std::optional<Unsent> unsent;
+    std::atomic<bool> replyUnsent{false}; // unsent holds a reply: read without the lock
+    void dropUnsent() {
+        unsent.reset();
+        replyUnsent.store(false);
+    }
 };
 
-HislipServer::HislipServer(Instrument &instrument, const CommandTree &tree)
-    : instrument_(instrument), tree_(tree) {}
+HislipServer::HislipServer(Instrument &instrument, const CommandTree &tree, bool preferOverlapped)
+    : instrument_(instrument), tree_(tree), preferOverlapped_(preferOverlapped) {}
 
 HislipServer::~HislipServer() { stop(); }
 
@@ -235,15 +266,15 @@ void HislipServer::serveConnection(Connection &connection) {
             do {
                 id = nextSessionId_++;
             } while (id == 0 || sessions_.count(id) != 0);
-            session = std::make_shared<Session>(id, instrument_, tree_, fd);
+            session = std::make_shared<Session>(id, instrument_, tree_, fd, preferOverlapped_);
             sessions_.emplace(id, session);
         }
         owned = true;
         const std::uint16_t clientVersion =
             static_cast<std::uint16_t>(first.header.parameter >> 16);
         const std::uint16_t version = std::min(clientVersion, hislip::kVersion);
-        session->sendSync(
-            hislip::encode(Type::InitializeResponse, 0, std::uint32_t{version} << 16 | id));
+        session->sendSync(hislip::encode(Type::InitializeResponse, preferredFeatures(),
+                                         std::uint32_t{version} << 16 | id));
         serveSync(fd, in, session);
         dropSession(session);
     } else if (received == Received::Message && first.type() == Type::AsyncInitialize) {
@@ -298,6 +329,8 @@ void HislipServer::serveSync(int fd, Input &in, const std::shared_ptr<Session> &
         case Type::DataEnd:
         case Type::Trigger: {
             if (session->clearing.load()) break; // input waits for DeviceClearComplete
+            if (!session->overlapped.load())
+                interruptPendingResponse(*session, message.header.parameter);
             if (message.header.control & hislip::kRmtDelivered)
                 session->messageAvailable.store(false);
             const bool end = message.type() != Type::Data;
@@ -308,13 +341,17 @@ void HislipServer::serveSync(int fd, Input &in, const std::shared_ptr<Session> &
                 session->link->write(message.payload, end, id);
             // The reply of a query leaves from this thread, a round trip without a hand-over.
             session->link->catchUp();
-            sendReadyReplies(*session);
+            sendReadyReplies(*session, &in);
             break;
         }
-        case Type::DeviceClearComplete:
+        case Type::DeviceClearComplete: {
+            // Both modes are served: the client's request is what is agreed.
+            const std::uint8_t agreed = message.header.control & hislip::kOverlapped;
+            session->overlapped.store(agreed != 0);
             session->clearing.store(false);
-            session->sendSync(hislip::encode(Type::DeviceClearAcknowledge, 0, 0));
+            session->sendSync(hislip::encode(Type::DeviceClearAcknowledge, agreed, 0));
             break;
+        }
         default:
             session->sendSync(hislip::encode(Type::Error, hislip::error::kUnknownMessageType, 0,
                                              "unknown message type on the synchronous channel"));
@@ -364,7 +401,8 @@ void HislipServer::serveAsync(int fd, Input &in, const std::shared_ptr<Session> 
             session->clearing.store(true);
             session->link->clear();
             session->messageAvailable.store(false);
-            session->sendAsync(hislip::encode(Type::AsyncDeviceClearAcknowledge, 0, 0));
+            session->sendAsync(
+                hislip::encode(Type::AsyncDeviceClearAcknowledge, preferredFeatures(), 0));
             break;
         case Type::AsyncLock: {
             std::uint8_t result = hislip::lock::kError;
@@ -406,22 +444,67 @@ void HislipServer::serveAsync(int fd, Input &in, const std::shared_ptr<Session> 
 // Replies leave as they are made: Data for a part, DataEnd for the last one, each with the id
 // of the message that ended the query. A reply made before a device clear is dropped. The
 // sending is under the synchronous channel's write lock, so both senders keep the order.
-void HislipServer::sendReadyReplies(Session &session, bool unlessSending) {
+void HislipServer::sendReadyReplies(Session &session, const Input *input) {
     std::unique_lock lock(session.syncWrite, std::defer_lock);
-    if (!unlessSending)
+    if (input)
         lock.lock();
     else if (!lock.try_lock())
         return; // the reply is on its way from the thread that holds the lock
-    while (session.link->hasOutput()) { // a read would wait for the next reply
-        const std::uint32_t chunk = static_cast<std::uint32_t>(
+    const std::uint32_t arrivals = session.arrivals.load();
+    bool sentAny = false;
+    for (;;) {
+        if (!session.unsent && !takeReply(session)) return;
+        Session::Unsent &reply = *session.unsent;
+        if (session.clearing.load() || reply.clearCount != session.link->clearCount()) {
+            session.dropUnsent(); // made before a device clear
+            continue;
+        }
+        // What is left stays for the receiving thread to interrupt.
+        if (!session.overlapped.load() &&
+            (session.arrivals.load() != arrivals || (input && inputWaiting(*input, sentAny))))
+            return;
+        const std::size_t chunk = static_cast<std::size_t>(
             std::clamp<std::uint64_t>(session.clientMaxMessage.load(), 1, kServerMaxMessage));
-        const vxi11server::LinkRead read = session.link->read(chunk, std::nullopt, Clock::now());
-        if (read.error != 0) return;
-        if (session.clearing.load() || read.clearCount != session.link->clearCount()) continue;
+        const std::size_t part = std::min(chunk, reply.bytes.size() - reply.sent);
+        const bool last = reply.sent + part == reply.bytes.size();
+        const Type type = last && reply.end ? Type::DataEnd : Type::Data;
         session.messageAvailable.store(true);
-        const Type type = (read.reason & vxi11::reason::kEnd) ? Type::DataEnd : Type::Data;
-        if (!sendMessage(session.syncFd, type, 0, read.tag, read.data)) return;
+        const std::string_view payload = std::string_view(reply.bytes).substr(reply.sent, part);
+        if (!sendMessage(session.syncFd, type, 0, reply.tag, payload)) {
+            session.dropUnsent();
+            return;
+        }
+        reply.sent += part;
+        sentAny = true;
+        if (last) session.dropUnsent();
     }
+}
+
+// The next reply the link holds, taken whole (handed over, not copied); false when none is
+// due. Callers hold the synchronous channel's write lock.
+bool HislipServer::takeReply(Session &session) {
+    if (!session.link->hasOutput()) return false; // a read would wait for the next reply
+    vxi11server::LinkRead read = session.link->read(UINT32_MAX, std::nullopt, Clock::now());
+    if (read.error != 0) return false;
+    session.unsent = Session::Unsent{std::move(read.data), 0, read.tag,
+                                     (read.reason & vxi11::reason::kEnd) != 0, read.clearCount};
+    session.replyUnsent.store(true);
+    return true;
+}
+
+void HislipServer::interruptPendingResponse(Session &session, std::uint32_t id) {
+    session.arrivals.fetch_add(1);
+    std::lock_guard lock(session.syncWrite); // a sender in progress stops at its next message
+    if (!session.unsent && !session.link->hasUntakenOutput()) return;
+    session.dropUnsent();
+    session.link->dropOutput();
+    session.messageAvailable.store(false);
+    session.sendAsync(hislip::encode(Type::AsyncInterrupted, 0, id));
+    (void)sendAll(session.syncFd, hislip::encode(Type::Interrupted, 0, id));
+}
+
+std::uint8_t HislipServer::preferredFeatures() const {
+    return preferOverlapped_ ? hislip::kOverlapped : 0;
 }
 
 void HislipServer::dropSession(const std::shared_ptr<Session> &session) {
@@ -446,8 +529,9 @@ std::uint8_t HislipServer::requestLock(Session &session, const std::string &key,
     const auto deadline =
         Clock::now() + std::chrono::milliseconds(std::min(timeoutMs, kMaxLockWaitMs));
     std::unique_lock lock(lockMutex_);
+    // A session that ends while it waits is granted nothing: its locks are gone with it.
     auto grantable = [&] {
-        if (stopping_.load()) return true;
+        if (stopping_.load() || session.closed.load()) return true;
         if (exclusiveOwner_ && *exclusiveOwner_ != session.id) return false;
         if (key.empty()) {
             for (const auto &[id, held] : sharedHolders_)
@@ -458,7 +542,8 @@ std::uint8_t HislipServer::requestLock(Session &session, const std::string &key,
             if (id != session.id && held != key) return false;
         return true;
     };
-    if (!lockChanged_.wait_until(lock, deadline, grantable) || stopping_.load())
+    if (!lockChanged_.wait_until(lock, deadline, grantable) || stopping_.load() ||
+        session.closed.load())
         return hislip::lock::kFail;
     if (key.empty())
         exclusiveOwner_ = session.id;
@@ -517,9 +602,11 @@ void HislipServer::watchServiceRequests() {
         for (const auto &[session, stb] : due)
             session->sendAsync(hislip::encode(Type::AsyncServiceRequest, stb, 0));
         // A reply its query's thread did not send (a message the link's own thread or a status
-        // query ran) leaves from here.
+        // query ran, or the rest of one left for input that interrupted nothing) leaves from
+        // here.
         for (const auto &session : open)
-            if (session->link->hasOutput()) sendReadyReplies(*session, true);
+            if (session->replyUnsent.load() || session->link->hasOutput())
+                sendReadyReplies(*session, nullptr);
     }
 }
 

@@ -1,7 +1,8 @@
 // zarnemu's HiSLIP service: sessions of a synchronous and an asynchronous connection each,
 // in front of the same instrument the raw socket serves. A session's program messages run
 // on a VXI-11 style link of its own; its replies go back as Data/DataEnd messages carrying
-// the id of the message that ended the query (synchronised mode).
+// the id of the message that ended the query. In synchronised mode new input interrupts a
+// response not yet sent whole; in overlapped mode every response is sent in turn.
 #pragma once
 
 #include "command_tree.h"
@@ -29,7 +30,8 @@ inline constexpr std::uint64_t kServerMaxMessage = 8u << 20;
 
 class HislipServer {
 public:
-    HislipServer(Instrument &instrument, const CommandTree &tree);
+    // `preferOverlapped`: the mode the service offers at initialisation and device clear.
+    HislipServer(Instrument &instrument, const CommandTree &tree, bool preferOverlapped);
     ~HislipServer();
 
     // Listens on `address` and `port`, or with a negative port on 4880 when it may be bound
@@ -53,9 +55,17 @@ private:
     void serveConnection(Connection &connection);
     void serveSync(int fd, Input &in, const std::shared_ptr<Session> &session);
     void serveAsync(int fd, Input &in, const std::shared_ptr<Session> &session);
-    // Sends the replies the session's link holds; with unlessSending nothing when another
-    // thread is sending on the synchronous channel.
-    void sendReadyReplies(Session &session, bool unlessSending = false);
+    // Sends the replies the session's link holds. The synchronous channel's thread passes
+    // its input, which it may not read meanwhile; without it (another thread) nothing is
+    // sent while that thread sends. In synchronised mode the sending stops before the next
+    // message once new input is there: the response is then interrupted.
+    void sendReadyReplies(Session &session, const Input *input);
+    bool takeReply(Session &session);
+    // Synchronised mode, new Data, DataEnd or Trigger `id`: a response not yet sent whole is
+    // dropped, and AsyncInterrupted and Interrupted carry `id`.
+    void interruptPendingResponse(Session &session, std::uint32_t id);
+    // Control bit 0 of InitializeResponse and AsyncDeviceClearAcknowledge: the mode offered.
+    std::uint8_t preferredFeatures() const;
     void dropSession(const std::shared_ptr<Session> &session);
     void reapConnections();
 
@@ -68,6 +78,7 @@ private:
 
     Instrument &instrument_;
     const CommandTree &tree_;
+    const bool preferOverlapped_;
     int listenFd_ = -1;
     std::uint16_t port_ = 0;
     int wakeFd_ = -1;

@@ -235,6 +235,17 @@ bool Link::hasOutput() {
     return outputDue(std::chrono::steady_clock::now());
 }
 
+bool Link::hasUntakenOutput() {
+    std::lock_guard lock(mutex_);
+    return !output_.empty();
+}
+
+void Link::dropOutput() {
+    std::lock_guard lock(mutex_);
+    output_.clear();
+    frontOffset_ = 0;
+}
+
 void Link::enableServiceRequest(bool enable, std::string handle) {
     std::lock_guard lock(mutex_);
     srqEnabled_ = enable;

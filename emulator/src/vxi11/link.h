@@ -70,6 +70,10 @@ public:
     // holds back counts once it is due. Takes the link's lock, so it may be called under
     // the instrument lock.
     bool hasOutput();
+    // Output not yet taken whole, due or still held back by the delay fault (a HiSLIP
+    // response in progress), and dropping it all (the response interrupted).
+    bool hasUntakenOutput();
+    void dropOutput();
 
     // Service requests: the handle device_enable_srq gave, and the last RQS state seen.
     void enableServiceRequest(bool enable, std::string handle);

@@ -1,9 +1,12 @@
 // HiSLIP (TCPIP[board]::host::hislipN[,port]::INSTR): a synchronous channel that carries
 // the data as Data/DataEnd messages with message ids, and an asynchronous channel for the
-// status byte, device clear, locks and the device's service requests. Sessions run in
-// synchronised mode: a reply whose message id is not that of the last query is stale and
-// dropped.
+// status byte, device clear, locks and the device's service requests. A session runs in the
+// mode the device prefers at the opening, and in the one agreed at each device clear: in
+// synchronised mode a reply whose message id is not that of the last query is stale and
+// dropped; in overlapped mode the replies of every query sent are read in turn, and one
+// older than the last reply read is dropped.
 #include "hislip_channel.h"
+#include "hislip_interrupts.h"
 #include "lan_hosts.h"
 #include "resource_fields.h"
 #include "tcp_connect.h"
@@ -51,9 +54,11 @@ ViStatus statusOfErrorMessage(const hislip::Header &header) {
 class HislipTransport final : public DelimitingTransport {
 public:
     HislipTransport(std::unique_ptr<HislipChannel> sync, std::unique_ptr<HislipChannel> async,
-                    std::uint16_t version, std::uint64_t serverMax, std::string peer)
+                    std::uint16_t version, bool overlapped, std::uint64_t serverMax,
+                    std::string peer)
         : sync_(std::move(sync)), async_(std::move(async)), version_(version),
-          chunk_(std::clamp(serverMax, kSmallestChunk, kLargestChunk)), peer_(std::move(peer)) {
+          chunk_(std::clamp(serverMax, kSmallestChunk, kLargestChunk)), peer_(std::move(peer)),
+          overlapped_(overlapped) {
         asyncReader_ = std::thread([this] { readAsyncChannel(); });
     }
 
@@ -141,7 +146,8 @@ public:
     }
 
     // AsyncDeviceClear, then the synchronous channel is read up to DeviceClearAcknowledge
-    // after DeviceClearComplete: every reply pending is dropped, the ids start again.
+    // after DeviceClearComplete: every reply pending is dropped, the ids start again. The
+    // client asks for the mode the device prefers and runs in the one it agrees to.
     ViStatus deviceClear(const SessionSettings &settings) override {
         std::lock_guard io(ioMutex_);
         const Deadline deadline = Deadline::afterMs(settings.timeoutMs);
@@ -153,19 +159,25 @@ public:
         current_.reset();
         held_.clear();
         heldOffset_ = 0;
-        if (ViStatus status = sync_->send(Type::DeviceClearComplete, 0, 0, {}, deadline);
+        const std::uint8_t requested = answer.header.control & hislip::kOverlapped;
+        if (ViStatus status = sync_->send(Type::DeviceClearComplete, requested, 0, {}, deadline);
             status != VI_SUCCESS)
             return status;
         for (;;) {
             hislip::Message message;
             if (ViStatus status = sync_->receive(message, deadline); status != VI_SUCCESS)
                 return status;
-            if (message.type() == Type::DeviceClearAcknowledge) break;
+            if (message.type() == Type::DeviceClearAcknowledge) {
+                overlapped_.store((message.header.control & hislip::kOverlapped) != 0);
+                break;
+            }
             if (message.type() == Type::FatalError) return statusOfErrorMessage(message.header);
         }
         messageId_ = hislip::kFirstMessageId;
         lastSentId_.store(hislip::kNoMessageId);
         expectedId_.reset();
+        lastAnsweredId_ = hislip::kNoMessageId;
+        interrupts_.reset();
         rmtDelivered_.store(false);
         return VI_SUCCESS;
     }
@@ -199,16 +211,19 @@ public:
         return status;
     }
 
-    // AsyncLock request for the exclusive lock (an empty lock string): success, or the
-    // time-out once the device's wait for another client's lock ran out.
-    ViStatus lockDevice(ViUInt32 timeoutMs) override {
+    // AsyncLock request, the lock string empty for the exclusive lock and the key for a
+    // shared one: success, or the time-out once the device's wait for another client's lock
+    // ran out; a request the device calls an error is an invalid key or a lock it cannot
+    // grant.
+    ViStatus lockDevice(ViUInt32 timeoutMs, const std::string &sharedKey) override {
         const Deadline deadline = timeoutMs == VI_TMO_INFINITE
                                       ? Deadline::afterMs(VI_TMO_INFINITE)
                                       : Deadline::afterMs(timeoutMs + kLockGraceMs);
         hislip::Message answer;
-        const ViStatus status = asyncCall(Type::AsyncLock, hislip::lock::kRequest,
-                                          timeoutMs == VI_TMO_INFINITE ? 0xFFFFFFFFu : timeoutMs,
-                                          {}, Type::AsyncLockResponse, deadline, answer);
+        const ViStatus status =
+            asyncCall(Type::AsyncLock, hislip::lock::kRequest,
+                      timeoutMs == VI_TMO_INFINITE ? 0xFFFFFFFFu : timeoutMs, sharedKey,
+                      Type::AsyncLockResponse, deadline, answer, Delivery::HandedOver);
         if (status != VI_SUCCESS) return status;
         switch (answer.header.control) {
         case hislip::lock::kSuccess:
@@ -216,11 +231,12 @@ public:
         case hislip::lock::kFail:
             return VI_ERROR_TMO;
         default:
-            return VI_ERROR_RSRC_LOCKED;
+            return sharedKey.empty() ? VI_ERROR_RSRC_LOCKED : VI_ERROR_INV_ACCESS_KEY;
         }
     }
 
-    ViStatus unlockDevice() override {
+    // AsyncLock release: the device lets go of the exclusive lock first, as the session does.
+    ViStatus unlockDevice(bool) override {
         hislip::Message answer;
         const ViStatus status =
             asyncCall(Type::AsyncLock, hislip::lock::kRelease, lastSentId_.load(), {},
@@ -257,6 +273,10 @@ public:
             value = kClientMaxMessage / 1024;
             return VI_SUCCESS;
         }
+        if (attribute == VI_ATTR_TCPIP_HISLIP_OVERLAP_EN) {
+            value = overlapped_.load() ? VI_TRUE : VI_FALSE;
+            return VI_SUCCESS;
+        }
         return VI_ERROR_NSUP_ATTR;
     }
 
@@ -286,7 +306,7 @@ private:
         return rmtDelivered_.exchange(false) ? hislip::kRmtDelivered : 0;
     }
 
-    // The header of the next Data or DataEnd of the reply to the last query; callers hold
+    // The header of the next Data or DataEnd of a reply still awaited; callers hold
     // ioMutex_.
     ViStatus nextReplyHeader(const Deadline &deadline) {
         for (;;) {
@@ -296,25 +316,77 @@ private:
             switch (static_cast<Type>(header.type)) {
             case Type::Data:
             case Type::DataEnd:
-                if (expectedId_ && header.parameter != *expectedId_)
-                    continue; // the reply of a query before the last one
+                if (interrupts_.discarding() || !awaited(header.parameter)) continue;
                 current_ = header;
+                if (header.type == static_cast<std::uint8_t>(Type::DataEnd))
+                    lastAnsweredId_ = header.parameter;
                 return VI_SUCCESS;
+            case Type::Interrupted:
+                interrupts_.seenOnSync(header.parameter);
+                continue;
             case Type::FatalError:
             case Type::Error:
                 return statusOfErrorMessage(header);
             default:
-                continue; // Interrupted and the like: the data they end are dropped
+                continue;
             }
         }
     }
 
+    // Synchronised mode: the reply of the last query only. Overlapped mode: a reply newer
+    // than the last one read and not newer than the last message sent (ids wrap).
+    bool awaited(std::uint32_t id) const {
+        if (!overlapped_.load()) return !expectedId_ || id == *expectedId_;
+        const auto newer = [](std::uint32_t a, std::uint32_t b) {
+            return static_cast<std::int32_t>(a - b) > 0;
+        };
+        return newer(id, lastAnsweredId_) && !newer(id, lastSentId_.load());
+    }
+
+    // The turn of one thread to read the asynchronous channel, within a deadline; given
+    // back when it goes out of scope.
+    class ChannelTurn {
+    public:
+        explicit ChannelTurn(HislipTransport &transport) : transport_(transport) {}
+        ~ChannelTurn() { release(); }
+        bool take(const Deadline &deadline) {
+            std::unique_lock lock(transport_.asyncMutex_);
+            auto free = [this] { return !transport_.channelTaken_; };
+            if (deadline.infinite())
+                transport_.asyncChanged_.wait(lock, free);
+            else if (!transport_.asyncChanged_.wait_until(lock, deadline.at(), free))
+                return false;
+            transport_.channelTaken_ = held_ = true;
+            return true;
+        }
+        void release() {
+            if (!held_) return;
+            {
+                std::lock_guard lock(transport_.asyncMutex_);
+                transport_.channelTaken_ = held_ = false;
+            }
+            transport_.asyncChanged_.notify_all();
+        }
+
+    private:
+        HislipTransport &transport_;
+        bool held_ = false;
+    };
+
+    // How the answer of an asynchronous request is read: in the calling thread (one round
+    // trip, for answers that come at once), or by the channel's reader thread, which
+    // meanwhile goes on passing service requests (a lock request that waits for others).
+    enum class Delivery { ReadHere, HandedOver };
+
     // One request on the asynchronous channel and the answer of type `expected` (or an
-    // error message) that the channel's reader hands over.
+    // error message). Service requests read on the way are passed on once the channel is
+    // free again, so that a handler may ask for the status byte itself.
     ViStatus asyncCall(Type type, std::uint8_t control, std::uint32_t parameter,
                        std::string_view payload, Type expected, const Deadline &deadline,
-                       hislip::Message &answer) {
-        std::lock_guard call(asyncCallMutex_);
+                       hislip::Message &answer, Delivery delivery = Delivery::ReadHere) {
+        std::unique_lock call(asyncCallMutex_);
+        ChannelTurn read(*this);
+        if (delivery == Delivery::ReadHere && !read.take(deadline)) return VI_ERROR_TMO;
         {
             std::lock_guard lock(asyncMutex_);
             answers_.clear();
@@ -323,6 +395,32 @@ private:
         if (ViStatus status = async_->send(type, control, parameter, payload, deadline);
             status != VI_SUCCESS)
             return status;
+        if (delivery == Delivery::HandedOver) return awaitHandedOver(expected, deadline, answer);
+        unsigned serviceRequests = 0;
+        ViStatus status = VI_SUCCESS;
+        for (;;) {
+            if (status = async_->receive(answer, deadline); status != VI_SUCCESS) break;
+            if (answer.type() == expected) break;
+            if (answer.type() == Type::Error || answer.type() == Type::FatalError) {
+                status = statusOfErrorMessage(answer.header);
+                break;
+            }
+            takeUnasked(answer, serviceRequests);
+        }
+        // Whole messages left in the buffer would wait for the socket's next bytes.
+        while (async_->holdsWholeMessage()) {
+            hislip::Message unasked;
+            if (async_->receive(unasked, deadline) != VI_SUCCESS) break;
+            takeUnasked(unasked, serviceRequests);
+        }
+        read.release();
+        call.unlock();
+        passServiceRequests(serviceRequests);
+        return status;
+    }
+
+    // The answer the reader thread hands over; callers hold asyncCallMutex_.
+    ViStatus awaitHandedOver(Type expected, const Deadline &deadline, hislip::Message &answer) {
         std::unique_lock lock(asyncMutex_);
         for (;;) {
             while (!answers_.empty()) {
@@ -342,28 +440,53 @@ private:
         }
     }
 
-    // Reads the asynchronous channel until the session ends: service requests go to the
-    // session's handler, everything else to the call waiting for it.
+    // A message no call reads itself: service requests are counted, AsyncInterrupted is
+    // paired with its Interrupted, anything else goes to a call waiting for a hand-over
+    // (a late answer of a call that timed out is dropped with the next call's start).
+    void takeUnasked(hislip::Message &message, unsigned &serviceRequests) {
+        if (message.type() == Type::AsyncServiceRequest) {
+            ++serviceRequests;
+        } else if (message.type() == Type::AsyncInterrupted) {
+            interrupts_.seenOnAsync(message.header.parameter);
+        } else {
+            std::lock_guard lock(asyncMutex_);
+            answers_.push_back(std::move(message));
+            asyncChanged_.notify_all();
+        }
+    }
+
+    void passServiceRequests(unsigned count) {
+        if (count == 0) return;
+        std::function<void()> handler;
+        {
+            std::lock_guard lock(asyncMutex_);
+            handler = onServiceRequest_;
+        }
+        for (unsigned i = 0; handler && i < count; ++i) handler();
+    }
+
+    // Reads what arrives on the asynchronous channel while no call reads it, until the
+    // session ends.
     void readAsyncChannel() {
         const Deadline forever = Deadline::afterMs(VI_TMO_INFINITE);
         for (;;) {
-            hislip::Message message;
-            const ViStatus status = async_->receive(message, forever);
-            std::unique_lock lock(asyncMutex_);
+            ViStatus status = async_->waitForInput(forever);
+            unsigned serviceRequests = 0;
+            if (status == VI_SUCCESS) {
+                ChannelTurn read(*this);
+                (void)read.take(forever);
+                if (!async_->inputWaiting()) continue; // a call took it
+                hislip::Message message;
+                status = async_->receive(message, forever);
+                if (status == VI_SUCCESS) takeUnasked(message, serviceRequests);
+            }
             if (status != VI_SUCCESS) {
+                std::lock_guard lock(asyncMutex_);
                 asyncStatus_ = status == VI_ERROR_ABORT ? VI_ERROR_ABORT : VI_ERROR_CONN_LOST;
                 asyncChanged_.notify_all();
                 return;
             }
-            if (message.type() == Type::AsyncServiceRequest) {
-                std::function<void()> handler = onServiceRequest_;
-                lock.unlock();
-                if (handler) handler();
-                continue;
-            }
-            if (message.type() == Type::AsyncInterrupted) continue;
-            answers_.push_back(std::move(message));
-            asyncChanged_.notify_all();
+            passServiceRequests(serviceRequests);
         }
     }
 
@@ -373,9 +496,13 @@ private:
     const std::uint64_t chunk_;
     const std::string peer_;
 
+    std::atomic<bool> overlapped_; // the mode in force
+
     std::mutex ioMutex_; // the synchronous channel: one read, write or clear at a time
     std::uint32_t messageId_ = hislip::kFirstMessageId;
-    std::optional<std::uint32_t> expectedId_;
+    std::optional<std::uint32_t> expectedId_;             // synchronised mode
+    std::uint32_t lastAnsweredId_ = hislip::kNoMessageId; // overlapped mode
+    HislipInterrupts interrupts_;
     std::optional<hislip::Header> current_; // the reply message being read
     std::string held_;                      // its bytes read past a termination character
     std::size_t heldOffset_ = 0;
@@ -384,6 +511,7 @@ private:
     std::atomic<bool> cancelled_{false};
 
     std::mutex asyncCallMutex_; // one request on the asynchronous channel at a time
+    bool channelTaken_ = false; // a thread reads the asynchronous channel (asyncMutex_)
     std::mutex asyncMutex_;
     std::condition_variable asyncChanged_;
     std::deque<hislip::Message> answers_;
@@ -487,6 +615,7 @@ ViStatus openHislipTransport(const ParsedResource &resource, const SessionSettin
     const std::uint16_t version =
         std::min(static_cast<std::uint16_t>(answer.header.parameter >> 16), hislip::kVersion);
     const std::uint16_t sessionId = static_cast<std::uint16_t>(answer.header.parameter);
+    const bool overlapped = (answer.header.control & hislip::kOverlapped) != 0;
 
     UniqueFd asyncFd;
     std::string asyncPeer;
@@ -511,8 +640,8 @@ ViStatus openHislipTransport(const ParsedResource &resource, const SessionSettin
         return status;
     const std::optional<std::uint64_t> serverMax = hislip::decodeSize(answer.payload);
     if (!serverMax) return VI_ERROR_RSRC_NFOUND;
-    out = std::make_unique<HislipTransport>(std::move(sync), std::move(async), version, *serverMax,
-                                            std::move(peer));
+    out = std::make_unique<HislipTransport>(std::move(sync), std::move(async), version, overlapped,
+                                            *serverMax, std::move(peer));
     return VI_SUCCESS;
 }
 

@@ -144,3 +144,27 @@ ViStatus HislipChannel::receive(hislip::Message &out, const Deadline &deadline) 
 }
 
 } // namespace ondri::visa
+
+namespace ondri::visa {
+
+ViStatus HislipChannel::waitForInput(const Deadline &deadline) const {
+    const WaitResult waited = channel_.waitFor(POLLIN, deadline);
+    return waited == WaitResult::Ready ? VI_SUCCESS : statusOfWait(waited);
+}
+
+bool HislipChannel::inputWaiting() const {
+    if (lost_ || begin_ != end_) return true;
+    pollfd readable{channel_.fd(), POLLIN, 0};
+    return ::poll(&readable, 1, 0) > 0;
+}
+
+bool HislipChannel::holdsWholeMessage() const {
+    if (payloadLeft_ > 0 || end_ - begin_ < hislip::kHeaderSize) return false;
+    hislip::Header header;
+    if (hislip::decodeHeader(reinterpret_cast<const unsigned char *>(buffer_.data() + begin_),
+                             maxPayload_, header) != hislip::HeaderCheck::Ok)
+        return true;
+    return end_ - begin_ - hislip::kHeaderSize >= header.payloadLength;
+}
+
+} // namespace ondri::visa

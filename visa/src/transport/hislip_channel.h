@@ -38,6 +38,14 @@ public:
     // A whole message: its header and all of its payload.
     ViStatus receive(hislip::Message &out, const Deadline &deadline);
 
+    // Waits until the socket has bytes (or its end) to read, without reading them: a reader
+    // in another thread may then take the channel and read. VI_ERROR_TMO or VI_ERROR_ABORT.
+    ViStatus waitForInput(const Deadline &deadline) const;
+    // Whether a receive would find bytes now: buffered, or in the socket.
+    bool inputWaiting() const;
+    // Whether the buffer holds a whole message (or a header that breaks the frame).
+    bool holdsWholeMessage() const;
+
     bool lost() const { return lost_; }
     void cancel() { channel_.cancel(); }
 

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace ondri::visa {
 
@@ -59,10 +60,15 @@ public:
         return {VI_ERROR_NSUP_OPER, 0};
     }
 
-    // The device's own exclusive lock, taken when a session of this process takes its first
-    // exclusive lock and released with its last.
-    virtual ViStatus lockDevice(ViUInt32 /*timeoutMs*/) { return VI_SUCCESS; }
-    virtual ViStatus unlockDevice() { return VI_SUCCESS; }
+    // The device's own locks, for its other clients: the exclusive one (an empty
+    // `sharedKey`), taken when a session of this process takes its first exclusive lock and
+    // released with its last, and a shared one under `sharedKey`, taken with the session's
+    // first shared lock and released with its last. A device without locks of a kind grants
+    // them here. VI_ERROR_TMO when another client holds the device past the time-out.
+    virtual ViStatus lockDevice(ViUInt32 /*timeoutMs*/, const std::string & /*sharedKey*/) {
+        return VI_SUCCESS;
+    }
+    virtual ViStatus unlockDevice(bool /*shared*/) { return VI_SUCCESS; }
 
     // Service requests of the device: false when the interface has none; otherwise
     // `onRequest` runs (in a thread of the transport) for each request until cancel().

@@ -170,14 +170,19 @@ public:
         return genericCall(procedure, settings, nullptr);
     }
 
-    ViStatus lockDevice(ViUInt32 timeoutMs) override {
+    // VXI-11 devices lock exclusively only; a lock still held by another link when the wait
+    // ends is the time-out.
+    ViStatus lockDevice(ViUInt32 timeoutMs, const std::string &sharedKey) override {
+        if (!sharedKey.empty()) return VI_SUCCESS;
         std::lock_guard io(callMutex_);
         vxi11::LockParams params{link_, vxi11::flag::kWaitLock, timeoutMs};
         const Deadline deadline = Deadline::afterMs(timeoutMs);
-        return errorOnlyCall(vxi11::proc::kLock, params, deadline);
+        const ViStatus status = errorOnlyCall(vxi11::proc::kLock, params, deadline);
+        return status == VI_ERROR_RSRC_LOCKED ? VI_ERROR_TMO : status;
     }
 
-    ViStatus unlockDevice() override {
+    ViStatus unlockDevice(bool shared) override {
+        if (shared) return VI_SUCCESS;
         std::lock_guard io(callMutex_);
         return errorOnlyCall(vxi11::proc::kUnlock, vxi11::Int32Value{link_},
                              Deadline::afterMs(kAbortTimeoutMs));
