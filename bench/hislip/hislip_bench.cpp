@@ -48,6 +48,9 @@ struct Bench {
         store.append(kBlockBytes, 'b');
         store += "\n";
         benchsupport::write(hislip, store);
+        // The store is done once its session answers: no timed exchange waits for it.
+        std::vector<ViByte> done(16);
+        benchsupport::query(hislip, "*OPC?\n", done, done.size());
         blockReplySize = 2 + length.size() + kBlockBytes + 1;
     }
     ~Bench() {
