@@ -53,6 +53,13 @@ void writeLine(Sink &sink, ViObject vi, const std::string &resource, const char 
 // shown, the caller adds the full length.
 std::string escapeBytes(const void *data, std::size_t size, std::size_t limit);
 
+// Adds a note to the line of the operation this thread carries out, for what the transport
+// did beyond the operation itself (a read-ahead posted, taken or dropped). Costs nothing
+// while no destination is set.
+void noteOperation(const std::string &note);
+// Starts the notes of a new operation (dropping those of an untraced one).
+void beginOperation();
+
 // Runs `call` and, when the session is traced, writes its line; `describe(status)` gives the
 // line's data or note after the call.
 template <class Call, class Describe>
@@ -61,6 +68,7 @@ ViStatus traced(ViObject vi, const char *operation, Call call, Describe describe
     std::shared_ptr<Sink> sink = sinkFor(vi);
     if (!sink) return call();
     const std::string resource = resourceOf(vi); // before the call: a close forgets it
+    beginOperation();
     const Clock::time_point start = Clock::now();
     const ViStatus status = call();
     const Clock::time_point end = Clock::now();
