@@ -13,22 +13,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class ReadAheadEmulatorTest : public EmulatorTest {
+class ReadAheadEmulatorTest : public EmulatorSessionTest {
 protected:
-    void SetUp() override {
-        EmulatorTest::SetUp();
-        vi_ = open(kResource, 300);
-        ASSERT_EQ(viSetAttribute(vi_, ONDRI_VISA_ATTR_VXI11_READ_AHEAD, VI_TRUE), VI_SUCCESS);
-        identification_ = query(vi_, "*IDN?\n");
-        ASSERT_EQ(identification_, "Vexholm,ZARN42,101234/042,3.8.10\n");
+    void prepare(ViSession vi) override {
+        ASSERT_EQ(viSetAttribute(vi, ONDRI_VISA_ATTR_VXI11_READ_AHEAD, VI_TRUE), VI_SUCCESS);
     }
-    void TearDown() override {
-        viClose(vi_);
-        EmulatorTest::TearDown();
-    }
-
-    ViSession vi_ = 0;
-    std::string identification_;
 };
 
 TEST_F(ReadAheadEmulatorTest, RepliesAreReadAsWithoutReadAhead) {

@@ -340,9 +340,10 @@ TEST_F(ReadAheadScriptedTest, TraceShowsTheReadAhead) {
     });
     self = &device;
     ViSession vi = openReadingAhead();
-    ASSERT_EQ(viSetAttribute(vi, ONDRI_VISA_ATTR_TRACE,
-                             static_cast<ViAttrState>(reinterpret_cast<std::uintptr_t>(path.c_str()))),
-              VI_SUCCESS);
+    ASSERT_EQ(
+        viSetAttribute(vi, ONDRI_VISA_ATTR_TRACE,
+                       static_cast<ViAttrState>(reinterpret_cast<std::uintptr_t>(path.c_str()))),
+        VI_SUCCESS);
     ASSERT_EQ(writeText(vi, "*IDN?\n"), VI_SUCCESS);
     ASSERT_EQ(readText(vi, 64).text, "x\n");
     ASSERT_EQ(writeText(vi, "*IDN?\n"), VI_SUCCESS);

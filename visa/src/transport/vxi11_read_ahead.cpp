@@ -113,8 +113,8 @@ ViStatus Vxi11ReadAhead::accept(RpcResults &&reply) {
     return VI_SUCCESS;
 }
 
-ReadAheadStep Vxi11ReadAhead::take(ViByte *buf, std::size_t count,
-                                   const SessionSettings &settings, const Deadline &replyBy) {
+ReadAheadStep Vxi11ReadAhead::take(ViByte *buf, std::size_t count, const SessionSettings &settings,
+                                   const Deadline &replyBy) {
     trace::noteOperation("from read-ahead");
     if (state_ == State::Pending) {
         RpcResults reply;
