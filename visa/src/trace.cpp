@@ -188,7 +188,7 @@ std::string escapeBytes(const void *data, std::size_t size, std::size_t limit) {
     return text;
 }
 
-void noteOperation(const std::string &note) {
+void noteOperation(std::string_view note) {
     if (!gAnyDestination.load(std::memory_order_relaxed)) return;
     if (!tOperationNotes.empty()) tOperationNotes += ", ";
     tOperationNotes += note;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ondri::visa::trace {
 
@@ -56,7 +57,7 @@ std::string escapeBytes(const void *data, std::size_t size, std::size_t limit);
 // Adds a note to the line of the operation this thread carries out, for what the transport
 // did beyond the operation itself (a read-ahead posted, taken or dropped). Costs nothing
 // while no destination is set.
-void noteOperation(const std::string &note);
+void noteOperation(std::string_view note);
 // Starts the notes of a new operation (dropping those of an untraced one).
 void beginOperation();
 

@@ -93,7 +93,7 @@ public:
     IoResult readDelimited(ViByte *buf, std::size_t count, const SessionSettings &settings,
                            const Deadline &deadline) override {
         std::lock_guard io(callMutex_);
-        readAhead_.noteReadSize(requestSizeFor(count));
+        if (count > 0) readAhead_.noteReadSize(requestSizeFor(count));
         std::size_t done = 0;
         if (readAhead_.active()) {
             const ReadAheadStep step =
