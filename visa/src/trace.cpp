@@ -21,8 +21,6 @@ namespace {
 // Longer data is cut in the line; its full length is always shown.
 constexpr std::size_t kShownBytes = 256;
 
-thread_local std::string tOperationNotes;
-
 } // namespace
 
 class Sink {
@@ -188,14 +186,6 @@ std::string escapeBytes(const void *data, std::size_t size, std::size_t limit) {
     return text;
 }
 
-void noteOperation(std::string_view note) {
-    if (!gAnyDestination.load(std::memory_order_relaxed)) return;
-    if (!tOperationNotes.empty()) tOperationNotes += ", ";
-    tOperationNotes += note;
-}
-
-void beginOperation() { tOperationNotes.clear(); }
-
 void writeLine(Sink &sink, ViObject vi, const std::string &resource, const char *operation,
                Clock::time_point start, Clock::time_point end, const Detail &detail,
                ViStatus status) {
@@ -212,8 +202,7 @@ void writeLine(Sink &sink, ViObject vi, const std::string &resource, const char 
                 std::to_string(detail.size) + " bytes";
     }
     if (!detail.note.empty()) line += " " + detail.note;
-    if (!tOperationNotes.empty()) line += " (" + tOperationNotes + ")";
-    tOperationNotes.clear();
+    if (const std::string notes = takeOperationNotes(); !notes.empty()) line += " (" + notes + ")";
     line += ", " + std::to_string(took) + " us, " + statusName(status) + "\n";
     sink.write(line);
 }

@@ -5,6 +5,8 @@
 // (attribute ONDRI_VISA_ATTR_TRACE). With neither, an operation pays one relaxed atomic load.
 #pragma once
 
+#include "operation_notes.h"
+
 #include <visa/visa.h>
 
 #include <atomic>
@@ -12,7 +14,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace ondri::visa::trace {
 
@@ -54,13 +55,6 @@ void writeLine(Sink &sink, ViObject vi, const std::string &resource, const char 
 // shown, the caller adds the full length.
 std::string escapeBytes(const void *data, std::size_t size, std::size_t limit);
 
-// Adds a note to the line of the operation this thread carries out, for what the transport
-// did beyond the operation itself (a read-ahead posted, taken or dropped). Costs nothing
-// while no destination is set.
-void noteOperation(std::string_view note);
-// Starts the notes of a new operation (dropping those of an untraced one).
-void beginOperation();
-
 // Runs `call` and, when the session is traced, writes its line; `describe(status)` gives the
 // line's data or note after the call.
 template <class Call, class Describe>
@@ -69,7 +63,7 @@ ViStatus traced(ViObject vi, const char *operation, Call call, Describe describe
     std::shared_ptr<Sink> sink = sinkFor(vi);
     if (!sink) return call();
     const std::string resource = resourceOf(vi); // before the call: a close forgets it
-    beginOperation();
+    collectOperationNotes();
     const Clock::time_point start = Clock::now();
     const ViStatus status = call();
     const Clock::time_point end = Clock::now();

@@ -2,6 +2,7 @@
 // a link to the device, the abort channel to end a read another thread waits in, and the
 // interrupt channel on which the device reports service requests.
 #include "lan_hosts.h"
+#include "query_rule.h"
 #include "rpc_client.h"
 #include "tcp_connect.h"
 #include "transport.h"

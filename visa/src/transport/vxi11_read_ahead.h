@@ -14,14 +14,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 namespace ondri::visa {
-
-// True when the message's last program message unit is a query: its last byte that is not
-// white space, outside quoted strings and blocks, is '?'. A message whose quoted string or
-// block is still open at its end is no query here.
-bool endsWithQuery(std::string_view message);
 
 // ONDRI_VISA_VXI11_READ_AHEAD=1: sessions opened from then on read ahead.
 bool readAheadFromEnvironment();
