@@ -1,13 +1,16 @@
-// One zarnemu with VXI-11 and two VISA sessions to it, TCPIP::...::SOCKET and
-// TCPIP::127.0.0.1::inst0::INSTR:
-//   Idn/Socket, Idn/Vxi11      a *IDN? round trip (VXI-11: one device_write, one device_read)
-//   Block/Socket, Block/Vxi11  MMEM:DATA? of a 10 MB file, read whole into one buffer
-//   IdnPaired, BlockPaired     one of each per iteration, alternating, so that both meet
-//                              the same machine load; the counter vxi11_per_socket is the
-//                              median of the per-iteration time ratios
+// One zarnemu with VXI-11 and three VISA sessions to it, TCPIP::...::SOCKET and twice
+// TCPIP::127.0.0.1::inst0::INSTR, the second with read-ahead (ONDRI_VISA_ATTR_VXI11_READ_AHEAD):
+//   Idn/vxi11:0,1,2            a *IDN? round trip (raw socket; VXI-11: one device_write, one
+//                              device_read; VXI-11 with read-ahead: both in one send)
+//   Block/vxi11:0,1,2          MMEM:DATA? of a 10 MB file, read whole into one buffer
+//   IdnPaired, BlockPaired     one query on each session per iteration, in rotating order,
+//                              so that all meet the same machine load; the counters
+//                              vxi11_per_socket and read_ahead_per_socket are the medians of
+//                              the per-iteration time ratios to the raw socket
 #include "bench/visa_query.h"
 
 #include <benchmark/benchmark.h>
+#include <visa/ondri_visa_ext.h>
 #include <visa/visa.h>
 
 #include <algorithm>
@@ -25,7 +28,7 @@ constexpr std::size_t kBlockBytes = 10u << 20;
 
 struct Bench {
     std::unique_ptr<zarnemu::Server> server;
-    ViSession rm = VI_NULL, socket = VI_NULL, instr = VI_NULL;
+    ViSession rm = VI_NULL, socket = VI_NULL, instr = VI_NULL, readAhead = VI_NULL;
     std::string blockQuery = "MMEM:DATA? 'bench.bin'\n";
     std::size_t blockReplySize = 0;
 
@@ -45,7 +48,10 @@ struct Bench {
         viOpen(rm, server->resourceName().c_str(), VI_NULL, 0, &socket);
         viSetAttribute(socket, VI_ATTR_TERMCHAR_EN, VI_TRUE);
         viOpen(rm, server->vxi11ResourceName().c_str(), VI_NULL, 0, &instr);
-        for (ViSession vi : {socket, instr}) viSetAttribute(vi, VI_ATTR_TMO_VALUE, 10000);
+        viOpen(rm, server->vxi11ResourceName().c_str(), VI_NULL, 0, &readAhead);
+        viSetAttribute(readAhead, ONDRI_VISA_ATTR_VXI11_READ_AHEAD, VI_TRUE);
+        for (ViSession vi : {socket, instr, readAhead})
+            viSetAttribute(vi, VI_ATTR_TMO_VALUE, 10000);
         const std::string length = std::to_string(kBlockBytes);
         std::string store = "MMEM:DATA 'bench.bin',#" + std::to_string(length.size()) + length;
         store.append(kBlockBytes, 'b');
@@ -56,6 +62,7 @@ struct Bench {
     ~Bench() {
         viClose(socket);
         viClose(instr);
+        viClose(readAhead);
         viClose(rm);
         server->stop();
     }
@@ -66,8 +73,13 @@ Bench &bench() {
     return instance;
 }
 
+ViSession sessionOf(int which) {
+    const ViSession sessions[] = {bench().socket, bench().instr, bench().readAhead};
+    return sessions[which];
+}
+
 ViSession sessionOf(const benchmark::State &state) {
-    return state.range(0) == 0 ? bench().socket : bench().instr;
+    return sessionOf(static_cast<int>(state.range(0)));
 }
 
 void Idn(benchmark::State &state) {
@@ -77,7 +89,7 @@ void Idn(benchmark::State &state) {
             state.SkipWithError("*IDN? failed");
     }
 }
-BENCHMARK(Idn)->ArgName("vxi11")->Arg(0)->Arg(1)->UseRealTime();
+BENCHMARK(Idn)->ArgName("vxi11")->Arg(0)->Arg(1)->Arg(2)->UseRealTime();
 
 void Block(benchmark::State &state) {
     Bench &b = bench();
@@ -89,29 +101,38 @@ void Block(benchmark::State &state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.blockReplySize));
 }
-BENCHMARK(Block)->ArgName("vxi11")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Block)->ArgName("vxi11")->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 
-// Times one query on each session, in alternating order; reports the median ratio.
+double median(std::vector<double> &values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// Times one query on each session, in rotating order; reports the median ratios to the raw
+// socket.
 template <class Query> void paired(benchmark::State &state, Query query) {
-    std::vector<double> ratios;
-    bool socketFirst = true;
+    constexpr int kSessions = 3;
+    std::vector<double> ratios[kSessions];
+    int first = 0;
     for (auto _ : state) {
-        double seconds[2] = {};
-        for (int turn = 0; turn < 2; ++turn) {
-            const int which = (turn == 0) == socketFirst ? 0 : 1;
+        double seconds[kSessions] = {};
+        for (int turn = 0; turn < kSessions; ++turn) {
+            const int which = (first + turn) % kSessions;
             const auto start = std::chrono::steady_clock::now();
-            if (!query(which == 0 ? bench().socket : bench().instr)) {
+            if (!query(sessionOf(which))) {
                 state.SkipWithError("query failed");
                 return;
             }
             seconds[which] =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
-        socketFirst = !socketFirst;
-        ratios.push_back(seconds[1] / seconds[0]);
+        first = (first + 1) % kSessions;
+        for (int which = 1; which < kSessions; ++which)
+            ratios[which].push_back(seconds[which] / seconds[0]);
     }
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["vxi11_per_socket"] = ratios[ratios.size() / 2];
+    state.counters["vxi11_per_socket"] = median(ratios[1]);
+    state.counters["read_ahead_per_socket"] = median(ratios[2]);
 }
 
 void IdnPaired(benchmark::State &state) {

@@ -21,7 +21,25 @@
  * (Connection refused)"). Empty after a successful open. */
 #define ONDRI_VISA_ATTR_OPEN_FAILURE (0xBFFFC002UL)
 
+/* Read-ahead of query replies on a VXI-11 session (TCPIP INSTR over VXI-11 only; any other
+ * session answers VI_ERROR_NSUP_ATTR), a ViBoolean, read-write, VI_FALSE by default; a
+ * session opened while the environment variable ONDRI_VISA_VXI11_READ_AHEAD is "1" starts
+ * with VI_TRUE. When on, a viWrite with END whose message ends with a query (its last byte
+ * that is no white space, outside quoted strings and blocks, is '?') sends the device_read
+ * of the reply together with its device_write: a query costs one round trip instead of two.
+ * viWrite still returns the write's own status. The next viRead takes the reply as an
+ * ordinary read would, with END, the termination character, the count and time-outs as
+ * usual. What the device sees changes: its reply is fetched before the application reads
+ * it, so a status byte polled in between shows no message available (MAV), and any other
+ * call first ends the read (device_abort when the reply has not come). A new write or
+ * viClear drops a reply fetched but not read, as a device drops an unread reply on new
+ * input; viReadSTB, viAssertTrigger and locks keep it for the next viRead. */
+#define ONDRI_VISA_ATTR_VXI11_READ_AHEAD (0x3FFFC003UL)
+
 /* The environment variable that traces every session of the process. */
 #define ONDRI_VISA_TRACE_ENV "ONDRI_VISA_TRACE"
+
+/* The environment variable that turns read-ahead on for VXI-11 sessions opened later. */
+#define ONDRI_VISA_VXI11_READ_AHEAD_ENV "ONDRI_VISA_VXI11_READ_AHEAD"
 
 #endif

@@ -92,9 +92,14 @@ public:
     using Script = std::function<void(Peer &)>;
 
     // With accept == false the listener never accepts: connections wait in its backlog.
-    explicit LoopbackServer(Script script, bool accept = true) {
+    // The script serves the first `connections` connections, one after the other.
+    explicit LoopbackServer(Script script, bool accept = true, int connections = 1) {
         listener_ = listenOnLoopback(port_);
-        if (accept) thread_ = std::thread([this, script = std::move(script)] { serve(script); });
+        if (accept)
+            thread_ = std::thread([this, connections, script = std::move(script)] {
+                for (int i = 0; i < connections && serve(script); ++i) {
+                }
+            });
     }
     LoopbackServer(const LoopbackServer &) = delete;
     LoopbackServer &operator=(const LoopbackServer &) = delete;
@@ -110,23 +115,25 @@ public:
     }
 
 private:
-    void serve(const Script &script) {
+    // False when no connection came.
+    bool serve(const Script &script) {
         // Accept within 5 s at most; the script then owns the connection until it returns.
         // A connection already queued when the test ends is still served.
         for (int i = 0; i < 500; ++i) {
             const bool stopping = stop_;
             pollfd p{listener_, POLLIN, 0};
             if (::poll(&p, 1, stopping ? 0 : 10) <= 0) {
-                if (stopping) return;
+                if (stopping) return false;
                 continue;
             }
             const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) return;
+            if (fd < 0) return false;
             Peer peer(fd);
             script(peer);
             ::close(fd);
-            return;
+            return true;
         }
+        return false;
     }
 
     int listener_ = -1;

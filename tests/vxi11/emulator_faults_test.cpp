@@ -10,22 +10,7 @@
 namespace vxi11test {
 namespace {
 
-class EmulatorFaultsTest : public EmulatorTest {
-protected:
-    void SetUp() override {
-        EmulatorTest::SetUp();
-        vi_ = open(kResource, 300);
-        identification_ = query(vi_, "*IDN?\n");
-        ASSERT_GT(identification_.size(), 10u);
-    }
-    void TearDown() override {
-        viClose(vi_);
-        EmulatorTest::TearDown();
-    }
-
-    ViSession vi_ = 0;
-    std::string identification_;
-};
+using EmulatorFaultsTest = EmulatorSessionTest;
 
 TEST_F(EmulatorFaultsTest, DelayedReplyComesAfterTheReadTimedOut) {
     ASSERT_EQ(writeText(vi_, "EMUL:FAUL:DEL 600\n"), VI_SUCCESS);

@@ -3,7 +3,8 @@
 
   pyvisa_vxi11.py @py <zarnemu>            Debian's pyvisa-py, an independent VXI-11 client,
                                            and lxi-tools' "lxi scpi" as a second one
-  pyvisa_vxi11.py <libondri_visa.so> <zarnemu>   this project's VISA library
+  pyvisa_vxi11.py <libondri_visa.so> <zarnemu>   this project's VISA library (also run with
+                                           ONDRI_VISA_VXI11_READ_AHEAD=1)
 
 pyvisa-py asks the portmapper on port 111 only, so its run goes into a private network
 namespace (unshare -n, loopback up) where zarnemu may bind 111 without touching the host's
@@ -85,7 +86,8 @@ def run(backend, zarnemu):
         assert error == '-113,"Undefined header;NO:SUCH:COMMAND"', error
 
         inst.write("*IDN?")
-        assert inst.read_stb() & 0x10
+        # With read-ahead (ONDRI_VISA_VXI11_READ_AHEAD=1) the reply may already be fetched.
+        assert inst.read_stb() & 0x10 or os.environ.get("ONDRI_VISA_VXI11_READ_AHEAD") == "1"
         inst.clear()
         assert not inst.read_stb() & 0x10
         assert inst.query("*OPC?").strip() == "1"

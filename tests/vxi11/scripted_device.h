@@ -1,6 +1,7 @@
-// A scripted VXI-11 device on loopback: a portmapper that names the core port, and a core
+// A scripted VXI-11 device on loopback: a portmapper that names the core port, a core
 // channel that answers create_link (link 7), refuses the interrupt channel, and then runs
-// the test's script, which sees each call's procedure and argument bytes and answers it.
+// the test's script, which sees each call's procedure and argument bytes and answers it,
+// and an abort channel that counts the device_abort calls of its first connections.
 #pragma once
 
 #include "loopback_server.h"
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ namespace vxi11test {
 struct Call {
     oncrpc::CallHeader header;
     std::string arguments;
+    std::size_t segment =
+        0; // which receive brought the call's last bytes: calls sent together share it
 };
 
 // The device's side of one RPC connection.
@@ -39,10 +43,14 @@ public:
             char buffer[65536];
             const ssize_t n = ::recv(peer_.fd(), buffer, sizeof buffer, 0);
             if (n <= 0) return false;
+            ++receives_;
             decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), records_);
+            segments_.resize(records_.size(), receives_);
         }
         const std::string record = records_.front();
         records_.erase(records_.begin());
+        call.segment = segments_.front();
+        segments_.erase(segments_.begin());
         oncrpc::XdrReader reader(record);
         if (oncrpc::parseCall(reader, call.header) != oncrpc::CallParse::Ok) return false;
         call.arguments.assign(reader.rest());
@@ -64,6 +72,8 @@ private:
     const ondri::visa::test::Peer &peer_;
     oncrpc::RecordDecoder decoder_{1 << 24};
     std::vector<std::string> records_;
+    std::vector<std::size_t> segments_;
+    std::size_t receives_ = 0;
 };
 
 inline std::string encoded(const auto &value) {
@@ -74,6 +84,7 @@ inline std::string encoded(const auto &value) {
 
 class ScriptedDevice {
 public:
+    static constexpr int kAbortConnections = 8;
     using Script = std::function<void(RpcWire &)>;
 
     explicit ScriptedDevice(Script script, std::uint32_t maxRecvSize = 1024)
@@ -82,7 +93,8 @@ public:
               Call call;
               if (!wire.next(call) || call.header.procedure != vxi11::proc::kCreateLink) return;
               createLinkArguments = call.arguments;
-              wire.reply(call, vxi11::CreateLinkResult{0, 7, 0, maxRecvSize});
+              wire.reply(call, vxi11::CreateLinkResult{
+                                   0, 7, static_cast<std::uint16_t>(abort_.port()), maxRecvSize});
               if (!wire.next(call) || call.header.procedure != vxi11::proc::kCreateIntrChan) return;
               wire.reply(call, vxi11::Int32Value{vxi11::error::kNotSupported});
               script(wire);
@@ -96,16 +108,31 @@ public:
               if (!wire.next(call)) return;
               getPortArguments = call.arguments;
               wire.reply(call, vxi11::Int32Value{core_.port()});
-          }) {
+          }),
+          abort_(
+              [this](ondri::visa::test::Peer &peer) {
+                  RpcWire wire(peer);
+                  Call call;
+                  while (wire.next(call, 2000)) {
+                      if (call.header.procedure == vxi11::proc::kAbort)
+                          abortArguments = call.arguments;
+                      aborts.fetch_add(1);
+                      wire.reply(call, vxi11::Int32Value{0});
+                  }
+              },
+              true, kAbortConnections) {
         usePortmapperPort(portmapper_.port());
     }
 
     std::string createLinkArguments;
     std::string getPortArguments;
+    std::string abortArguments; // of the last device_abort
+    std::atomic<int> aborts{0};
 
 private:
     ondri::visa::test::LoopbackServer core_;
     ondri::visa::test::LoopbackServer portmapper_;
+    ondri::visa::test::LoopbackServer abort_;
 };
 
 } // namespace vxi11test

@@ -34,4 +34,25 @@ protected:
     std::unique_ptr<zarnemu::Server> server_;
 };
 
+// One session to zarnemu with a 300 ms time-out, prepared by the test, and the
+// identification it reads first.
+class EmulatorSessionTest : public EmulatorTest {
+protected:
+    void SetUp() override {
+        EmulatorTest::SetUp();
+        vi_ = open(kResource, 300);
+        prepare(vi_);
+        identification_ = query(vi_, "*IDN?\n");
+        ASSERT_GT(identification_.size(), 10u);
+    }
+    void TearDown() override {
+        viClose(vi_);
+        EmulatorTest::TearDown();
+    }
+    virtual void prepare(ViSession) {}
+
+    ViSession vi_ = 0;
+    std::string identification_;
+};
+
 } // namespace vxi11test

@@ -6,6 +6,8 @@
 #include "resource_locks.h"
 #include "transport_table.h"
 
+#include <visa/ondri_visa_ext.h>
+
 #include <cstdio>
 #include <span>
 #include <string>
@@ -85,6 +87,7 @@ const AttributeRule kAttributes[] = {
     {VI_ATTR_TCPIP_HISLIP_VERSION, T::UInt32, kHislip, {}},
     {VI_ATTR_TCPIP_HISLIP_OVERLAP_EN, T::Boolean, kHislip, {}},
     {VI_ATTR_TCPIP_HISLIP_MAX_MESSAGE_KB, T::UInt32, kHislip, {}},
+    {ONDRI_VISA_ATTR_VXI11_READ_AHEAD, T::Boolean, kVxi11, {}, 0, 1, {}, true},
     {VI_ATTR_ASRL_BAUD, T::UInt32, kSerial, &S::baudRate, 1, 4000000},
     {VI_ATTR_ASRL_DATA_BITS, T::UInt16, kSerial, &S::dataBits, 5, 8},
     {VI_ATTR_ASRL_PARITY, T::UInt16, kSerial, &S::parity, VI_ASRL_PAR_NONE, VI_ASRL_PAR_SPACE},

@@ -202,6 +202,7 @@ void writeLine(Sink &sink, ViObject vi, const std::string &resource, const char 
                 std::to_string(detail.size) + " bytes";
     }
     if (!detail.note.empty()) line += " " + detail.note;
+    if (const std::string notes = takeOperationNotes(); !notes.empty()) line += " (" + notes + ")";
     line += ", " + std::to_string(took) + " us, " + statusName(status) + "\n";
     sink.write(line);
 }

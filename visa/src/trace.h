@@ -5,6 +5,8 @@
 // (attribute ONDRI_VISA_ATTR_TRACE). With neither, an operation pays one relaxed atomic load.
 #pragma once
 
+#include "operation_notes.h"
+
 #include <visa/visa.h>
 
 #include <atomic>
@@ -61,6 +63,7 @@ ViStatus traced(ViObject vi, const char *operation, Call call, Describe describe
     std::shared_ptr<Sink> sink = sinkFor(vi);
     if (!sink) return call();
     const std::string resource = resourceOf(vi); // before the call: a close forgets it
+    collectOperationNotes();
     const Clock::time_point start = Clock::now();
     const ViStatus status = call();
     const Clock::time_point end = Clock::now();

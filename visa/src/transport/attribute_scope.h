@@ -12,6 +12,7 @@ enum AttributeScope : unsigned {
     kSerial = 1u << 4,
     kLanInstrument = 1u << 5, // TCPIP INSTR (VXI-11, HiSLIP)
     kHislip = 1u << 6,        // TCPIP INSTR over HiSLIP
+    kVxi11 = 1u << 7,         // TCPIP INSTR over VXI-11
     kAnySession = kManager | kInstrument,
 };
 

@@ -68,12 +68,34 @@ ViStatus RpcClient::lose(ViStatus status) {
 ViStatus RpcClient::call(std::uint32_t program, std::uint32_t version, std::uint32_t procedure,
                          std::string_view arguments, const Deadline &deadline,
                          RpcResults &results) {
+    std::uint32_t xid = 0;
+    if (ViStatus status = post({{program, version, procedure, arguments}}, deadline, &xid);
+        status != VI_SUCCESS)
+        return status;
+    return receiveReply(xid, deadline, results);
+}
+
+ViStatus RpcClient::post(std::initializer_list<RpcCall> calls, const Deadline &deadline,
+                         std::uint32_t *xids) {
     if (lost_) return VI_ERROR_CONN_LOST;
     if (cancelled_) return VI_ERROR_ABORT;
-    const std::uint32_t xid = nextXid_++;
-    const std::string record =
-        oncrpc::frameRecord(oncrpc::encodeCall({xid, program, version, procedure}, arguments));
-    if (ViStatus status = send(record, deadline); status != VI_SUCCESS) return status;
+    std::string records;
+    for (const RpcCall &each : calls) {
+        const std::uint32_t xid = nextXid_++;
+        *xids++ = xid;
+        std::string record = oncrpc::frameRecord(
+            oncrpc::encodeCall({xid, each.program, each.version, each.procedure}, each.arguments));
+        if (records.empty())
+            records = std::move(record); // a single call is not copied
+        else
+            records += record;
+    }
+    return send(records, deadline);
+}
+
+ViStatus RpcClient::receive(std::uint32_t xid, const Deadline &deadline, RpcResults &results) {
+    if (lost_) return VI_ERROR_CONN_LOST;
+    if (cancelled_) return VI_ERROR_ABORT;
     return receiveReply(xid, deadline, results);
 }
 

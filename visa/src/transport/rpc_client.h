@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ struct RpcResults {
     std::string record;
     std::size_t offset = 0;
     std::string_view bytes() const { return std::string_view(record).substr(offset); }
+};
+
+// One call as it goes out: the procedure and its encoded arguments.
+struct RpcCall {
+    std::uint32_t program, version, procedure;
+    std::string_view arguments;
 };
 
 class RpcClient {
@@ -38,6 +45,15 @@ public:
     // procedure the server does not offer; VI_ERROR_ABORT after cancel().
     ViStatus call(std::uint32_t program, std::uint32_t version, std::uint32_t procedure,
                   std::string_view arguments, const Deadline &deadline, RpcResults &results);
+
+    // Sends the calls in one send, so that the server sees them together, and gives each one's
+    // transaction id in `xids` (as many as calls); their replies are awaited with receive().
+    // A failed send sent none of them whole.
+    ViStatus post(std::initializer_list<RpcCall> calls, const Deadline &deadline,
+                  std::uint32_t *xids);
+    // The reply to the posted call `xid`, with the statuses of call(). Replies to calls
+    // posted before it that were not awaited are dropped on the way.
+    ViStatus receive(std::uint32_t xid, const Deadline &deadline, RpcResults &results);
 
     // Lets reply records of up to maxRecord bytes in from now on; the bound only grows, so
     // that the late reply to an earlier, larger call still passes.

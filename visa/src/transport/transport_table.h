@@ -61,8 +61,8 @@ inline constexpr TransportType kTransports[] = {
      nullptr},
     {VI_INTF_TCPIP, "TCPIP", "INSTR", parseHislipName, openHislipTransport,
      kTcpip | kLanInstrument | kHislip, discoverHislipResources},
-    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseVxi11Name, openVxi11Transport, kTcpip | kLanInstrument,
-     discoverVxi11Resources},
+    {VI_INTF_TCPIP, "TCPIP", "INSTR", parseVxi11Name, openVxi11Transport,
+     kTcpip | kLanInstrument | kVxi11, discoverVxi11Resources},
     {VI_INTF_ASRL, "ASRL", "INSTR", parseSerialName, openSerialTransport, kSerial, nullptr},
 };
 

@@ -2,16 +2,19 @@
 // a link to the device, the abort channel to end a read another thread waits in, and the
 // interrupt channel on which the device reports service requests.
 #include "lan_hosts.h"
+#include "query_rule.h"
 #include "rpc_client.h"
 #include "tcp_connect.h"
 #include "transport.h"
 #include "transport_table.h"
 #include "vxi11_broadcast.h"
 #include "vxi11_interrupts.h"
+#include "vxi11_read_ahead.h"
 #include "vxi11_remote_local.h"
 #include "vxi11_status.h"
 
 #include <oncrpc/vxi11.h>
+#include <visa/ondri_visa_ext.h>
 
 #include <unistd.h>
 
@@ -82,27 +85,27 @@ public:
                    const ParsedResource &resource, std::string peer)
         : core_(std::move(core)), link_(link.link), abortPort_(link.abortPort),
           maxRecvSize_(std::clamp<std::uint32_t>(link.maxRecvSize, 1024, kLargestMaxRecvSize)),
-          resource_(resource), peer_(std::move(peer)) {}
+          resource_(resource), peer_(std::move(peer)),
+          readAheadEnabled_(readAheadFromEnvironment()),
+          readAhead_(*core_, [this] { abortDeviceRead(); }) {}
 
     ~Vxi11Transport() override { interrupts_.stop(); }
 
     // device_read until END, the termination character (when enabled), the count, or an
-    // error; the bytes read so far are kept on every path.
+    // error; the bytes read so far are kept on every path. A read-ahead's reply comes first.
     IoResult readDelimited(ViByte *buf, std::size_t count, const SessionSettings &settings,
                            const Deadline &deadline) override {
         std::lock_guard io(callMutex_);
+        if (count > 0) readAhead_.noteReadSize(requestSizeFor(count));
         std::size_t done = 0;
+        if (readAhead_.active()) {
+            const ReadAheadStep step =
+                readAhead_.take(buf, count, settings, replyDeadline(deadline));
+            if (step.ended) return step.result;
+            done = step.result.count;
+        }
         while (done < count) {
-            vxi11::ReadParams params;
-            params.link = link_;
-            params.requestSize =
-                static_cast<std::uint32_t>(std::min<std::size_t>(count - done, kMaxReadChunk));
-            params.ioTimeout = params.lockTimeout = remainingMs(deadline);
-            params.flags = vxi11::flag::kWaitLock;
-            if (settings.termCharEnabled) {
-                params.flags |= vxi11::flag::kTermCharSet;
-                params.termChar = static_cast<char>(settings.termChar);
-            }
+            vxi11::ReadParams params = readParams(requestSizeFor(count - done), settings, deadline);
             vxi11::ReadResult result;
             RpcResults bytes;
             core_->allowRecordsOf(params.requestSize + kRecordOverhead);
@@ -115,19 +118,21 @@ public:
             if (status != VI_SUCCESS) return {status, done};
             std::memcpy(buf + done, result.data.data(), result.data.size());
             done += result.data.size();
-            if ((result.reason & vxi11::reason::kEnd) && !settings.suppressEndEnabled)
-                return {VI_SUCCESS, done};
-            if ((result.reason & vxi11::reason::kTermChar) && settings.termCharEnabled)
-                return {VI_SUCCESS_TERM_CHAR, done};
+            if (readEndsFor(result.reason, settings, status)) return {status, done};
             if (result.data.empty() && result.reason == 0) return {VI_ERROR_IO, done};
         }
         return {VI_SUCCESS_MAX_CNT, done};
     }
 
-    // device_write in chunks of at most maxRecvSize; END goes with the last chunk only.
-    IoResult write(const ViByte *buf, std::size_t count, bool end, const SessionSettings &,
+    // device_write in chunks of at most maxRecvSize; END goes with the last chunk only. With
+    // read-ahead on, a query's device_read goes out with its last chunk.
+    IoResult write(const ViByte *buf, std::size_t count, bool end, const SessionSettings &settings,
                    const Deadline &deadline) override {
         std::lock_guard io(callMutex_);
+        readAhead_.settle(Vxi11ReadAhead::Unread::Drop); // new input: a device drops it too
+        const bool readAhead = readAheadEnabled_ && end && !messageOpen_ &&
+                               endsWithQuery({reinterpret_cast<const char *>(buf), count});
+        messageOpen_ = true;
         std::size_t done = 0;
         do {
             const std::size_t chunk = std::min<std::size_t>(count - done, maxRecvSize_);
@@ -139,20 +144,29 @@ public:
             params.data = std::string_view(reinterpret_cast<const char *>(buf + done), chunk);
             RpcResults bytes;
             vxi11::WriteResult result;
-            ViStatus status = callLocked(vxi11::proc::kWrite, params, deadline, bytes);
+            ViStatus status = last && readAhead
+                                  ? writeWithReadAhead(params, settings, deadline, bytes)
+                                  : callLocked(vxi11::proc::kWrite, params, deadline, bytes);
             if (status == VI_SUCCESS) status = decodeResult(bytes, result);
             if (status == VI_SUCCESS) status = statusOfDeviceError(result.error);
             if (status == VI_SUCCESS && (result.size > chunk || (result.size == 0 && chunk > 0)))
                 status = VI_ERROR_IO; // a device that takes nothing would hold us for ever
+            // The read-ahead follows a whole query only.
+            if (status != VI_SUCCESS || result.size != chunk)
+                readAhead_.settle(Vxi11ReadAhead::Unread::Drop);
             if (status != VI_SUCCESS)
                 return {status, done + std::min<std::size_t>(result.size, chunk)};
             done += result.size;
         } while (done < count);
+        messageOpen_ = !end;
         return {VI_SUCCESS, done};
     }
 
     ViStatus deviceClear(const SessionSettings &settings) override {
-        return genericCall(vxi11::proc::kClear, settings, nullptr);
+        std::lock_guard io(callMutex_);
+        readAhead_.settle(Vxi11ReadAhead::Unread::Drop);
+        messageOpen_ = false;
+        return genericCallLocked(vxi11::proc::kClear, settings, nullptr);
     }
 
     ViStatus readStatusByte(ViUInt16 *status, const SessionSettings &settings) override {
@@ -175,6 +189,7 @@ public:
     ViStatus lockDevice(ViUInt32 timeoutMs, const std::string &sharedKey) override {
         if (!sharedKey.empty()) return VI_SUCCESS;
         std::lock_guard io(callMutex_);
+        readAhead_.settle(Vxi11ReadAhead::Unread::Keep);
         vxi11::LockParams params{link_, vxi11::flag::kWaitLock, timeoutMs};
         const Deadline deadline = Deadline::afterMs(timeoutMs);
         const ViStatus status = errorOnlyCall(vxi11::proc::kLock, params, deadline);
@@ -184,6 +199,7 @@ public:
     ViStatus unlockDevice(bool shared) override {
         if (shared) return VI_SUCCESS;
         std::lock_guard io(callMutex_);
+        readAhead_.settle(Vxi11ReadAhead::Unread::Keep);
         return errorOnlyCall(vxi11::proc::kUnlock, vxi11::Int32Value{link_},
                              Deadline::afterMs(kAbortTimeoutMs));
     }
@@ -193,6 +209,7 @@ public:
         if (!interrupts_.listen(core_->fd())) return false;
         interrupts_.start(std::move(onRequest));
         std::lock_guard io(callMutex_);
+        readAhead_.settle(Vxi11ReadAhead::Unread::Keep);
         const Deadline deadline = Deadline::afterMs(2000);
         vxi11::CreateIntrChanParams channel;
         channel.hostAddress = interrupts_.address();
@@ -211,6 +228,18 @@ public:
         return VI_SUCCESS;
     }
 
+    ViStatus readLiveAttribute(ViAttr attribute, ViAttrState &value) override {
+        if (attribute != ONDRI_VISA_ATTR_VXI11_READ_AHEAD) return VI_ERROR_NSUP_ATTR;
+        value = readAheadEnabled_ ? VI_TRUE : VI_FALSE;
+        return VI_SUCCESS;
+    }
+
+    ViStatus writeLiveAttribute(ViAttr attribute, ViAttrState value) override {
+        if (attribute != ONDRI_VISA_ATTR_VXI11_READ_AHEAD) return VI_ERROR_NSUP_ATTR;
+        readAheadEnabled_ = value == VI_TRUE;
+        return VI_SUCCESS;
+    }
+
     const char *peerAddress() const override { return peer_.c_str(); }
 
     // Closing: an idle link is destroyed on the device (which frees its lock at once); a
@@ -221,6 +250,7 @@ public:
         interrupts_.stop();
         std::unique_lock io(callMutex_, std::try_to_lock);
         if (io.owns_lock()) {
+            readAhead_.settle(Vxi11ReadAhead::Unread::Drop);
             if (!core_->lost())
                 (void)errorOnlyCall(vxi11::proc::kDestroyLink, vxi11::Int32Value{link_},
                                     Deadline::afterMs(kAbortTimeoutMs));
@@ -231,9 +261,55 @@ public:
     }
 
 private:
+    // A read's device_read asks for all the read still wants, up to kMaxReadChunk.
+    static std::uint32_t requestSizeFor(std::size_t wanted) {
+        return static_cast<std::uint32_t>(std::min<std::size_t>(wanted, kMaxReadChunk));
+    }
+
+    vxi11::ReadParams readParams(std::uint32_t requestSize, const SessionSettings &settings,
+                                 const Deadline &deadline) const {
+        vxi11::ReadParams params;
+        params.link = link_;
+        params.requestSize = requestSize;
+        params.ioTimeout = params.lockTimeout = remainingMs(deadline);
+        params.flags = vxi11::flag::kWaitLock;
+        if (settings.termCharEnabled) {
+            params.flags |= vxi11::flag::kTermCharSet;
+            params.termChar = static_cast<char>(settings.termChar);
+        }
+        return params;
+    }
+
+    // The query's last device_write and the read-ahead's device_read in one send; waits for
+    // the write's own reply.
+    ViStatus writeWithReadAhead(const vxi11::WriteParams &write, const SessionSettings &settings,
+                                const Deadline &deadline, RpcResults &results) {
+        const vxi11::ReadParams read = readParams(readAhead_.nextRequestSize(), settings,
+                                                  Deadline::afterMs(settings.timeoutMs));
+        XdrWriter writeArguments, readArguments;
+        write.encode(writeArguments);
+        read.encode(readArguments);
+        core_->allowRecordsOf(read.requestSize + kRecordOverhead);
+        std::uint32_t xids[2] = {};
+        ViStatus status = core_->post(
+            {{vxi11::kCoreProgram, vxi11::kVersion, vxi11::proc::kWrite, writeArguments.bytes()},
+             {vxi11::kCoreProgram, vxi11::kVersion, vxi11::proc::kRead, readArguments.bytes()}},
+            replyDeadline(deadline), xids);
+        if (status != VI_SUCCESS) return status;
+        readAhead_.posted(xids[1], read.requestSize);
+        return core_->receive(xids[0], replyDeadline(deadline), results);
+    }
+
+    // Status byte and trigger leave a read-ahead's reply for the next read.
     ViStatus genericCall(std::uint32_t procedure, const SessionSettings &settings,
                          ViUInt16 *statusByte) {
         std::lock_guard io(callMutex_);
+        readAhead_.settle(Vxi11ReadAhead::Unread::Keep);
+        return genericCallLocked(procedure, settings, statusByte);
+    }
+
+    ViStatus genericCallLocked(std::uint32_t procedure, const SessionSettings &settings,
+                               ViUInt16 *statusByte) {
         const Deadline deadline = Deadline::afterMs(settings.timeoutMs);
         vxi11::GenericParams params;
         params.link = link_;
@@ -297,6 +373,9 @@ private:
     const std::string peer_;
     std::mutex callMutex_; // one call at a time on the core channel
     Vxi11Interrupts interrupts_;
+    std::atomic<bool> readAheadEnabled_;
+    bool messageOpen_ = false; // the last write ended without END
+    Vxi11ReadAhead readAhead_;
 };
 
 // GETPORT of the core program from the host's portmapper.

@@ -43,4 +43,16 @@ ViStatus statusOfCreateLinkError(std::int32_t error) {
     return VI_ERROR_RSRC_NFOUND;
 }
 
+bool readEndsFor(std::uint32_t reason, const SessionSettings &settings, ViStatus &status) {
+    if ((reason & vxi11::reason::kEnd) && !settings.suppressEndEnabled) {
+        status = VI_SUCCESS;
+        return true;
+    }
+    if ((reason & vxi11::reason::kTermChar) && settings.termCharEnabled) {
+        status = VI_SUCCESS_TERM_CHAR;
+        return true;
+    }
+    return false;
+}
+
 } // namespace ondri::visa

@@ -1,5 +1,7 @@
-// The VISA status of each VXI-11 device error.
+// The VISA status of each VXI-11 device error, and of the reason a device_read ended.
 #pragma once
+
+#include "session_settings.h"
 
 #include <visa/visa.h>
 
@@ -12,5 +14,10 @@ namespace ondri::visa {
 ViStatus statusOfDeviceError(std::int32_t error);
 // The same for create_link, where a refused device name means no such resource.
 ViStatus statusOfCreateLinkError(std::int32_t error);
+
+// Whether a device_read that ended for `reason` ends the read, and its status if so:
+// VI_SUCCESS on END (unless END is suppressed), VI_SUCCESS_TERM_CHAR on the termination
+// character when it is enabled.
+bool readEndsFor(std::uint32_t reason, const SessionSettings &settings, ViStatus &status);
 
 } // namespace ondri::visa
