@@ -1,5 +1,5 @@
-// Any text as a message written to a VXI-11 session with read-ahead: the query rule (query_rule.h) never
-// reads outside the text, says "query" only when the last byte that is not white space is
+// Any text as a message written to a VXI-11 session with read-ahead: the query rule (query_rule.h)
+// never reads outside the text, says "query" only when the last byte that is not white space is
 // '?', and does not change when white space follows.
 #include "query_rule.h"
 
