@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang clang-format lld libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev libfast-float-dev
-  python3 python3-pyvisa python3-pyvisa-py doxygen
+  python3 python3-pyvisa python3-pyvisa-py python3-numpy doxygen
   lxi-tools rpcbind
 )
 

@@ -2,6 +2,7 @@
 """The ondri package against zarnemu: sessions, configuration, measurement, results, value
 constants, errors with the driver's text and warnings.  ondri_package_test.py <zarnemu>"""
 
+import os
 import subprocess
 import sys
 import time
@@ -9,6 +10,11 @@ import unittest
 import warnings
 
 import ondri
+
+try:  # the package returns numpy arrays when numpy is there, lists otherwise
+    import numpy
+except ImportError:
+    numpy = None
 
 ZARNEMU = sys.argv[1]
 M = None  # ondri.ondrim, loaded with the package
@@ -69,6 +75,35 @@ class MeasurementSession(unittest.TestCase):
                      tester.FetchMEvalMeasSpectrumACPLowEnergyResultsReal64(1))):
                 self.assertEqual(list(integer.results), [int(v) for v in precise.results])
                 self.assertTrue(any(v != int(v) for v in precise.results))
+
+    def test_arrays_are_numpy_arrays_when_numpy_is_there_else_lists(self):
+        # The build names the kind it expects, so that a missing numpy cannot pass unseen.
+        expected = os.environ.get("ONDRI_TEST_ARRAYS")
+        self.assertEqual(expected, "numpy" if numpy is not None else "list")
+        with ondri.Measurement(self.emulator.resource, reset=True) as tester:
+            tester.ConfigureInputSignalBurstType(1, M.INPUT_SIGNAL_BURST_TYPE.LE)
+            tester.SetAttributeViInt32("i1", M.ATTR_MULTI_EVAL_MEASUREMENT_REPETITION_MODE,
+                                       M.MULTI_EVAL_MEASUREMENT_REPETITION_MODE.SING)
+            tester.MEvalMeasInit(1)
+            for _ in range(200):
+                if tester.QueryMEvalMeasurementStatus(1).mainState == M.MAIN_STATE.RDY:
+                    break
+                time.sleep(0.05)
+            reals = tester.FetchMEvalMeasLowEnergyResults(1, M.RESULT_TYPE.CURR, arraySize=64)
+            verdicts = tester.QueryMEvalMeasLowEnergyLimitCheckResults(1, M.RESULT_TYPE.CURR)
+            self.assertGreater(len(reals.results), 1)
+            if numpy is None:
+                self.assertIsInstance(reals.results, list)
+                self.assertIsInstance(verdicts.results, list)
+                return
+            self.assertIsInstance(reals.results, numpy.ndarray)
+            self.assertEqual(reals.results.dtype, numpy.float64)
+            self.assertEqual(reals.results.shape, (len(verdicts.results),))
+            self.assertEqual(verdicts.results.dtype, numpy.int32)
+            # A copy of the driver's buffer, not a view of it: the next call leaves it alone.
+            first = reals.results.copy()
+            tester.FetchMEvalMeasLowEnergyResults(1, M.RESULT_TYPE.AVER, arraySize=64)
+            self.assertTrue(numpy.array_equal(first, reals.results))
 
     def test_negative_status_raises_with_code_and_driver_text(self):
         with ondri.Measurement(self.emulator.resource) as tester:
