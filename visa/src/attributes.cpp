@@ -109,7 +109,7 @@ const AttributeRule kAttributes[] = {
 };
 // clang-format on
 
-const AttributeRule *findSpec(ViAttr id) {
+const AttributeRule *findAttributeRule(ViAttr id) {
     for (const AttributeRule &rule : kAttributes) {
         if (rule.id == id) return &rule;
     }
@@ -322,7 +322,7 @@ ViStatus getAttribute(Object &object, ViAttr attribute, void *value) {
     if (object.kind() == ObjectKind::Event)
         return getEventAttribute(static_cast<EventContext &>(object), attribute, value);
     if (object.kind() == ObjectKind::FindList) return VI_ERROR_NSUP_ATTR;
-    const AttributeRule *rule = findSpec(attribute);
+    const AttributeRule *rule = findAttributeRule(attribute);
     if (!rule || !(rule->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
     if (std::holds_alternative<std::monostate>(rule->field))
         return readComputed(object, *rule, value);
@@ -336,7 +336,7 @@ ViStatus setAttribute(Object &object, ViAttr attribute, ViAttrState value) {
         const bool known = object.kind() == ObjectKind::Event && attribute == VI_ATTR_EVENT_TYPE;
         return known ? VI_ERROR_ATTR_READONLY : VI_ERROR_NSUP_ATTR;
     }
-    const AttributeRule *rule = findSpec(attribute);
+    const AttributeRule *rule = findAttributeRule(attribute);
     if (!rule || !(rule->scope & scopeOf(object))) return VI_ERROR_NSUP_ATTR;
     const bool computed = std::holds_alternative<std::monostate>(rule->field);
     if (computed && !rule->lineControl) return VI_ERROR_ATTR_READONLY;
