@@ -220,6 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailure{"Timeout", false, VI_ERROR_TMO, VI_ERROR_TMO, ""}),
     [](const testing::TestParamInfo<OpenFailure> &test) { return std::string(test.param.name); });
 
+// A failed opening names the opening's own tokens that were read otherwise than written
+// ("Simulate=yes" is no Boolean and reads as False, so the instrument was looked for); the
+// other tokens are not reported, since their pass never ran.
+TEST(SessionOpen, FailedOpeningNamesTheMalformedOpeningTokens) {
+    scripted::Script script;
+    script.openStatus(VI_ERROR_RSRC_NFOUND);
+    KvCore_ClearErrorInfo(VI_NULL);
+    ViSession io = 0;
+    EXPECT_EQ(testsupport::open("TCPIP::bad::INSTR", "Simulate=yes,Foo=Bar,ReuseSession=1", &io),
+              VI_ERROR_RSRC_NFOUND);
+    EXPECT_EQ(sessionlessElaboration(),
+              "VISA Open error: The entered resource name 'TCPIP::bad::INSTR' is invalid or not "
+              "found. Make sure you enter a valid resource name.\n"
+              "Option string token 'Simulate=yes': 'yes' is no Boolean value (1/0, True/False, "
+              "On/Off, VI_TRUE/VI_FALSE, All/None); read as False.");
+}
+
 TEST(SessionOpen, ReuseReturnsTheOpenSessionOfTheSameResourceName) {
     scripted::Script script;
     testsupport::Session first("", "TCPIP::192.0.2.7::INSTR");

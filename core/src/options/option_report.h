@@ -25,6 +25,8 @@ public:
     // A value that the option's grammar does not take.
     void checkValue(const Token &token, ValueGrammar grammar);
 
+    // One line per token noted, empty when there is nothing to report.
+    const std::string &text() const { return text_; }
     // VI_SUCCESS when there is nothing to report; else the warning of the first token noted.
     ViStatus status() const { return status_; }
     // Records the report as the session's warning unless it already holds an error, and
@@ -37,5 +39,11 @@ private:
     ViStatus status_ = VI_SUCCESS;
     std::string text_;
 };
+
+// The report of the tokens that decide how a session is opened (simulate, reusesession,
+// useexternalsession, additionalflags), one line per token; empty when all are well formed.
+// An opening that fails names them, since the main pass that reports the rest never runs:
+// "Simulate=yes" reads as False, and the failure to reach an instrument is its result.
+std::string openingTokensReport(ViConstString optionString);
 
 } // namespace kvoptions

@@ -203,6 +203,15 @@ ViStatus KvCoreInt_PreParseOptionString(ViConstString optionString, ViBoolean *s
     return VI_SUCCESS;
 }
 
+std::string kvoptions::openingTokensReport(ViConstString optionString) {
+    OptionReport report;
+    kvoptions::forEachToken(optionString, [&](const Token &token) -> ViStatus {
+        if (token.hasKey && isPreParseKey(token.key)) noteToken(report, token);
+        return VI_SUCCESS;
+    });
+    return report.text();
+}
+
 ViStatus KvCoreInt_ParseOptionString(ViSession io, ViConstString optionString) {
     KvSession *session = nullptr;
     ViStatus status = KvCore_GetSession(io, &session);

@@ -10,6 +10,7 @@
 
 #include "attrstore/internal.h"
 #include "kvcore/kvcore.h"
+#include "options/option_report.h"
 #include "session/table.h"
 
 namespace {
@@ -18,11 +19,18 @@ namespace {
 // because recording looks sessions up under the same lock.
 struct PendingError {
     ViStatus status = VI_SUCCESS;
-    char elaboration[256] = {};
+    char elaboration[KV_ELABORATION_SIZE] = {};
     template <typename... Args> ViStatus set(ViStatus s, const char *format, Args... args) {
         status = s;
         std::snprintf(elaboration, sizeof elaboration, format, args...);
         return s;
+    }
+    // Adds a line of text to the elaboration, cut at its size.
+    void addLine(const std::string &line) {
+        if (line.empty()) return;
+        const size_t used = std::strlen(elaboration);
+        std::snprintf(elaboration + used, sizeof elaboration - used, "%s%s", used ? "\n" : "",
+                      line.c_str());
     }
     void record() const {
         if (status < VI_SUCCESS) KvCore_SetErrorInfo(VI_NULL, VI_TRUE, status, 0, elaboration);
@@ -375,6 +383,7 @@ ViStatus KvCore_InitSession(const KvDriverDescriptor *descriptor, ViConstRsrc re
     PendingError error;
     ViStatus status = openSession(*descriptor, resourceName, options, io, created, error);
     if (status < VI_SUCCESS) {
+        error.addLine(kvoptions::openingTokensReport(optionString));
         error.record();
         return status;
     }
