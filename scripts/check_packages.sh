@@ -26,7 +26,7 @@ check() {
     echo "check_packages: $deb: $(wc -l <<<"$contents") entries, Depends: $field"
 }
 
-check libondri4 "lib/libondri_visa.so.4 lib/libondrim_64.so.4 lib/libondris_64.so.4 share/ondri/ondrim.json share/doc/ondri/LICENSE" "libc6 libstdc++6"
+check libondri4 "lib/libondri_visa.so.4 lib/libondrim_64.so.4 lib/libondris_64.so.4 share/ondri/ondrim.json share/doc/ondri/LICENSE share/man/man7/ondri_visa.7" "libc6 libstdc++6"
 check libondri-dev "include/visa/visa.h include/ondrim.h include/ondris.h lib/libondri_visa.so lib/pkgconfig/ondri_visa.pc lib/pkgconfig/ondrim.pc lib/cmake/ondri/ondriConfig.cmake" "libondri4"
 check ondri-tools "bin/ondri bin/zarnemu bin/ondri-transmitter-test bin/ondri-signaling-test bin/ondri-identify share/man/man1/ondri.1" "libondri4"
 if ls python3-ondri_*.deb >/dev/null 2>&1; then
