@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "testsupport/vxi11_emulator.h"
 #include "zarnemu/server.h"
 
 using testing::HasSubstr;
@@ -95,6 +96,22 @@ TEST_F(OndriToolTest, FindListsTheHostsThatAnswer) {
     EXPECT_THAT(none.err, HasSubstr("ondri: no instruments found"));
 }
 
+// --broadcast lists the VXI-11 instruments that answer the portmapper broadcast on the named
+// address (the loopback network's, where a VXI-11 zarnemu answers); without it the search
+// has no hosts and finds nothing.
+TEST_F(OndriToolTest, FindWithBroadcastListsTheVxi11InstrumentsThatAnswer) {
+    const std::unique_ptr<zarnemu::Server> vxi11 = testsupport::startVxi11Emulator();
+    const std::string portmapper =
+        "ONDRI_VISA_PORTMAPPER_PORT=" + std::to_string(vxi11->vxi11PortmapperPort());
+    ToolRun run = runTool({"find", "--broadcast=127.255.255.255"}, "", {portmapper});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "TCPIP0::127.0.0.1::inst0::INSTR\n");
+
+    run = runTool({"find"}, "", {portmapper});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+}
+
 TEST_F(OndriToolTest, TxTestReportsInEachFormat) {
     const struct {
         const char *format;
@@ -162,6 +179,7 @@ TEST_F(OndriToolTest, FailuresAndWrongCommandLinesHaveTheirExitStatus) {
         {{"--timeout", "0", "identify", resource()}, 2, "--timeout wants a number"},
         {{"tx-test", "--format", "xml", resource()}, 2, "--format wants text, csv or json"},
         {{"find", "host:port"}, 2, "'host:port' is no host or host:port"},
+        {{"find", "--broadcast="}, 2, "--broadcast= wants broadcast addresses or 'auto'"},
         {{"identify", nothing}, 1, "cannot open: nothing answers at 127.0.0.1 port "},
         // The driver's elaboration carries the VISA library's reason.
         {{"tx-test", nothing},

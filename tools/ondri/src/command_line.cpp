@@ -68,6 +68,12 @@ CommandLine parseCommandLine(int argc, char **argv) {
             line.version = true;
         } else if (arg == "--simulate") {
             line.simulate = true;
+        } else if (arg == "--broadcast") {
+            line.broadcast = "auto";
+        } else if (arg.rfind("--broadcast=", 0) == 0) {
+            line.broadcast = arg.substr(std::strlen("--broadcast="));
+            if (line.broadcast.empty())
+                throw ToolError("--broadcast= wants broadcast addresses or 'auto'", kExitUsage);
         } else if (optionValue(arg, "--trace", i, argc, argv, value)) {
             if (value.empty()) throw ToolError("--trace wants a file or 'stderr'", kExitUsage);
             line.trace = value;
@@ -109,6 +115,8 @@ const char *usageText() {
            "  --timeout MS           the I/O timeout in milliseconds (default 5000)\n"
            "  --format FORMAT        tx-test output: text (default), csv or json\n"
            "  --simulate             tx-test in the driver's simulation, without instrument\n"
+           "  --broadcast[=ADDRS]    find also asks by UDP broadcast for VXI-11 instruments, on\n"
+           "                         every interface or on the comma-separated ADDRS\n"
            "  -h, --help             print this help and exit\n"
            "      --version          print the version and exit\n"
            "\n"

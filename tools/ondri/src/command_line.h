@@ -16,6 +16,7 @@ struct CommandLine {
     bool timeoutGiven = false;
     OutputFormat format = OutputFormat::Text; // --format (tx-test)
     bool simulate = false;                    // --simulate (tx-test)
+    std::string broadcast; // --broadcast[=ADDRESSES] (find): "" none, "auto" every interface
     bool help = false;
     bool version = false;
 };

@@ -1,10 +1,12 @@
-// find: the resources VISA discovers by itself (viFindRsrc), then each named host's SOCKET
+// find: the resources VISA discovers by itself (viFindRsrc: the LAN instruments of its host
+// list and, with --broadcast, those that answer a broadcast), then each named host's SOCKET
 // port asked for its identification.
 #include "commands.h"
 #include "instrument.h"
 #include "tool_error.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace ondri::tool {
@@ -57,6 +59,8 @@ std::string socketResource(const std::string &host) {
 int runFind(const CommandLine &line) {
     std::vector<std::string> resources;
     for (const std::string &host : line.words) resources.push_back(socketResource(host));
+    // The VISA library's resource search broadcasts when this variable names where.
+    if (!line.broadcast.empty()) ::setenv("ONDRI_VISA_VXI11_BROADCAST", line.broadcast.c_str(), 1);
     ResourceManager rm;
     int found = 0;
     for (const std::string &name : discoveredResources(rm)) {
